@@ -1,0 +1,50 @@
+# Common compile settings of every project target.
+function(vemo_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VEMO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A test executable of one folder, registered with CTest.
+function(vemo_add_test_executable target)
+  add_executable(${target} ${ARGN})
+  vemo_target_settings(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A static library of the .cpp files of the calling folder (its sub-folders are its own).
+# A folder that has no source yet gives an interface target, so dependents link all the same.
+function(vemo_add_folder_library target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    vemo_target_settings(${target})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# The test executable of a tests/<folder>: every .cpp there, linked to the given libraries.
+function(vemo_add_folder_tests target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  vemo_add_test_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  target_compile_definitions(${target} PRIVATE
+    VEMO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    VEMO_PROGRAM_DIR="${VEMO_PROGRAM_DIR}")
+endfunction()
