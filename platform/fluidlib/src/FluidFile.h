@@ -1,0 +1,24 @@
+// Fluid files: our own text format, one pure fluid's equation of state per file, found by
+// the base name that callers give (case-insensitively) in the library's fluid folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "HelmholtzFluid.h"
+#include "Substance.h"
+
+namespace fluidlib {
+
+// The folder that holds the fluid files: "fluids" beside the loaded library file, unless
+// the environment names another one.
+std::filesystem::path FluidFolder();
+
+// Resolves a name such as "..\fluids\R143A.fld" or "isobutan" to a file in FluidFolder().
+std::filesystem::path FindFluidFile(std::string_view requestedName, Error& error);
+
+std::shared_ptr<const HelmholtzFluid> ReadFluidFile(const std::filesystem::path& file,
+                                                    Error& error);
+
+}  // namespace fluidlib
