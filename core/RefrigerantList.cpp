@@ -120,6 +120,12 @@ const std::array<RefrigerantRecord, kBuiltInRefrigerants>& BuiltInRefrigerants()
   return table;
 }
 
+RefrigerantList BuiltInRefrigerantList() {
+  RefrigerantList list;
+  std::copy(BuiltInRefrigerants().begin(), BuiltInRefrigerants().end(), list.records.begin());
+  return list;
+}
+
 RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& initial) {
   RefrigerantList list = initial;
   list.count = 0;
@@ -159,7 +165,5 @@ RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& in
 std::optional<RefrigerantList> ReadRefrigerantListFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  RefrigerantList builtIn;
-  std::copy(BuiltInRefrigerants().begin(), BuiltInRefrigerants().end(), builtIn.records.begin());
-  return ParseRefrigerantList(in, builtIn);
+  return ParseRefrigerantList(in, BuiltInRefrigerantList());
 }
