@@ -19,71 +19,56 @@ int LeadingInteger(std::string_view text) {
   return value;
 }
 
+double Convert(SiConversion conversion, double x) {
+  switch (conversion) {
+    case SiConversion::kNone:
+      return x;
+    case SiConversion::kInchToM:
+      return x * 0.0254;
+    case SiConversion::kInchToMm:
+      return ToSIUnits(UNIT_MM, x);
+    case SiConversion::kResistivity:
+      return x * 6.93;
+    case SiConversion::kInchToCm:
+      return ToSIUnits(UNIT_CM, x);
+    case SiConversion::kConductivity:
+      return ToSIUnits(UNIT_CONDUCTIVITY, x);
+    case SiConversion::kCmToM:
+      return x * 0.01;
+    // A fin count of zero or below has no pitch; the pre-run checks reject the zero count.
+    case SiConversion::kFinPitch:
+      return x > 0 ? 25.4 / x : 0;
+    case SiConversion::kTempDifference:
+      return ToSIUnits(UNIT_TEMP_DIFF, x);
+    case SiConversion::kArea:
+      return ToSIUnits(UNIT_AREA, x);
+    case SiConversion::kMmToM:
+      return x * 0.001;
+    case SiConversion::kHeatLeakPerLength:
+      return x * 1.7307;
+    case SiConversion::kUValue:
+      return ToSIUnits(UNIT_FILM_COEFF, x);
+    case SiConversion::kAirFlow:
+      return ToSIUnits(UNIT_AIRFLOW, x);
+    // The offset 255.37 (not 255.372) is the model's own: 90 F gives 305.37 K.
+    case SiConversion::kTemperature:
+      return x * kFiveNinths + 255.37;
+    case SiConversion::kPressure:
+      return x * 6.894757;
+    case SiConversion::kHeatFlow:
+      return ToSIUnits(UNIT_POWER, x);
+    case SiConversion::kVolume:
+      return x * 0.001 / 0.035315;
+    case SiConversion::kCelsius:
+      return x + 273.15;
+  }
+  return 0;
+}
+
 }  // namespace
 
 double ToSi(SiConversion conversion, double x) {
-  double si = 0;
-  switch (conversion) {
-    case SiConversion::kNone:
-      si = x;
-      break;
-    case SiConversion::kInchToM:
-      si = x * 0.0254;
-      break;
-    case SiConversion::kInchToMm:
-      si = ToSIUnits(UNIT_MM, x);
-      break;
-    case SiConversion::kResistivity:
-      si = x * 6.93;
-      break;
-    case SiConversion::kInchToCm:
-      si = ToSIUnits(UNIT_CM, x);
-      break;
-    case SiConversion::kConductivity:
-      si = ToSIUnits(UNIT_CONDUCTIVITY, x);
-      break;
-    case SiConversion::kCmToM:
-      si = x * 0.01;
-      break;
-    // A fin count of zero or below has no pitch; the pre-run checks reject the zero count.
-    case SiConversion::kFinPitch:
-      si = x > 0 ? 25.4 / x : 0;
-      break;
-    case SiConversion::kTempDifference:
-      si = ToSIUnits(UNIT_TEMP_DIFF, x);
-      break;
-    case SiConversion::kArea:
-      si = ToSIUnits(UNIT_AREA, x);
-      break;
-    case SiConversion::kMmToM:
-      si = x * 0.001;
-      break;
-    case SiConversion::kHeatLeakPerLength:
-      si = x * 1.7307;
-      break;
-    case SiConversion::kUValue:
-      si = ToSIUnits(UNIT_FILM_COEFF, x);
-      break;
-    case SiConversion::kAirFlow:
-      si = ToSIUnits(UNIT_AIRFLOW, x);
-      break;
-    // The offset 255.37 (not 255.372) is the model's own: 90 F gives 305.37 K.
-    case SiConversion::kTemperature:
-      si = x * kFiveNinths + 255.37;
-      break;
-    case SiConversion::kPressure:
-      si = x * 6.894757;
-      break;
-    case SiConversion::kHeatFlow:
-      si = ToSIUnits(UNIT_POWER, x);
-      break;
-    case SiConversion::kVolume:
-      si = x * 0.001 / 0.035315;
-      break;
-    case SiConversion::kCelsius:
-      si = x + 273.15;
-      break;
-  }
+  const double si = Convert(conversion, x);
   return std::isfinite(si) ? si : 0;
 }
 
