@@ -41,6 +41,9 @@ class CCabinetLoads {
   // Copies and derives the inputs of the current cabinet type from the SI model; clears results.
   // Rejects a door layout that the entry tables cannot hold (see m_inputError).
   void LoadInputs(CCycleDoc& doc);
+  // Door leaves, areas, gasket lengths and entry conductances from the copied inputs; part of
+  // LoadInputs. Rejects more door sections than the entry tables hold.
+  void DeriveDoorGeometry();
 
   void ComputeGeneral();       // types 1, 2, 3, 4, 6, 7
   void ComputeDualTemp();      // type 9
@@ -257,10 +260,8 @@ class CCabinetLoads {
   double m_doorOpenFractionUpper = 0.0;
 
  private:
-  void LoadDoorEntries();
   void LoadBottleCoolerDoors();
   void LoadMilkCoolerDoors();
-  bool CheckDoorLayout();
 
   static double SumEntries(const double* ua, int from, int count);
   void SetFilmConductances();

@@ -171,5 +171,5 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_hasBackDoors = type == 8 ? (m_milkWallSide ? 0 : 1) : (m_backDoorType != DOOR_NONE ? 1 : 0);
   m_hasBackDoorsUpper = type == 9 && m_upperBackDoorType != DOOR_NONE ? 1 : 0;
 
-  if (CheckDoorLayout()) LoadDoorEntries();
+  DeriveDoorGeometry();
 }
