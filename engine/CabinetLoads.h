@@ -269,8 +269,10 @@ class CCabinetLoads {
                 double edge) const;
   double WallLoad(double tOut, double tIn, double outerArea, double innerArea, double thickness,
                   double resistivity, double edge) const;
-  void StoreInnerSize(double h, double w, double d);
-  void StoreInnerSizeUpper(double h, double w, double d);
+  // Inner size of section i, also into the document for the door-opening model's readers.
+  void StoreInnerSize(int section, double h, double w, double d);
+  // Conduction through the door leaves, gasket and thermal break of an upright section.
+  void ComputeDoorLeaks(int section);
 
   // Common tail of every compute routine for section i.
   void ComputeHeaterLoads(int section);

@@ -31,6 +31,33 @@ double GroupHeight(const DoorFrameDoorGroup& g) {
   return (g.halfDoors + 1) * g.height + g.halfDoors * g.halfSeparation;
 }
 
+// The wall that ends at each frame position (all but the separator) and the class it adds to.
+struct FrameWall {
+  int base;
+  double DoorFrameInputs::*thickness;
+  double DoorFrameInputs::*resistivity;
+  int frameClass;  // side jambs 0, top 1, bottom 2
+};
+constexpr FrameWall kFrameWalls[] = {
+    {0, &DoorFrameInputs::cabSideThickness, &DoorFrameInputs::wallResistivity, 0},
+    {10, &DoorFrameInputs::lowerSideThickness, &DoorFrameInputs::lowerResistivity, 0},
+    {20, &DoorFrameInputs::upperSideThickness, &DoorFrameInputs::upperResistivity, 0},
+    {30, &DoorFrameInputs::cabSideThickness, &DoorFrameInputs::wallResistivity, 0},
+    {1, &DoorFrameInputs::cabTopThickness, &DoorFrameInputs::wallResistivity, 1},
+    {21, &DoorFrameInputs::upperTopThickness, &DoorFrameInputs::upperResistivity, 1},
+    {31, &DoorFrameInputs::cabSideThickness, &DoorFrameInputs::wallResistivity, 1},
+    {2, &DoorFrameInputs::cabBottomThickness, &DoorFrameInputs::wallResistivity, 2},
+    {12, &DoorFrameInputs::lowerBottomThickness, &DoorFrameInputs::lowerResistivity, 2},
+    {32, &DoorFrameInputs::cabSideThickness, &DoorFrameInputs::wallResistivity, 2},
+};
+
+const FrameWall* FindFrameWall(int base) {
+  for (const FrameWall& w : kFrameWalls) {
+    if (w.base == base) return &w;
+  }
+  return nullptr;
+}
+
 double InsulationConductivity(double resistivity) {
   return resistivity > 0.0 ? 1.0 / (12.0 * resistivity) : 0.0;
 }
@@ -135,46 +162,16 @@ void CDoorFrameLeak::RunFramePosition(int position, bool fractions) {
   const double inner = in.innerSkin;
 
   double t = 0.0, resistivity = 0.0;
-  FrameClass frameClass = kSideJambs;
-  switch (base) {
-    case 0:
-      t = in.cabSideThickness, resistivity = in.wallResistivity;
-      break;
-    case 10:
-      t = in.lowerSideThickness, resistivity = in.lowerResistivity;
-      break;
-    case 20:
-      t = in.upperSideThickness, resistivity = in.upperResistivity;
-      break;
-    case 1:
-      t = in.cabTopThickness, resistivity = in.wallResistivity, frameClass = kTop;
-      break;
-    case 21:
-      t = in.upperTopThickness, resistivity = in.upperResistivity, frameClass = kTop;
-      break;
-    case 2:
-      t = in.cabBottomThickness, resistivity = in.wallResistivity, frameClass = kBottom;
-      break;
-    case 12:
-      t = in.lowerBottomThickness, resistivity = in.lowerResistivity, frameClass = kBottom;
-      break;
-    case 13:
-    case 23:
-      t = (in.separatorThickness - 2.0 * inner) / 2.0;
-      resistivity = in.separatorResistivity;
-      frameClass = kSeparator;
-      break;
-    case 30:
-      t = in.cabSideThickness, resistivity = in.wallResistivity;
-      break;
-    case 31:
-      t = in.cabSideThickness, resistivity = in.wallResistivity, frameClass = kTop;
-      break;
-    case 32:
-      t = in.cabSideThickness, resistivity = in.wallResistivity, frameClass = kBottom;
-      break;
-    default:
-      return;
+  FrameClass frameClass = kSeparator;
+  if (base == 13 || base == 23) {
+    t = (in.separatorThickness - 2.0 * inner) / 2.0;
+    resistivity = in.separatorResistivity;
+  } else {
+    const FrameWall* wall = FindFrameWall(base);
+    if (!wall) return;
+    t = in.*wall->thickness;
+    resistivity = in.*wall->resistivity;
+    frameClass = static_cast<FrameClass>(wall->frameClass);
   }
   const bool separator = frameClass == kSeparator;
   const double tw = separator ? inner + t : outer + inner + t;
