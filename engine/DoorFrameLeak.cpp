@@ -248,28 +248,11 @@ void CDoorFrameLeak::RunFramePosition(int position, bool fractions) {
     return;
   }
 
-  const double tCabinet = IsUpper(position) ? in.tUpper : in.tCabinet;
-  const DoorFrameBreaker breaker{in.linerGap,
-                                 in.capWidth,
-                                 in.capThickness,
-                                 in.breakerThickness,
-                                 in.breakerConductivity,
-                                 in.innerSkin,
-                                 in.exteriorConductivity};
   const DoorFrameSection section{t, tw, InsulationConductivity(resistivity), aOpen, separator};
-  for (bool heater : {false, true}) {
-    if (heater && !fractions) break;
-    if (in.tRoom == tCabinet) {
-      Fail("   Room and cabinet temperatures must differ to estimate the heat leak.   ");
-      return;
-    }
-    const DoorFrameGridHeat heat = SolveFrameSection(breaker, section, in.tRoom, tCabinet, heater);
-    if (!heat.error.empty()) {
-      Fail(heat.error);
-      return;
-    }
-    AddToClass(frameClass, heat.qRoom, heat.qCabinet, heat.qPlainWall, length, tCabinet, heater);
-  }
+  SolveRuns(frameClass, length, IsUpper(position), fractions,
+            [&section](const DoorFrameBreaker& b, double tRoom, double tCabinet, bool heater) {
+              return SolveFrameSection(b, section, tRoom, tCabinet, heater);
+            });
 }
 
 void CDoorFrameLeak::RunMullion(int position, bool vertical, bool fractions) {
@@ -290,7 +273,20 @@ void CDoorFrameLeak::RunMullion(int position, bool vertical, bool fractions) {
   }
   mullion.conductivity = InsulationConductivity(in.mullionResistivity);
 
-  const double tCabinet = IsUpper(position) ? in.tUpper : in.tCabinet;
+  SolveRuns(vertical ? kVerticalMullion : kHorizontalMullion, length, IsUpper(position), fractions,
+            [&mullion](const DoorFrameBreaker& b, double tRoom, double tCabinet, bool heater) {
+              return SolveMullion(b, mullion, tRoom, tCabinet, heater);
+            });
+}
+
+void CDoorFrameLeak::SolveRuns(int frameClass, double length, bool upper, bool fractions,
+                               const GridSolver& solve) {
+  const DoorFrameInputs& in = *m_in;
+  const double tCabinet = upper ? in.tUpper : in.tCabinet;
+  if (in.tRoom == tCabinet) {
+    Fail("   Room and cabinet temperatures must differ to estimate the heat leak.   ");
+    return;
+  }
   const DoorFrameBreaker breaker{in.linerGap,
                                  in.capWidth,
                                  in.capThickness,
@@ -300,17 +296,12 @@ void CDoorFrameLeak::RunMullion(int position, bool vertical, bool fractions) {
                                  in.exteriorConductivity};
   for (bool heater : {false, true}) {
     if (heater && !fractions) break;
-    if (in.tRoom == tCabinet) {
-      Fail("   Room and cabinet temperatures must differ to estimate the heat leak.   ");
-      return;
-    }
-    const DoorFrameGridHeat heat = SolveMullion(breaker, mullion, in.tRoom, tCabinet, heater);
+    const DoorFrameGridHeat heat = solve(breaker, in.tRoom, tCabinet, heater);
     if (!heat.error.empty()) {
       Fail(heat.error);
       return;
     }
-    AddToClass(vertical ? kVerticalMullion : kHorizontalMullion, heat.qRoom, heat.qCabinet, 0.0,
-               length, tCabinet, heater);
+    AddToClass(frameClass, heat.qRoom, heat.qCabinet, heat.qPlainWall, length, tCabinet, heater);
   }
 }
 

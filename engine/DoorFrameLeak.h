@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/DoorFrameGrids.h"
 #include "engine/DoorFrameInputs.h"
 
 class CAnalysisApp;
@@ -40,6 +42,11 @@ class CDoorFrameLeak {
   bool RunCase(int caseNumber, bool heater);
   void RunFramePosition(int position, bool heater);
   void RunMullion(int position, bool vertical, bool heater);
+  using GridSolver =
+      std::function<DoorFrameGridHeat(const DoorFrameBreaker&, double, double, bool)>;
+  // The run without heater and, for fractions, the run with it, added to the class.
+  void SolveRuns(int frameClass, double length, bool upper, bool fractions,
+                 const GridSolver& solve);
   void AddToClass(int frameClass, double qRoom, double qCabinet, double qPlainWall, double length,
                   double tCabinet, bool heater);
   DoorFrameSectionResult Average() const;
