@@ -45,7 +45,8 @@ int AppendDoorGroup(const DoorGroupInputs& door, int code, int sections, bool fo
 }  // namespace
 
 void CCabinetLoads::DeriveDoorGeometry() {
-  if (m_nDoorSections < 0 || m_nDoorSections > kMaxDoorSections) {
+  // The milk cooler's panels do not depend on the number of door sections.
+  if (m_cabinetType != 8 && (m_nDoorSections < 0 || m_nDoorSections > kMaxDoorSections)) {
     m_inputError = "   The number of door sections must be between 0 and " +
                    std::to_string(kMaxDoorSections) + ".   ";
     return;

@@ -28,9 +28,15 @@ struct DoorFrameMullion {
   double aOpen = 0.0;         // in
 };
 
+// The thermal breaker and cap of the frame (in, Btu/hr-ft-F) and the liners around them.
 struct DoorFrameBreaker {
-  double linerGap, capWidth, capThickness, breakerThickness, breakerConductivity;
-  double innerSkin, exteriorConductivity;
+  double linerGap = 0.0;
+  double capWidth = 0.0;
+  double capThickness = 0.0;
+  double breakerThickness = 0.0;
+  double breakerConductivity = 0.0;
+  double innerSkin = 0.0;
+  double exteriorConductivity = 0.0;
 };
 
 DoorFrameGridHeat SolveFrameSection(const DoorFrameBreaker& b, const DoorFrameSection& s,

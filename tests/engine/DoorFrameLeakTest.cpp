@@ -93,6 +93,12 @@ TEST(DoorFrameLeak, OverUnderModelFillsBothSections) {
   EXPECT_GT(Number(app.m_breakerHeatLower), 0.0);
   EXPECT_GT(Number(app.m_breakerHeatUpper), 0.0);
 
+  app.m_doorModelMode = 4;
+  app.m_antiSweatUseSource2 = 1;
+  ASSERT_EQ(model.Compute(app), "");
+  EXPECT_GT(Number(app.m_antiSweatLowerCycleFraction), 0.0);
+  EXPECT_GT(Number(app.m_antiSweatUpperCycleFraction), 0.0);
+
   // A failed upper section must not take the lower section's value.
   app.m_upperFrontDoorWidth = "40.0";
   app.m_upperBackDoorWidth = "40.0";
