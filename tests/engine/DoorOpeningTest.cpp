@@ -48,6 +48,19 @@ TEST(DoorOpening, HandCalculationAboveAndBelowFreezing) {
   }
 }
 
+TEST(DoorOpening, FrostFormsFromThirtyTwoFahrenheitDown) {
+  // Exactly 32 F counts as freezing; just above it the moisture condenses without frost.
+  for (double t : {32.0, 20.0}) {
+    CDoorOpening d = Case(t, 0.5);
+    d.ComputeLoads(kLowerOnly);
+    EXPECT_GT(d.m_qCondFrostLower - d.m_qCondLower, 0.0) << t;
+  }
+  CDoorOpening above = Case(32.5, 0.5);
+  above.ComputeLoads(kLowerOnly);
+  EXPECT_GT(above.m_qCondLower, 0.0);
+  EXPECT_EQ(above.m_qCondFrostLower, above.m_qCondLower);
+}
+
 TEST(DoorOpening, DryRoomAirLeavesOnlySensibleExchange) {
   CDoorOpening d = Case(38.0, 0.05);
   d.ComputeLoads(kLowerOnly);
