@@ -125,7 +125,8 @@ class CCabinetLoads {
   int m_upperBackDoorType = DOOR_NONE;
   int m_hasBackDoors = 0;
   int m_hasBackDoorsUpper = 0;
-  double m_thermalBreakLeak = 0.0;  // W/m-K, per 100 K below
+  // Thermal-break and gasket leaks per length of door edge and per 100 K, W/m-K.
+  double m_thermalBreakLeak = 0.0;
   double m_gasketLeak = 0.0;
   double m_thermalBreakLeakUpper = 0.0;
   double m_gasketLeakUpper = 0.0;
