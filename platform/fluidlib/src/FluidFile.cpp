@@ -26,9 +26,9 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The base name of a request such as "..\fluids\R143A.fld  ": no directory part (either
-// separator), no padding blanks.
-std::string BaseName(std::string_view requested) {
+}  // namespace
+
+std::string RequestedBaseName(std::string_view requested) {
   while (!requested.empty() && (requested.back() == ' ' || requested.back() == '\0'))
     requested.remove_suffix(1);
   while (!requested.empty() && requested.front() == ' ') requested.remove_prefix(1);
@@ -36,6 +36,8 @@ std::string BaseName(std::string_view requested) {
   if (slash != std::string_view::npos) requested.remove_prefix(slash + 1);
   return std::string(requested);
 }
+
+namespace {
 
 bool ParseNumber(std::string_view text, double& value) {
   const char* end = text.data() + text.size();
@@ -211,7 +213,7 @@ std::filesystem::path FluidFolder() {
 }
 
 std::filesystem::path FindFluidFile(std::string_view requestedName, Error& error) {
-  const std::string base = BaseName(requestedName);
+  const std::string base = RequestedBaseName(requestedName);
   const std::string wanted = Lower(base);
   const std::filesystem::path folder = FluidFolder();
   std::filesystem::path stemMatch;

@@ -71,8 +71,8 @@ class MultiparameterFluid final : public HelmholtzFluid {
   double CriticalDensity() const override { return c_.criticalDensity; }
   double TripleTemperature() const override { return c_.tripleTemperature; }
   double AcentricFactor() const override { return c_.acentricFactor; }
-  double MaximumTemperature() const { return c_.maximumTemperature; }
-  double MaximumPressure() const { return c_.maximumPressure; }
+  double MaximumTemperature() const override { return c_.maximumTemperature; }
+  double MaximumPressure() const override { return c_.maximumPressure; }
 
   HelmholtzDerivatives Residual(double tau, double delta) const override;
   HelmholtzDerivatives IdealGas(double tau, double delta) const override;
