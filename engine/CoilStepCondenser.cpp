@@ -4,7 +4,7 @@
 
 #include "core/CycleDoc.h"
 #include "engine/CoilResult.h"
-#include "engine/CoilStepFan.h"
+#include "engine/CoilStepCommon.h"
 #include "engine/CoilStepZoneSearch.h"
 #include "engine/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
@@ -61,9 +61,7 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
   const double tIn = coil.airInK;
   const double area = coil.area;
   const double m = pass.massFlow;
-  if (!(area > 0) || !(coil.airflow > 0) || !(m > 0) || !(tIn > 0) || !(coil.uTwoPhase > 0)) {
-    return COIL_COND_ZERO_ELEMENT;
-  }
+  if (!CoilCanExchange(area, coil.airflow, coil.uTwoPhase, m, tIn)) return COIL_COND_ZERO_ELEMENT;
 
   // Zone pressures with the fractions of the previous pass.
   out.state3.P = pass.pDischarge - coil.dpDesuperheat * pass.fracDesuperheat;
@@ -89,7 +87,7 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
   const double t4 = out.state4.T;
   const double t5 = out.state5.T;
 
-  const double cAir = 1272.6 / tIn * coil.airflow;
+  const double cAir = AirCapacityRate(tIn, coil.airflow);
   out.airCapacity = cAir;
 
   // Subcooling zone.
@@ -160,10 +158,7 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
                coil.uSubcool * out.fracSubcool) *
               3.6;
 
-  // Move the condensing temperature by at most 10 % of its distance to the air.
-  const double ratio =
-      out.heat > 0 ? std::clamp((pass.hCondInlet - out.state5.h) / (out.heat / m), 0.9, 1.1) : 1.1;
-  out.tCondNew = tIn + (t3 - tIn) * ratio;
+  out.tCondNew = NextSaturationTemperature(tIn, t3, (pass.hCondInlet - out.state5.h) * m, out.heat);
 
   const double dtAir = out.heat / cAir;
   const double share = out.heat > 0 ? dtAir / out.heat : 0;

@@ -9,14 +9,6 @@
 
 namespace {
 
-CoilStatePoint State(int kind, double T, double P) {
-  CoilStatePoint s;
-  s.T = T;
-  s.P = P;
-  EXPECT_TRUE(ComputeCoilState(kind, s));
-  return s;
-}
-
 // A small fan-cooled condenser: 7.14 kg/h of R134a, 150 L/s of air at 32 C.
 class CondenserCoilStepTest : public R134aOwnEquation {
  protected:

@@ -9,14 +9,6 @@
 
 namespace {
 
-CoilStatePoint State(int kind, double T, double P) {
-  CoilStatePoint s;
-  s.T = T;
-  s.P = P;
-  EXPECT_TRUE(ComputeCoilState(kind, s));
-  return s;
-}
-
 // A freezer fan coil: 7.14 kg/h of R134a, 50 L/s of air at -18 C, 5 K superheat, liquid
 // from the condenser at 32 C.
 class EvaporatorCoilStepTest : public R134aOwnEquation {

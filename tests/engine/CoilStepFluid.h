@@ -7,10 +7,18 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
+#include "engine/CoilStepStatePoint.h"
 #include "properties/Helmholtz.h"
 #include "properties/RefrigState.h"
 
-inline constexpr double kR134aMolarMass = 102.032;  // kg/kmol
+// A state of the selected refrigerant by the state call.
+inline CoilStatePoint State(int kind, double T, double P) {
+  CoilStatePoint s;
+  s.T = T;
+  s.P = P;
+  EXPECT_TRUE(ComputeCoilState(kind, s));
+  return s;
+}
 
 class R134aOwnEquation : public ::testing::Test {
  protected:

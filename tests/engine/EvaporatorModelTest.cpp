@@ -23,6 +23,17 @@ class EvaporatorModelTest : public DefaultModel {
     Attach(model);
     Attach(upper);
   }
+  // An aluminium liner, 1 mm, with 1/4 in tubing; compartment at -18 C, no room heat.
+  void ColdWallOf(int cabinetType) {
+    doc.m_nCabinetType = cabinetType;
+    doc.m_evapArrangementType2 = doc.m_evapArrangementMilk = 1;
+    doc.m_type2LinerConductivitySi = doc.m_milkLinerConductivitySi = 160;
+    doc.m_type2LinerThicknessM = doc.m_milkLinerThicknessM = 0.001;
+    doc.m_tempLowCompartmentK = 255.15;
+    doc.m_upNormalTubeODM = 0.00635;
+    doc.m_upNormalTubeWallM = 0.0007;
+    model.m_coldWallUA = 0;
+  }
   CEvaporatorModel model;
   CEvaporatorModelFF upper;
 };
@@ -96,18 +107,11 @@ TEST_F(EvaporatorModelTest, ExcessivePressureDropFails) {
 // Cold wall of the upright cabinet with interior coil: one back panel, hand-worked fin
 // efficiency of the liner between the tube legs.
 TEST_F(EvaporatorModelTest, ColdWallPanelFollowsFinTheory) {
-  doc.m_nCabinetType = 2;
-  doc.m_evapArrangementType2 = 1;
+  ColdWallOf(2);
   doc.m_type2BackAreaM2 = 0.6;
   doc.m_type2BackDimensionM = 0.6;
   doc.m_type2BackTubes = 4;
   doc.m_type2TopAreaM2 = doc.m_type2SideAreaM2 = 0;
-  doc.m_type2LinerConductivitySi = 160;  // aluminium
-  doc.m_type2LinerThicknessM = 0.001;
-  doc.m_tempLowCompartmentK = 255.15;
-  doc.m_upNormalTubeODM = 0.00635;
-  doc.m_upNormalTubeWallM = 0.0007;
-  model.m_coldWallUA = 0;
   ASSERT_EQ(model.InteriorCoilColdWall(kTEvap), 1);
   // h = 4.723 x 7^0.333 + (255.15^2 + 248.15^2)(255.15 + 248.15) x 1.63304e-7 = 19.44 kJ/(h m2 K);
   // kt = 160 x 3.6 x 0.001 = 0.576; legs 1 m; a = 2 sqrt(0.576 / 19.44) = 0.3443 m;
@@ -131,18 +135,11 @@ TEST_F(EvaporatorModelTest, ColdWallPanelFollowsFinTheory) {
 // The cold wall's tubing takes up a fixed heat; a tube that cannot evaporate the flow ends
 // at the quality that heat reaches: x = x0 + Q / (m hfg).
 TEST_F(EvaporatorModelTest, ColdWallExitQualityConservesEnergy) {
-  doc.m_nCabinetType = 8;
-  doc.m_evapArrangementMilk = 1;
+  ColdWallOf(8);
   doc.m_milkSideAreaM2 = 0.5;
   doc.m_milkSideHeightM = 0.5;
   doc.m_milkSideTubes = 3;
   doc.m_milkFrontAreaM2 = 0;
-  doc.m_milkLinerConductivitySi = 160;
-  doc.m_milkLinerThicknessM = 0.001;
-  doc.m_tempLowCompartmentK = 255.15;
-  doc.m_upNormalTubeODM = 0.00635;
-  doc.m_upNormalTubeWallM = 0.0007;
-  model.m_coldWallUA = 0;
   model.m_inletQuality = 0.3;
   const double flow = 0.2;  // kmol/h, more than the wall can evaporate
   const int rc = model.Solve(0, kTEvap, kPSuction * 100, flow);
