@@ -80,8 +80,9 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
   const bool belowDewPoint = out.state3.T > s2.T;
   const double t3 = belowDewPoint ? s2.T : out.state3.T;
   const double h3 = belowDewPoint ? s2.h : out.state3.h;
-  // The desuperheating zone's vapour cp; at a saturated inlet that of the saturated vapour.
-  const double cpVapour = s2.T > out.state3.T
+  // The desuperheating zone's vapour cp; at an inlet exactly saturated that of the saturated
+  // vapour, which the difference quotient cannot give.
+  const double cpVapour = s2.T != out.state3.T
                               ? (pass.hCondInlet - out.state3.h) / (s2.T - out.state3.T)
                               : out.state3.cp;
   const double t4 = out.state4.T;
@@ -116,8 +117,8 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
 
   // Two-phase zone on the rest of the coil.
   double aTwoPhase = 0;
-  out.qTwoPhase = (h3 - out.state4.h) * m;
   if (out.fracSubcool < 1) {
+    out.qTwoPhase = (h3 - out.state4.h) * m;
     const double rest = area - aSub;
     const double cRest = 100 * cAir * rest / area;
     const double dt = t3 - tIn;

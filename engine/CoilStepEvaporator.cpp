@@ -116,8 +116,9 @@ int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPa
   const CoilStatePoint& s11 = out.state11;
   const CoilStatePoint& s12 = pass.state12;
   const CoilStatePoint& s13 = pass.state13;
-  // Superheat zone's vapour; without superheat that of the saturated vapour.
-  const double cVapour = (s13.T > s12.T ? (s13.h - s12.h) / (s13.T - s12.T) : s12.cp) * m;
+  // Superheat zone's vapour; without superheat that of the saturated vapour, which the
+  // difference quotient cannot give.
+  const double cVapour = (s13.T != s12.T ? (s13.h - s12.h) / (s13.T - s12.T) : s12.cp) * m;
   const double cAir = AirCapacityRate(ta, coil.airflow);
   out.airCapacity = cAir;
 

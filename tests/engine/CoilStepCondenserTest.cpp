@@ -96,6 +96,19 @@ TEST_F(CondenserCoilStepTest, UndersizedCoilTakesTheFullStep) {
   EXPECT_NEAR(out.tCondNew, coil.airInK + 1.1 * (out.state3.T - coil.airInK), 1e-9);
 }
 
+// Gas entering exactly at its dew point leaves the difference quotient for the vapour's cp
+// without a temperature difference; the step still gives finite numbers.
+TEST_F(CondenserCoilStepTest, SaturatedInletStaysFinite) {
+  CondenserCoilPass pass = PassAt(318, {});
+  pass.state2 = State(STATE_SAT_VAPOR_P, 0, pass.pDischarge);
+  pass.hCondInlet = pass.state2.h;
+  CondenserCoilResult out;
+  ASSERT_EQ(CondenserCoilModel(coil, pass, out), COIL_OK);
+  EXPECT_TRUE(std::isfinite(out.tCondNew));
+  EXPECT_TRUE(std::isfinite(out.heat));
+  EXPECT_NEAR(out.fracDesuperheat + out.fracTwoPhase + out.fracSubcool, 1.0, 1e-12);
+}
+
 TEST_F(CondenserCoilStepTest, MissingAreaFlowOrAirIsAZeroElement) {
   const CondenserCoilPass pass = PassAt(318, {});
   CondenserCoilResult out;

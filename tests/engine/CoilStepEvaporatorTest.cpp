@@ -81,6 +81,16 @@ TEST_F(EvaporatorCoilStepTest, UndersizedCoilTakesTheFullStep) {
   EXPECT_NEAR(out.tEvapNew, coil.airInK + 1.1 * (245 - coil.airInK), 1e-9);
 }
 
+// Without superheat the outlet is the saturated vapour; the step still gives finite numbers.
+TEST_F(EvaporatorCoilStepTest, NoSuperheatStaysFinite) {
+  EvaporatorCoilPass pass = PassAt(245, {});
+  pass.state13 = pass.state12;
+  EvaporatorCoilResult out;
+  ASSERT_EQ(EvaporatorCoilModelB(coil, pass, out), COIL_OK);
+  EXPECT_TRUE(std::isfinite(out.tEvapNew));
+  EXPECT_NEAR(out.qSuperheat, 0, 1e-9);
+}
+
 TEST_F(EvaporatorCoilStepTest, MissingAreaFlowOrAirIsAZeroElement) {
   const EvaporatorCoilPass pass = PassAt(245, {});
   EvaporatorCoilResult out;
