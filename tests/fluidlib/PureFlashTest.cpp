@@ -131,6 +131,27 @@ TEST_P(EachFluidFlash, StatesOnTheSaturationLine) {
   EXPECT_NEAR(offLiquid.T, sat.T, 1e-4);
 }
 
+// Close to the critical point the saturation line is still found, from either side, and the
+// critical point is the equation's own: the two phases merge there.
+TEST_P(EachFluidFlash, SaturationCloseToTheCriticalPoint) {
+  const auto fluid = test::LoadFluid(GetParam());
+  ASSERT_TRUE(fluid);
+  const double Tc = fluid->CriticalTemperature(), pc = fluid->CriticalPressure();
+  const double Dc = fluid->CriticalDensity();
+  for (const double fraction : {0.995, 0.9999}) {
+    PureSaturation byP, byT;
+    ASSERT_FALSE(SaturateAtP(*fluid, fraction * pc, byP)) << fraction;
+    EXPECT_LT(byP.T, Tc);
+    EXPECT_GT(byP.Dl, Dc);
+    EXPECT_LT(byP.Dv, Dc);
+    ASSERT_FALSE(SaturateAtT(*fluid, byP.T, byT));
+    EXPECT_NEAR(byT.p, fraction * pc, 1e-7 * pc);
+  }
+  const PureState critical = EvaluatePure(*fluid, Tc, Dc);
+  EXPECT_NEAR(critical.dpdD / (fluid->GasConstant() * Tc), 0, 1e-6);
+  EXPECT_NEAR(critical.p, pc, 1e-9 * pc);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fluids, EachFluidFlash, ::testing::ValuesIn(test::kFluidFiles));
 
 // Above the critical point: one phase, quality marked supercritical.
