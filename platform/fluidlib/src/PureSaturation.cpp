@@ -17,10 +17,11 @@ std::string Kelvin(double T) {
 
 // A liquid and a vapour, each mechanically stable, on their own sides of the critical
 // density: not one phase twice, nor a root inside the spinodal.
-bool IsCoexistence(const HelmholtzFluid& fluid, double tau, double dl, double dv) {
+// rl and rv: the residual part at (or within rounding of) dl and dv.
+bool IsCoexistence(const HelmholtzFluid& fluid, double dl, double dv,
+                   const HelmholtzDerivatives& rl, const HelmholtzDerivatives& rv) {
   const double dc = fluid.CriticalDensity() / fluid.ReducingDensity();
   if (!(dl > dc && dv < dc && dv > 0)) return false;
-  const HelmholtzDerivatives rl = fluid.Residual(tau, dl), rv = fluid.Residual(tau, dv);
   return 1 + 2 * dl * rl.a_d + dl * dl * rl.a_dd > 0 && 1 + 2 * dv * rv.a_d + dv * dv * rv.a_dd > 0;
 }
 
@@ -38,7 +39,7 @@ Error SaturateFrom(const HelmholtzFluid& fluid, double T, double dl, double dv,
     // Rounding in the liquid's pressure bounds how small dJ can get; a step that no longer
     // moves the densities ends the iteration as well.
     if ((std::abs(dJ) <= 1e-10 * std::abs(Jv) && std::abs(dK) <= 1e-10) || settled) {
-      if (!IsCoexistence(fluid, tau, dl, dv)) break;
+      if (!IsCoexistence(fluid, dl, dv, rl, rv)) break;
       out.T = T;
       out.Dl = dl * fluid.ReducingDensity();
       out.Dv = dv * fluid.ReducingDensity();
@@ -101,7 +102,7 @@ bool SaturateAtPDirect(const HelmholtzFluid& fluid, double p, PureSaturation& ou
     // Quadratic convergence: after a step this small the error is far below rounding.
     if (std::abs(dT) <= 1e-9 * T && std::abs(stepL) <= 1e-9 * dl && std::abs(stepV) <= 1e-9 * dv) {
       if (T >= fluid.CriticalTemperature() || T < fluid.TripleTemperature() * (1 - 1e-9) ||
-          !IsCoexistence(fluid, Tr / T, dl, dv))
+          !IsCoexistence(fluid, dl, dv, rl, rv))
         return false;
       out = {T, p, dl * Dr, dv * Dr};
       return true;
