@@ -115,13 +115,15 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
   if (!std::isfinite(value)) return {kOutOfRange, std::string(target.name) + " is not a number"};
   const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
   Bracket b{fluid.TripleTemperature(), Tmax, SinglePhase::Vapour, 0, 0};
+  PureState l, v;  // the saturated states, outliving the bracket that points at them
   if (BelowTriplePoint(fluid, p)) {
     b.startT = fluid.TripleTemperature();
     b.startD = p / (fluid.GasConstant() * b.startT);
   } else if (p < fluid.CriticalPressure()) {
     PureSaturation sat;
     if (Error error = SaturateAtP(fluid, p, sat)) return error;
-    const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);
+    l = EvaluatePure(fluid, sat.T, sat.Dl);
+    v = EvaluatePure(fluid, sat.T, sat.Dv);
     const double xl = l.*target.value, xv = v.*target.value;
     if (value >= xl && value <= xv) {
       out = TwoPhaseState(fluid, sat, (value - xl) / (xv - xl));
