@@ -7,37 +7,10 @@
 #include "core/AnalysisApp.h"
 #include "properties/Helmholtz.h"
 #include "properties/RefrigState.h"
+#include "tests/properties/LibraryPathFixture.h"
 #include "tests/properties/StateCall.h"
 
 namespace {
-
-class LibraryPath : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
-    App().m_useRefprop = 1;
-    Select(0);
-  }
-  void TearDown() override { CRefpropLib::SetLibraryName("libvemofluid.so"); }
-
-  void Select(int index) {
-    ClearRefrigStateError();
-    LoadHelmholtzFluid(index);
-    App().SelectRefrigerant(index);
-    ASSERT_FALSE(RefrigStateHasError()) << RefrigStateError();
-  }
-
-  int Library(int kind, StateArgs& a) {
-    App().m_useRefprop = 1;
-    return Call(ComputeRefrigState, kind, a);
-  }
-  int Own(int kind, StateArgs& a) {
-    App().m_useRefprop = 0;
-    const int result = Call(ComputeRefrigState, kind, a);
-    App().m_useRefprop = 1;
-    return result;
-  }
-};
 
 double Relative(double value, double expected) {
   return std::abs(value / expected - 1);
@@ -96,7 +69,7 @@ TEST_F(LibraryPath, OwnEquationAgreesWithLibrary) {
     StateArgs in;
   };
   const Case cases[] = {
-      {STATE_SAT_LIQUID_T, {.T = 263.15}},  {STATE_SAT_LIQUID_T, {.T = 303.15}},
+      {STATE_SAT_LIQUID_T, {.T = 263.15}}, {STATE_SAT_LIQUID_T, {.T = 303.15}},
       {STATE_SAT_VAPOR_P, {.P = 200}},     {STATE_SAT_VAPOR_P, {.P = 800}},
       {STATE_TP, {.T = 320, .P = 800}},    {STATE_TP, {.T = 280, .P = 1200}},
       {STATE_PH, {.P = 1000, .h = 43000}}, {STATE_PH, {.P = 300, .h = 30000}},
