@@ -12,29 +12,15 @@
 
 namespace {
 
-double Relative(double value, double expected) {
-  return std::abs(value / expected - 1);
-}
-
 TEST_F(LibraryPath, R134aSaturationWithinTenthOfPercentOfPublishedTable) {
-  const double M = kR134aMolarMass;
+  constexpr PublishedTolerance kTolerance{1e-4, 1e-3, 1e-3, 1e-3, 1e-3};
   for (const R134aSaturation& row : kR134aTable) {
     SCOPED_TRACE(row.T);
-    StateArgs vapour{.P = row.P};
+    StateArgs vapour{.P = row.P}, liquid{.T = row.T};
     EXPECT_EQ(Library(STATE_SAT_VAPOR_P, vapour), 1) << RefrigStateError();
-    EXPECT_NEAR(vapour.T, row.T, 0.02);
-    EXPECT_LT(Relative(vapour.D * M, row.rhoV), 1e-3);
-    EXPECT_LT(Relative(vapour.h / M, row.hV), 1e-3);
-    EXPECT_LT(Relative(vapour.s / M, row.sV), 1e-3);
-    EXPECT_EQ(vapour.q, 1);
-
-    StateArgs liquid{.T = row.T};
+    ExpectPublishedPhase(vapour, row, true, kTolerance);
     EXPECT_EQ(Library(STATE_SAT_LIQUID_T, liquid), 0) << RefrigStateError();
-    EXPECT_LT(Relative(liquid.P, row.P), 1e-3);
-    EXPECT_LT(Relative(liquid.D * M, row.rhoL), 1e-3);
-    EXPECT_LT(Relative(liquid.h / M, row.hL), 1e-3);
-    EXPECT_LT(Relative(liquid.s / M, row.sL), 1e-3);
-    EXPECT_EQ(liquid.q, 0);
+    ExpectPublishedPhase(liquid, row, false, kTolerance);
   }
 }
 
