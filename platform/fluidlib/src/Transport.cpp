@@ -14,8 +14,8 @@ constexpr double kMicro = 1e6;
 
 Error CheckResult(const HelmholtzFluid& fluid, double eta, double tcx) {
   if (!std::isfinite(eta) || !std::isfinite(tcx) || eta <= 0 || tcx <= 0)
-    return {kOutOfRange, "the transport correlations of " + fluid.Name() +
-                             " give no valid value at this state"};
+    return {kOutOfRange,
+            "the transport correlations of " + fluid.Name() + " give no valid value at this state"};
   return {};
 }
 
@@ -61,8 +61,8 @@ Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double
     if (ecsConductivity && ecsConductivity->referenceFluid == ecsViscosity->referenceFluid)
       tcxResidual = tcxEcs;
   }
-  if (ecsConductivity && !(ecsViscosity && ecsConductivity->referenceFluid ==
-                                               ecsViscosity->referenceFluid)) {
+  if (ecsConductivity &&
+      !(ecsViscosity && ecsConductivity->referenceFluid == ecsViscosity->referenceFluid)) {
     if (Error error =
             EcsResiduals(model, ecsConductivity->referenceFluid, T, D, etaEcs, tcxResidual))
       return error;

@@ -41,11 +41,9 @@ double CriticalConductivity(const CriticalEnhancement& c, const HelmholtzFluid& 
   const double xi = c.xi0 * std::pow(chi / c.GAMMA, c.nu / c.gamma);
   const double qxi = c.qD * xi;
   const double cp = state.cp, cv = state.cv;
-  const double omega =
-      2 / std::numbers::pi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
+  const double omega = 2 / std::numbers::pi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
   const double omega0 =
-      2 / std::numbers::pi *
-      (1 - std::exp(-1 / (1 / qxi + qxi * qxi * (Dc / D) * (Dc / D) / 3)));
+      2 / std::numbers::pi * (1 - std::exp(-1 / (1 / qxi + qxi * qxi * (Dc / D) * (Dc / D) / 3)));
   const double rhoCp = D * 1e3 * cp;  // J/(m3 K)
   return rhoCp * c.R0 * kBoltzmann * T / (6 * std::numbers::pi * eta * xi) * (omega - omega0);
 }

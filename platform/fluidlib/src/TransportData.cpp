@@ -14,9 +14,10 @@ double SumPowers(const std::vector<PowerTerm>& terms, double x) {
 }
 
 const FluidTransport* FindFluidTransport(std::string_view fluidName) {
-  static constexpr std::array kAll{&kR134aTransport,   &kR152aTransport,    &kR125Transport,
-                                   &kR1234yfTransport, &kR143aTransport,    &kR32Transport,
-                                   &kPropaneTransport, &kIsobutaneTransport, &kCarbonDioxideTransport};
+  static constexpr std::array kAll{
+      &kR134aTransport,   &kR152aTransport,     &kR125Transport,
+      &kR1234yfTransport, &kR143aTransport,     &kR32Transport,
+      &kPropaneTransport, &kIsobutaneTransport, &kCarbonDioxideTransport};
   const auto sameName = [&](const FluidTransport* data) {
     return std::ranges::equal(data->name, fluidName, [](char a, char b) {
       return std::tolower(static_cast<unsigned char>(a)) ==

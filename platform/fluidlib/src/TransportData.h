@@ -17,9 +17,9 @@ struct PowerTerm {
 // Dilute gas: eta0 = prefactor sqrt(T) / S(T*), T* = T / epsilonOverK, with
 // ln S = sum a_i (ln T*)^t_i, or S the Lennard-Jones collision integral of Neufeld et al.
 struct DiluteViscosity {
-  double prefactor;    // Pa s K^-1/2
-  double epsilonOverK; // K
-  bool neufeld;        // S from Neufeld's Omega(2,2)* instead of lnOmega
+  double prefactor;     // Pa s K^-1/2
+  double epsilonOverK;  // K
+  bool neufeld;         // S from Neufeld's Omega(2,2)* instead of lnOmega
   std::vector<PowerTerm> lnOmega;
 };
 
@@ -70,8 +70,8 @@ struct ResidualConductivity {
 // Simplified crossover model of Olchowy and Sengers.
 struct CriticalEnhancement {
   double R0 = 1.03, nu = 0.63, gamma = 1.239, GAMMA = 0.0496, xi0 = 1.94e-10;  // xi0 in m
-  double qD;                   // 1/m
-  double TrefOverTc = 1.5;     // where the background susceptibility is taken
+  double qD;                                                                   // 1/m
+  double TrefOverTc = 1.5;  // where the background susceptibility is taken
 };
 
 struct ConductivityCorrelation {

@@ -17,8 +17,7 @@ constexpr CriticalEnhancement kGenericCritical{.GAMMA = 0.0496, .xi0 = 1.94e-10,
 // states model for the thermal conductivity of refrigerants and refrigerant mixtures, Int. J.
 // Refrig. 23, 43-63 (2000).
 const FluidTransport kR143aTransport{
-    "R143a",
-    EcsViscosity{"R134a", 0.5025, 267.1, {5.12845, {{1.134, 0}, {-0.0801, 1}}}},
+    "R143a", EcsViscosity{"R134a", 0.5025, 267.1, {5.12845, {{1.134, 0}, {-0.0801, 1}}}},
     EcsConductivity{"R134a",
                     {{0.0010066, 0}, {1.3729e-06, 1}},
                     {5.12845, {{1.1779, 0}, {-0.20541, 1}, {0.06487, 2}, {-0.006473, 3}}},
@@ -29,8 +28,7 @@ const FluidTransport kR143aTransport{
 // Ind. Eng. Chem. Res. 42, 3163-3178 (2003); propane is the reference fluid of both
 // shape factors.
 const FluidTransport kR32Transport{
-    "R32",
-    EcsViscosity{"propane", 0.4098, 289.65, {8.15, {{0.7954, 0}, {0.0542658, 1}}}},
+    "R32", EcsViscosity{"propane", 0.4098, 289.65, {8.15, {{0.7954, 0}, {0.0542658, 1}}}},
     EcsConductivity{"propane",
                     {{0.000436654, 0}, {1.78134e-06, 1}},
                     {8.15, {{1.2942, 0}, {-0.0924549, 1}}},

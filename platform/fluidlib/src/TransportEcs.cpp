@@ -28,26 +28,22 @@ struct Residuals {
 Residuals Evaluate(const HelmholtzFluid& fluid, double T, double D) {
   const double tau = fluid.ReducingTemperature() / T, delta = D / fluid.ReducingDensity();
   const HelmholtzDerivatives r = fluid.Residual(tau, delta);
-  return {r.a,
-          delta * r.a_d,
-          -tau * r.a_t,
-          delta * r.a_d,
-          -tau * delta * r.a_dt,
-          delta * r.a_d + delta * delta * r.a_dd};
+  return {r.a,           delta * r.a_d,         -tau * r.a_t,
+          delta * r.a_d, -tau * delta * r.a_dt, delta * r.a_d + delta * delta * r.a_dd};
 }
 
 Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                        double D) {
-  return {kNoConvergence, "the state of " + fluid.Name() + " at " + std::to_string(T) +
-                              " K and " + std::to_string(D) + " mol/L has no conformal state of " +
+  return {kNoConvergence, "the state of " + fluid.Name() + " at " + std::to_string(T) + " K and " +
+                              std::to_string(D) + " mol/L has no conformal state of " +
                               reference.Name()};
 }
 
 // Below the critical temperature, vapour states take the shape factors of the saturation
 // boundary (Huber and Ely 1994): p_sat(T) = (f / h) p_sat,0(T / f) and
 // D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln f.
-Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference,
-                             double T, ShapeFactors& out) {
+Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
+                             ShapeFactors& out) {
   PureSaturation own;
   if (Error error = SaturateAtT(fluid, T, own)) return error;
   double h = 1;
@@ -61,8 +57,8 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
   // The bracket: the reference between its triple point and near its critical point, where
   // its saturation still solves.
   double lo = std::log(T / (reference.CriticalTemperature() * 0.998));
-  double hi = std::log(T / std::max(reference.TripleTemperature() * 1.001,
-                                     0.45 * reference.CriticalTemperature()));
+  double hi = std::log(
+      T / std::max(reference.TripleTemperature() * 1.001, 0.45 * reference.CriticalTemperature()));
   double gLo = 0, gHi = 0;
   if (lo >= hi || !mismatch(lo, gLo) || !mismatch(hi, gHi) || gLo < 0 || gHi > 0)
     return NoConformalState(fluid, reference, T, own.Dv);
@@ -90,8 +86,8 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
 }
 
 // Equal residual Helmholtz energy and compressibility factor, Newton on ln T0 and ln D0.
-Error ConformalShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference,
-                            double T, double D, ShapeFactors guess, ShapeFactors& out) {
+Error ConformalShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
+                            double D, ShapeFactors guess, ShapeFactors& out) {
   const double Dmatch = std::max(D, kLowestMatchingDensity * fluid.CriticalDensity());
   const Residuals target = Evaluate(fluid, T, Dmatch);
   double lnT0 = std::log(T / guess.f);
@@ -150,7 +146,8 @@ Error LoadReferenceFluid(std::string_view fileName, std::shared_ptr<const Helmho
   if (error) return error;
   fluid = ReadFluidFile(file, error);
   if (error) return error;
-  if (!fluid) return {kBadFluidFile, "the reference fluid " + std::string(fileName) + " cannot be read"};
+  if (!fluid)
+    return {kBadFluidFile, "the reference fluid " + std::string(fileName) + " cannot be read"};
   loaded.emplace(std::string(fileName), fluid);
   return {};
 }

@@ -22,8 +22,7 @@ Error SolveShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& refer
                         double D, ShapeFactors& out);
 
 // The equation of state of a reference fluid, read once from its fluid file.
-Error LoadReferenceFluid(std::string_view fileName,
-                         std::shared_ptr<const HelmholtzFluid>& fluid);
+Error LoadReferenceFluid(std::string_view fileName, std::shared_ptr<const HelmholtzFluid>& fluid);
 
 }  // namespace fluidlib
 
@@ -52,7 +51,7 @@ double ConductivityScale(const ReferenceTransport& reference, const ConformalSca
 // The reference's residual terms at the conformal state, scaled: Pa s and W/(m K).
 double EcsResidualViscosity(const ReferenceTransport& reference, const ConformalScaling& scaling,
                             double T, double D);
-double EcsResidualConductivity(const ReferenceTransport& reference,
-                               const ConformalScaling& scaling, double T, double D);
+double EcsResidualConductivity(const ReferenceTransport& reference, const ConformalScaling& scaling,
+                               double T, double D);
 
 }  // namespace fluidlib

@@ -38,11 +38,11 @@ double EcsResidualViscosity(const ReferenceTransport& reference, const Conformal
   return ResidualViscosity(*reference.viscosity, T0, D0) * ViscosityScale(reference, scaling);
 }
 
-double EcsResidualConductivity(const ReferenceTransport& reference,
-                               const ConformalScaling& scaling, double T, double D) {
+double EcsResidualConductivity(const ReferenceTransport& reference, const ConformalScaling& scaling,
+                               double T, double D) {
   const double T0 = T / scaling.shape.f, D0 = D * scaling.shape.h * scaling.psiConductivity;
   return BackgroundConductivity(reference.conductivity->residual, T0, D0,
-                              reference.fluid->MolarMass()) *
+                                reference.fluid->MolarMass()) *
          ConductivityScale(reference, scaling);
 }
 

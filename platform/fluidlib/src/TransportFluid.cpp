@@ -14,7 +14,9 @@ namespace {
 // Densities up to this much above the saturated liquid at the triple point.
 constexpr double kDensityAllowance = 1.25;
 
-double Psi(const ShapeFactor& psi, double D) { return SumPowers(psi.terms, D / psi.Dr); }
+double Psi(const ShapeFactor& psi, double D) {
+  return SumPowers(psi.terms, D / psi.Dr);
+}
 
 // The ECS dilute gas: eta* (15 R / 4 + f_int (cp0 - 5 R / 2)) / M, f_int per 1000 (McLinden,
 // Klein and Perkins 2000, with eta in uPa s and M in g/mol).

@@ -113,8 +113,8 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
   const double T0 = T / scaling.shape.f, D0 = D * scaling.shape.h;
   const double referenceViscosity = DiluteGasViscosity(reference.viscosity->dilute, T0) +
                                     ResidualViscosity(*reference.viscosity, T0, D0);
-  const double critical = CriticalConductivity(reference.conductivity->critical,
-                                               *reference.fluid, T0, D0, referenceViscosity) *
+  const double critical = CriticalConductivity(reference.conductivity->critical, *reference.fluid,
+                                               T0, D0, referenceViscosity) *
                           ConductivityScale(reference, scaling);
   const double conductivity = DiluteMixture(c, &Component::tcx0) +
                               EcsResidualConductivity(reference, scaling, T, D) + critical;

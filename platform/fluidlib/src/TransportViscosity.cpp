@@ -11,9 +11,9 @@ constexpr double kAvogadro = 6.02214076e23;  // 1/mol
 // J. C. Rainwater, Chem. Phys. Lett. 107, 590-594 (1984), as fitted by E. Vogel, C.
 // Kuechenmeister, E. Bich, A. Laesecke, J. Phys. Chem. Ref. Data 27, 947-970 (1998).
 const std::vector<PowerTerm> kRainwaterFriend{
-    {-19.572881, 0},  {219.73999, -0.25}, {-1015.3226, -0.5},  {2471.01251, -0.75},
-    {-3375.1717, -1}, {2491.6597, -1.25}, {-787.26086, -1.5},  {14.085455, -2.5},
-    {-0.34664158, -5.5}};
+    {-19.572881, 0},     {219.73999, -0.25}, {-1015.3226, -0.5},
+    {2471.01251, -0.75}, {-3375.1717, -1},   {2491.6597, -1.25},
+    {-787.26086, -1.5},  {14.085455, -2.5},  {-0.34664158, -5.5}};
 
 double InitialDensityViscosity(const ViscosityCorrelation& correlation, double T, double D) {
   const double sigma = correlation.initialDensitySigmaNm * 1e-9;
