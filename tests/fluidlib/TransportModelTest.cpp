@@ -119,22 +119,31 @@ TEST(PureTransport, RejectsAFluidWithoutTransportData) {
   EXPECT_NE(error.message.find("Unobtainium"), std::string::npos);
 }
 
-// The mixture model with all of one component gives that component's own correlation (the
-// reference fluid exactly; an ECS fluid apart from its critical enhancement).
+// The mixture model with all of one component gives that component's own model: exactly for
+// the reference and for an ECS fluid on it; through the matched density shape factor for a
+// fluid with its own correlation (R125) or with ECS on another reference (R32 on propane).
+// Conductivity differs by the critical enhancement taken at the conformal state; dilute
+// vapour keeps the published default shape factor.
 TEST(MixtureTransport, OfOneComponentIsThatFluid) {
-  const auto r134a = test::LoadFluid("R134a");
-  const auto r143a = test::LoadFluid("R143a");
-  ASSERT_TRUE(r134a && r143a);
-  for (const auto& [index, fluid] : {std::pair{0, r134a}, {1, r143a}}) {
+  const std::vector<std::shared_ptr<const HelmholtzFluid>> fluids{
+      test::LoadFluid("R134a"), test::LoadFluid("R143a"), test::LoadFluid("R125"),
+      test::LoadFluid("R32")};
+  for (std::size_t index = 0; index < fluids.size(); ++index) {
+    const auto& fluid = fluids[index];
+    ASSERT_TRUE(fluid);
     Composition z{};
     z[index] = 1;
-    const PureSaturation sat = Saturated(*fluid, 273.15);
-    for (const double D : {sat.Dl, sat.Dv}) {
-      double etaMix = 0, tcxMix = 0, eta = 0, tcx = 0;
-      ASSERT_FALSE(MixtureTransport({r134a, r143a}, z, 273.15, D, etaMix, tcxMix));
-      ASSERT_FALSE(PureFluidTransport(*fluid, 273.15, D, eta, tcx));
-      EXPECT_NEAR(etaMix, eta, 1e-6 * eta) << fluid->Name() << " " << D;
-      EXPECT_NEAR(tcxMix, tcx, 0.01 * tcx) << fluid->Name() << " " << D;
+    for (const double T : {243.15, 303.15}) {
+      const PureSaturation sat = Saturated(*fluid, T);
+      for (const auto& [D, etaTolerance] : {std::pair{sat.Dl, 1e-6}, {sat.Dv, 0.03}}) {
+        SCOPED_TRACE(::testing::Message() << fluid->Name() << " " << T << " K " << D << " mol/L");
+        double etaMix = 0, tcxMix = 0, eta = 0, tcx = 0;
+        const Error error = MixtureTransport(fluids, z, T, D, etaMix, tcxMix);
+        ASSERT_FALSE(error) << error.message;
+        ASSERT_FALSE(PureFluidTransport(*fluid, T, D, eta, tcx));
+        EXPECT_NEAR(etaMix, eta, etaTolerance * eta);
+        EXPECT_NEAR(tcxMix, tcx, 0.03 * tcx);
+      }
     }
   }
 }
@@ -165,6 +174,16 @@ TEST(MixtureTransport, R404aLiquidViscosityLiesBetweenItsComponents) {
   EXPECT_LT(eta, highest);
   EXPECT_GT(tcx, 0.06);
   EXPECT_LT(tcx, 0.10);
+}
+
+// Published check value of the CO2 conductivity correlation (Huber et al. 2016): the dilute
+// gas at 250 K.
+TEST(PureTransport, CarbonDioxideDiluteGasCheckValue) {
+  const auto co2 = test::LoadFluid("CO2");
+  ASSERT_TRUE(co2);
+  double eta = 0, tcx = 0;
+  ASSERT_FALSE(PureFluidTransport(*co2, 250, 0, eta, tcx));
+  EXPECT_NEAR(tcx * 1e3, 12.99, 0.005);
 }
 
 TEST(MixtureTransport, RejectsAnEmptyComposition) {

@@ -142,7 +142,13 @@ Error SolveShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& refer
   ShapeFactors saturation;
   if (!subcritical || SaturationShapeFactors(fluid, reference, T, saturation))
     return NoConformalState(fluid, reference, T, D);
-  return ConformalShapeFactors(fluid, reference, T, D, saturation, out);
+  if (!ConformalShapeFactors(fluid, reference, T, D, saturation, out)) return {};
+  // Inside the fluid's own two-phase region (a mixture component at the mixture's density)
+  // the saturation boundary serves; a true liquid state without a conformal state is an error.
+  PureSaturation own;
+  if (SaturateAtT(fluid, T, own) || D >= own.Dl) return NoConformalState(fluid, reference, T, D);
+  out = saturation;
+  return {};
 }
 
 Error LoadReferenceFluid(std::string_view fileName, std::shared_ptr<const HelmholtzFluid>& fluid) {

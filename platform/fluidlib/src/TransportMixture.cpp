@@ -159,21 +159,24 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
   ReferenceTransport reference;
   if (Error error = LoadReferenceTransport(kMixtureReference, reference)) return error;
 
-  std::vector<Component> c(components.size());
-  for (std::size_t i = 0; i < c.size(); ++i)
-    if (Error error = FindFluidModel(*components[i], c[i].model)) return error;
-  if (Error error = CheckMixtureState(c, T, D)) return error;
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    Component& k = c[i];
+  // Components of zero fraction take no part: the mixture's state may lie outside theirs.
+  std::vector<Component> c;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (z[i] < 0) return {kBadArgument, "a mole fraction is negative"};
+    if (z[i] == 0) continue;
+    Component& k = c.emplace_back();
+    if (Error error = FindFluidModel(*components[i], k.model)) return error;
     k.x = z[i] / total;
     k.M = components[i]->MolarMass();
+  }
+  if (Error error = CheckMixtureState(c, T, D)) return error;
+  for (Component& k : c) {
     k.eta0 = DiluteViscosityOf(k.model, T);
     k.tcx0 = DiluteConductivityOf(k.model, T);
-    if (Error error = SolveShapeFactors(*components[i], *reference.fluid, T, D, k.shape))
+    if (Error error = SolveShapeFactors(*k.model.fluid, *reference.fluid, T, D, k.shape))
       return error;
     if (Error error = ComponentPsi(reference, k, T, D)) return error;
   }
-  std::erase_if(c, [](const Component& k) { return k.x == 0; });
 
   const ConformalScaling scaling = MixScaling(c);
   const double viscosity =
