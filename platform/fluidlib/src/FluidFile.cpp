@@ -13,9 +13,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "CriticalPoint.h"
 #include "ErrorCodes.h"
 #include "MultiparameterFluid.h"
 #include "ReferenceState.h"
+#include "SaturationTable.h"
 
 namespace fluidlib {
 namespace {
@@ -193,6 +195,11 @@ std::shared_ptr<const HelmholtzFluid> FluidFileParser::Parse(std::istream& in, E
   auto fluid = std::make_shared<MultiparameterFluid>(constants_, ideal_, std::move(power_),
                                                      std::move(gaussian_), std::move(nonAnalytic_),
                                                      pressure_, liquidDensity_, vapourDensity_);
+  if (Error critical = LocateCriticalPoint(*fluid)) {
+    error = {kBadFluidFile, source_ + ": " + critical.message};
+    return nullptr;
+  }
+  fluid->SetSaturationTable(BuildSaturationTable(*fluid));
   if (Error reference = ApplyIirReference(*fluid)) {
     error = {kBadFluidFile,
              source_ + ": the reference state cannot be set (" + reference.message + ")"};

@@ -1,5 +1,6 @@
 #include "PureSaturation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,16 @@ constexpr int kMaxIterations = 100;
 
 std::string Kelvin(double T) {
   return std::to_string(T) + " K";
+}
+
+// A liquid and a vapour, each mechanically stable, on their own sides of the critical
+// density: not one phase twice, nor a root inside the spinodal.
+// rl and rv: the residual part at (or within rounding of) dl and dv.
+bool IsCoexistence(const HelmholtzFluid& fluid, double dl, double dv,
+                   const HelmholtzDerivatives& rl, const HelmholtzDerivatives& rv) {
+  const double dc = fluid.CriticalDensity() / fluid.ReducingDensity();
+  if (!(dl > dc && dv < dc && dv > 0)) return false;
+  return 1 + 2 * dl * rl.a_d + dl * dl * rl.a_dd > 0 && 1 + 2 * dv * rv.a_d + dv * dv * rv.a_dd > 0;
 }
 
 // Newton on the two reduced densities for equal pressure and Gibbs energy (the method of
@@ -28,7 +39,7 @@ Error SaturateFrom(const HelmholtzFluid& fluid, double T, double dl, double dv,
     // Rounding in the liquid's pressure bounds how small dJ can get; a step that no longer
     // moves the densities ends the iteration as well.
     if ((std::abs(dJ) <= 1e-10 * std::abs(Jv) && std::abs(dK) <= 1e-10) || settled) {
-      if (std::abs(dl - dv) < 1e-6 * dl) break;  // collapsed onto one phase
+      if (!IsCoexistence(fluid, dl, dv, rl, rv)) break;
       out.T = T;
       out.Dl = dl * fluid.ReducingDensity();
       out.Dv = dv * fluid.ReducingDensity();
@@ -56,6 +67,50 @@ Error SaturateFrom(const HelmholtzFluid& fluid, double T, double dl, double dv,
   return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
 }
 
+// Newton on temperature and both densities at once, from the fluid's estimates: fast where
+// those are close, which the saturation table makes them.
+bool SaturateAtPDirect(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
+  const double Dr = fluid.ReducingDensity(), R = fluid.GasConstant();
+  const double Tr = fluid.ReducingTemperature();
+  double T = fluid.SaturationTemperatureEstimate(p);
+  if (!(T > 0) || T >= fluid.CriticalTemperature()) return false;
+  double dl = fluid.SaturatedLiquidDensityEstimate(T) / Dr;
+  double dv = fluid.SaturatedVapourDensityEstimate(T) / Dr;
+  for (int it = 0; it < 20; ++it) {
+    if (!(dl > dv) || !(dv > 0) || !(T > 0)) return false;
+    const double tau = Tr / T;
+    const HelmholtzDerivatives rl = fluid.Residual(tau, dl), rv = fluid.Residual(tau, dv);
+    const double Jl = dl * (1 + dl * rl.a_d), Jv = dv * (1 + dv * rv.a_d);
+    // Residuals scaled by p; derivatives by T and the reduced densities.
+    const double F1 = Dr * R * T * Jl / p - 1, F2 = Dr * R * T * Jv / p - 1;
+    const double F3 = dl * rl.a_d + rl.a + std::log(dl) - (dv * rv.a_d + rv.a + std::log(dv));
+    const double a1 = Dr * R * (Jl - tau * dl * dl * rl.a_dt) / p;
+    const double b1 = Dr * R * T * (1 + 2 * dl * rl.a_d + dl * dl * rl.a_dd) / p;
+    const double a2 = Dr * R * (Jv - tau * dv * dv * rv.a_dt) / p;
+    const double c2 = Dr * R * T * (1 + 2 * dv * rv.a_d + dv * dv * rv.a_dd) / p;
+    const double a3 = -(tau / T) * (dl * rl.a_dt + rl.a_t - dv * rv.a_dt - rv.a_t);
+    const double b3 = 2 * rl.a_d + dl * rl.a_dd + 1 / dl;
+    const double c3 = -(2 * rv.a_d + dv * rv.a_dd + 1 / dv);
+    const double dT = (-F3 + b3 * F1 / b1 + c3 * F2 / c2) / (a3 - b3 * a1 / b1 - c3 * a2 / c2);
+    const double stepL = (-F1 - a1 * dT) / b1, stepV = (-F2 - a2 * dT) / c2;
+    if (!std::isfinite(dT) || !std::isfinite(stepL) || !std::isfinite(stepV)) return false;
+    if (std::abs(dT) > 0.02 * T || std::abs(stepL) > 0.2 * dl || std::abs(stepV) > 0.5 * dv)
+      return false;  // too far from the estimate: leave it to the careful path
+    T += dT;
+    dl += stepL;
+    dv += stepV;
+    // Quadratic convergence: after a step this small the error is far below rounding.
+    if (std::abs(dT) <= 1e-9 * T && std::abs(stepL) <= 1e-9 * dl && std::abs(stepV) <= 1e-9 * dv) {
+      if (T >= fluid.CriticalTemperature() || T < fluid.TripleTemperature() * (1 - 1e-9) ||
+          !IsCoexistence(fluid, dl, dv, rl, rv))
+        return false;
+      out = {T, p, dl * Dr, dv * Dr};
+      return true;
+    }
+  }
+  return false;
+}
+
 Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
   if (!std::isfinite(T) || T < fluid.TripleTemperature() * (1 - 1e-9) ||
       T >= fluid.CriticalTemperature())
@@ -64,28 +119,30 @@ Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
   return {};
 }
 
-// Inverts the ancillary vapour-pressure equation by secant steps in 1/T.
-double SaturationTemperatureEstimate(const HelmholtzFluid& fluid, double p) {
-  const double Tc = fluid.CriticalTemperature(), pc = fluid.CriticalPressure();
-  const double slope = 7.0 / 3.0 * (1 + fluid.AcentricFactor()) * std::log(10.0);
-  double x0 = (1 - std::log(p / pc) / slope) / Tc;  // 1/T
-  double f0 = std::log(fluid.SaturationPressureEstimate(1 / x0) / p);
-  double x1 = x0 * (1 + 1e-3);
-  for (int it = 0; it < 20; ++it) {
-    const double T1 = 1 / x1;
-    if (T1 >= Tc || T1 < 0.5 * fluid.TripleTemperature()) break;
-    const double f1 = std::log(fluid.SaturationPressureEstimate(T1) / p);
-    if (std::abs(f1) < 1e-9 || f1 == f0) return T1;
-    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
-    x0 = x1;
-    f0 = f1;
-    x1 = x2;
-  }
-  const double T = 1 / x1;
-  return std::isfinite(T) ? T : 0.9 * Tc;
-}
-
 }  // namespace
+
+// Close to the critical point the estimates are too rough a start: walk towards T from
+// further below, halving the distance to Tc at each step and starting from the last answer.
+Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
+  const double Tc = fluid.CriticalTemperature(), Dr = fluid.ReducingDensity();
+  double Tk = std::max(0.98 * Tc, fluid.TripleTemperature());
+  if (Tk >= T) return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
+  PureSaturation step;
+  if (Error error = SaturateFrom(fluid, Tk, fluid.SaturatedLiquidDensityEstimate(Tk) / Dr,
+                                 fluid.SaturatedVapourDensityEstimate(Tk) / Dr, step))
+    return error;
+  for (int k = 0; k < 60; ++k) {
+    const double next = std::min(T, Tc - 0.5 * (Tc - Tk));
+    const PureSaturation from = step;
+    if (Error error = SaturateFrom(fluid, next, from.Dl / Dr, from.Dv / Dr, step)) return error;
+    Tk = next;
+    if (Tk == T) {
+      out = step;
+      return {};
+    }
+  }
+  return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
+}
 
 Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
   if (Error error = CheckSaturationTemperature(fluid, T)) return error;
@@ -96,14 +153,17 @@ Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
     dl = 1.5;
     dv = 0.5;
   }
-  return SaturateFrom(fluid, T, dl, dv, out);
+  Error error = SaturateFrom(fluid, T, dl, dv, out);
+  if (error && T > 0.98 * fluid.CriticalTemperature()) return SaturateNearCritical(fluid, T, out);
+  return error;
 }
 
 Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
     return {kOutOfRange, "pressure " + std::to_string(p) +
                              " kPa is outside the saturation range of " + fluid.Name()};
-  double T = SaturationTemperatureEstimate(fluid, p);
+  if (SaturateAtPDirect(fluid, p, out)) return {};
+  double T = fluid.SaturationTemperatureEstimate(p);
   T = std::min(std::max(T, fluid.TripleTemperature()), fluid.CriticalTemperature() * (1 - 1e-6));
   PureSaturation sat;
   if (Error error = SaturateAtT(fluid, T, sat)) return error;
