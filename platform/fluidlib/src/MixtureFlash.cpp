@@ -22,14 +22,19 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // caller checks the value at the root found when it could not vouch for the bracket.
 template <class Function>
 Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double start,
-               double tolerance, double& root) {
+               double tolerance, double& root, double valueTolerance = 0) {
   double x = std::clamp(start, lo, hi);
   int side = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
     double value = 0, slope = 0;
     if (Error error = f(x, value, slope)) return error;
-    if (value == 0 || hi - lo <= tolerance) {
+    if (std::abs(value) <= valueTolerance || hi - lo <= tolerance) {
       root = x;
+      return {};
+    }
+    // A Newton step this small ends the search even where it lands on the bracket's edge.
+    if (slope > 0 && std::abs(value / slope) <= tolerance) {
+      root = x - value / slope;
       return {};
     }
     if (value < 0) {
@@ -176,14 +181,22 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
 }
 
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
-                          double position, FlashState& out) const {
+                          double position, FlashState& out, SplitStart* start,
+                          double tolerance) const {
   const int n = model_.Size();
   Composition lnK{};
-  for (int i = 0; i < n; ++i) {
-    if (z[i] == 0) continue;
-    lnK[i] = (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
-  }
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
+  if (start && start->valid) {
+    lnK = start->lnK;
+    Dl = start->Dl;
+    Dv = start->Dv;
+  } else {
+    for (int i = 0; i < n; ++i) {
+      if (z[i] == 0) continue;
+      lnK[i] = (1 - position) * std::log(b.bubble.y[i] / z[i]) +
+               position * std::log(z[i] / b.dew.x[i]);
+    }
+  }
   Composition K{}, x{}, y{};
   double beta = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
@@ -207,7 +220,8 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
     for (int i = 0; i < n; ++i)
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
-    if (change < 1e-11) {
+    if (change < tolerance) {
+      if (start) *start = {true, lnK, Dl, Dv};
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
       beta = std::clamp(beta, 0.0, 1.0);
@@ -305,9 +319,10 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   // The pressure whose split fills the given volume: volume falls as pressure rises.
   const double v = 1 / D;
   const double lo = std::log(b.dew.p), hi = std::log(b.bubble.p);
+  SplitStart split;
   const auto volumeGap = [&](double lnp, double& gap, double& slope) {
     const double position = (hi - lnp) / (hi - lo);
-    if (Error error = Split(T, std::exp(lnp), z, b, position, out)) return error;
+    if (Error error = Split(T, std::exp(lnp), z, b, position, out, &split)) return error;
     gap = v - 1 / out.D;
     slope = 0;
     return Error{};
@@ -331,9 +346,10 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   if (b.found && D < b.bubble.Dl && D > b.dew.Dv) {
     // The temperature whose split fills the given volume: volume grows with temperature.
     const double v = 1 / D;
+    SplitStart split;
     const auto volumeGap = [&](double T, double& gap, double& slope) {
       const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
-      if (Error error = Split(T, p, z, b, position, out)) return error;
+      if (Error error = Split(T, p, z, b, position, out, &split)) return error;
       gap = 1 / out.D - v;
       slope = 0;
       return Error{};
@@ -399,17 +415,25 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd) {
+      SplitStart split;
+      // Far from the root the split need not be exact: its tolerance follows the last gap.
+      double evaluatedAt = kNaN, lastGap = 1;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
-        if (Error error = Split(T, p, z, b, position, out)) return error;
+        evaluatedAt = T;
+        const double tolerance = std::clamp(1e-3 * lastGap, 1e-11, 1e-5);
+        if (Error error = Split(T, p, z, b, position, out, &split, tolerance)) return error;
         g = property(out) - value;
+        lastGap = std::abs(g) / (vd - vb);
         slope = 0;
         return Error{};
       };
       const double start = b.bubble.T + (b.dew.T - b.bubble.T) * (value - vb) / (vd - vb);
       double T = 0;
-      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T))
+      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
+                   1e-9 * (std::abs(vd) + std::abs(vb))))
         return NoConvergence(what, model_);
+      if (T == evaluatedAt && lastGap < 1e-8) return {};
       double g = 0, slope = 0;
       return gap(T, g, slope);
     }

@@ -31,9 +31,17 @@ class MixtureFlash {
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
-  // Two-phase split at T and p inside the boundaries; K values start between them.
+  // Where the last split of a search converged, to start the next one from.
+  struct SplitStart {
+    bool valid = false;
+    Composition lnK{};
+    double Dl = 0, Dv = 0;
+  };
+  // Two-phase split at T and p inside the boundaries; K values start between them at the
+  // position given (0 bubble, 1 dew), or where start says.
+  // tolerance bounds the last change of ln K.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
-              FlashState& out) const;
+              FlashState& out, SplitStart* start = nullptr, double tolerance = 1e-11) const;
   FlashState SinglePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
