@@ -6,6 +6,7 @@
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
+#include "MixtureTestSupport.h"
 #include "PureSaturation.h"
 #include "Transport.h"
 #include "TransportEcs.h"
@@ -148,32 +149,40 @@ TEST(MixtureTransport, OfOneComponentIsThatFluid) {
   }
 }
 
-// R404A (R125/R134a/R143a, 0.35782/0.03826/0.60392 mole fractions) as a liquid of
-// 1150 kg/m3 at 0 degC, its published saturated-liquid density: its viscosity lies between
-// those of its components' saturated liquids.
-TEST(MixtureTransport, R404aLiquidViscosityLiesBetweenItsComponents) {
-  const std::vector<std::shared_ptr<const HelmholtzFluid>> components{
-      test::LoadFluid("R125"), test::LoadFluid("R134a"), test::LoadFluid("R143a")};
-  Composition z{};
-  z[0] = 0.35782;
-  z[1] = 0.03826;
-  z[2] = 0.60392;
-  double molarMass = 0, lowest = 1e9, highest = 0;
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    ASSERT_TRUE(components[i]);
-    molarMass += z[i] * components[i]->MolarMass();
-    double eta = 0, tcx = 0;
-    ASSERT_FALSE(
-        PureFluidTransport(*components[i], 273.15, Saturated(*components[i], 273.15).Dl, eta, tcx));
-    lowest = std::min(lowest, eta);
-    highest = std::max(highest, eta);
+// The blends' saturated liquid and vapour (bubble and dew points at 0 degC) lie between those of
+// their components' saturated liquids and vapours at that temperature.
+TEST(MixtureTransport, BlendsLieBetweenTheirComponents) {
+  const std::vector<std::string> r404a{"R125", "R134a", "R143a"}, r507a{"R125", "R143a"};
+  for (const auto& [names, z] : {std::pair{&r404a, test::kR404A}, {&r507a, test::kR507A}}) {
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components;
+    for (const std::string& name : *names) components.push_back(test::LoadFluid(name));
+    Error loaded;
+    const auto blend = MakeMixture(components, FluidFolder() / "HMX.BNC", loaded);
+    ASSERT_TRUE(blend) << loaded.message;
+    for (const int kph : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << names->size() << " components, phase " << kph);
+      SaturationState sat;
+      ASSERT_FALSE(blend->SaturationAtT(273.15, z, kph, sat));
+      double etaBlend = 0, tcxBlend = 0;
+      const Error error =
+          blend->Transport(273.15, kph == 1 ? sat.Dl : sat.Dv, z, etaBlend, tcxBlend);
+      ASSERT_FALSE(error) << error.message;
+      double etaLow = 1e9, etaHigh = 0, tcxLow = 1e9, tcxHigh = 0;
+      for (const auto& fluid : components) {
+        const PureSaturation pure = Saturated(*fluid, 273.15);
+        double eta = 0, tcx = 0;
+        ASSERT_FALSE(PureFluidTransport(*fluid, 273.15, kph == 1 ? pure.Dl : pure.Dv, eta, tcx));
+        etaLow = std::min(etaLow, eta);
+        etaHigh = std::max(etaHigh, eta);
+        tcxLow = std::min(tcxLow, tcx);
+        tcxHigh = std::max(tcxHigh, tcx);
+      }
+      EXPECT_GT(etaBlend, etaLow);
+      EXPECT_LT(etaBlend, etaHigh);
+      EXPECT_GT(tcxBlend, 0.95 * tcxLow);
+      EXPECT_LT(tcxBlend, 1.05 * tcxHigh);
+    }
   }
-  double eta = 0, tcx = 0;
-  ASSERT_FALSE(MixtureTransport(components, z, 273.15, 1150 / molarMass, eta, tcx));
-  EXPECT_GT(eta, lowest);
-  EXPECT_LT(eta, highest);
-  EXPECT_GT(tcx, 0.06);
-  EXPECT_LT(tcx, 0.10);
 }
 
 // Published check value of the CO2 conductivity correlation (Huber et al. 2016): the dilute
