@@ -9,6 +9,7 @@
 #include "ErrorCodes.h"
 #include "FluidFile.h"
 #include "PureSaturation.h"
+#include "TransportRoot.h"
 
 namespace fluidlib {
 namespace {
@@ -75,27 +76,13 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
     if (!mismatch(hi, gHi)) return NoConformalState(fluid, reference, T, own.Dv);
   }
   if (gLo < 0 || gHi > 0) return NoConformalState(fluid, reference, T, own.Dv);
-  for (int i = 0; i < kMaxIterations; ++i) {
-    // Regula falsi with the Illinois halving keeps the bracket and converges fast.
-    const double lnF = (lo * gHi - hi * gLo) / (gHi - gLo);
-    double g = 0;
-    if (!mismatch(lnF, g)) return NoConformalState(fluid, reference, T, own.Dv);
-    if (std::abs(g) < kSaturationTolerance || hi - lo < kSaturationTolerance) {
-      out.f = std::exp(lnF);
-      out.h = h;
-      return {};
-    }
-    if (g > 0) {
-      lo = lnF;
-      gLo = g;
-      gHi /= 2;
-    } else {
-      hi = lnF;
-      gHi = g;
-      gLo /= 2;
-    }
-  }
-  return NoConformalState(fluid, reference, T, own.Dv);
+  double lnF = 0;
+  if (!BracketedRoot(mismatch, lo, gLo, hi, gHi, kSaturationTolerance, kSaturationTolerance,
+                     kMaxIterations, lnF))
+    return NoConformalState(fluid, reference, T, own.Dv);
+  out.f = std::exp(lnF);
+  out.h = h;  // of the last evaluation, the root
+  return {};
 }
 
 // Equal residual Helmholtz energy and compressibility factor, Newton on ln T0 and ln D0.

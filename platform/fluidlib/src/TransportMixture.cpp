@@ -15,6 +15,7 @@
 #include "Transport.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
+#include "TransportRoot.h"
 #include "TransportViscosity.h"
 
 namespace fluidlib {
@@ -80,29 +81,23 @@ constexpr int kMaxIterations = 100;
 // packing), so a bracket grows from psi = 1 in small steps; then regula falsi (Illinois).
 Error MatchPsi(const ReferenceTransport& reference, const Component& k, double T, double D,
                bool viscosity, double target, double& psi) {
-  const auto mismatch = [&](double candidate) {
+  const auto mismatch = [&](double candidate, double& value) {
     ConformalScaling s{k.shape, k.M, candidate, candidate};
-    return (viscosity ? EcsResidualViscosity(reference, s, T, D)
-                      : EcsResidualConductivity(reference, s, T, D)) -
-           target;
+    value = (viscosity ? EcsResidualViscosity(reference, s, T, D)
+                       : EcsResidualConductivity(reference, s, T, D)) -
+            target;
+    return std::isfinite(value);
   };
-  double lo = 1 / 1.05, hi = 1.05, gLo = mismatch(lo), gHi = mismatch(hi);
-  for (int i = 0; i < kMaxIterations && gLo >= 0 && lo > 0.3; ++i) gLo = mismatch(lo /= 1.05);
-  for (int i = 0; i < kMaxIterations && gHi <= 0 && hi < 3; ++i) gHi = mismatch(hi *= 1.05);
-  for (int i = 0; i < kMaxIterations && gLo < 0 && gHi > 0; ++i) {
-    psi = (lo * gHi - hi * gLo) / (gHi - gLo);
-    const double g = mismatch(psi);
-    if (std::abs(g) <= 1e-10 * std::abs(target) || hi - lo < 1e-12) return {};
-    if (g < 0) {
-      lo = psi;
-      gLo = g;
-      gHi /= 2;
-    } else {
-      hi = psi;
-      gHi = g;
-      gLo /= 2;
-    }
-  }
+  double lo = 1 / 1.05, hi = 1.05, gLo = 0, gHi = 0;
+  bool valid = mismatch(lo, gLo) && mismatch(hi, gHi);
+  for (int i = 0; valid && i < kMaxIterations && gLo >= 0 && lo > 0.3; ++i)
+    valid = mismatch(lo /= 1.05, gLo);
+  for (int i = 0; valid && i < kMaxIterations && gHi <= 0 && hi < 3; ++i)
+    valid = mismatch(hi *= 1.05, gHi);
+  if (valid && gLo < 0 && gHi > 0 &&
+      BracketedRoot(mismatch, lo, gLo, hi, gHi, 1e-10 * std::abs(target), 1e-12, kMaxIterations,
+                    psi))
+    return {};
   return {kNoConvergence, "no density shape factor on " + reference.fluid->Name() + " reproduces " +
                               k.model.fluid->Name() + " at " + std::to_string(T) + " K and " +
                               std::to_string(D) + " mol/L"};
