@@ -112,6 +112,16 @@ TEST(PureTransport, RejectsStatesOutsideTheRange) {
   }
 }
 
+TEST(PureTransport, RejectsATwoPhaseState) {
+  const auto r134a = test::LoadFluid("R134a");
+  ASSERT_TRUE(r134a);
+  const PureSaturation sat = Saturated(*r134a, 273.15);
+  double eta = 0, tcx = 0;
+  const Error error = PureFluidTransport(*r134a, 273.15, (sat.Dl + sat.Dv) / 2, eta, tcx);
+  EXPECT_EQ(error.code, kOutOfRange);
+  EXPECT_NE(error.message.find("two-phase"), std::string::npos);
+}
+
 TEST(PureTransport, RejectsAFluidWithoutTransportData) {
   const RenamedFluid unknown(test::LoadFluid("R134a"));
   double eta = 0, tcx = 0;
@@ -185,14 +195,17 @@ TEST(MixtureTransport, BlendsLieBetweenTheirComponents) {
   }
 }
 
-// Published check value of the CO2 conductivity correlation (Huber et al. 2016): the dilute
-// gas at 250 K.
-TEST(PureTransport, CarbonDioxideDiluteGasCheckValue) {
+// Published check values of the CO2 conductivity correlation (Huber et al. 2016, sample
+// points for computer verification): the dilute gas, a low density and the dense liquid at
+// 250 K.
+TEST(PureTransport, CarbonDioxideConductivityCheckValues) {
   const auto co2 = test::LoadFluid("CO2");
   ASSERT_TRUE(co2);
-  double eta = 0, tcx = 0;
-  ASSERT_FALSE(PureFluidTransport(*co2, 250, 0, eta, tcx));
-  EXPECT_NEAR(tcx * 1e3, 12.99, 0.005);
+  for (const auto& [rho, expected] : {std::pair{0.0, 12.99}, {2.0, 13.05}, {1058.0, 140.00}}) {
+    double eta = 0, tcx = 0;
+    ASSERT_FALSE(PureFluidTransport(*co2, 250, rho / co2->MolarMass(), eta, tcx));
+    EXPECT_NEAR(tcx * 1e3, expected, 0.005) << rho << " kg/m3";
+  }
 }
 
 TEST(MixtureTransport, RejectsAnEmptyComposition) {
