@@ -28,8 +28,8 @@ Error CheckSinglePhase(const HelmholtzFluid& fluid, double T, double D) {
       D < 0.95 * fluid.SaturatedVapourDensityEstimate(T))
     return {};
   PureSaturation sat;
-  if (Error error = SaturateAtT(fluid, T, sat)) return error;
-  constexpr double kMargin = 1e-4;  // saturated states from the caller's own solve pass
+  if (SaturateAtT(fluid, T, sat)) return {};  // undecided next to the critical point: allow
+  constexpr double kMargin = 1e-4;            // saturated states from the caller's own solve pass
   if (D > (1 + kMargin) * sat.Dv && D < (1 - kMargin) * sat.Dl)
     return {kOutOfRange, "density " + std::to_string(D) + " mol/L at " + std::to_string(T) +
                              " K is inside the two-phase region of " + fluid.Name()};

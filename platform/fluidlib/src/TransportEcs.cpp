@@ -43,8 +43,9 @@ Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& refere
 }
 
 // Below the critical temperature, vapour states take the shape factors of the saturation
-// boundary (Huber and Ely 1994): p_sat(T) = (f / h) p_sat,0(T / f) and
-// D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln f.
+// boundary (M. L. Huber, J. F. Ely, Int. J. Refrig. 17, 18-31 (1994)): p_sat(T) = (f / h) p_sat,0(T
+// / f) and D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln
+// f.
 Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                              ShapeFactors& out) {
   PureSaturation own;
