@@ -1,8 +1,9 @@
 // The shared library as the program uses it: loaded by name from the program folder, it
-// finds its fluid files beside itself.
+// finds its fluid files beside itself. Only this test loads it, so it starts unselected.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -27,7 +28,7 @@ class WithoutFluidFolderVariable {
   std::optional<std::string> saved_;
 };
 
-TEST(LoadedLibrary, FindsTheFluidsBesideItself) {
+TEST(LoadedLibrary, StartsUnselectedThenFindsItsFluidsBesideItself) {
   const auto library = std::filesystem::path(VEMO_PROGRAM_DIR) / "libvemofluid.so";
   ASSERT_TRUE(std::filesystem::exists(library)) << library;
   WithoutFluidFolderVariable unset;
@@ -42,16 +43,24 @@ TEST(LoadedLibrary, FindsTheFluidsBesideItself) {
 
   std::string files(FLUIDLIB_FILES_LENGTH, ' '), mixture(255, ' '), reference = "DEF";
   std::string herr(255, ' ');
+  double x[FLUIDLIB_NCMAX] = {1.0}, t = 273.15, p = 0, dl = 0, dv = 0;
+  double xl[FLUIDLIB_NCMAX], xv[FLUIDLIB_NCMAX];
+  int kph = 1;
+
+  // A fresh library has no fluid selected: a call before SETUPdll is an error.
+  int ierr = 0;
+  saturation(&t, x, &kph, &p, &dl, &dv, xl, xv, &ierr, herr.data(), 255);
+  EXPECT_NE(ierr, 0);
+  EXPECT_NE(herr.find_first_not_of(' '), std::string::npos);
+  EXPECT_TRUE(std::isnan(p));
+
   files.replace(0, 20, "..\\fluids\\CO2.fld   ");
-  int nc = 1, ierr = -1;
+  int nc = 1;
   setup(&nc, files.data(), mixture.data(), reference.data(), &ierr, herr.data(),
         FLUIDLIB_FILES_LENGTH, 255, 3, 255);
   ASSERT_EQ(ierr, 0) << herr;
 
   // CO2 at 0 degC: 3485.1 kPa (Span and Wagner 1996).
-  double x[FLUIDLIB_NCMAX] = {1.0}, t = 273.15, p = 0, dl = 0, dv = 0;
-  double xl[FLUIDLIB_NCMAX], xv[FLUIDLIB_NCMAX];
-  int kph = 1;
   saturation(&t, x, &kph, &p, &dl, &dv, xl, xv, &ierr, herr.data(), 255);
   ASSERT_EQ(ierr, 0) << herr;
   EXPECT_NEAR(p, 3485.1, 3.5);
