@@ -125,6 +125,10 @@ FlashState MixtureFlash::SinglePhase(double T, double D, const Composition& z, b
 
 Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (atT_.Holds(T, z) && atT_.b.found) {
+    out = kph == 1 ? atT_.b.bubble : atT_.b.dew;
+    if (kph == 1 || kph == 2) return {};
+  }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(last.T - T) < 10;
   Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &last : nullptr);
@@ -137,6 +141,10 @@ Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
 
 Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (atP_.Holds(p, z) && atP_.b.found) {
+    out = kph == 1 ? atP_.b.bubble : atP_.b.dew;
+    if (kph == 1 || kph == 2) return {};
+  }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(std::log(last.p / p)) < 0.3;
   Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &last : nullptr);
@@ -148,22 +156,31 @@ Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
 }
 
 Error MixtureFlash::BoundariesAtT(double T, const Composition& z, Boundaries& out) const {
+  if (atT_.Holds(T, z)) {
+    out = atT_.b;
+    return {};
+  }
   out = {};
   Error error = SaturationAtT(T, z, 1, out.bubble);
   if (!error) error = SaturationAtT(T, z, 2, out.dew);
-  if (!error) {
+  if (error) {
+    // Near and above the critical temperature there is no boundary to find.
+    const MixtureAtComposition mixture(model_, z);
+    if (T < 0.97 * mixture.CriticalTemperature()) return error;
+  } else {
     out.found = true;
-    return {};
   }
-  // Near and above the critical temperature there is no boundary to find.
-  const MixtureAtComposition mixture(model_, z);
-  if (T >= 0.97 * mixture.CriticalTemperature()) return {};
-  return error;
+  atT_ = {};
+  atT_.valid = true;
+  atT_.key = T;
+  atT_.z = z;
+  atT_.b = out;
+  return {};
 }
 
 Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& out) const {
-  if (cacheP_.valid && cacheP_.p == p && cacheP_.z == z) {
-    out = cacheP_.b;
+  if (atP_.Holds(p, z)) {
+    out = atP_.b;
     return {};
   }
   out = {};
@@ -176,7 +193,11 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   } else {
     out.found = true;
   }
-  cacheP_ = {true, p, z, out};
+  atP_ = {};
+  atP_.valid = true;
+  atP_.key = p;
+  atP_.z = z;
+  atP_.b = out;
   return {};
 }
 
@@ -292,6 +313,29 @@ Error CheckDensityValue(double D) {
 // refrigerant state of interest lies.
 double UpperTemperature(const MixtureAtComposition& mixture) {
   return std::min(mixture.MaximumTemperature(), 3 * mixture.CriticalTemperature());
+}
+
+// Newton's method on T and D together for p(T, D) = p and h (or s) (T, D) = value: one
+// evaluation per step. Gives up (false) when a step leaves the phase or [lo, hi], so that
+// the bracketed search decides.
+bool NewtonOnTemperatureAndDensity(const MixtureAtComposition& mixture, double p, double value,
+                                   bool entropy, double lo, double hi, double& T, double& D) {
+  for (int it = 0; it < 30; ++it) {
+    const PureState s = EvaluatePure(mixture, T, D);
+    if (!(s.dpdD > 0)) return false;
+    const double fp = s.p - p, fh = (entropy ? s.s : s.h) - value;
+    const double a = s.dpdT, b = s.dpdD, c = entropy ? s.dsdT : s.dhdT, d = entropy ? s.dsdD : s.dhdD;
+    const double det = a * d - b * c;
+    if (!(std::abs(det) > 0) || !std::isfinite(det)) return false;
+    const double dT = (b * fh - d * fp) / det, dD = (c * fp - a * fh) / det;
+    if (!std::isfinite(dT) || !std::isfinite(dD) || std::abs(dT) > 30 || D + dD <= 0.5 * D)
+      return false;
+    T += dT;
+    D += dD;
+    if (T < lo || T > hi) return false;
+    if (std::abs(dT) < 1e-11 * T && std::abs(dD) < 1e-11 * D) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -415,7 +459,14 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd) {
-      SplitStart split;
+      // Start between the boundaries and the last two-phase state found at this pressure.
+      SplitStart& split = atP_.split;
+      double start = b.bubble.T + (b.dew.T - b.bubble.T) * (value - vb) / (vd - vb);
+      if (atP_.splitT > 0) {
+        const double vs = entropy ? atP_.splitS : atP_.splitH;
+        start = value < vs ? b.bubble.T + (atP_.splitT - b.bubble.T) * (value - vb) / (vs - vb)
+                           : atP_.splitT + (b.dew.T - atP_.splitT) * (value - vs) / (vd - vs);
+      }
       // Far from the root the split need not be exact: its tolerance follows the last gap.
       double evaluatedAt = kNaN, lastGap = 1;
       const auto gap = [&](double T, double& g, double& slope) {
@@ -428,14 +479,17 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
         slope = 0;
         return Error{};
       };
-      const double start = b.bubble.T + (b.dew.T - b.bubble.T) * (value - vb) / (vd - vb);
       double T = 0;
       if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
                    1e-9 * (std::abs(vd) + std::abs(vb))))
         return NoConvergence(what, model_);
-      if (T == evaluatedAt && lastGap < 1e-8) return {};
       double g = 0, slope = 0;
-      return gap(T, g, slope);
+      if (T != evaluatedAt || lastGap >= 1e-8)
+        if (Error error = gap(T, g, slope)) return error;
+      atP_.splitT = out.T;
+      atP_.splitH = out.h;
+      atP_.splitS = out.s;
+      return {};
     }
     liquid = value <= vb;
     (liquid ? hi : lo) = liquid ? b.bubble.T : b.dew.T;
@@ -467,6 +521,11 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     (liquid ? ghi : glo) = g;
     start = edge.T - g / cp;
     D = liquid ? b.bubble.Dl : b.dew.Dv;
+    double T = std::clamp(start, lo, hi), DT = D;
+    if (NewtonOnTemperatureAndDensity(mixture, p, value, entropy, lo, hi, T, DT)) {
+      out = SinglePhase(T, DT, z, liquid);
+      return {};
+    }
   }
   double T = 0, g = 0;
   if (FindRoot(gap, lo, hi, glo, ghi, start, 1e-10, T)) return NoConvergence(what, model_);

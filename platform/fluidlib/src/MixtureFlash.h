@@ -50,15 +50,20 @@ class MixtureFlash {
                       FlashState& out) const;
 
   const MixtureModel& model_;
-  // Warm starts: the last boundaries found. The library's routines are not re-entrant.
-  mutable MixtureEquilibrium lastBubble_, lastDew_;
-  mutable Composition lastZ_{};
-  mutable struct {
+  // Warm starts and the boundaries last found at one pressure and at one temperature, with
+  // the last two-phase state at that pressure. The library's routines are not re-entrant.
+  struct Cache {
     bool valid = false;
-    double p = 0;
+    double key = 0;  // p or T
     Composition z{};
     Boundaries b;
-  } cacheP_;
+    SplitStart split;
+    double splitT = 0, splitH = 0, splitS = 0;
+    bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
+  };
+  mutable Cache atP_, atT_;
+  mutable MixtureEquilibrium lastBubble_, lastDew_;
+  mutable Composition lastZ_{};
 };
 
 }  // namespace fluidlib
