@@ -17,13 +17,15 @@ namespace {
 constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where a
-// slope is known and the step stays inside the bracket, the Illinois step otherwise. The
-// caller checks the value at the root found when it could not vouch for the bracket.
+// Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
+// function gives a slope, else the secant through the last two points (the first step with
+// firstSlope when given), each kept inside the bracket, with the Illinois step and bisection
+// behind them. The caller checks the value at the root found when it could not vouch for the
+// bracket.
 template <class Function>
 Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double start,
-               double tolerance, double& root, double valueTolerance = 0) {
-  double x = std::clamp(start, lo, hi);
+               double tolerance, double& root, double valueTolerance = 0, double firstSlope = 0) {
+  double x = std::clamp(start, lo, hi), xPrev = kNaN, vPrev = kNaN;
   int side = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
     double value = 0, slope = 0;
@@ -31,6 +33,9 @@ Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double 
     if (std::abs(value) <= valueTolerance || hi - lo <= tolerance) {
       root = x;
       return {};
+    }
+    if (!(slope > 0)) {
+      slope = it == 0 ? firstSlope : (value - vPrev) / (x - xPrev);
     }
     // A Newton step this small ends the search even where it lands on the bracket's edge.
     if (slope > 0 && std::abs(value / slope) <= tolerance) {
@@ -49,14 +54,16 @@ Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double 
       side = 1;
     }
     // An end whose value is not known (NaN) leaves bisection as the fallback.
-    const double secant = lo - flo * (hi - lo) / (fhi - flo);
-    double next = slope > 0 ? x - value / slope : secant;
-    if (!(next > lo && next < hi)) next = secant;
+    const double illinois = lo - flo * (hi - lo) / (fhi - flo);
+    double next = slope > 0 ? x - value / slope : illinois;
+    if (!(next > lo && next < hi)) next = illinois;
     if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
     if (std::abs(next - x) <= tolerance) {
       root = next;
       return {};
     }
+    xPrev = x;
+    vPrev = value;
     x = next;
   }
   return {kNoConvergence, "no convergence"};
@@ -202,8 +209,7 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
 }
 
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
-                          double position, FlashState& out, SplitStart* start,
-                          double tolerance) const {
+                          double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
   Composition lnK{};
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
@@ -241,7 +247,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
     for (int i = 0; i < n; ++i)
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
-    if (change < tolerance) {
+    if (change < 1e-11) {
       if (start) *start = {true, lnK, Dl, Dv};
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
@@ -461,30 +467,31 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     if (value > vb && value < vd) {
       // Start between the boundaries and the last two-phase state found at this pressure.
       SplitStart& split = atP_.split;
-      double start = b.bubble.T + (b.dew.T - b.bubble.T) * (value - vb) / (vd - vb);
+      double slope = (vd - vb) / (b.dew.T - b.bubble.T);
       if (atP_.splitT > 0) {
         const double vs = entropy ? atP_.splitS : atP_.splitH;
-        start = value < vs ? b.bubble.T + (atP_.splitT - b.bubble.T) * (value - vb) / (vs - vb)
-                           : atP_.splitT + (b.dew.T - atP_.splitT) * (value - vs) / (vd - vs);
+        slope = value < vs ? (vs - vb) / (atP_.splitT - b.bubble.T)
+                           : (vd - vs) / (b.dew.T - atP_.splitT);
+        if (!(slope > 0)) slope = (vd - vb) / (b.dew.T - b.bubble.T);
       }
-      // Far from the root the split need not be exact: its tolerance follows the last gap.
-      double evaluatedAt = kNaN, lastGap = 1;
+      const double start = atP_.splitT > 0
+                               ? atP_.splitT + (value - (entropy ? atP_.splitS : atP_.splitH)) / slope
+                               : b.bubble.T + (value - vb) / slope;
+      double evaluatedAt = kNaN;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
         evaluatedAt = T;
-        const double tolerance = std::clamp(1e-3 * lastGap, 1e-11, 1e-5);
-        if (Error error = Split(T, p, z, b, position, out, &split, tolerance)) return error;
+        if (Error error = Split(T, p, z, b, position, out, &split)) return error;
         g = property(out) - value;
-        lastGap = std::abs(g) / (vd - vb);
         slope = 0;
         return Error{};
       };
       double T = 0;
       if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
-                   1e-9 * (std::abs(vd) + std::abs(vb))))
+                   1e-9 * (std::abs(vd) + std::abs(vb)), slope))
         return NoConvergence(what, model_);
-      double g = 0, slope = 0;
-      if (T != evaluatedAt || lastGap >= 1e-8)
+      double g = 0;
+      if (T != evaluatedAt)
         if (Error error = gap(T, g, slope)) return error;
       atP_.splitT = out.T;
       atP_.splitH = out.h;

@@ -39,9 +39,8 @@ class MixtureFlash {
   };
   // Two-phase split at T and p inside the boundaries; K values start between them at the
   // position given (0 bubble, 1 dew), or where start says.
-  // tolerance bounds the last change of ln K.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
-              FlashState& out, SplitStart* start = nullptr, double tolerance = 1e-11) const;
+              FlashState& out, SplitStart* start = nullptr) const;
   FlashState SinglePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
