@@ -31,29 +31,18 @@ std::unique_ptr<Substance> LoadR404A() {
   return fluidlib::MakeMixture(std::move(components), fluidlib::FluidFolder() / "HMX.BNC", error);
 }
 
-// PH flashes at one pressure, the enthalpy varied a little from call to call.
-void PH(benchmark::State& state, double T, double p) {
+// PH flashes starting from the state at T and p: with hStep, the enthalpy varied a little
+// from call to call at one pressure; with pStep, the pressure varied instead, as while the
+// solver moves a pressure.
+void PH(benchmark::State& state, double T, double p, double hStep, double pStep) {
   const auto mixture = LoadR404A();
   if (!mixture) return state.SkipWithError("R404A not available");
   FlashState start, out;
   if (mixture->FlashTP(T, p, kR404A, start)) return state.SkipWithError("no start state");
   int i = 0;
   for (auto _ : state) {
-    const Error error = mixture->FlashPH(p, start.h + (i++ % 16) * 5.0, kR404A, out);
-    benchmark::DoNotOptimize(out.T);
-    if (error) return state.SkipWithError(error.message.c_str());
-  }
-}
-
-// PH flashes whose pressure changes on every call, as while the solver moves a pressure.
-void PHNewPressure(benchmark::State& state, double T, double p) {
-  const auto mixture = LoadR404A();
-  if (!mixture) return state.SkipWithError("R404A not available");
-  FlashState start, out;
-  if (mixture->FlashTP(T, p, kR404A, start)) return state.SkipWithError("no start state");
-  int i = 0;
-  for (auto _ : state) {
-    const Error error = mixture->FlashPH(p * (1 + 1e-4 * (i++ % 64)), start.h, kR404A, out);
+    const int k = i++ % 16;
+    const Error error = mixture->FlashPH(p * (1 + pStep * k), start.h + hStep * k, kR404A, out);
     benchmark::DoNotOptimize(out.T);
     if (error) return state.SkipWithError(error.message.c_str());
   }
@@ -83,11 +72,12 @@ void DewAtT(benchmark::State& state) {
 }
 
 // Evaporating at 300 kPa (about -21 degC) and condensing at 1800 kPa (about 40 degC).
-BENCHMARK_CAPTURE(PH, R404A_superheated_suction, 263.15, 300.0);
-BENCHMARK_CAPTURE(PH, R404A_two_phase_evaporator, 252.0, 300.0);
-BENCHMARK_CAPTURE(PH, R404A_subcooled_liquid, 305.0, 1800.0);
-BENCHMARK_CAPTURE(PH, R404A_two_phase_condenser, 312.6, 1800.0);
-BENCHMARK_CAPTURE(PHNewPressure, R404A_superheated_suction, 263.15, 300.0);
+BENCHMARK_CAPTURE(PH, R404A_superheated_suction, 263.15, 300.0, 5.0, 0.0);
+BENCHMARK_CAPTURE(PH, R404A_two_phase_evaporator, 252.0, 300.0, 5.0, 0.0);
+BENCHMARK_CAPTURE(PH, R404A_subcooled_liquid, 305.0, 1800.0, 5.0, 0.0);
+BENCHMARK_CAPTURE(PH, R404A_two_phase_condenser, 312.6, 1800.0, 5.0, 0.0);
+BENCHMARK_CAPTURE(PH, R404A_superheated_new_pressure, 263.15, 300.0, 0.0, 1e-4);
+BENCHMARK_CAPTURE(PH, R404A_two_phase_new_pressure, 312.6, 1800.0, 0.0, 1e-4);
 BENCHMARK_CAPTURE(TP, R404A_superheated_suction, 263.15, 300.0);
 BENCHMARK_CAPTURE(TP, R404A_two_phase_evaporator, 252.0, 300.0);
 BENCHMARK(DewAtT);

@@ -177,11 +177,7 @@ Error MixtureFlash::BoundariesAtT(double T, const Composition& z, Boundaries& ou
   } else {
     out.found = true;
   }
-  atT_ = {};
-  atT_.valid = true;
-  atT_.key = T;
-  atT_.z = z;
-  atT_.b = out;
+  atT_.Store(T, z, out);
   return {};
 }
 
@@ -200,11 +196,7 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   } else {
     out.found = true;
   }
-  atP_ = {};
-  atP_.valid = true;
-  atP_.key = p;
-  atP_.z = z;
-  atP_.b = out;
+  atP_.Store(p, z, out);
   return {};
 }
 

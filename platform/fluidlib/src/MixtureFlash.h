@@ -59,6 +59,13 @@ class MixtureFlash {
     SplitStart split;
     double splitT = 0, splitH = 0, splitS = 0;
     bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
+    void Store(double k, const Composition& c, const Boundaries& boundaries) {
+      *this = {};
+      valid = true;
+      key = k;
+      z = c;
+      b = boundaries;
+    }
   };
   mutable Cache atP_, atT_;
   mutable MixtureEquilibrium lastBubble_, lastDew_;
