@@ -9,12 +9,15 @@
 #include "ErrorCodes.h"
 #include "FluidFile.h"
 #include "PureSaturation.h"
+#include "TransportRoot.h"
 
 namespace fluidlib {
 namespace {
 
 constexpr int kMaxIterations = 100;
 constexpr double kTolerance = 1e-11;
+// The saturation states carry their solver's own small error; the matching stops above it.
+constexpr double kSaturationTolerance = 1e-6;
 // At low densities the two matching conditions become one (both reduce to the second virial
 // coefficient). Supercritical states below this reduced density take the shape factors of
 // this density; the residual properties they scale are small there.
@@ -40,8 +43,9 @@ Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& refere
 }
 
 // Below the critical temperature, vapour states take the shape factors of the saturation
-// boundary (Huber and Ely 1994): p_sat(T) = (f / h) p_sat,0(T / f) and
-// D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln f.
+// boundary (M. L. Huber, J. F. Ely, Int. J. Refrig. 17, 18-31 (1994)): p_sat(T) = (f / h) p_sat,0(T
+// / f) and D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln
+// f.
 Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                              ShapeFactors& out) {
   PureSaturation own;
@@ -54,35 +58,32 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
     value = lnF - std::log(h) + std::log(ref.p / own.p);
     return true;
   };
-  // The bracket: the reference between its triple point and near its critical point, where
-  // its saturation still solves.
-  double lo = std::log(T / (reference.CriticalTemperature() * 0.998));
-  double hi = std::log(
+  // The bracket grows around the ratio of the critical temperatures, within the range where
+  // the reference's saturation solves: from its triple point to near its critical point.
+  const double lowest = std::log(T / (reference.CriticalTemperature() * 0.998));
+  const double highest = std::log(
       T / std::max(reference.TripleTemperature() * 1.001, 0.45 * reference.CriticalTemperature()));
+  const double guess = std::log(fluid.CriticalTemperature() / reference.CriticalTemperature());
+  double lo = std::max(lowest, guess - 0.02), hi = std::min(highest, guess + 0.02);
   double gLo = 0, gHi = 0;
-  if (lo >= hi || !mismatch(lo, gLo) || !mismatch(hi, gHi) || gLo < 0 || gHi > 0)
+  if (lo >= hi || !mismatch(lo, gLo) || !mismatch(hi, gHi))
     return NoConformalState(fluid, reference, T, own.Dv);
-  for (int i = 0; i < kMaxIterations; ++i) {
-    // Regula falsi with the Illinois halving keeps the bracket and converges fast.
-    const double lnF = (lo * gHi - hi * gLo) / (gHi - gLo);
-    double g = 0;
-    if (!mismatch(lnF, g)) return NoConformalState(fluid, reference, T, own.Dv);
-    if (std::abs(g) < kTolerance || hi - lo < kTolerance) {
-      out.f = std::exp(lnF);
-      out.h = h;
-      return {};
-    }
-    if (g > 0) {
-      lo = lnF;
-      gLo = g;
-      gHi /= 2;
-    } else {
-      hi = lnF;
-      gHi = g;
-      gLo /= 2;
-    }
+  for (double width = 0.04; gLo < 0 && lo > lowest; width *= 2) {
+    lo = std::max(lowest, lo - width);
+    if (!mismatch(lo, gLo)) return NoConformalState(fluid, reference, T, own.Dv);
   }
-  return NoConformalState(fluid, reference, T, own.Dv);
+  for (double width = 0.04; gHi > 0 && hi < highest; width *= 2) {
+    hi = std::min(highest, hi + width);
+    if (!mismatch(hi, gHi)) return NoConformalState(fluid, reference, T, own.Dv);
+  }
+  if (gLo < 0 || gHi > 0) return NoConformalState(fluid, reference, T, own.Dv);
+  double lnF = 0;
+  if (!BracketedRoot(mismatch, lo, gLo, hi, gHi, kSaturationTolerance, kSaturationTolerance,
+                     kMaxIterations, lnF))
+    return NoConformalState(fluid, reference, T, own.Dv);
+  out.f = std::exp(lnF);
+  out.h = h;  // of the last evaluation, the root
+  return {};
 }
 
 // Equal residual Helmholtz energy and compressibility factor, Newton on ln T0 and ln D0.
@@ -129,7 +130,13 @@ Error SolveShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& refer
   ShapeFactors saturation;
   if (!subcritical || SaturationShapeFactors(fluid, reference, T, saturation))
     return NoConformalState(fluid, reference, T, D);
-  return ConformalShapeFactors(fluid, reference, T, D, saturation, out);
+  if (!ConformalShapeFactors(fluid, reference, T, D, saturation, out)) return {};
+  // Inside the fluid's own two-phase region (a mixture component at the mixture's density)
+  // the saturation boundary serves; a true liquid state without a conformal state is an error.
+  PureSaturation own;
+  if (SaturateAtT(fluid, T, own) || D >= own.Dl) return NoConformalState(fluid, reference, T, D);
+  out = saturation;
+  return {};
 }
 
 Error LoadReferenceFluid(std::string_view fileName, std::shared_ptr<const HelmholtzFluid>& fluid) {
