@@ -1,0 +1,155 @@
+// Door leaves of every cabinet type: areas, gasket lengths and the conductance of each entry.
+#include <string>
+
+#include "engine/CabinetLoads.h"
+#include "engine/CabinetLoadsConstants.h"
+
+namespace {
+
+struct DoorEntryTable {
+  double* ua;
+  int& count;
+};
+
+bool IsHalfDoor(int code) {
+  return code == DOOR_SOLID_HALF || code == DOOR_GLASS_HALF;
+}
+bool IsGlassDoor(int code) {
+  return code == DOOR_GLASS_FULL || code == DOOR_GLASS_HALF;
+}
+
+double SolidLeafConductance(double area, double thickness, double resistivity) {
+  const double r = thickness * resistivity + kDoorFilmsResistance;
+  return r > 0.0 ? area / r : 0.0;
+}
+
+// Appends the leaves of one door group; returns how many were appended.
+int AppendDoorGroup(DoorGroupInputs& door, int code, int sections, bool forceFull,
+                    DoorEntryTable table, double& area, double& perimeter) {
+  const int leavesPerSection = (!forceFull && IsHalfDoor(code)) ? 2 : 1;
+  const int leaves = leavesPerSection * sections;
+  perimeter = 2.0 * leaves * (door.height + door.width);
+  const bool glass = IsGlassDoor(code);
+  if (glass) {
+    door.height -= 2.0 * door.frameWidth;
+    door.width -= 2.0 * door.frameWidth;
+  }
+  area = leaves * door.height * door.width;
+  for (int i = 0; i < leaves; ++i) {
+    const double leafArea = area / leaves;
+    table.ua[table.count++] =
+        glass ? door.glassU * leafArea
+              : SolidLeafConductance(leafArea, door.thickness, door.resistivity);
+  }
+  return leaves;
+}
+
+}  // namespace
+
+bool CCabinetLoads::CheckDoorLayout() {
+  if (m_nDoorSections >= 0 && m_nDoorSections <= kMaxDoorSections) return true;
+  m_inputError = "   The number of door sections must be between 0 and " +
+                 std::to_string(kMaxDoorSections) + ".   ";
+  return false;
+}
+
+void CCabinetLoads::LoadDoorEntries() {
+  const int n = m_nDoorSections;
+  DoorEntryTable lower{m_entryUA, m_nDoorEntries};
+  switch (m_cabinetType) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+      m_nFrontEntries = AppendDoorGroup(m_frontDoor, m_frontDoorType, n, false, lower,
+                                        m_frontDoorArea, m_frontDoorPerimeter);
+      if (m_hasBackDoors) {
+        m_nBackEntries = AppendDoorGroup(m_backDoor, m_backDoorType, n, false, lower,
+                                         m_backDoorArea, m_backDoorPerimeter);
+      }
+      break;
+    case 7: {
+      AppendDoorGroup(m_frontDoor, m_frontDoorType, n, true, lower, m_frontDoorArea,
+                      m_frontDoorPerimeter);
+      double hc = m_overDoorHeight;
+      double wc = m_overDoorWidth;
+      m_frontDoorPerimeter += 2.0 * (hc + wc);
+      const bool glass = IsGlassDoor(m_frontDoorType);
+      if (glass) {
+        hc -= 2.0 * m_frontDoor.frameWidth;
+        wc -= 2.0 * m_frontDoor.frameWidth;
+      }
+      m_frontDoorArea += hc * wc;
+      m_entryUA[m_nDoorEntries++] =
+          glass ? wc * m_frontDoor.glassU * hc
+                : SolidLeafConductance(wc * hc, m_frontDoor.thickness, m_frontDoor.resistivity);
+      m_nFrontEntries = n + 1;
+      break;
+    }
+    case 5:
+      LoadBottleCoolerDoors();
+      break;
+    case 8:
+      LoadMilkCoolerDoors();
+      break;
+    default:
+      break;
+  }
+  if (m_cabinetType == 9) {
+    DoorEntryTable upper{m_entryUAUpper, m_nDoorEntriesUpper};
+    m_nFrontEntriesUpper = AppendDoorGroup(m_upperFrontDoor, m_upperFrontDoorType, n, false, upper,
+                                           m_frontDoorAreaUpper, m_frontDoorPerimeterUpper);
+    if (m_hasBackDoorsUpper) {
+      m_nBackEntriesUpper = AppendDoorGroup(m_upperBackDoor, m_upperBackDoorType, n, false, upper,
+                                            m_backDoorAreaUpper, m_backDoorPerimeterUpper);
+    }
+  }
+}
+
+void CCabinetLoads::LoadBottleCoolerDoors() {
+  const int n = m_nDoorSections;
+  const double frame = m_slidingDoorFrameWidth;
+  const double openDepth = (1.0 - m_topInsulatedFraction) * m_depth - frame;
+  const double openWidth = (m_width - 2.0 * frame) - (n - 1) * m_slidingDoorSeparation;
+  m_frontDoorArea = openDepth * openWidth;
+  m_slidingDoorFrameLength = 2.0 * n * openDepth + openWidth;
+  m_slidingDoorGasketLength = openWidth;
+  for (int i = 0; i < n; ++i) {
+    const double leafArea = m_frontDoorArea / n;
+    m_entryUA[m_nDoorEntries++] =
+        m_slidingDoorSolid == 1
+            ? SolidLeafConductance(leafArea, m_slidingDoorThickness, m_slidingDoorResistivity)
+            : leafArea * m_slidingDoorGlassU;
+  }
+  m_nFrontEntries = n;
+}
+
+void CCabinetLoads::LoadMilkCoolerDoors() {
+  const double p = m_milkPanelHeight;
+  const double uncoveredTop = (1.0 - m_topCoveredFraction) * m_width * m_depth;
+  const double panelArea = p * m_width;
+  m_milkFrontWallOuterArea = (m_height - p) * m_width;
+  m_milkBackWallOuterArea = m_hasBackDoors ? m_milkFrontWallOuterArea : m_width * m_height;
+  m_frontDoorArea = panelArea;
+
+  const double panelUA =
+      SolidLeafConductance(panelArea, m_milkPanelThickness, m_milkPanelResistivity);
+  const double topUA = SolidLeafConductance(uncoveredTop, m_topThickness, m_wallResistivity);
+  const double openTopDepth = (1.0 - m_topCoveredFraction) * m_depth;
+  m_milkGasketLength = 2.0 * p + m_width - 2.0 * m_sideThickness;
+  if (!m_hasBackDoors) {
+    m_milkGasketLength += 2.0 * openTopDepth;
+    m_entryUA[0] = panelUA;
+    m_entryUA[1] = topUA;
+    m_nDoorEntries = 2;
+  } else {
+    m_milkGasketLength = 2.0 * (openTopDepth + m_milkGasketLength);
+    m_entryUA[0] = panelUA;
+    m_entryUA[1] = topUA / 2.0;
+    m_entryUA[2] = panelUA;
+    m_entryUA[3] = topUA / 2.0;
+    m_nDoorEntries = 4;
+  }
+}
