@@ -1,0 +1,98 @@
+#include "core/InputFileFixups.h"
+
+#include <array>
+
+#include "core/AnalysisApp.h"
+
+void RepairInputFlags(CAnalysisApp& app) {
+  constexpr std::array kFlags = {
+      &CAnalysisApp::m_doorDataDoubleDrawers,  &CAnalysisApp::m_doorDataFrenchDoors,
+      &CAnalysisApp::m_staticWiresOneSide,     &CAnalysisApp::m_specifyInitialCondTemp,
+      &CAnalysisApp::m_specifyInitialEvapTemp, &CAnalysisApp::m_overrideEvapDP,
+      &CAnalysisApp::m_overrideCondDP,
+  };
+  for (int CAnalysisApp::*flag : kFlags) {
+    if (app.*flag != 0 && app.*flag != 1) app.*flag = 0;
+  }
+}
+
+namespace {
+
+struct ServingEvaporator {
+  int CAnalysisApp::*fanOffWithCompressor;
+  std::string CAnalysisApp::*fanEfficiency;
+};
+
+// The evaporator page whose fan settings apply to a cabinet type; none for other types.
+const ServingEvaporator* EvaporatorServing(int cabinetType) {
+  static constexpr ServingEvaporator kUpright{&CAnalysisApp::m_uprightFanOffWithCompressor,
+                                              &CAnalysisApp::m_uprightFanEfficiency};
+  static constexpr ServingEvaporator kInteriorCoil{&CAnalysisApp::m_type2FanOffWithCompressor,
+                                                   &CAnalysisApp::m_type2FanEfficiency};
+  static constexpr ServingEvaporator kChest{&CAnalysisApp::m_chestFanOffWithCompressor,
+                                            &CAnalysisApp::m_chestFanEfficiency};
+  static constexpr ServingEvaporator kMilk{&CAnalysisApp::m_milkFanOffWithCompressor,
+                                           &CAnalysisApp::m_milkFanEfficiency};
+  static constexpr ServingEvaporator kDualLoop{&CAnalysisApp::m_evapFanOffWithCompressor,
+                                               &CAnalysisApp::m_evapFanEfficiency};
+  switch (cabinetType) {
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+      return &kUpright;
+    case 2:
+      return &kInteriorCoil;
+    case 5:
+      return &kChest;
+    case 8:
+      return &kMilk;
+    case 9:
+      return &kDualLoop;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void ApplyPostLoadFixup(CAnalysisApp& app) {
+  const int type = app.m_nCabinetType;
+  app.m_compartmentInCabinet = (type >= 4 && type <= 7) ? 1 : 0;
+
+  if (const ServingEvaporator* serving = EvaporatorServing(type)) {
+    app.m_currentEvapFanOffWithCompressor = app.*serving->fanOffWithCompressor;
+    app.m_currentEvapFanEfficiency = app.*serving->fanEfficiency;
+  }
+  if (type == 9) {
+    app.m_currentEvapFanOffWithCompressorFF = app.m_evapFanOffWithCompressorFF;
+    app.m_currentEvapFanEfficiencyFF = app.m_evapFanEfficiencyFF;
+  }
+}
+
+void ClearOtherDoorLayouts(CAnalysisApp& app) {
+  struct LayoutPair {
+    int CAnalysisApp::*front;
+    int CAnalysisApp::*back;
+  };
+  // One pair per group of cabinet types, indexed by the type.
+  static constexpr LayoutPair kPairs[] = {
+      {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1},
+      {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4},
+      {&CAnalysisApp::m_doorLayout5, &CAnalysisApp::m_doorLayoutBack5},
+      {&CAnalysisApp::m_doorLayout6, &CAnalysisApp::m_doorLayoutBack6},
+      {&CAnalysisApp::m_doorLayout8, &CAnalysisApp::m_doorLayoutBack8},
+      {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9},
+  };
+  static constexpr int kPairOfType[] = {-1, 0, 0, 0, 1, 2, 3, 3, 4, 5};
+
+  const int type = app.m_nCabinetType;
+  if (type < 1 || type > 9) return;
+  const auto kept = static_cast<std::size_t>(kPairOfType[type]);
+  for (std::size_t i = 0; i < std::size(kPairs); ++i) {
+    if (i == kept) continue;
+    app.*kPairs[i].front = 0;
+    app.*kPairs[i].back = 0;
+  }
+}

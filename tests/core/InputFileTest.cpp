@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/AnalysisApp.h"
+#include "core/InputDefaults.h"
+#include "core/InputFile.h"
+#include "platform/base/Archive.h"
+
+namespace {
+
+// Kind of each item of the file, text (T) or int (I), one string per group of items.
+const std::string kItemKinds =
+    "TIIIITTTTITT"  // 1-12
+    "TTTITTTTIITT"  // 13-24
+    "TTTTTTTTTTTT"  // 25-36
+    "TTTTTTIITTTT"  // 37-48
+    "TTITTTTITTIT"  // 49-60
+    "TTTTTITTTTTT"  // 61-72
+    "TITITTTTTTTT"  // 73-84
+    "ITIITITTTTIT"  // 85-96
+    "TTTITTTTTTTI"  // 97-108
+    "IITTTTTTTTTT"  // 109-120
+    "TTTTTTTTTTIT"  // 121-132
+    "TTTITTTTTTIT"  // 133-144
+    "ITITTITTTTII"  // 145-156
+    "TTTTTITTTTII"  // 157-168
+    "TTIITTTTTTTT"  // 169-180
+    "TTTTTITTTTTT"  // 181-192
+    "TTTTTTTTTITT"  // 193-204
+    "ITTTTTIITTTT"  // 205-216
+    "ITTTTIITTTTT"  // 217-228
+    "TTTTTTTTTIII"  // 229-240
+    "TTITTITTTTTI"  // 241-252
+    "ITTIITTTTTTT"  // 253-264
+    "TTTTTTTTTTIT"  // 265-276
+    "TTTTTTTTTITT"  // 277-288
+    "TIITTTTTTTTT"  // 289-300
+    "TIITIITTTTTT"  // 301-312
+    "ITTTTTTTTTTT"  // 313-324
+    "TTIIIITTTTTT"  // 325-336
+    "TTTTTTTTTTTT"  // 337-348
+    "TTTTTTTTTTTT"  // 349-360
+    "TITTTTTTTTTT"  // 361-372
+    "TTTITTTTTTTT"  // 373-384
+    "TTTTTTTTTTTT"  // 385-396
+    "TTTTTTTTTTTT"  // 397-408
+    "TTTTTTTTTTTT"  // 409-420
+    "TTTTITIITTTT"  // 421-432
+    "TTTTTTTITITI"  // 433-444
+    "IITTIIITTTII"  // 445-456
+    "TTTTITTITTIT"  // 457-468
+    "TITT"          // 469-472
+    "IIITTITTTTTT"  // 473-484
+    "TTIITTTTIITT"  // 485-496
+    "TTITTITTTTTT"  // 497-508
+    "ITTTTITITIIT"  // 509-520
+    "TITTTTTTTTTT"  // 521-532
+    "TTTTTIIIIIII"  // 533-544
+    "IIIIIIITTTTT"  // 545-556
+    "TTTTTTTTTTTT"  // 557-568
+    "TTTTTTTIIITT"  // 569-580
+    "TTTTTT"        // 581-586
+    "IIIITTTTTTTT"  // 587-598
+    "TTTTTTTIIIII"  // 599-610
+    "IIIIIIITTTTT"  // 611-622
+    "TTTTTTTTTT"    // 623-632
+    "ITTTTTTTTIII"  // 633-644
+    "IIIIIIIITTTT"  // 645-656
+    "TTTTTTTTTTTT"  // 657-668
+    "TTTTT"         // 669-673
+    "TTTTTTT"       // 674-680
+    "T"             // 681
+    "IIII"          // 682-685
+    "TTT"           // 686-688
+    "TIIIIT"        // 689-694
+    "TTTTTTTT"      // 695-702
+    "T"             // 703
+    "I"             // 704
+    "TT"            // 705-706
+    "I"             // 707
+    "I"             // 708
+    "TTITTTITTTTT"  // 709-720
+    "T"             // 721
+    "TTTTTTTTTTTT"  // 722-733
+    "TT"            // 734-735
+    "I"             // 736
+    "TTTT"          // 737-740
+    ;
+
+// Number of items a file of each version 0 to 18 holds.
+constexpr int kItemsOfVersion[] = {472, 586, 632, 673, 680, 681, 685, 688, 694, 702,
+                                   703, 704, 706, 707, 708, 721, 735, 736, 740};
+
+// Encodes a file from the byte rules alone: ints 4 bytes little-endian, texts with a one-byte
+// length (all texts here are short).
+class HandBuiltFile {
+ public:
+  void Int(int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+  }
+  void Text(const std::string& text) {
+    ASSERT_LT(text.size(), 255u);
+    m_bytes.push_back(static_cast<char>(text.size()));
+    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+  }
+  void Raw(const std::string& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+  std::vector<char> Bytes() const { return m_bytes; }
+
+ private:
+  std::vector<char> m_bytes;
+};
+
+// A file of the given version with items 1 to itemCount: text item n reads "item n", int items
+// read 1 unless ints names another value.
+std::vector<char> ItemFile(int version, int itemCount, const std::map<int, int>& ints = {}) {
+  HandBuiltFile file;
+  file.Int(version);
+  for (int n = 1; n <= itemCount; ++n) {
+    if (kItemKinds[static_cast<std::size_t>(n - 1)] == 'T') {
+      file.Text("item " + std::to_string(n));
+    } else {
+      const auto value = ints.find(n);
+      file.Int(value == ints.end() ? 1 : value->second);
+    }
+  }
+  return file.Bytes();
+}
+
+std::vector<char> Written(const CAnalysisApp& app) {
+  CArchive ar;
+  WriteInputFile(ar, app);
+  return ar.Bytes();
+}
+
+InputReadResult Read(std::vector<char> bytes, CAnalysisApp& app) {
+  CArchive ar(std::move(bytes));
+  return ReadInputFile(ar, app, "Cooler.zeb");
+}
+
+// A model in memory before a read, unlike both the defaults and the fixtures.
+std::unique_ptr<CAnalysisApp> PreviousModel() {
+  auto app = std::make_unique<CAnalysisApp>();
+  OnFileNew(*app, false);
+  app->m_strDescription = "the model before the read";
+  app->m_nCabinetType = 3;
+  app->m_tempRoomAir = "75.0";
+  app->m_doorFlagD1 = 1;
+  app->m_currentEvapFanEfficiency = "0.33";
+  return app;
+}
+
+TEST(InputFile, ItemKindsCoverEveryItem) {
+  ASSERT_EQ(kItemKinds.size(), 740u);
+}
+
+TEST(InputFile, FileNewModelReadsBackByteForByte) {
+  auto model = std::make_unique<CAnalysisApp>();
+  OnFileNew(*model, false);
+  const std::vector<char> first = Written(*model);
+  ASSERT_GE(first.size(), 4u);
+  EXPECT_EQ(first[0], 18);
+  EXPECT_EQ(first[1] | first[2] | first[3], 0);
+
+  auto copy = std::make_unique<CAnalysisApp>();  // every text empty, every int 0
+  const InputReadResult result = Read(first, *copy);
+  ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+  EXPECT_EQ(result.version, 18);
+  EXPECT_EQ(Written(*copy), first);
+}
+
+TEST(InputFile, HandBuiltFileFillsTheFieldsOfEachItem) {
+  const std::map<int, int> ints = {{2, 1002},  {313, 9},   {376, 1},   {427, 5},
+                                   {442, 442}, {147, 147}, {685, 685}, {736, 3}};
+  auto app = std::make_unique<CAnalysisApp>();
+  const InputReadResult result = Read(ItemFile(18, 740, ints), *app);
+  ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+
+  EXPECT_EQ(app->m_strDescription, "item 1");
+  EXPECT_EQ(app->m_refrigFlag, 1002);
+  EXPECT_EQ(app->m_tempMedium, "item 6");
+  EXPECT_EQ(app->m_evapSuperheat, "item 15");  // the second copy wins
+  EXPECT_EQ(app->m_evapFanSpeed, "item 20");
+  EXPECT_EQ(app->m_upNormalWallArea3, "item 60");
+  EXPECT_EQ(app->m_staticWireCount, 147);
+  EXPECT_EQ(app->m_nCabinetType, 9);
+  EXPECT_EQ(app->m_tempCondenserAir, "item 324");
+  EXPECT_EQ(app->m_maxIterations, 442);
+  EXPECT_EQ(app->m_condUserUValueFF, "item 472");
+  EXPECT_EQ(app->m_chestFanPower, "item 476");
+  EXPECT_EQ(app->m_doorFrameWidth, "item 662");
+  EXPECT_EQ(app->m_doorFrameFrontLip, "item 681");
+  EXPECT_EQ(app->m_doorFlagD4, 685);
+  EXPECT_EQ(app->m_strFileTitle, "item 703");
+  EXPECT_EQ(app->m_antiSweatEstWidth3, "item 721");
+  EXPECT_EQ(app->m_refrigIndexFF, 3);
+  EXPECT_EQ(app->m_evapFanPulsedPowerFF, "item 740");
+  // Flag repair and fix-up for cabinet type 9.
+  EXPECT_EQ(app->m_doorDataDoubleDrawers, 0);
+  EXPECT_EQ(app->m_compartmentInCabinet, 0);
+  EXPECT_EQ(app->m_currentEvapFanEfficiency, "item 695");
+  EXPECT_EQ(app->m_currentEvapFanEfficiencyFF, "item 696");
+}
+
+TEST(InputFile, OlderVersionsReadTheirItemsAndKeepDefaultsForTheRest) {
+  for (int version : {0, 5, 9}) {
+    SCOPED_TRACE(version);
+    auto app = PreviousModel();
+    const InputReadResult result = Read(ItemFile(version, kItemsOfVersion[version]), *app);
+    ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+    EXPECT_EQ(result.version, version);
+    EXPECT_EQ(app->m_condUserUValueFF, "item 472");
+    // Items beyond the version keep the factory default, or the previous value where File New
+    // sets none.
+    EXPECT_EQ(app->m_strFileTitle, "???");
+    EXPECT_EQ(app->m_evapFanPulsedPowerFF, "9.0");
+    EXPECT_EQ(app->m_doorFlagD1, 1);
+    if (version == 0) {
+      EXPECT_EQ(app->m_bEnglishUnits, 1);
+      EXPECT_EQ(app->m_chestFanPower, "9.4");
+      EXPECT_EQ(app->m_doorFrameWidth, "1.5");
+    } else {
+      EXPECT_EQ(app->m_chestFanPower, "item 476");
+      EXPECT_EQ(app->m_doorFrameFrontLip, "item 681");
+      EXPECT_EQ(app->m_overDoorHeight, version > 6 ? "item 686" : "12.75");
+    }
+  }
+}
+
+TEST(InputFile, NewerVersionReadsLikeTheCurrentOneAndIgnoresTrailingBytes) {
+  HandBuiltFile file;
+  file.Raw(std::string(ItemFile(25, 740).data(), ItemFile(25, 740).size()));
+  file.Raw("trailing bytes");
+  auto app = std::make_unique<CAnalysisApp>();
+  const InputReadResult result = Read(file.Bytes(), *app);
+  ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+  EXPECT_EQ(result.version, 25);
+  EXPECT_EQ(app->m_evapFanPulsedPowerFF, "item 740");
+}
+
+TEST(InputFile, CurrentFileCutShortIsDamagedAndLeavesTheModel) {
+  const std::vector<char> whole = ItemFile(18, 740);
+  for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{100},
+                           whole.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(size);
+    auto app = PreviousModel();
+    const std::vector<char> before = Written(*app);
+    const InputReadResult result =
+        Read(std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(size)), *app);
+    EXPECT_EQ(result.status, InputReadStatus::kDamaged);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_NE(result.message.find("Cooler.zeb"), std::string::npos) << result.message;
+    EXPECT_EQ(Written(*app), before);
+    EXPECT_EQ(app->m_currentEvapFanEfficiency, "0.33");
+  }
+}
+
+TEST(InputFile, OlderFileCutShortKeepsWhatItHolds) {
+  // A version-0 file that ends inside item 300.
+  std::vector<char> bytes = ItemFile(0, 300);
+  bytes.resize(bytes.size() - 3);
+  auto app = PreviousModel();
+  const InputReadResult result = Read(bytes, *app);
+  ASSERT_EQ(result.status, InputReadStatus::kReadShort) << result.message;
+  EXPECT_TRUE(result.Succeeded());
+  EXPECT_EQ(app->m_louverFinConductivityFF, "116.7");
+  EXPECT_EQ(app->m_louverPitchFF, "item 299");
+  EXPECT_EQ(app->m_strDescription, "item 1");
+  // Cabinet type (item 313) keeps its default 1, so the upright evaporator serves it.
+  EXPECT_EQ(app->m_nCabinetType, 1);
+  EXPECT_EQ(app->m_currentEvapFanEfficiency, "0.17");
+}
+
+TEST(InputFile, OlderFileWithMoreThanItsItemsIsDamaged) {
+  // A current file whose version was turned into 2: its later items would be misread.
+  std::vector<char> bytes = ItemFile(18, 740);
+  bytes[0] = 2;
+  auto app = PreviousModel();
+  const std::vector<char> before = Written(*app);
+  EXPECT_EQ(Read(bytes, *app).status, InputReadStatus::kDamaged);
+  EXPECT_EQ(Written(*app), before);
+}
+
+TEST(InputFile, NegativeVersionIsDamaged) {
+  auto app = PreviousModel();
+  const std::vector<char> before = Written(*app);
+  const InputReadResult result = Read(ItemFile(-1, 472), *app);
+  EXPECT_EQ(result.status, InputReadStatus::kDamaged);
+  EXPECT_EQ(Written(*app), before);
+}
+
+struct RangeCase {
+  int item;
+  int value;
+  const char* named;
+};
+
+TEST(InputFile, CodesAndCountsOutOfRangeAreRefusedWithTheFileNamed) {
+  const RangeCase cases[] = {
+      {313, 12, "cabinet type"},       {313, -1, "cabinet type"},
+      {3, 0, "refrigerator category"}, {4, 3, "cycle type"},
+      {5, 7, "refrigerant"},           {736, 7, "upper-section refrigerant"},
+      {16, 3, "evaporator fin type"},  {145, 4, "condenser configuration"},
+      {143, 6, "condenser fin type"},  {538, 5, "front door layout"},
+      {539, 3, "front door layout"},   {576, 0, "door sections"},
+      {22, -1, "rows deep"},           {205, 3, "other hot walls"},
+      {302, -2, "map list row"},       {442, 1000000, "iterations"},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.item);
+    auto app = PreviousModel();
+    const std::vector<char> before = Written(*app);
+    const InputReadResult result = Read(ItemFile(18, 740, {{c.item, c.value}}), *app);
+    EXPECT_EQ(result.status, InputReadStatus::kOutOfRange);
+    EXPECT_NE(result.message.find("Cooler.zeb"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(c.named), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(std::to_string(c.value)), std::string::npos) << result.message;
+    EXPECT_EQ(Written(*app), before);
+  }
+}
+
+TEST(InputFile, RefrigerantIndexFollowsTheLoadedRefrigerantList) {
+  auto app = PreviousModel();
+  app->m_bRefrigTableLoaded = 1;
+  app->m_nRefrigCount = 10;
+  EXPECT_EQ(Read(ItemFile(18, 740, {{5, 9}}), *app).status, InputReadStatus::kRead);
+  EXPECT_EQ(app->m_refrigIndex, 9);
+  EXPECT_EQ(Read(ItemFile(18, 740, {{5, 10}}), *app).status, InputReadStatus::kOutOfRange);
+}
+
+TEST(InputFile, LongTextsTakeTheWiderLengthPrefixes) {
+  struct Case {
+    std::size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {254, std::string("\xFE", 1)},
+      {255, std::string("\xFF\xFF\x00", 3)},
+      {65533, std::string("\xFF\xFD\xFF", 3)},
+      {65534, std::string("\xFF\xFF\xFF\xFE\xFF\x00\x00", 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    auto app = std::make_unique<CAnalysisApp>();
+    OnFileNew(*app, false);
+    app->m_strDescription.assign(c.length, 'x');
+    const std::vector<char> bytes = Written(*app);
+    EXPECT_EQ(
+        std::string(bytes.begin() + 4, bytes.begin() + 4 + static_cast<long>(c.prefix.size())),
+        c.prefix);
+    auto copy = std::make_unique<CAnalysisApp>();
+    ASSERT_EQ(Read(bytes, *copy).status, InputReadStatus::kRead);
+    EXPECT_EQ(copy->m_strDescription, app->m_strDescription);
+  }
+}
+
+// Cut and flipped copies of a real file never crash and never leave a half-read model.
+TEST(InputFile, MutatedFilesAreReadWholeOrNotAtAll) {
+  auto source = std::make_unique<CAnalysisApp>();
+  OnFileNew(*source, false);
+  source->m_nCabinetType = 9;
+  source->m_strDescription = "source model";
+  const std::vector<char> good = Written(*source);
+
+  const auto previous = PreviousModel();
+  const std::vector<char> before = Written(*previous);
+
+  std::mt19937 random(20261217);
+  auto pick = [&random](std::size_t below) {
+    return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
+  };
+  auto app = std::make_unique<CAnalysisApp>();
+  for (int i = 0; i < 3000; ++i) {
+    std::vector<char> bytes = good;
+    const std::size_t kind = pick(3);
+    if (kind != 1) bytes.resize(pick(bytes.size()));
+    if (kind != 0 && !bytes.empty()) {
+      for (std::size_t flips = 1 + pick(3); flips > 0; --flips) {
+        bytes[pick(bytes.size())] ^= static_cast<char>(1 + pick(255));
+      }
+    }
+    *app = *previous;
+    const InputReadResult result = Read(std::move(bytes), *app);
+    if (!result.Succeeded()) {
+      ASSERT_FALSE(result.message.empty()) << "mutation " << i;
+      ASSERT_EQ(Written(*app), before) << "mutation " << i;
+      ASSERT_EQ(app->m_currentEvapFanEfficiency, "0.33") << "mutation " << i;
+    } else if (result.status == InputReadStatus::kReadShort) {
+      ASSERT_LT(result.version, 18) << "mutation " << i;
+    }
+  }
+}
+
+}  // namespace

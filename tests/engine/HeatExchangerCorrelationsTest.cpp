@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/HeatExchangerCorrelations.h"
+
+namespace {
+
+// Plate-fin coil of 3/8 in tubes at 1 in x 0.866 in pitch, 12 fins per inch of 0.006 in; the
+// expected factors are hand calculations of the published correlations for these numbers.
+PlateFinInputs SampleCoil(int rows) {
+  constexpr double kInch = 1.0 / 12;
+  PlateFinInputs in;
+  in.finThickness = 0.006 * kInch;
+  in.collarDiameter = 0.375 * kInch + 2 * in.finThickness;
+  in.pitchNormal = 1.0 * kInch;
+  in.pitchAlong = 0.866 * kInch;
+  in.finPitch = kInch / 12;
+  in.rows = rows;
+  in.hydraulicDiameter = 0.012;
+  in.re = 1500;
+  in.tanTheta = 0.3;
+  in.depth = rows * in.pitchAlong;
+  in.finArea = 10;
+  in.tubeArea = 1.5;
+  in.re2s = 800;
+  in.reWave = 300;
+  in.slitWidth = 0.08 * kInch;
+  in.slitHeight = 0.04 * kInch;
+  in.slitsPerRow = 6;
+  return in;
+}
+
+struct FinCase {
+  int fin;
+  int rows;
+  double j;
+  double f;
+};
+
+class PlateFinFactorsTest : public ::testing::TestWithParam<FinCase> {};
+
+TEST_P(PlateFinFactorsTest, MatchesHandCalculation) {
+  const FinCase c = GetParam();
+  double j = -1;
+  double f = -1;
+  PlateFinFactors(c.fin, SampleCoil(c.rows), &j, &f);
+  EXPECT_NEAR(j, c.j, 1e-9 * c.j);
+  EXPECT_NEAR(f, c.f, 1e-9 * c.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinCodes, PlateFinFactorsTest,
+    ::testing::Values(FinCase{FIN_SMOOTH_WAVY, 2, 0.026387410436974, 0.0867250272693082},
+                      FinCase{FIN_SLIT, 2, 0.020736381997363967, 0.06858370212887145},
+                      // one row takes the single-row j of the plain fin
+                      FinCase{FIN_PLAIN, 1, 0.01976307778942141, 0.04722169710535162},
+                      FinCase{FIN_PLAIN, 2, 0.0074780589854819505, 0.04854885335644336},
+                      FinCase{FIN_HERRINGBONE, 2, 0.027965059359384186, 1.0611164087078673}));
+
+TEST(PlateFinFactors, OtherCodesLeaveResultsAlone) {
+  for (int code : {0, 5, 98}) {
+    double j = 7;
+    double f = 8;
+    PlateFinFactors(code, SampleCoil(2), &j, &f);
+    EXPECT_EQ(j, 7);
+    EXPECT_EQ(f, 8);
+  }
+}
+
+TEST(EvaporatorFinFactors, CodesMapToPlainWavyAndHerringbone) {
+  const PlateFinInputs in = SampleCoil(2);
+  const int plateFin[] = {FIN_PLAIN, FIN_SMOOTH_WAVY, FIN_HERRINGBONE};
+  for (int code = 0; code < 3; ++code) {
+    double j = 0;
+    double expectedJ = 0;
+    double f = 0;
+    EvaporatorFinFactors(code, in, &j);
+    PlateFinFactors(plateFin[code], in, &expectedJ, &f);
+    EXPECT_EQ(j, expectedJ) << code;
+  }
+  double j = 5;
+  EvaporatorFinFactors(3, in, &j);
+  EXPECT_EQ(j, 5);
+}
+
+TEST(CylinderNusselt, EachBoundBelongsToItsOwnRow) {
+  const double pr = 0.7;
+  const double prTerm = std::pow(pr, 0.37);
+  EXPECT_NEAR(CylinderNusselt(40, pr), 0.75 * std::pow(40, 0.4) * prTerm, 1e-12);
+  EXPECT_NEAR(CylinderNusselt(1000, pr), 0.52 * std::sqrt(1000.0) * prTerm, 1e-12);
+  EXPECT_NEAR(CylinderNusselt(200000, pr), 0.26 * std::pow(200000, 0.6) * prTerm, 1e-9);
+  EXPECT_NEAR(CylinderNusselt(41, pr), 0.52 * std::sqrt(41.0) * prTerm, 1e-12);
+  EXPECT_NEAR(CylinderNusselt(300000, pr), 0.023 * std::pow(300000, 0.8) * prTerm, 1e-9);
+  // Re 40, Pr 0.7: 0.75 x 4.3734 x 0.8765 = 2.875 by hand.
+  EXPECT_NEAR(CylinderNusselt(40, pr), 2.875, 0.001);
+}
+
+TEST(LouverFin, ColburnAndFrictionMatchHandCalculation) {
+  // Re 200, 27 degrees, louver pitch 1.4, fin pitch 1.5, fin height 8, fin depth 20, louver
+  // length 6.5, tube pitch 10, fin 0.1 (mm).
+  const LouverFinInputs in{200, 27, 1.4, 1.5, 8, 20, 6.5, 10, 0.1};
+  EXPECT_NEAR(LouverFinColburn(in), 0.03262969715316336, 1e-12);
+  EXPECT_NEAR(LouverFinFriction(in), 0.0433426143687796, 1e-12);
+}
+
+}  // namespace
