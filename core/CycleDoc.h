@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/InputFile.h"
 #include "core/RefrigerantList.h"
 
 class CArchive;
@@ -781,6 +782,9 @@ class CCycleDoc {
   int m_bDataChanged = 0;
   int m_bQuietDefaults = 0;
   int m_nReportRow = 0;
+  // What the last input-file read gave, and what was wrong with the last map file read (empty
+  // when the map was whole).
+  InputReadResult m_lastInputRead;
   std::string m_strMapReadError;
 
   // The refrigerant table: the built-in refrigerants at 0 to 6, overwritten by the entries of

@@ -1,8 +1,9 @@
 #include "core/RefrigerantList.h"
 
-#include <charconv>
 #include <fstream>
 #include <string_view>
+
+#include "core/NumberText.h"
 
 namespace {
 
@@ -31,26 +32,17 @@ std::string_view WithoutLineEnd(std::string_view line) {
   return line;
 }
 
-std::string_view TrimLeft(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  return text;
+// The number a line begins with, 0 when it begins with none; texts read as the input texts
+// are, in the C locale.
+float LeadingFloat(const std::string& line) {
+  return static_cast<float>(ParseNumber(line));
 }
 
-// The leading integer of a line, 0 when it does not begin with one.
-int LeadingInt(std::string_view text) {
-  text = TrimLeft(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) return 0;
-  return value;
-}
-
-float LeadingFloat(std::string_view text) {
-  text = TrimLeft(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  float value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) return 0;
-  return value;
+// The whole number a line begins with; -1 for a number beyond the int range.
+int LeadingInt(const std::string& line) {
+  const double value = ParseNumber(line);
+  if (!(value > -2147483648.0 && value < 2147483648.0)) return -1;
+  return static_cast<int>(value);
 }
 
 class LineReader {
@@ -120,6 +112,12 @@ const std::array<RefrigerantRecord, kBuiltInRefrigerants>& BuiltInRefrigerants()
   return table;
 }
 
+RefrigerantList BuiltInRefrigerantList() {
+  RefrigerantList list;
+  std::copy(BuiltInRefrigerants().begin(), BuiltInRefrigerants().end(), list.records.begin());
+  return list;
+}
+
 RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& initial) {
   RefrigerantList list = initial;
   list.count = 0;
@@ -159,7 +157,5 @@ RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& in
 std::optional<RefrigerantList> ReadRefrigerantListFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  RefrigerantList builtIn;
-  std::copy(BuiltInRefrigerants().begin(), BuiltInRefrigerants().end(), builtIn.records.begin());
-  return ParseRefrigerantList(in, builtIn);
+  return ParseRefrigerantList(in, BuiltInRefrigerantList());
 }

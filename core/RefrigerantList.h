@@ -33,6 +33,9 @@ struct RefrigerantList {
 // The seven built-in refrigerants in RefrigerantIndex order, with their fluids and data.
 const std::array<RefrigerantRecord, kBuiltInRefrigerants>& BuiltInRefrigerants();
 
+// A table holding the built-in refrigerants at 0 to 6 and no entry read.
+RefrigerantList BuiltInRefrigerantList();
+
 // Reads the entries of a list into a table that starts out holding `initial`. Entries with
 // numbers outside the table or with a component count outside 1 to 5 are skipped; names
 // and file names longer than their fields are cut.

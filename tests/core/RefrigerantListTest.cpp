@@ -5,15 +5,16 @@
 #include <sstream>
 #include <string>
 
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
 #include "core/RefrigerantList.h"
+#include "platform/base/ProgramFolder.h"
 
 namespace {
 
 RefrigerantList Parse(const std::string& text) {
   std::istringstream in(text);
-  RefrigerantList builtIn;
-  std::copy(BuiltInRefrigerants().begin(), BuiltInRefrigerants().end(), builtIn.records.begin());
-  return ParseRefrigerantList(in, builtIn);
+  return ParseRefrigerantList(in, BuiltInRefrigerantList());
 }
 
 TEST(RefrigerantList, ReadsEntriesWithCrLfLinesAndStopsAtTheDashLine) {
@@ -70,10 +71,13 @@ TEST(RefrigerantList, EntriesOutsideTheFormatAreSkippedOrCut) {
   const std::string longFile(40, 'f');
   // Entry 31 lies outside the table; entry 2 claims nine components; entry 3 has a name
   // and a fluid file longer than their fields. The entries after each still read right.
-  auto list = Parse("31\nFar\n1\n1\nR32.fld\n1\n2\n3\n4\n\n"
-                    "2\nMany\n9\n0.1\n0.2\nR32.fld\n\n"
-                    "3\n" + longName + "\n1\n1\n" + longFile + "\n1\n2\n3\n4\n\n"
-                    "9\nAfter\n1\n1\nR32.fld\n1\n2\n3\n4\n\n-\n");
+  auto list = Parse(
+      "31\nFar\n1\n1\nR32.fld\n1\n2\n3\n4\n\n"
+      "2\nMany\n9\n0.1\n0.2\nR32.fld\n\n"
+      "3\n" +
+      longName + "\n1\n1\n" + longFile +
+      "\n1\n2\n3\n4\n\n"
+      "9\nAfter\n1\n1\nR32.fld\n1\n2\n3\n4\n\n-\n");
   EXPECT_EQ(list.count, 3);
   EXPECT_EQ(list.records[2].m_name, "R290");  // the built-in record stays
   EXPECT_EQ(list.records[2].m_componentCount, 1);
@@ -96,14 +100,14 @@ TEST(RefrigerantList, ListWithoutDashLineEndsAtTheEndOfFile) {
 
 // Molar masses from the standard atomic weights (C 12.011, H 1.008, F 18.998, O 15.999).
 const std::map<std::string, double> kMolarMassFromFormula = {
-    {"R134a.fld", 2 * 12.011 + 2 * 1.008 + 4 * 18.998},  // C2H2F4
-    {"R152a.fld", 2 * 12.011 + 4 * 1.008 + 2 * 18.998},  // C2H4F2
-    {"propane.fld", 3 * 12.011 + 8 * 1.008},             // C3H8
-    {"isobutan.fld", 4 * 12.011 + 10 * 1.008},           // C4H10
-    {"CO2.fld", 12.011 + 2 * 15.999},                    // CO2
-    {"R125.fld", 2 * 12.011 + 1.008 + 5 * 18.998},       // C2HF5
-    {"R143a.fld", 2 * 12.011 + 3 * 1.008 + 3 * 18.998},  // C2H3F3
-    {"R32.fld", 12.011 + 2 * 1.008 + 2 * 18.998},        // CH2F2
+    {"R134a.fld", 2 * 12.011 + 2 * 1.008 + 4 * 18.998},    // C2H2F4
+    {"R152a.fld", 2 * 12.011 + 4 * 1.008 + 2 * 18.998},    // C2H4F2
+    {"propane.fld", 3 * 12.011 + 8 * 1.008},               // C3H8
+    {"isobutan.fld", 4 * 12.011 + 10 * 1.008},             // C4H10
+    {"CO2.fld", 12.011 + 2 * 15.999},                      // CO2
+    {"R125.fld", 2 * 12.011 + 1.008 + 5 * 18.998},         // C2HF5
+    {"R143a.fld", 2 * 12.011 + 3 * 1.008 + 3 * 18.998},    // C2H3F3
+    {"R32.fld", 12.011 + 2 * 1.008 + 2 * 18.998},          // CH2F2
     {"R1234yf.fld", 3 * 12.011 + 2 * 1.008 + 4 * 18.998},  // C3H2F4
 };
 
@@ -120,9 +124,9 @@ void ExpectConsistentWithFormulas(const RefrigerantRecord& r) {
   EXPECT_NEAR(fractionSum, 1.0, 2e-5);
   // A mixture's molar mass is the mole-fraction average of its components'.
   EXPECT_NEAR(r.m_value[0], molarMass, 0.01);
-  EXPECT_GT(r.m_value[1], 3000.0f);                // critical pressure, kPa
-  EXPECT_GT(r.m_value[2], 300.0f);                 // critical temperature, K
-  EXPECT_LT(r.m_value[3], r.m_value[2]);           // lowest temperature, K
+  EXPECT_GT(r.m_value[1], 3000.0f);       // critical pressure, kPa
+  EXPECT_GT(r.m_value[2], 300.0f);        // critical temperature, K
+  EXPECT_LT(r.m_value[3], r.m_value[2]);  // lowest temperature, K
 }
 
 TEST(RefrigerantList, BuiltInRefrigerantsAgreeWithTheirFormulas) {
@@ -177,6 +181,47 @@ TEST(RefrigerantList, ShippedBlendsHoldTheirMassComposition) {
     }
   }
   EXPECT_EQ(found, 4);
+}
+
+TEST(RefrigerantTable, DocumentTakesTheListFileIntoBothNameLists) {
+  CCycleDoc doc(VEMO_TEST_DATA_DIR "/refrigerants_crlf.txt");
+  const CAnalysisApp& app = App();
+  EXPECT_EQ(app.m_bRefrigTableLoaded, 1);
+  EXPECT_EQ(app.m_nRefrigCount, 2);  // fewer than the seven built-in ones
+  EXPECT_EQ(doc.m_nRefrigTableCount, 2);
+  EXPECT_EQ(app.m_strRefrigNames[1], "Blend");  // no CR or LF left
+  EXPECT_EQ(doc.m_strRefrigNames[1], "Blend");
+  EXPECT_DOUBLE_EQ(doc.m_dMolarMass[0], 102.032f);
+  EXPECT_DOUBLE_EQ(doc.m_dMolarMass[1], 100.5);
+  EXPECT_DOUBLE_EQ(doc.m_dCritPressure[1], 4000.0);
+  EXPECT_EQ(doc.m_pRefrigTable[1].m_componentFile[1], "R125.fld");
+  EXPECT_EQ(app.m_strFileTitle, "*");
+}
+
+TEST(RefrigerantTable, WithoutTheListFileTheBuiltInRefrigerantsKeepTheirData) {
+  CCycleDoc doc(VEMO_TEST_DATA_DIR "/no such list.txt");
+  const CAnalysisApp& app = App();
+  EXPECT_EQ(app.m_bRefrigTableLoaded, 0);
+  EXPECT_EQ(app.m_nRefrigCount, 7);
+  EXPECT_EQ(doc.m_nRefrigTableCount, 0);
+  const char* names[] = {"R134a", "R152a", "R290", "R404A", "R507A", "R600a", "R744"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(app.m_strRefrigNames[i], names[i]);
+    EXPECT_EQ(doc.m_strRefrigNames[i], names[i]);
+    EXPECT_GT(doc.m_dMolarMass[i], 40.0) << names[i];
+    EXPECT_GT(doc.m_dCritPressure[i], 3000.0) << names[i];
+  }
+  // Published critical pressure of CO2 (Span and Wagner 1996): 7.3773 MPa.
+  EXPECT_NEAR(doc.m_dCritPressure[6], 7377.3, 0.01);
+}
+
+TEST(RefrigerantTable, DefaultDocumentReadsTheListOfTheProgramFolder) {
+  SetProgramFolderForTests(VEMO_PROGRAM_DIR);
+  CCycleDoc doc;
+  SetProgramFolderForTests({});
+  EXPECT_EQ(App().m_bRefrigTableLoaded, 1);
+  EXPECT_GE(doc.m_nRefrigTableCount, 7);
+  EXPECT_EQ(doc.m_strRefrigNames[3], "R404A");
 }
 
 }  // namespace
