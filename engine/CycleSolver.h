@@ -145,6 +145,7 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double m_areaFront = 0;
   double m_areaSides = 0;
   double m_areaTop = 0;
+  double m_doorOpenFraction[2] = {};  // of the single or lower section, of the upper section
 
   // Duty cycle (kJ/h terms).
   double m_dutyLoad = 0;
