@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "HelmholtzFluid.h"
@@ -17,6 +18,9 @@ std::filesystem::path FluidFolder();
 
 // Resolves a name such as "..\fluids\R143A.fld" or "isobutan" to a file in FluidFolder().
 std::filesystem::path FindFluidFile(std::string_view requestedName, Error& error);
+
+// The base name a request names: no directory part (either separator), no padding blanks.
+std::string RequestedBaseName(std::string_view requestedName);
 
 std::shared_ptr<const HelmholtzFluid> ReadFluidFile(const std::filesystem::path& file,
                                                     Error& error);

@@ -4,6 +4,7 @@
 // components through this interface.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ class HelmholtzFluid {
   virtual ~HelmholtzFluid() = default;
 
   virtual const std::string& Name() const = 0;
-  virtual double MolarMass() const = 0;        // g/mol
-  virtual double GasConstant() const = 0;      // J/(mol K)
+  virtual double MolarMass() const = 0;            // g/mol
+  virtual double GasConstant() const = 0;          // J/(mol K)
   virtual double ReducingTemperature() const = 0;  // K
   virtual double ReducingDensity() const = 0;      // mol/L
   virtual double CriticalTemperature() const = 0;  // K
@@ -28,6 +29,9 @@ class HelmholtzFluid {
   virtual double CriticalDensity() const = 0;      // mol/L
   virtual double TripleTemperature() const = 0;    // K
   virtual double AcentricFactor() const = 0;
+  // The upper limits of the equation's range; none unless the fluid states them.
+  virtual double MaximumTemperature() const;  // K
+  virtual double MaximumPressure() const;     // kPa
 
   virtual HelmholtzDerivatives Residual(double tau, double delta) const = 0;
   // Includes the reference-state offsets (IIR: h = 200 kJ/kg, s = 1 kJ/(kg K) for the
@@ -39,5 +43,12 @@ class HelmholtzFluid {
   virtual double SaturatedLiquidDensityEstimate(double T) const = 0;
   virtual double SaturatedVapourDensityEstimate(double T) const = 0;
 };
+
+inline double HelmholtzFluid::MaximumTemperature() const {
+  return std::numeric_limits<double>::infinity();
+}
+inline double HelmholtzFluid::MaximumPressure() const {
+  return std::numeric_limits<double>::infinity();
+}
 
 }  // namespace fluidlib

@@ -1,0 +1,26 @@
+// Building blocks of the pure-fluid flashes: range checks and the two kinds of result.
+#pragma once
+
+#include "HelmholtzFluid.h"
+#include "PureSaturation.h"
+#include "Substance.h"
+
+namespace fluidlib {
+
+enum class SinglePhase { Liquid, Vapour };
+
+Error CheckTemperature(const HelmholtzFluid& fluid, double T);
+Error CheckPressure(const HelmholtzFluid& fluid, double p);
+Error CheckDensity(double D);
+
+// A single-phase state; the quality sentinel comes from the phase, or from T and p above
+// the critical point.
+FlashState SinglePhaseState(const HelmholtzFluid& fluid, double T, double D, SinglePhase phase);
+
+// A state on the saturation boundary evaluated as the phase it belongs to (q = 0 or 1).
+FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat, bool vapour);
+
+// A two-phase mixture of vapour fraction q; cp and w undefined, cv along the isochore.
+FlashState TwoPhaseState(const HelmholtzFluid& fluid, const PureSaturation& sat, double q);
+
+}  // namespace fluidlib

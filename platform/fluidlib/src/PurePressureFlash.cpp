@@ -1,0 +1,162 @@
+// Flashes at given pressure and enthalpy or entropy.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "DensitySolver.h"
+#include "ErrorCodes.h"
+#include "PureFlash.h"
+#include "PureFlashStates.h"
+#include "PureState.h"
+
+namespace fluidlib {
+namespace {
+
+// The property a flash holds fixed besides the pressure, with its derivatives.
+struct Target {
+  const char* name;
+  const char* unit;
+  double PureState::*value;
+  double PureState::*byT;
+  double PureState::*byD;
+  double scale;  // size of the property, for tolerances
+};
+
+struct Bracket {
+  double lo, hi;
+  SinglePhase phase;
+  double startT, startD;
+};
+
+bool Converged(const Target& target, double f1, double f2, double p, double value) {
+  return std::abs(f1) <= 1e-10 * p && std::abs(f2) <= 1e-11 * (std::abs(value) + target.scale);
+}
+
+// Newton in (T, D) on p and the target; the answer must stay in the bracket's phase.
+bool NewtonInTD(const HelmholtzFluid& fluid, const Target& target, double p, double value,
+                const Bracket& b, double& T, double& D) {
+  T = b.startT;
+  D = b.startD;
+  for (int it = 0; it < 30; ++it) {
+    const PureState s = EvaluatePure(fluid, T, D);
+    const double f1 = s.p - p, f2 = s.*target.value - value;
+    if (Converged(target, f1, f2, p, value))
+      return s.dpdD > 0 && T >= b.lo * (1 - 1e-9) && T <= b.hi * (1 + 1e-9);
+    const double a = s.dpdT, bb = s.dpdD, c = s.*target.byT, d = s.*target.byD;
+    const double det = a * d - bb * c;
+    if (!std::isfinite(det) || det == 0) return false;
+    double dT = (-f1 * d + f2 * bb) / det;
+    double dD = (-f2 * a + f1 * c) / det;
+    dT = std::clamp(dT, -0.1 * T, 0.1 * T);
+    dD = std::clamp(dD, -0.5 * D, D);
+    T += dT;
+    D += dD;
+    if (!std::isfinite(T) || !std::isfinite(D) || T <= 0 || D <= 0) return false;
+  }
+  return false;
+}
+
+// Safe fallback: along the isobar the target rises with T; search T in the bracket with the
+// density of the bracket's phase at each step.
+Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, double value,
+                   Bracket b, double& T, double& D) {
+  const auto root = b.phase == SinglePhase::Liquid ? DensityRoot::Liquid : DensityRoot::Vapour;
+  const auto at = [&](double t, PureState& s) -> Error {
+    double d = 0;
+    if (Error error = SolveDensity(fluid, t, p, root, d)) return error;
+    s = EvaluatePure(fluid, t, d);
+    return {};
+  };
+  PureState low, high;
+  if (Error error = at(b.lo, low)) return error;
+  if (Error error = at(b.hi, high)) return error;
+  if (value < low.*target.value || value > high.*target.value)
+    return {kOutOfRange, std::string(target.name) + " " + std::to_string(value) + " " +
+                             target.unit + " at " + std::to_string(p) +
+                             " kPa is outside the range of " + fluid.Name()};
+  double x = std::clamp(b.startT, b.lo, b.hi);
+  for (int it = 0; it < 200; ++it) {
+    PureState s;
+    if (Error error = at(x, s)) return error;
+    const double f = s.*target.value - value;
+    if (std::abs(f) <= 1e-11 * (std::abs(value) + target.scale)) {
+      T = x;
+      D = s.D;
+      return {};
+    }
+    (f > 0 ? b.hi : b.lo) = x;
+    // Slope along the isobar: d(target)/dT at constant p.
+    const double slope = s.*target.byT - s.*target.byD * s.dpdT / s.dpdD;
+    double next = slope > 0 ? x - f / slope : -1;
+    if (!(next > b.lo && next < b.hi)) next = 0.5 * (b.lo + b.hi);
+    if (b.hi - b.lo <= 1e-13 * b.hi) {
+      T = x;
+      D = s.D;
+      return {};
+    }
+    x = next;
+  }
+  return {kNoConvergence, std::string("the flash at ") + std::to_string(p) + " kPa and " +
+                              target.name + " " + std::to_string(value) + " " + target.unit +
+                              " did not converge for " + fluid.Name()};
+}
+
+Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double p, double value,
+                       FlashState& out) {
+  if (Error error = CheckPressure(fluid, p)) return error;
+  if (!std::isfinite(value)) return {kOutOfRange, std::string(target.name) + " is not a number"};
+  const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
+  Bracket b{fluid.TripleTemperature(), Tmax, SinglePhase::Vapour, 0, 0};
+  if (p < fluid.CriticalPressure()) {
+    PureSaturation sat;
+    if (Error error = SaturateAtP(fluid, p, sat)) return error;
+    const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);
+    const double xl = l.*target.value, xv = v.*target.value;
+    if (value >= xl && value <= xv) {
+      out = TwoPhaseState(fluid, sat, (value - xl) / (xv - xl));
+      out.p = p;
+      return {};
+    }
+    if (value < xl) {
+      b = {fluid.TripleTemperature(), sat.T, SinglePhase::Liquid, sat.T, sat.Dl};
+    } else {
+      b = {sat.T, Tmax, SinglePhase::Vapour, sat.T, sat.Dv};
+    }
+  } else {
+    // Above the critical pressure: start from the critical point's neighbourhood.
+    b.phase = SinglePhase::Vapour;
+    b.startT = fluid.CriticalTemperature();
+    b.startD = fluid.CriticalDensity();
+  }
+  double T = 0, D = 0;
+  if (!NewtonInTD(fluid, target, p, value, b, T, D)) {
+    // Above pc the isobar has one root per temperature: compressed liquid below Tc.
+    if (p >= fluid.CriticalPressure()) b.phase = SinglePhase::Liquid;
+    if (Error error = SearchIsobar(fluid, target, p, value, b, T, D)) return error;
+  }
+  if (p >= fluid.CriticalPressure())
+    b.phase = T < fluid.CriticalTemperature() ? SinglePhase::Liquid : SinglePhase::Vapour;
+  out = SinglePhaseState(fluid, T, D, b.phase);
+  out.p = p;
+  return {};
+}
+
+}  // namespace
+
+Error PureFlashPH(const HelmholtzFluid& fluid, double p, double h, FlashState& out) {
+  static const Target kEnthalpy{"enthalpy",       "J/mol",          &PureState::h,
+                                &PureState::dhdT, &PureState::dhdD, 0};
+  Target target = kEnthalpy;
+  target.scale = fluid.GasConstant() * fluid.CriticalTemperature();
+  return FlashPressureAnd(fluid, target, p, h, out);
+}
+
+Error PureFlashPS(const HelmholtzFluid& fluid, double p, double s, FlashState& out) {
+  static const Target kEntropy{"entropy",        "J/(mol K)",      &PureState::s,
+                               &PureState::dsdT, &PureState::dsdD, 0};
+  Target target = kEntropy;
+  target.scale = fluid.GasConstant();
+  return FlashPressureAnd(fluid, target, p, s, out);
+}
+
+}  // namespace fluidlib

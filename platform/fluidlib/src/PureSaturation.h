@@ -1,0 +1,16 @@
+// Vapour-liquid equilibrium of a pure fluid: equal pressure and Gibbs energy in both phases.
+#pragma once
+
+#include "HelmholtzFluid.h"
+#include "Substance.h"
+
+namespace fluidlib {
+
+struct PureSaturation {
+  double T = 0, p = 0, Dl = 0, Dv = 0;
+};
+
+Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out);
+Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out);
+
+}  // namespace fluidlib

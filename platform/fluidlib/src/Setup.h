@@ -1,0 +1,17 @@
+// Selecting a fluid or mixture from the names SETUPdll receives.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Substance.h"
+
+namespace fluidlib {
+
+// files: names joined by '|'; mixtureFile names the interaction parameters of a mixture;
+// reference: the reference state ("DEF" only).
+std::unique_ptr<Substance> SetUpSubstance(int componentCount, std::string_view files,
+                                          std::string_view mixtureFile, std::string_view reference,
+                                          Error& error);
+
+}  // namespace fluidlib

@@ -1,0 +1,30 @@
+// Fluid files for the tests: the library's own fluids/ folder in the source tree.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FluidFile.h"
+
+namespace fluidlib::test {
+
+inline void UseSourceFluidFolder() {
+  static const bool set = [] {
+    const auto folder = std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() /
+                        "platform" / "fluidlib" / "fluids";
+    return setenv("VEMO_FLUID_DIR", folder.c_str(), 1) == 0;
+  }();
+  (void)set;
+}
+
+inline std::shared_ptr<const HelmholtzFluid> LoadFluid(const std::string& name) {
+  UseSourceFluidFolder();
+  Error error;
+  const auto file = FindFluidFile(name, error);
+  if (error) return nullptr;
+  return ReadFluidFile(file, error);
+}
+
+}  // namespace fluidlib::test
