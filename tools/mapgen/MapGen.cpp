@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,13 +61,13 @@ const std::vector<Compressor>& Compressors() {
 
 class Fluid {
  public:
-  Fluid(const fs::path& folder, const Compressor& c) {
+  explicit Fluid(const Compressor& c) {
     std::string files;
     for (const char* f : c.fluidFiles) {
       if (!files.empty()) files += '|';
-      files += (folder / f).string();
+      files += f;
     }
-    std::string mix = (folder / "HMX.BNC").string();
+    std::string mix = "HMX.BNC";
     files.resize(FLUIDLIB_FILES_LENGTH, ' ');
     mix.resize(FLUIDLIB_PATH_LENGTH, ' ');
     char ref[FLUIDLIB_REF_LENGTH] = {'D', 'E', 'F'};
@@ -133,8 +134,8 @@ double ToKelvin(double t, bool english) {
   return english ? (t - 32.0) * 5.0 / 9.0 + 273.15 : t + 273.15;
 }
 
-void WriteMap(const fs::path& folder, const fs::path& out, const Compressor& c) {
-  Fluid fluid(folder, c);
+void WriteMap(const fs::path& out, const Compressor& c) {
+  Fluid fluid(c);
   const double molarMass = fluid.MolarMass();  // g/mol
   const double rating = ToKelvin(c.ratingTemp, c.english);
   const double sweptM3PerS = c.displacementCm3 * 1e-6 * c.rpm / 60.0;
@@ -182,10 +183,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: mapgen <fluids folder> <output folder>\n");
     return 2;
   }
+  // The fluid library finds its fluid files in the folder this names.
+  setenv("VEMO_FLUID_DIR", argv[1], 1);
   int failures = 0;
   for (const Compressor& c : Compressors()) {
     try {
-      WriteMap(argv[1], argv[2], c);
+      WriteMap(argv[2], c);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: %s\n", c.file, e.what());
       ++failures;
