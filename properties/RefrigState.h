@@ -15,8 +15,8 @@ inline constexpr int REFRIG_STATE_FAILED = -1;
 // selected, library error, no convergence, above the critical temperature) it returns
 // REFRIG_STATE_FAILED, leaves every argument as it was passed, and the failure is kept
 // for RefrigStateError(); a run stops on it rather than computing on.
-int ComputeRefrigState(int kind, double* T, double* P, double* D, double* h, double* s,
-                       double* cp, double* cv, double* q);
+int ComputeRefrigState(int kind, double* T, double* P, double* D, double* h, double* s, double* cp,
+                       double* cv, double* q);
 
 // True when the routine in use had a failure (state call or fluid selection) since the
 // last ClearRefrigStateError(); lets a caller check once after a series of calls.
