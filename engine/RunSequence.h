@@ -1,6 +1,7 @@
 // One simulation run without windows: the road of the run command from the converted inputs
 // to the solved loops. The run command of the main view calls it after its checks and
-// questions; tests and benchmarks call it directly.
+// questions; tests and benchmarks call it directly. Inputs and map blocks are those of the
+// application object App(), which the document reads and writes.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 #include "engine/RunSequenceEnergy.h"
 
-class CAnalysisApp;
 class CCycleDoc;
 class CCabinetLoads;
 class CCycleSolver;
@@ -53,19 +53,18 @@ void PrepareModel(CCycleDoc& doc, CCabinetLoads& loads, int cabinetType);
 // Reads a map of the program's "Maps" folder by its file name into the application object's
 // staging and active blocks. False when the name is not a plain file name of that folder or
 // the file cannot be opened.
-bool ReadCompressorMapFile(CAnalysisApp& app, CCycleDoc& doc, const std::string& fileName);
+bool ReadCompressorMapFile(CCycleDoc& doc, const std::string& fileName);
 
 // 0 when the map exists and is for the loop's refrigerant (its rating values then go into the
 // document's rating fields of the loop), 1 when it cannot be read, 2 for another refrigerant.
-int CheckMapRefrigerant(CAnalysisApp& app, CCycleDoc& doc, const std::string& fileName,
-                        int loop);
+int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop);
 
 // Reads the run's map or maps into the solver's map grids; 0 or a RunStopCode.
-int LoadCompressorMaps(CAnalysisApp& app, CCycleDoc& doc, CCycleSolver& solver);
+int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver);
 
 // The message of a RunStopCode.
 std::string RunStopMessage(int code);
 
 // The whole run. The poller may be null (no abort).
-RunOutcome RunSimulation(CAnalysisApp& app, CCycleDoc& doc, CCabinetLoads& loads,
-                         CCycleSolver& solver, AbortPoller* poller);
+RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& solver,
+                         AbortPoller* poller);

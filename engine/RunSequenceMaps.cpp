@@ -45,7 +45,8 @@ CompressorMapGrid ActiveMapGrid(const CAnalysisApp& app) {
 
 }  // namespace
 
-bool ReadCompressorMapFile(CAnalysisApp& app, CCycleDoc& doc, const std::string& fileName) {
+bool ReadCompressorMapFile(CCycleDoc& doc, const std::string& fileName) {
+  const CAnalysisApp& app = App();
   // The name comes from the input file: only a plain name inside the Maps folder is read.
   const std::filesystem::path name(fileName);
   if (fileName.empty() || name != name.filename() || name == "." || name == "..") return false;
@@ -63,9 +64,9 @@ bool ReadCompressorMapFile(CAnalysisApp& app, CCycleDoc& doc, const std::string&
   return true;
 }
 
-int CheckMapRefrigerant(CAnalysisApp& app, CCycleDoc& doc, const std::string& fileName,
-                        int loop) {
-  if (!ReadCompressorMapFile(app, doc, fileName)) return 1;
+int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop) {
+  const CAnalysisApp& app = App();
+  if (!ReadCompressorMapFile(doc, fileName)) return 1;
   const int suctionIsTemperature = app.m_cmpSuctionIsTemperature;
   const int liquidIsTemperature = app.m_cmpLiquidIsTemperature;
   const double suction = CellNumber(app.m_cmpSuctionValue);
@@ -84,15 +85,16 @@ int CheckMapRefrigerant(CAnalysisApp& app, CCycleDoc& doc, const std::string& fi
   return app.m_refrigIndexFF == app.m_cmpRefrigerant ? 0 : 2;
 }
 
-int LoadCompressorMaps(CAnalysisApp& app, CCycleDoc& doc, CCycleSolver& solver) {
-  if (!ReadCompressorMapFile(app, doc, app.m_mapFile)) return RUN_MAP_UNREADABLE;
+int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver) {
+  const CAnalysisApp& app = App();
+  if (!ReadCompressorMapFile(doc, app.m_mapFile)) return RUN_MAP_UNREADABLE;
   if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT;
   solver.m_compressorMapLower = ActiveMapGrid(app);
   if (!CompressorMapFault(solver.m_compressorMapLower).empty()) return RUN_MAP_DATA_FAULT;
   if (app.m_cmpRefrigerant != app.m_refrigIndex) return RUN_MAP_REFRIGERANT;
   if (app.m_cycleType != 1) return 0;
 
-  if (!ReadCompressorMapFile(app, doc, app.m_mapFileFF)) return RUN_MAP_UNREADABLE_UPPER;
+  if (!ReadCompressorMapFile(doc, app.m_mapFileFF)) return RUN_MAP_UNREADABLE_UPPER;
   if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT_UPPER;
   solver.m_compressorMapUpper = ActiveMapGrid(app);
   if (!CompressorMapFault(solver.m_compressorMapUpper).empty()) return RUN_MAP_DATA_FAULT_UPPER;
