@@ -3,6 +3,8 @@
 // properties/, which loads the library.
 #pragma once
 
+#include <string>
+
 class CRefpropLib {
  public:
   // The state record of the last evaluation, in the library's molar units.
@@ -17,7 +19,27 @@ class CRefpropLib {
   double m_conductivity = 0;  // mW/(m K)
   double m_quality = 0;       // vapour fraction as the library returns it
 
-  void LoadFluid(int index);
-  void ComputeState(int code);
-  void CallRoutine(int code);
+  // Each returns false when it failed; the record then keeps its previous values and
+  // LastError() says why.
+  bool LoadFluid(int index);
+  bool ComputeState(int code);
+  bool CallRoutine(int code);
+
+  // A failure since the last ClearError() (or since the last successful LoadFluid).
+  bool HasError() const { return m_failed; }
+  // The message of the first such failure.
+  const std::string& LastError() const { return m_error; }
+  void ClearError();
+
+  // The library's file name, looked up in the program folder (a name with a '/' is taken
+  // as a path); "libvemofluid.so" unless set. Any library with the same routines serves.
+  static void SetLibraryName(const std::string& name);
+  static const std::string& LibraryName();
+
+ private:
+  bool Fail(const std::string& message);
+
+  bool m_failed = false;
+  bool m_fluidSelected = false;  // the last LoadFluid succeeded
+  std::string m_error;
 };

@@ -29,6 +29,9 @@ double HelmholtzTwoPhase(int by, double* P, double* X, double* T, double* D, dou
 // Conductivity (mW/(m K)) and viscosity (uPa s) of the saturated phases at T.
 void TransportFits(double T, double* kVapour, double* kLiquid, double* muVapour, double* muLiquid);
 
+// True when the selected fluid has transport fits (else TransportFits gives another fluid's).
+bool HelmholtzTransportAvailable();
+
 // Failures of the own equation since the last clear: flag and first message.
 bool HelmholtzHasError();
 const std::string& HelmholtzLastError();

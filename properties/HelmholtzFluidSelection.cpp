@@ -31,7 +31,7 @@ void LoadHelmholtzFluid(int index) {
   state.index = index;
   if (const HelmholtzTransportFits* transport = BuiltInTransportFits(index)) {
     state.transport = *transport;
-    state.hasTransport = true;
+    state.transportIndex = index;
   }
   const HelmholtzEquation* equation = BuiltInHelmholtzEquation(index);
   const HelmholtzSaturationFits* fits = BuiltInSaturationFits(index);
@@ -41,6 +41,11 @@ void LoadHelmholtzFluid(int index) {
     state.equation = *equation;
     state.fits = *fits;
   }
+}
+
+bool HelmholtzTransportAvailable() {
+  const HelmholtzState& state = Helmholtz();
+  return state.index >= 0 && state.transportIndex == state.index;
 }
 
 void TransportFits(double T, double* kVapour, double* kLiquid, double* muVapour, double* muLiquid) {

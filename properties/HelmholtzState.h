@@ -11,8 +11,8 @@ struct HelmholtzState {
   HelmholtzSaturationFits fits;
   HelmholtzTransportFits transport;
   bool hasEquation = false;  // false before a fluid 0 to 5 is selected, and after R744 etc.
-  bool hasTransport = false;
-  int index = -1;  // the index of the last LoadHelmholtzFluid
+  int transportIndex = -1;   // the fluid whose transport fits are in force
+  int index = -1;            // the index of the last LoadHelmholtzFluid
   bool failed = false;
   std::string error;
 };
