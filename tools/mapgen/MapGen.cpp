@@ -2,7 +2,8 @@
 // displacement, a speed and volumetric and isentropic efficiencies that fall with the
 // pressure ratio. Each map cell is the capacity and power of that compressor at the map's
 // rating condition (return gas and liquid at a fixed temperature), with the refrigerant's
-// properties from the project's fluid library.
+// properties from the project's fluid library, or from the program's own equation of state
+// for a blend the library does not offer in this build.
 //
 //   mapgen <fluids folder> <output folder>
 #include <algorithm>
@@ -12,11 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fluidlib.h"
 #include "platform/base/Archive.h"
+#include "properties/Helmholtz.h"
+#include "properties/RefrigState.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +39,7 @@ struct Compressor {
   std::array<double, 6> condTemps;  // map unit
   std::array<double, 8> evapTemps;  // map unit
   double ratingTemp;         // return gas and liquid, map unit
+  bool ownEquation = false;  // properties from the program's own equation of state
 };
 
 // Volumetric and isentropic efficiency of every sample compressor against the pressure ratio.
@@ -52,16 +58,31 @@ const std::vector<Compressor>& Compressors() {
        {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
       {"Sample R404A 4cc.cmp", "Sample R404A 4cc", 3,
        {"R125.fld", "R134a.fld", "R143a.fld"}, {0.357817, 0.038264, 0.603919}, 4.0, 3450, false,
-       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
+       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22, true},
       {"Sample R600a 12cc.cmp", "Sample R600a 12cc", 5, {"isobutan.fld"}, {1.0}, 12.0, 3450,
        false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
   };
   return list;
 }
 
+struct GasState {
+  double d, h, s;  // mol/L, J/mol, J/(mol K)
+};
+
+// The properties a map cell needs, in the molar units of both property sources.
 class Fluid {
  public:
-  explicit Fluid(const Compressor& c) {
+  virtual ~Fluid() = default;
+  // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
+  virtual double SaturationPressure(double t, int phase) = 0;
+  virtual GasState AtTP(double t, double p) = 0;
+  virtual double EnthalpyAtPS(double p, double s) = 0;
+};
+
+// The fluid library.
+class LibraryFluid final : public Fluid {
+ public:
+  explicit LibraryFluid(const Compressor& c) {
     std::string files;
     for (const char* f : c.fluidFiles) {
       if (!files.empty()) files += '|';
@@ -79,18 +100,15 @@ class Fluid {
     std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
   }
   // Dew pressure at an evaporating temperature, bubble pressure at a condensing one (kPa).
-  double SaturationPressure(double t, int phase) {
+  double SaturationPressure(double t, int phase) override {
     double p = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {};
     int ierr = 0;
     SATTdll(&t, m_z, &phase, &p, &dl, &dv, x, y, &ierr, m_herr, FLUIDLIB_ERR_LENGTH);
     Check(ierr, "saturation");
     return p;
   }
-  struct State {
-    double d, h, s;
-  };
-  State AtTP(double t, double p) {
-    State st{};
+  GasState AtTP(double t, double p) override {
+    GasState st{};
     double dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0, e = 0, cv = 0,
            cp = 0, w = 0;
     int ierr = 0;
@@ -99,7 +117,7 @@ class Fluid {
     Check(ierr, "T-p flash");
     return st;
   }
-  double EnthalpyAtPS(double p, double s) {
+  double EnthalpyAtPS(double p, double s) override {
     double t = 0, d = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0,
            e = 0, h = 0, cv = 0, cp = 0, w = 0;
     int ierr = 0;
@@ -108,12 +126,6 @@ class Fluid {
     Check(ierr, "p-s flash");
     return h;
   }
-  double MolarMass() {
-    double wm = 0;
-    WMOLdll(m_z, &wm);
-    return wm;
-  }
-
  private:
   void Check(int ierr, const char* what) {
     if (ierr > 0) {
@@ -122,6 +134,37 @@ class Fluid {
   }
   double m_z[FLUIDLIB_NCMAX] = {};
   char m_herr[FLUIDLIB_ERR_LENGTH] = {};
+};
+
+// The program's own equation of state, for a built-in refrigerant.
+class OwnEquationFluid final : public Fluid {
+ public:
+  explicit OwnEquationFluid(int index) {
+    ClearHelmholtzError();
+    LoadHelmholtzFluid(index);
+  }
+  double SaturationPressure(double t, int phase) override {
+    Call(phase == 1 ? STATE_SAT_LIQUID_T : STATE_SAT_VAPOR_T, t, 0, 0);
+    return m_P;
+  }
+  GasState AtTP(double t, double p) override {
+    Call(STATE_TP, t, p, 0);
+    return {m_D, m_h, m_s};
+  }
+  double EnthalpyAtPS(double p, double s) override {
+    Call(STATE_PS, 0, p, s);
+    return m_h;
+  }
+
+ private:
+  void Call(int kind, double t, double p, double s) {
+    m_T = t, m_P = p, m_s = s;
+    if (HelmholtzFlash(kind, &m_T, &m_P, &m_D, &m_h, &m_s, &m_cp, &m_cv, &m_q) ==
+        REFRIG_STATE_FAILED) {
+      throw std::runtime_error("own equation of state: " + HelmholtzLastError());
+    }
+  }
+  double m_T = 0, m_P = 0, m_D = 0, m_h = 0, m_s = 0, m_cp = 0, m_cv = 0, m_q = 0;
 };
 
 std::string Number(double v, int decimals) {
@@ -135,8 +178,13 @@ double ToKelvin(double t, bool english) {
 }
 
 void WriteMap(const fs::path& out, const Compressor& c) {
-  Fluid fluid(c);
-  const double molarMass = fluid.MolarMass();  // g/mol
+  std::unique_ptr<Fluid> source;
+  if (c.ownEquation) {
+    source = std::make_unique<OwnEquationFluid>(c.refrigerantIndex);
+  } else {
+    source = std::make_unique<LibraryFluid>(c);
+  }
+  Fluid& fluid = *source;
   const double rating = ToKelvin(c.ratingTemp, c.english);
   const double sweptM3PerS = c.displacementCm3 * 1e-6 * c.rpm / 60.0;
 
@@ -148,7 +196,7 @@ void WriteMap(const fs::path& out, const Compressor& c) {
       const double tEvap = ToKelvin(c.evapTemps[j], c.english);
       const double pSuction = fluid.SaturationPressure(tEvap, 2);
       const double ratio = pDischarge / pSuction;
-      const Fluid::State suction = fluid.AtTP(rating, pSuction);
+      const GasState suction = fluid.AtTP(rating, pSuction);
       const double hLiquid = fluid.AtTP(rating, pDischarge).h;
       const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
       // mol/s through the cylinder, then J/mol times mol/s gives W.
@@ -172,8 +220,9 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   for (const auto& text : power) ar << text;
   ar << int32_t(1) << int32_t(1) << Number(c.ratingTemp, 2) << Number(c.ratingTemp, 2);
   ar.SaveTo(out / c.file);
-  std::printf("%s: molar mass %.3f, capacity at row 3 col 5 %s, power %s\n", c.file, molarMass,
-              capacity[8 * 3 + 4].c_str(), power[8 * 3 + 4].c_str());
+  std::printf("%s (%s): capacity at row 3 col 5 %s, power %s\n", c.file,
+              c.ownEquation ? "own equation" : "fluid library", capacity[8 * 3 + 4].c_str(),
+              power[8 * 3 + 4].c_str());
 }
 
 }  // namespace
