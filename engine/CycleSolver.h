@@ -18,9 +18,6 @@ struct CabinetLoadHandOver;
 
 inline constexpr int kRefrigerantTableSize = 60;
 
-// Returned when a refrigerant state could not be computed during a loop.
-inline constexpr int SOLVE_PROPERTY_ERROR = -14;
-
 class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
  public:
   CCycleSolver();

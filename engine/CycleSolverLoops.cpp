@@ -1,4 +1,5 @@
 // The outer, condenser and evaporator loops of both refrigerant loops.
+#include <algorithm>
 #include <cmath>
 
 #include "core/AnalysisApp.h"
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr int kCondenserPassLimit = 20;
+// The pass limit of the input file is an int of any size; each pass costs milliseconds.
+constexpr int kOuterPassCap = 1000;
 constexpr int kEvaporatorMinPasses = 4;
 constexpr double kFeetPerMetre = 3.28084;
 
@@ -125,7 +128,7 @@ int CCycleSolver::RunPasses(int loop) {
   CAnalysisApp& app = *m_pApp;
   for (int pass = 1;; ++pass) {
     if (loop == 0) m_loopIterations = pass;
-    if (pass > app.m_maxIterations) return SOLVE_NO_SOLUTION;
+    if (pass > std::min(app.m_maxIterations, kOuterPassCap)) return SOLVE_NO_SOLUTION;
 
     SetUpState(loop);
     if (m_stateFailed) return SOLVE_PROPERTY_ERROR;

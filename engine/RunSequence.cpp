@@ -31,10 +31,8 @@ std::string IterationReport(const std::string& message, const CCycleSolver& solv
 }
 
 std::string LoopMessage(int code, const CCycleSolver& solver, const CCycleDoc& doc) {
-  if (code == SOLVE_PROPERTY_ERROR) {
-    return "   Refrigerant property error: " + RefrigStateError() + "   ";
-  }
   const std::string message = SolverResultMessage(code);
+  if (code == SOLVE_PROPERTY_ERROR) return message + "\r\n   " + RefrigStateError() + "   ";
   if (SolverResultWantsIterationReport(code)) {
     return IterationReport(message, solver, doc.m_overrideEvapDP != 0);
   }

@@ -41,6 +41,8 @@ std::string SolverResultMessage(int code) {
       return "   Faulty evaporator data: one or more design parameters has value 0    ";
     case SOLVE_COND_DATA_FAULT:
       return "   Faulty condenser data: one or more design parameters has value 0    ";
+    case SOLVE_PROPERTY_ERROR:
+      return "   The refrigerant properties could not be computed.  Solution aborted.    ";
     default:
       return {};
   }

@@ -17,6 +17,7 @@ enum SolverResult : int {
   SOLVE_COND_PRESSURE_DROP = -11, // refrigerant pressure drop exceeds the condenser pressure
   SOLVE_EVAP_DATA_FAULT = -12,    // an evaporator design value is 0
   SOLVE_COND_DATA_FAULT = -13,    // a condenser design value is 0
+  SOLVE_PROPERTY_ERROR = -14,     // a refrigerant state could not be computed
 };
 
 // True for the codes after which the run control appends the iteration report.

@@ -12,8 +12,9 @@ TEST(SolverResult, EveryFailureCodeHasItsMessageAndNothingElseHasOne) {
       EXPECT_NE(SolverResultMessage(code), "") << code;
     }
   }
+  EXPECT_NE(SolverResultMessage(SOLVE_PROPERTY_ERROR), "");
   EXPECT_EQ(SolverResultMessage(12), "");
-  EXPECT_EQ(SolverResultMessage(-14 - 100), "");
+  EXPECT_EQ(SolverResultMessage(-114), "");
 }
 
 TEST(SolverResult, MessagesKeepTheirExactText) {
