@@ -2,7 +2,7 @@
 // same value, so that the solver can return them unchanged.
 #pragma once
 
-enum CoilResult {
+enum CoilResult : int {
   COIL_OK = 0,
   COIL_COLD_PLATE_ERROR = -5,
   COIL_COND_ZERO_ELEMENT = -7,
@@ -11,4 +11,5 @@ enum CoilResult {
   COIL_COND_PRESSURE_DROP = -11,
   COIL_EVAP_DATA_FAULT = -12,
   COIL_COND_DATA_FAULT = -13,
+  COIL_PROPERTY_ERROR = -14,  // a refrigerant state could not be computed
 };

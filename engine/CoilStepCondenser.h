@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/CoilStepStatePoint.h"
+#include "engine/CondenserModelBase.h"
 
-class CAnalysisApp;
 class CCycleDoc;
 
 // Coil code of the loop's condenser, 1 to 13; 0 when the loop has no coil step (static or
@@ -29,7 +29,11 @@ struct CondenserCoilSetUp {
   double subcoolingK = 0;  // set subcooling at the condenser exit
 };
 
-CondenserCoilSetUp SetUpCondenserCoil(int code, const CAnalysisApp& app, const CCycleDoc& doc);
+// Loads the coil of `code` from the last ratings of the lower and upper condenser models
+// (CCondenserModel::m_rating, CCondenserModelFF::m_rating) and the document. A fan efficiency
+// of 0 counts as 1, so that the fan heat stays finite.
+CondenserCoilSetUp SetUpCondenserCoil(int code, const CondenserRating& lower,
+                                      const CondenserRating& upper, const CCycleDoc& doc);
 
 // The solver's pass values that the step reads.
 struct CondenserCoilPass {
@@ -66,7 +70,7 @@ struct CondenserCoilResult {
   double airOutC = 0;
 };
 
-// Returns 0, or COIL_COND_ZERO_ELEMENT when the coil has no area, airflow or refrigerant flow,
-// or a state call failed; then `out` keeps the pass's previous saturation temperature.
+// Returns 0; COIL_COND_ZERO_ELEMENT when the coil has no area, airflow, U-value or refrigerant
+// flow; COIL_PROPERTY_ERROR when a state call failed. On failure `out` is not complete.
 int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& pass,
                        CondenserCoilResult& out);

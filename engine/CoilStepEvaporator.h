@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/CoilStepStatePoint.h"
+#include "engine/EvaporatorModelBase.h"
 
 class CAnalysisApp;
 class CCycleDoc;
@@ -15,19 +16,24 @@ struct EvaporatorCoilSetUp {
   int loop = 0;
   bool coldWall = false;  // codes 19 and 20
   double dpTwoPhase = 0;  // full-area two-phase drop, kPa
-  double uSuperheat = 0;
+  double uSuperheat = 0;  // the model's zone coefficients
   double uTwoPhase = 0;
   double area = 0;
   double airflow = 0;
-  double fanHeat = 0;   // W, released in the cabinet
-  double airInK = 0;    // compartment air of the loop
-  double roomAirK = 0;  // room air, for the cold wall
+  double fanHeat = 0;        // W, released in the cabinet
+  double airInK = 0;         // compartment air of the loop
+  double roomAirK = 0;       // room air, for the cold wall
+  double coldPlateArea = 0;  // effective cold-wall panel area, m2
 };
 
-// Also sets the document's current evaporator fan efficiency of the loop. fanPulsing reduces
-// the fan heat by the door-open fraction.
-EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const CAnalysisApp& app, CCycleDoc& doc,
-                                        bool fanPulsing);
+// Loads the coil of `code` from the last ratings of the lower and upper evaporator models
+// (CEvaporatorModel::m_rating, CEvaporatorModelFF::m_rating) and the document; also sets the
+// document's current evaporator fan efficiency of the loop. fanPulsing reduces the fan heat by
+// doorOpenFraction, the door-open fraction of the code's section. A fan efficiency of 0 counts
+// as 1, so that the fan heat stays finite.
+EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const EvaporatorRating& lower,
+                                        const EvaporatorRating& upper, CCycleDoc& doc,
+                                        bool fanPulsing, double doorOpenFraction);
 
 struct EvaporatorCoilPass {
   double massFlow = 0;       // kmol/h
@@ -63,12 +69,20 @@ struct EvaporatorCoilResult {
   double coldWallHeatW = 0;        // W
 };
 
-// Fan coil. Returns 0, or COIL_EVAP_ZERO_ELEMENT when the coil has no area, airflow or
-// refrigerant flow or a state call failed.
+// Fan coil. Returns 0; COIL_EVAP_ZERO_ELEMENT when the coil has no area, airflow, U-value or
+// refrigerant flow; COIL_PROPERTY_ERROR when the state call failed.
 int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPass& pass,
                          EvaporatorCoilResult& out);
 
-// Cold wall of the lower loop; reads and updates the cold-wall values of the application
-// object. Returns 0 or COIL_EVAP_ZERO_ELEMENT (no capacity, panel area or coefficient).
-int EvaporatorCoilModelA(CAnalysisApp& app, const EvaporatorCoilSetUp& coil,
+// Cold-wall values that carry from one pass to the next; the run starts with meanT at the
+// evaporating temperature and the heats at 0.
+struct ColdWallBalance {
+  double meanT = 0;   // mean refrigerant temperature of the wall, K
+  double heat = 0;    // room heat into the wall refrigerant, W
+  double heatKJ = 0;  // the same, kJ/h
+};
+
+// Cold wall of the lower loop; reads and updates `balance`. Returns 0, COIL_EVAP_ZERO_ELEMENT
+// (no capacity, panel area or coefficient) or COIL_PROPERTY_ERROR.
+int EvaporatorCoilModelA(ColdWallBalance& balance, const EvaporatorCoilSetUp& coil,
                          const EvaporatorCoilPass& pass, EvaporatorCoilResult& out);

@@ -2,12 +2,39 @@
 // Each model only chooses which document fields it reads and which results it writes.
 #pragma once
 
+#include <string>
+
+#include "engine/CondenserModelAirSide.h"
 #include "engine/HeatExchangerCorrelations.h"
+#include "engine/HeatExchangerRefrigerant.h"
 
 class CAnalysisApp;
 class CCycleDoc;
-struct CondenserDesign;
-struct CondenserResultFields;
+
+// Results of one rating, in the units of the application's condenser fields.
+struct CondenserRating {
+  // Written whenever the input check passes.
+  double areaEff = 0;  // m2
+  double finEfficiency = 0;
+  double insideArea = 0;  // m2
+  double uVapour = 0;     // W/(m2 K), with the UA multiplier
+  double uTwoPhase = 0;
+  double uLiquid = 0;
+  double dpVapour = 0;  // kPa, with the pressure-drop multiplier
+  double dpTwoPhase = 0;
+  double dpLiquid = 0;
+  double dpTotal = 0;
+  int complete = 1;        // 0 when the tube ran out before the refrigerant condensed
+  double exitQuality = 0;  // quality where the tube ran out
+  // Written on success only.
+  double ua = 0;    // W/K
+  double hAir = 0;  // W/(m2 K)
+  double hVapour = 0;
+  double hTwoPhase = 0;
+  double hLiquid = 0;
+};
+
+inline constexpr const char* kIncompleteCondensationWarning = "WARNING: Incomplete condensation";
 
 class CCondenserModelBase {
  public:
@@ -21,11 +48,17 @@ class CCondenserModelBase {
   double m_airflow = 0;
   double m_areaM2 = 0;
 
+  // Working values of the last call.
+  SaturatedRefrigerant m_saturated;
+  CondenserCoilGeometry m_geometry;
+  CondenserRating m_rating;
+
   static void FinFactors(int fin, const PlateFinInputs& in, double* j, double* f) {
     PlateFinFactors(fin, in, j, f);
   }
 
  protected:
-  int Rate(const CondenserDesign& design, const CondenserResultFields& out, double tCond,
-           double pCond, double molarFlow);
+  // Rates the coil of `design` into m_rating. Returns 0, COIL_COND_DATA_FAULT (nothing rated),
+  // COIL_PROPERTY_ERROR, or COIL_COND_PRESSURE_DROP (rated, drop above 20 % of pCond).
+  int Rate(const CondenserDesign& design, double tCond, double pCond, double molarFlow);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/CoilResult.h"
 
-int CCondenserModelFF::Solve(int, double, double, double) {
-  return COIL_COND_DATA_FAULT;
+int CCondenserModelFF::Solve(int, double tCond, double pCond, double molarFlow) {
+  if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
+  return Rate(UpperCondenserDesign(*m_pDoc), tCond, pCond, molarFlow);
 }

@@ -15,9 +15,4 @@ class CEvaporatorModel : public CEvaporatorModelBase {
   // exceeds 1.
   int InteriorCoilColdWall(double tEvap);
   int MilkCoolerColdWall(double tEvap);
-
- private:
-  // Air-side conductance (Btu/(h F)) and fin efficiency that the last cold-wall step found.
-  double m_coldWallConductance = 0;
-  double m_coldWallEfficiency = 0;
 };

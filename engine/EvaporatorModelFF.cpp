@@ -2,6 +2,7 @@
 
 #include "engine/CoilResult.h"
 
-int CEvaporatorModelFF::Solve(int, double, double, double) {
-  return COIL_EVAP_DATA_FAULT;
+int CEvaporatorModelFF::Solve(int, double tEvap, double pSuction, double molarFlow) {
+  if (m_pDoc == nullptr) return COIL_EVAP_DATA_FAULT;
+  return Rate(UpperEvaporatorDesign(*m_pDoc, m_inletQuality), tEvap, pSuction, molarFlow);
 }

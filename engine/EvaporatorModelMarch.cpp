@@ -1,0 +1,48 @@
+#include "engine/EvaporatorModelMarch.h"
+
+#include <cmath>
+
+#include "engine/HeatExchangerTubeFlow.h"
+
+EvaporatingMarchResult EvaporatingMarch(const EvaporatingMarchInputs& in) {
+  constexpr double kDx = 0.001;
+  EvaporatingMarchResult out;
+  const double x0 = in.inletQuality;
+  // The quality runs from x0 to 1, at most 1000 steps.
+  const int steps = static_cast<int>(std::ceil((1 - x0) / kDx - 1e-9));
+  const double d = in.diameter;
+  const double base = MartinelliBase(in.rhoV, in.rhoL, in.muL, in.muV);
+  double length = 0;
+  double straight = 0;
+  for (int i = 0; i < steps; ++i) {
+    const double x = x0 + i * kDx;
+    if (length >= in.twoPhaseLength) {
+      out.complete = 0;
+      out.exitQuality = x;
+      break;
+    }
+    // No heat reaches the refrigerant: it cannot evaporate along this tube.
+    if (!(in.heatPerLength > 0)) {
+      out.complete = 0;
+      out.exitQuality = x;
+      break;
+    }
+    const double gl = (1 - x) * in.massFlux;
+    double reL = gl * d / in.muL;
+    if (reL == 0) reL = 1e-4;
+    const double reV = x * in.massFlux * d / in.muV;
+    const double liquidGradient =
+        SinglePhaseTubeFlow(reL, in.prandtlL).friction / d * gl * gl / (2 * in.rhoL);
+    const double gradient = TwoPhaseGradient(liquidGradient, x, base);
+    double bend = 0;
+    if (straight > in.straightRun) {
+      bend = BendLoss(reV, d, gradient);
+      straight = 0;
+    }
+    const double dl = in.circuitFlow * in.latentHeat * kDx / in.heatPerLength;
+    out.pressureDrop += dl * gradient + bend;
+    length += dl;
+    straight += dl;
+  }
+  return out;
+}
