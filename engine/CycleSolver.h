@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/AbortPoller.h"
+#include "engine/CoilStepEvaporator.h"
 #include "engine/CompressorMap.h"
 #include "engine/CondenserModel.h"
 #include "engine/CondenserModelFF.h"
@@ -98,17 +99,17 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   CompressorMapGrid m_compressorMapLower;
   CompressorMapGrid m_compressorMapUpper;
 
-  // Evaporator model results of each loop that the loops read: the superheat-zone pressure
-  // drop (kPa), the upper two-phase drop, and the inlet quality handed back to the model.
+  // The evaporator models' superheat-zone pressure drop of each loop (kPa), and the inlet
+  // quality handed back to each model.
   double m_evapDPSuperheatZone[2] = {};
-  double m_evapDPTwoPhaseZoneUpper = 0;
   double m_evapInletQualityLoop[2] = {0.3, 0.3};
 
   // Pulsed-fan heat of the off time (W) and its daily energy (kWh/day), by section.
   double m_offCycleHeat[2] = {};
   double m_offCycleEnergy[2] = {};
 
-  // Cold wall (W/K, W, kJ/h, K).
+  // Cold wall (W/K, W, kJ/h, K); the balance carries from pass to pass.
+  ColdWallBalance m_coldWallBalance;
   double m_coldWallMeanT = 0;
   double m_coldWallUA = 0;
   double m_coldWallUACab = 0;

@@ -19,7 +19,7 @@ RefrigStateValues FromCoil(const CoilStatePoint& c) {
 int CCycleSolver::SelectCondenserCoil(int loop) {
   const int code = SelectCondenserCoilCode(*m_pDoc, loop);
   if (code == 0 || code == 6) return 0;
-  const CondenserCoilSetUp coil = SetUpCondenserCoil(code, *m_pApp, *m_pDoc);
+  const CondenserCoilSetUp coil = SetUpCondenserCoil(code, m_condenser.m_rating, m_condenserFF.m_rating, *m_pDoc);
   m_condDpDesuperheat = coil.dpDesuperheat;
   m_dpTwoPhase = coil.dpTwoPhase;
   m_condDpSubcool = coil.dpSubcool;
@@ -68,7 +68,9 @@ int CCycleSolver::SelectCondenserCoil(int loop) {
 int CCycleSolver::SelectEvaporatorCoil(int loop) {
   const int code = SelectEvaporatorCoilCode(*m_pApp, *m_pDoc, loop);
   if (code == 0) return 0;
-  const EvaporatorCoilSetUp coil = SetUpEvaporatorCoil(code, *m_pApp, *m_pDoc, m_fanPulsingFlag != 0);
+  const EvaporatorCoilSetUp coil =
+      SetUpEvaporatorCoil(code, m_evaporator.m_rating, m_evaporatorFF.m_rating, *m_pDoc,
+                          m_fanPulsingFlag != 0, m_doorOpenFraction[loop]);
   m_dpTwoPhase = coil.dpTwoPhase;
   m_evapUSuperheat = coil.uSuperheat;
   m_evapUTwoPhase = coil.uTwoPhase;
@@ -92,7 +94,7 @@ int CCycleSolver::SelectEvaporatorCoil(int loop) {
   pass.coldWallUA = m_coldWallUA;
   pass.coldWallUACab = m_coldWallUACab;
   EvaporatorCoilResult out;
-  const int rc = coil.coldWall ? EvaporatorCoilModelA(*m_pApp, coil, pass, out)
+  const int rc = coil.coldWall ? EvaporatorCoilModelA(m_coldWallBalance, coil, pass, out)
                                : EvaporatorCoilModelB(coil, pass, out);
   if (rc != 0) return rc;
   m_evapArea = coil.area;
@@ -112,6 +114,7 @@ int CCycleSolver::SelectEvaporatorCoil(int loop) {
   m_evapAirInC[loop] = out.airInC;
   m_evapAirOutC[loop] = out.airOutC;
   if (coil.coldWall) {
+    m_coldWallMeanT = m_coldWallBalance.meanT;
     m_coldWallHeat = out.coldWallHeat;
     m_coldWallHeatKJ = out.coldWallHeatKJ;
     m_coldWallCabinetHeat = out.coldWallCabinetHeat;

@@ -87,8 +87,10 @@ int CCycleSolver::RunCycle() {
   m_dutyCycle = 0.5;
   m_coldWallHeat = m_coldWallHeatKJ = m_coldWallHeatW = m_coldWallCabinetHeat = 0.0;
   m_coldWallMeanT = m_tEvap;
+  m_coldWallBalance = ColdWallBalance{m_tEvap, 0.0, 0.0};
   m_evapInletQualityLoop[0] = m_evapInletQualityLoop[1] = 0.3;
-  m_evapDPSuperheatZone[1] = m_evapDPTwoPhaseZoneUpper = 1.0;
+  m_evapDPSuperheatZone[1] = 1.0;
+  m_evaporatorFF.m_rating.dpTwoPhase = 1.0;
 
   ComputeWallHeatTerms();
   m_stateFailed = false;
@@ -111,7 +113,7 @@ int CCycleSolver::RunCycleFF() {
   m_T[SP_SUCTION_AFTER_IHX] = m_tSuctionGuessUpper = 305.37;
   m_tEvapUpper = doc.m_tempMediumCompartmentK - 10.0;
   m_dpCondenser = m_dpEvaporator = 0.0;
-  m_coldWallHeatKJ = 0.0;
+  m_coldWallHeatKJ = m_coldWallBalance.heatKJ = 0.0;
   m_mapLiquidSpec = doc.m_mapLiquidValueFF;
   m_mapReturnSpec = doc.m_mapSuctionValueFF;
   m_mapLiquidIsTemp = doc.m_mapLiquidIsTemperatureFF;
@@ -240,15 +242,20 @@ int CCycleSolver::SolveEvaporatorModel(int loop) {
   // The liquid line keeps the condenser outlet state (its heat term is 0).
   m_h[SP_LIQUID_LINE] = m_h[SP_COND_OUTLET] - m_liquidLineHeat;
   if (loop == 1) {
+    m_evaporatorFF.m_inletQuality = m_evapInletQualityLoop[1];
     const int rc = m_evaporatorFF.Solve(0, m_tEvapUpper, m_pSuction, m_massFlow);
     if (rc != 0) return rc;
+    m_evapDPSuperheatZone[1] = m_evaporatorFF.m_rating.dpSuperheat;
     m_evapAreaModel1 = m_evaporatorFF.m_areaM2;
     m_evapLength = m_evaporatorFF.m_tubeLength / kFeetPerMetre;
     m_evapModelAirflow = m_evaporatorFF.m_airflow;
     return 0;
   }
+  m_evaporator.m_inletQuality = m_evapInletQualityLoop[0];
+  m_evaporator.m_coldWallUA = m_coldWallUA;
   int rc = m_evaporator.Solve(0, m_tEvap, m_pSuction, m_massFlow);
   if (rc != 0) return rc;
+  m_evapDPSuperheatZone[0] = m_evaporator.m_rating.dpSuperheat;
   m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;
   m_evapModelAirflow = m_evaporator.m_airflow;
   m_evapAreaModel = m_evaporator.m_areaM2;

@@ -55,7 +55,7 @@ class CompressorStep : public ::testing::Test {
 };
 
 TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
-  UseMap("Sample R134a 7cc.cmp");  // English map, rating 90 F return gas and liquid
+  UseMap("Sample R134a 3cc English.cmp");  // rating 90 F return gas and liquid
   solver.m_tCond = FahrenheitToK(110);
   solver.m_tEvap = FahrenheitToK(10);
   solver.m_tSuctionGuess = FahrenheitToK(90);
@@ -65,7 +65,7 @@ TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
   EXPECT_GT(ratio, 3.0);
   EXPECT_NEAR(solver.m_isentropicEff, StatedIsentropicEfficiency(ratio), 2e-3);
   // kmol/h = eta_v x m3/s x mol/L x 1000 L/m3 x 3600 s/h / 1000 mol/kmol
-  const double swept = 7e-6 * 3450 / 60.0;
+  const double swept = 3e-6 * 3450 / 60.0;
   const double flow = StatedVolumetricEfficiency(ratio) * swept * solver.m_dSuction * 3600.0;
   EXPECT_NEAR(solver.m_massFlow / flow, 1.0, 2e-3);
   // What the shell does not lose goes into the gas.
@@ -88,8 +88,8 @@ TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
 }
 
 TEST_F(CompressorStep, SiMapGivesBackTheStatedCompressorToo) {
-  // The 5 cc SI map (C, kcal/h) at 45 C / -10 C.
-  UseMap("Sample R134a 5cc.cmp");
+  // The 2 cc SI map (C, kcal/h) at 45 C / -10 C.
+  UseMap("Sample R134a 2cc.cmp");
   solver.m_tCond = 45 + 273.15;
   solver.m_tEvap = -10 + 273.15;
   solver.m_tSuctionGuess = 32.22 + 273.15;
@@ -97,12 +97,12 @@ TEST_F(CompressorStep, SiMapGivesBackTheStatedCompressorToo) {
   const double ratio = solver.m_pressureRatio;
   EXPECT_NEAR(solver.m_isentropicEff, StatedIsentropicEfficiency(ratio), 2e-3);
   const double flow =
-      StatedVolumetricEfficiency(ratio) * 5e-6 * 3450 / 60.0 * solver.m_dSuction * 3600.0;
+      StatedVolumetricEfficiency(ratio) * 2e-6 * 3450 / 60.0 * solver.m_dSuction * 3600.0;
   EXPECT_NEAR(solver.m_massFlow / flow, 1.0, 2e-3);
 }
 
 TEST_F(CompressorStep, DenserSuctionGasThanRatedRaisesTheFlowInProportion) {
-  UseMap("Sample R134a 7cc.cmp");
+  UseMap("Sample R134a 3cc English.cmp");
   solver.m_tCond = FahrenheitToK(110);
   solver.m_tEvap = FahrenheitToK(10);
   solver.m_tSuctionGuess = FahrenheitToK(90);

@@ -33,6 +33,12 @@ class SampleRun {
     app.m_useRefprop = 0;
   }
 
+  // Property calls through the fluid library of the program tree instead of the own equation.
+  static void UseFluidLibrary() {
+    CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
+    App().m_useRefprop = 1;
+  }
+
   RunOutcome Run(AbortPoller* poller = nullptr) {
     return RunSimulation(doc, loads, solver, poller);
   }

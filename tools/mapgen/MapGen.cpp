@@ -50,16 +50,18 @@ double IsentropicEfficiency(double ratio) {
 
 const std::vector<Compressor>& Compressors() {
   static const std::vector<Compressor> list = {
-      {"Sample R134a 7cc.cmp", "Sample R134a 7cc", 0, {"R134a.fld"}, {1.0}, 7.0, 3450, true,
+      {"Sample R134a 2.5cc.cmp", "Sample R134a 2.5cc", 0, {"R134a.fld"}, {1.0}, 2.5, 3450, false,
+       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
+      {"Sample R134a 3cc English.cmp", "Sample R134a 3cc", 0, {"R134a.fld"}, {1.0}, 3.0, 3450, true,
        {80, 90, 100, 110, 120, 130}, {-30, -20, -10, 0, 10, 20, 30, 40}, 90},
-      {"Sample R134a 5cc.cmp", "Sample R134a 5cc", 0, {"R134a.fld"}, {1.0}, 5.0, 3450, false,
+      {"Sample R134a 2cc.cmp", "Sample R134a 2cc", 0, {"R134a.fld"}, {1.0}, 2.0, 3450, false,
        {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
-      {"Sample R290 4cc.cmp", "Sample R290 4cc", 2, {"propane.fld"}, {1.0}, 4.0, 3450, false,
+      {"Sample R290 2cc.cmp", "Sample R290 2cc", 2, {"propane.fld"}, {1.0}, 2.0, 3450, false,
        {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
-      {"Sample R404A 4cc.cmp", "Sample R404A 4cc", 3,
-       {"R125.fld", "R134a.fld", "R143a.fld"}, {0.357817, 0.038264, 0.603919}, 4.0, 3450, false,
+      {"Sample R404A 1.5cc.cmp", "Sample R404A 1.5cc", 3,
+       {"R125.fld", "R134a.fld", "R143a.fld"}, {0.357817, 0.038264, 0.603919}, 1.5, 3450, false,
        {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22, true},
-      {"Sample R600a 12cc.cmp", "Sample R600a 12cc", 5, {"isobutan.fld"}, {1.0}, 12.0, 3450,
+      {"Sample R600a 4.5cc.cmp", "Sample R600a 4.5cc", 5, {"isobutan.fld"}, {1.0}, 4.5, 3450,
        false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
   };
   return list;

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* kLowerMap = "Sample R134a 7cc.cmp";
-constexpr const char* kUpperMap = "Sample R134a 5cc.cmp";
+constexpr const char* kLowerMap = "Sample R134a 2.5cc.cmp";
+constexpr const char* kUpperMap = "Sample R134a 2cc.cmp";
 
 const char* const kFileNames[9] = {
     "Upright with coil housing.zeb", "Upright with interior coil.zeb", "Roll-in with coil housing.zeb",
