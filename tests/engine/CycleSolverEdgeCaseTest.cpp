@@ -65,4 +65,36 @@ TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
   EXPECT_NE(out.messages.back().find("The condenser temperature is too high."), std::string::npos);
 }
 
+TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
+  const struct {
+    std::string CAnalysisApp::*multiplier;
+    int code;
+  } cases[] = {
+      {&CAnalysisApp::m_condDPMult, SOLVE_COND_PRESSURE_DROP},
+      {&CAnalysisApp::m_evapDPMult, SOLVE_EVAP_PRESSURE_DROP},
+  };
+  for (const auto& c : cases) {
+    SampleRun run(1);
+    App().*c.multiplier = "100.0";
+    const RunOutcome out = run.Run();
+    EXPECT_EQ(out.lowerResult, c.code);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], SolverResultMessage(c.code));
+    EXPECT_FALSE(out.Succeeded());
+  }
+}
+
+TEST(CycleSolverEdgeCases, MissingPropertyLibraryStopsTheRunWithItsReason) {
+  SampleRun run(1);
+  CRefpropLib::SetLibraryName("/no/such/folder/libvemofluid.so");
+  App().m_useRefprop = 1;
+  const RunOutcome out = run.Run();
+  CRefpropLib::SetLibraryName("libvemofluid.so");
+  EXPECT_EQ(out.stopCode, RUN_PROPERTY_SETUP);
+  EXPECT_EQ(run.solver.m_loopIterations, 0);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_NE(out.messages[0].find(RunStopMessage(RUN_PROPERTY_SETUP)), std::string::npos);
+  EXPECT_GT(out.messages[0].size(), RunStopMessage(RUN_PROPERTY_SETUP).size() + 10);
+}
+
 }  // namespace

@@ -97,4 +97,14 @@ TEST(RunSequence, MissingOrForeignMapStopsBeforeAnyLoop) {
   }
 }
 
+TEST(RunSequence, AnAccessoryLargerThanTheCoilGivesTheCapacityWarningAndFullDuty) {
+  SampleRun run(1);
+  App().m_accessoryInsideLower2 = "5000.0";  // W inside the cabinet, more than the coil removes
+  const RunOutcome out = run.Run();
+  EXPECT_GT(out.lastResult, 0);
+  EXPECT_TRUE(out.capacityWarning);
+  EXPECT_EQ(run.solver.m_dutyCycle, 1.0);
+  EXPECT_TRUE(std::isfinite(out.energy.Total()));
+}
+
 }  // namespace
