@@ -24,6 +24,7 @@ void RunSample(benchmark::State& state, const char* sample, int useLibrary) {
     return;
   }
   app.m_useRefprop = useLibrary;
+  CRefpropLib::SetLibraryName((kProgramFolder / "libvemofluid.so").string());
   CCycleDoc doc(kProgramFolder / "Refrigerants.txt");
   CCabinetLoads loads;
   CCycleSolver solver;
@@ -39,6 +40,7 @@ void RunSample(benchmark::State& state, const char* sample, int useLibrary) {
     calls += solver.m_stateCalls - before;
     ++runs;
   }
+  // The solver's own state calls; the coil models make theirs besides.
   state.counters["solver_state_calls_per_run"] = runs ? double(calls) / double(runs) : 0.0;
 }
 
