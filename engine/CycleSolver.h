@@ -19,6 +19,13 @@ struct CabinetLoadHandOver;
 
 inline constexpr int kRefrigerantTableSize = 60;
 
+// The evaporator choices of a loop that the solver takes at the start of a run.
+struct EvaporatorBlock {
+  double superheatK;
+  int fanOffWithCompressor;
+  int fanOffDoorOpen;
+};
+
 class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
  public:
   CCycleSolver();
@@ -171,6 +178,7 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double LoopMolarMass() const;
   void Store(int point, const RefrigStateValues& state);
 
+  void TakeEvaporatorBlock(const EvaporatorBlock& block);
   // The parts that both loops share; loop 0 is the single or lower loop, 1 the upper.
   int RunPasses(int loop);
   int SolveCondenserModel(int loop);

@@ -25,7 +25,30 @@ void TakeTables(Model& model, CAnalysisApp* app, CCycleDoc* doc) {
   }
 }
 
+// The superheat and fan choices of the evaporator block that a cabinet type (1 to 9) uses.
+EvaporatorBlock LowerEvaporatorBlock(const CCycleDoc& doc, int type) {
+  switch (type) {
+    case 2:
+      return {doc.m_type2SuperheatK, doc.m_type2FanOffWithCompressor, doc.m_type2FanOffDoorOpen};
+    case 5:
+      return {doc.m_chestSuperheatK, doc.m_chestFanOffWithCompressor, doc.m_chestFanOffDoorOpen};
+    case 8:
+      return {doc.m_milkSuperheatK, doc.m_milkFanOffWithCompressor, doc.m_milkFanOffDoorOpen};
+    case 9:
+      return {doc.m_evapSuperheatK, doc.m_evapFanOffWithCompressor, doc.m_evapFanOffDoorOpen};
+    default:
+      return {doc.m_uprightSuperheatK, doc.m_uprightFanOffWithCompressor,
+              doc.m_uprightFanOffDoorOpen};
+  }
+}
+
 }  // namespace
+
+void CCycleSolver::TakeEvaporatorBlock(const EvaporatorBlock& block) {
+  m_superheat = block.superheatK;
+  m_countOffCycleHeat = block.fanOffWithCompressor;
+  m_fanPulsingFlag = block.fanOffDoorOpen;
+}
 
 int CCycleSolver::RunCycle() {
   CCycleDoc& doc = *m_pDoc;
@@ -42,35 +65,7 @@ int CCycleSolver::RunCycle() {
   if (app.m_specifyInitialEvapTemp) m_tEvap = m_tEvapUpper = doc.m_initialEvaporatorTempK;
   if (app.m_specifyInitialCondTemp) m_tCond = m_tCondUpper = doc.m_initialCondenserTempK;
 
-  switch (type) {
-    case 1: case 3: case 4: case 6: case 7:
-      m_superheat = doc.m_uprightSuperheatK;
-      m_countOffCycleHeat = doc.m_uprightFanOffWithCompressor;
-      m_fanPulsingFlag = doc.m_uprightFanOffDoorOpen;
-      break;
-    case 2:
-      m_superheat = doc.m_type2SuperheatK;
-      m_countOffCycleHeat = doc.m_type2FanOffWithCompressor;
-      m_fanPulsingFlag = doc.m_type2FanOffDoorOpen;
-      break;
-    case 5:
-      m_superheat = doc.m_chestSuperheatK;
-      m_countOffCycleHeat = doc.m_chestFanOffWithCompressor;
-      m_fanPulsingFlag = doc.m_chestFanOffDoorOpen;
-      break;
-    case 8:
-      m_superheat = doc.m_milkSuperheatK;
-      m_countOffCycleHeat = doc.m_milkFanOffWithCompressor;
-      m_fanPulsingFlag = doc.m_milkFanOffDoorOpen;
-      break;
-    case 9:
-      m_superheat = doc.m_evapSuperheatK;
-      m_countOffCycleHeat = doc.m_evapFanOffWithCompressor;
-      m_fanPulsingFlag = doc.m_evapFanOffDoorOpen;
-      break;
-    default:
-      break;
-  }
+  if (type >= 1 && type <= 9) TakeEvaporatorBlock(LowerEvaporatorBlock(doc, type));
   m_mapLiquidSpec = doc.m_mapLiquidValue;
   m_mapReturnSpec = doc.m_mapSuctionValue;
   m_mapLiquidIsTemp = doc.m_mapLiquidIsTemperature;
@@ -104,9 +99,8 @@ int CCycleSolver::RunCycleFF() {
   TakeTables(m_evaporatorFF, m_pApp, m_pDoc);
   for (int i = 0; i < 8; ++i) m_stateArg[i] = &m_arg[i];
 
-  m_superheat = doc.m_evapSuperheatFFK;
-  m_countOffCycleHeat = doc.m_evapFanOffWithCompressorFF;
-  m_fanPulsingFlag = doc.m_evapFanOffDoorOpenFF;
+  TakeEvaporatorBlock({doc.m_evapSuperheatFFK, doc.m_evapFanOffWithCompressorFF,
+                       doc.m_evapFanOffDoorOpenFF});
   m_condFracDesuperheat = 0.4;
   m_condFracSubcool = 0.0;
   m_condFracTwoPhase = 0.6;
