@@ -41,6 +41,9 @@ class CCabinetLoads {
   // Copies and derives the inputs of the current cabinet type from the SI model; clears results.
   // Rejects a door layout that the entry tables cannot hold (see m_inputError).
   void LoadInputs(CCycleDoc& doc);
+  // Door leaves, areas, gasket lengths and entry conductances from the copied inputs; part of
+  // LoadInputs. Rejects more door sections than the entry tables hold.
+  void DeriveDoorGeometry();
 
   void ComputeGeneral();       // types 1, 2, 3, 4, 6, 7
   void ComputeDualTemp();      // type 9
@@ -122,7 +125,8 @@ class CCabinetLoads {
   int m_upperBackDoorType = DOOR_NONE;
   int m_hasBackDoors = 0;
   int m_hasBackDoorsUpper = 0;
-  double m_thermalBreakLeak = 0.0;  // W/m-K, per 100 K below
+  // Thermal-break and gasket leaks per length of door edge and per 100 K, W/m-K.
+  double m_thermalBreakLeak = 0.0;
   double m_gasketLeak = 0.0;
   double m_thermalBreakLeakUpper = 0.0;
   double m_gasketLeakUpper = 0.0;
@@ -257,10 +261,8 @@ class CCabinetLoads {
   double m_doorOpenFractionUpper = 0.0;
 
  private:
-  void LoadDoorEntries();
   void LoadBottleCoolerDoors();
   void LoadMilkCoolerDoors();
-  bool CheckDoorLayout();
 
   static double SumEntries(const double* ua, int from, int count);
   void SetFilmConductances();
@@ -268,8 +270,10 @@ class CCabinetLoads {
                 double edge) const;
   double WallLoad(double tOut, double tIn, double outerArea, double innerArea, double thickness,
                   double resistivity, double edge) const;
-  void StoreInnerSize(double h, double w, double d);
-  void StoreInnerSizeUpper(double h, double w, double d);
+  // Inner size of section i, also into the document for the door-opening model's readers.
+  void StoreInnerSize(int section, double h, double w, double d);
+  // Conduction through the door leaves, gasket and thermal break of an upright section.
+  void ComputeDoorLeaks(int section);
 
   // Common tail of every compute routine for section i.
   void ComputeHeaterLoads(int section);

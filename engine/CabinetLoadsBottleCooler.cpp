@@ -20,7 +20,7 @@ void CCabinetLoads::ComputeBottleCooler() {
   const double w = W - 2.0 * side;
   const double d = D - 2.0 * side;
 
-  StoreInnerSize(h, w, d);
+  StoreInnerSize(0, h, w, d);
   SetFilmConductances();
 
   // Insulated part of the top.

@@ -24,17 +24,15 @@ double SolidLeafConductance(double area, double thickness, double resistivity) {
 }
 
 // Appends the leaves of one door group; returns how many were appended.
-int AppendDoorGroup(DoorGroupInputs& door, int code, int sections, bool forceFull,
+int AppendDoorGroup(const DoorGroupInputs& door, int code, int sections, bool forceFull,
                     DoorEntryTable table, double& area, double& perimeter) {
   const int leavesPerSection = (!forceFull && IsHalfDoor(code)) ? 2 : 1;
   const int leaves = leavesPerSection * sections;
   perimeter = 2.0 * leaves * (door.height + door.width);
+  // A framed glass door conducts through its glass inside the frame.
   const bool glass = IsGlassDoor(code);
-  if (glass) {
-    door.height -= 2.0 * door.frameWidth;
-    door.width -= 2.0 * door.frameWidth;
-  }
-  area = leaves * door.height * door.width;
+  const double frame = glass ? 2.0 * door.frameWidth : 0.0;
+  area = leaves * (door.height - frame) * (door.width - frame);
   for (int i = 0; i < leaves; ++i) {
     const double leafArea = area / leaves;
     table.ua[table.count++] =
@@ -46,14 +44,20 @@ int AppendDoorGroup(DoorGroupInputs& door, int code, int sections, bool forceFul
 
 }  // namespace
 
-bool CCabinetLoads::CheckDoorLayout() {
-  if (m_nDoorSections >= 0 && m_nDoorSections <= kMaxDoorSections) return true;
-  m_inputError = "   The number of door sections must be between 0 and " +
-                 std::to_string(kMaxDoorSections) + ".   ";
-  return false;
-}
-
-void CCabinetLoads::LoadDoorEntries() {
+void CCabinetLoads::DeriveDoorGeometry() {
+  // The milk cooler's panels do not depend on the number of door sections.
+  if (m_cabinetType != 8 && (m_nDoorSections < 0 || m_nDoorSections > kMaxDoorSections)) {
+    m_inputError = "   The number of door sections must be between 0 and " +
+                   std::to_string(kMaxDoorSections) + ".   ";
+    return;
+  }
+  m_inputError.clear();
+  m_frontDoorArea = m_backDoorArea = m_frontDoorAreaUpper = m_backDoorAreaUpper = 0.0;
+  m_frontDoorPerimeter = m_backDoorPerimeter = 0.0;
+  m_frontDoorPerimeterUpper = m_backDoorPerimeterUpper = 0.0;
+  m_nDoorEntries = m_nDoorEntriesUpper = 0;
+  m_nFrontEntries = m_nBackEntries = m_nFrontEntriesUpper = m_nBackEntriesUpper = 0;
+  for (int i = 0; i < kMaxDoorEntries; ++i) m_entryUA[i] = m_entryUAUpper[i] = 0.0;
   const int n = m_nDoorSections;
   DoorEntryTable lower{m_entryUA, m_nDoorEntries};
   switch (m_cabinetType) {

@@ -23,8 +23,8 @@ void CCabinetLoads::ComputeDualTemp() {
   const double wu = W - 2.0 * m_upperSideThickness;
   const double du = m_nBackEntriesUpper > 0 ? D : D - m_upperBackThickness;
 
-  StoreInnerSize(hl, wl, dl);
-  StoreInnerSizeUpper(hu, wu, du);
+  StoreInnerSize(0, hl, wl, dl);
+  StoreInnerSize(1, hu, wu, du);
   SetFilmConductances();
 
   // Upper compartment.
@@ -39,9 +39,7 @@ void CCabinetLoads::ComputeDualTemp() {
                         m_upperBackThickness, m_upperResistivity, kEdge * (2.0 * hu + wu));
   if (backDoorsUpper) m_qBack[1] = 0.0;
 
-  m_qFrontDoors[1] = (m_tRoom - tu) * SumEntries(m_entryUAUpper, 0, m_nFrontEntriesUpper);
-  m_qBackDoors[1] =
-      (m_tRoom - tu) * SumEntries(m_entryUAUpper, m_nFrontEntriesUpper, m_nBackEntriesUpper);
+  ComputeDoorLeaks(1);
 
   m_areaSidesInnerUpper = 2.0 * du * hu;
   m_qSides[1] = WallLoad(m_tRoom, tu, 2.0 * (hu + m_upperTopThickness) * D, m_areaSidesInnerUpper,
@@ -58,9 +56,6 @@ void CCabinetLoads::ComputeDualTemp() {
       separatorResistance > 0.0 ? (tl - tu) * m_areaSeparator / separatorResistance : 0.0;
   m_qSeparator[0] = -m_qSeparator[1];
 
-  const double upperPerimeter = m_frontDoorPerimeterUpper + m_backDoorPerimeterUpper;
-  m_qGasket[1] = (m_tRoom - tu) * m_gasketLeakUpper * upperPerimeter * 0.01;
-  m_qThermalBreak[1] = (m_tRoom - tu) * m_thermalBreakLeakUpper * upperPerimeter * 0.01;
   ComputeHeaterLoads(1);
 
   // Lower compartment.
@@ -81,11 +76,7 @@ void CCabinetLoads::ComputeDualTemp() {
   m_qCompCompartment[0] = 0.0;
   m_areaCompWall = 0.0;
 
-  m_qFrontDoors[0] = (m_tRoom - tl) * SumEntries(m_entryUA, 0, m_nFrontEntries);
-  m_qBackDoors[0] = (m_tRoom - tl) * SumEntries(m_entryUA, m_nFrontEntries, m_nBackEntries);
-  const double perimeter = m_frontDoorPerimeter + m_backDoorPerimeter;
-  m_qGasket[0] = (m_tRoom - tl) * m_gasketLeak * perimeter * 0.01;
-  m_qThermalBreak[0] = (m_tRoom - tl) * m_thermalBreakLeak * perimeter * 0.01;
+  ComputeDoorLeaks(0);
   ComputeHeaterLoads(0);
   ComputeDefrost();
 

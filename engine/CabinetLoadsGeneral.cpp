@@ -19,7 +19,7 @@ void CCabinetLoads::ComputeGeneral() {
   const double d = m_nBackEntries > 0 ? D : D - m_backThickness;
   const bool backDoors = m_hasBackDoors != 0;
 
-  StoreInnerSize(h, w, d);
+  StoreInnerSize(0, h, w, d);
   SetFilmConductances();
 
   // Top.
@@ -35,9 +35,7 @@ void CCabinetLoads::ComputeGeneral() {
     if (r > 0.0) m_qHousing = m_housingArea / r * (m_tCompressorSpace - tc);
   }
 
-  // Door leaves.
-  m_qFrontDoors[0] = (m_tRoom - tc) * SumEntries(m_entryUA, 0, m_nFrontEntries);
-  m_qBackDoors[0] = (m_tRoom - tc) * SumEntries(m_entryUA, m_nFrontEntries, m_nBackEntries);
+  ComputeDoorLeaks(0);
 
   // Compressor compartment cutting into the cabinet.
   const bool inside = m_hasCompCompartment != 0 && type != 4;
@@ -124,11 +122,6 @@ void CCabinetLoads::ComputeGeneral() {
   }
 
   m_qSeparator[0] = 0.0;
-
-  // Gasket and thermal break along the door leaves (inputs are per 100 K).
-  const double perimeter = m_frontDoorPerimeter + m_backDoorPerimeter;
-  m_qGasket[0] = (m_tRoom - tc) * m_gasketLeak * perimeter * 0.01;
-  m_qThermalBreak[0] = (m_tRoom - tc) * m_thermalBreakLeak * perimeter * 0.01;
 
   ComputeHeaterLoads(0);
   ComputeDefrost();

@@ -19,6 +19,8 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_depth = doc.m_cabinetDepthM;
   m_height = doc.m_cabinetHeightM;
   m_width = doc.m_cabinetWidthM;
+  // The worktop's compressor compartment stands beside the insulated cabinet.
+  if (type == 4) m_width -= doc.m_compartmentWidthM;
   m_innerSkinThickness = doc.m_innerThicknessM;
   m_innerSkinConductivity = doc.m_innerConductivitySi;
   m_outerSkinThickness = doc.m_exteriorThicknessM;
@@ -171,5 +173,5 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_hasBackDoors = type == 8 ? (m_milkWallSide ? 0 : 1) : (m_backDoorType != DOOR_NONE ? 1 : 0);
   m_hasBackDoorsUpper = type == 9 && m_upperBackDoorType != DOOR_NONE ? 1 : 0;
 
-  if (CheckDoorLayout()) LoadDoorEntries();
+  DeriveDoorGeometry();
 }

@@ -21,7 +21,7 @@ void CCabinetLoads::ComputeMilkCooler() {
   const double d = D - 2.0 * m_backThickness;
   const double dt = m_tRoom - tc;
 
-  StoreInnerSize(h, w, d);
+  StoreInnerSize(0, h, w, d);
   SetFilmConductances();
   m_qTop[0] = 0.0;
 

@@ -44,34 +44,47 @@ double CCabinetLoads::WallLoad(double tOut, double tIn, double outerArea, double
   return (tOut - tIn) * WallUA(outerArea, innerArea, thickness, resistivity, edge);
 }
 
-void CCabinetLoads::StoreInnerSize(double h, double w, double d) {
-  m_innerHeight = h;
-  m_innerWidth = w;
-  m_innerDepth = d;
-  m_innerVolume = m_storageVolume;
-  m_innerSurface = 2.0 * (w * h + (w + h) * d);
-  if (m_pDoc) {
-    m_pDoc->m_innerHeight = h;
-    m_pDoc->m_innerWidth = w;
-    m_pDoc->m_innerDepth = d;
-    m_pDoc->m_innerVolume = m_innerVolume;
-    m_pDoc->m_innerSurface = m_innerSurface;
+void CCabinetLoads::StoreInnerSize(int section, double h, double w, double d) {
+  const bool upper = section == 1;
+  const double volume = upper ? m_storageVolumeUpper : m_storageVolume;
+  const double surface = 2.0 * (w * h + (w + h) * d);
+  const auto store = [&](double& height, double& width, double& depth, double& v, double& a) {
+    height = h;
+    width = w;
+    depth = d;
+    v = volume;
+    a = surface;
+  };
+  if (upper) {
+    store(m_innerHeightUpper, m_innerWidthUpper, m_innerDepthUpper, m_innerVolumeUpper,
+          m_innerSurfaceUpper);
+    if (m_pDoc) {
+      store(m_pDoc->m_innerHeightUpper, m_pDoc->m_innerWidthUpper, m_pDoc->m_innerDepthUpper,
+            m_pDoc->m_innerVolumeUpper, m_pDoc->m_innerSurfaceUpper);
+    }
+  } else {
+    store(m_innerHeight, m_innerWidth, m_innerDepth, m_innerVolume, m_innerSurface);
+    if (m_pDoc) {
+      store(m_pDoc->m_innerHeight, m_pDoc->m_innerWidth, m_pDoc->m_innerDepth,
+            m_pDoc->m_innerVolume, m_pDoc->m_innerSurface);
+    }
   }
 }
 
-void CCabinetLoads::StoreInnerSizeUpper(double h, double w, double d) {
-  m_innerHeightUpper = h;
-  m_innerWidthUpper = w;
-  m_innerDepthUpper = d;
-  m_innerVolumeUpper = m_storageVolumeUpper;
-  m_innerSurfaceUpper = 2.0 * (w * h + (w + h) * d);
-  if (m_pDoc) {
-    m_pDoc->m_innerHeightUpper = h;
-    m_pDoc->m_innerWidthUpper = w;
-    m_pDoc->m_innerDepthUpper = d;
-    m_pDoc->m_innerVolumeUpper = m_innerVolumeUpper;
-    m_pDoc->m_innerSurfaceUpper = m_innerSurfaceUpper;
-  }
+void CCabinetLoads::ComputeDoorLeaks(int section) {
+  const bool upper = section == 1;
+  const double dt = m_tRoom - m_tCabinet[section];
+  const double* ua = upper ? m_entryUAUpper : m_entryUA;
+  const int front = upper ? m_nFrontEntriesUpper : m_nFrontEntries;
+  const int back = upper ? m_nBackEntriesUpper : m_nBackEntries;
+  m_qFrontDoors[section] = dt * SumEntries(ua, 0, front);
+  m_qBackDoors[section] = dt * SumEntries(ua, front, back);
+  // Gasket and thermal break run round every door leaf; their inputs are per 100 K.
+  const double perimeter = upper ? m_frontDoorPerimeterUpper + m_backDoorPerimeterUpper
+                                 : m_frontDoorPerimeter + m_backDoorPerimeter;
+  m_qGasket[section] = dt * (upper ? m_gasketLeakUpper : m_gasketLeak) * perimeter * 0.01;
+  m_qThermalBreak[section] =
+      dt * (upper ? m_thermalBreakLeakUpper : m_thermalBreakLeak) * perimeter * 0.01;
 }
 
 void CCabinetLoads::ComputeHeaterLoads(int section) {

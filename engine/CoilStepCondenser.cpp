@@ -4,7 +4,7 @@
 
 #include "core/CycleDoc.h"
 #include "engine/CoilResult.h"
-#include "engine/CoilStepFan.h"
+#include "engine/CoilStepCommon.h"
 #include "engine/CoilStepZoneSearch.h"
 #include "engine/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
@@ -61,9 +61,7 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
   const double tIn = coil.airInK;
   const double area = coil.area;
   const double m = pass.massFlow;
-  if (!(area > 0) || !(coil.airflow > 0) || !(m > 0) || !(tIn > 0) || !(coil.uTwoPhase > 0)) {
-    return COIL_COND_ZERO_ELEMENT;
-  }
+  if (!CoilCanExchange(area, coil.airflow, coil.uTwoPhase, m, tIn)) return COIL_COND_ZERO_ELEMENT;
 
   // Zone pressures with the fractions of the previous pass.
   out.state3.P = pass.pDischarge - coil.dpDesuperheat * pass.fracDesuperheat;
@@ -82,14 +80,15 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
   const bool belowDewPoint = out.state3.T > s2.T;
   const double t3 = belowDewPoint ? s2.T : out.state3.T;
   const double h3 = belowDewPoint ? s2.h : out.state3.h;
-  // The desuperheating zone's vapour cp; at a saturated inlet that of the saturated vapour.
-  const double cpVapour = s2.T > out.state3.T
+  // The desuperheating zone's vapour cp; at an inlet exactly saturated that of the saturated
+  // vapour, which the difference quotient cannot give.
+  const double cpVapour = s2.T != out.state3.T
                               ? (pass.hCondInlet - out.state3.h) / (s2.T - out.state3.T)
                               : out.state3.cp;
   const double t4 = out.state4.T;
   const double t5 = out.state5.T;
 
-  const double cAir = 1272.6 / tIn * coil.airflow;
+  const double cAir = AirCapacityRate(tIn, coil.airflow);
   out.airCapacity = cAir;
 
   // Subcooling zone.
@@ -118,8 +117,8 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
 
   // Two-phase zone on the rest of the coil.
   double aTwoPhase = 0;
-  out.qTwoPhase = (h3 - out.state4.h) * m;
   if (out.fracSubcool < 1) {
+    out.qTwoPhase = (h3 - out.state4.h) * m;
     const double rest = area - aSub;
     const double cRest = 100 * cAir * rest / area;
     const double dt = t3 - tIn;
@@ -160,10 +159,7 @@ int CondenserCoilModel(const CondenserCoilSetUp& coil, const CondenserCoilPass& 
                coil.uSubcool * out.fracSubcool) *
               3.6;
 
-  // Move the condensing temperature by at most 10 % of its distance to the air.
-  const double ratio =
-      out.heat > 0 ? std::clamp((pass.hCondInlet - out.state5.h) / (out.heat / m), 0.9, 1.1) : 1.1;
-  out.tCondNew = tIn + (t3 - tIn) * ratio;
+  out.tCondNew = NextSaturationTemperature(tIn, t3, (pass.hCondInlet - out.state5.h) * m, out.heat);
 
   const double dtAir = out.heat / cAir;
   const double share = out.heat > 0 ? dtAir / out.heat : 0;

@@ -6,7 +6,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "engine/CoilResult.h"
-#include "engine/CoilStepFan.h"
+#include "engine/CoilStepCommon.h"
 #include "engine/CoilStepZoneSearch.h"
 #include "engine/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
@@ -109,18 +109,17 @@ int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPa
   const double ta = coil.airInK;
   const double area = coil.area;
   const double m = pass.massFlow;
-  if (!(area > 0) || !(coil.airflow > 0) || !(m > 0) || !(ta > 0) || !(coil.uTwoPhase > 0)) {
-    return COIL_EVAP_ZERO_ELEMENT;
-  }
+  if (!CoilCanExchange(area, coil.airflow, coil.uTwoPhase, m, ta)) return COIL_EVAP_ZERO_ELEMENT;
   if (!EvaporatorInlet(pass, coil.dpTwoPhase, pass.fracTwoPhaseStart, out.state11)) {
     return COIL_PROPERTY_ERROR;
   }
   const CoilStatePoint& s11 = out.state11;
   const CoilStatePoint& s12 = pass.state12;
   const CoilStatePoint& s13 = pass.state13;
-  // Superheat zone's vapour; without superheat that of the saturated vapour.
-  const double cVapour = (s13.T > s12.T ? (s13.h - s12.h) / (s13.T - s12.T) : s12.cp) * m;
-  const double cAir = 1272.6 / ta * coil.airflow;
+  // Superheat zone's vapour; without superheat that of the saturated vapour, which the
+  // difference quotient cannot give.
+  const double cVapour = (s13.T != s12.T ? (s13.h - s12.h) / (s13.T - s12.T) : s12.cp) * m;
+  const double cAir = AirCapacityRate(ta, coil.airflow);
   out.airCapacity = cAir;
 
   out.capacity = (s13.h - s11.h) * m;
@@ -161,9 +160,7 @@ int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPa
   out.airOut = ta - dtAir;
   AirInC(ta, out.airOut, out);
 
-  // Move the evaporating temperature by at most 10 % of its distance to the air.
-  const double ratio = heat > 0 ? std::clamp((s13.h - s11.h) / (heat / m), 0.9, 1.1) : 1.1;
-  out.tEvapNew = ta + (s12.T - ta) * ratio;
+  out.tEvapNew = NextSaturationTemperature(ta, s12.T, out.capacity, heat);
   out.uMean = (coil.uSuperheat * out.fracSuperheat + coil.uTwoPhase * out.fracTwoPhase) * 3.6;
   return COIL_OK;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/CoilResult.h"
 #include "engine/HeatExchangerCorrelations.h"
+#include "engine/HeatExchangerPlateFinCoil.h"
 #include "engine/HeatExchangerRefrigerant.h"
 
 namespace {
@@ -37,62 +38,46 @@ double FinEfficiency(double mr) {
 
 int PlateFin(const CondenserDesign& d, const AirProperties& air, double hRad,
              CondenserCoilGeometry& g) {
-  const double nt = d.tubesNormal;
-  const double n = d.rowsAlongFlow;
-  const double od = d.tubeODMm * kFtPerMm;
+  PlateFinCoil coil;
+  coil.tubesNormal = d.tubesNormal;
+  coil.rows = d.rowsAlongFlow;
+  coil.tubeOD = d.tubeODMm * kFtPerMm;
+  coil.pitchNormal = d.pitchNormalCm * kFtPerCm;
+  coil.pitchAlong = d.pitchAlongCm * kFtPerCm;
+  coil.rowWidth = d.rowWidthCm * kFtPerCm;
+  coil.finnedWidth = coil.rowWidth * d.finFraction;
+  coil.finPitch = d.finPitchMm * kFtPerMm;
+  coil.finThickness = d.finThicknessMm * kFtPerMm;
+  coil.waveDepth = d.waveDepthMm * kFtPerMm;
+  coil.airVolumeFlow = d.airflowLps * d.airFraction * kFt3HPerLps;
   const double tw = d.tubeWallMm * kFtPerMm;
-  const double pt = d.pitchNormalCm * kFtPerCm;
-  const double pl = d.pitchAlongCm * kFtPerCm;
-  const double w = d.rowWidthCm * kFtPerCm;
-  const double wf = w * d.finFraction;
-  const double fp = d.finPitchMm * kFtPerMm;
-  const double df = d.finThicknessMm * kFtPerMm;
   const double kf = d.finConductivitySi * kBtuHFtFPerWMK;
-  const double v = d.airflowLps * d.airFraction * kFt3HPerLps;
-  double required = nt * n * od * tw * pt * pl * w * wf * fp * df * kf * v * d.circuits;
+  double required = coil.tubesNormal * coil.rows * coil.tubeOD * tw * coil.pitchNormal *
+                    coil.pitchAlong * coil.rowWidth * coil.finnedWidth * coil.finPitch *
+                    coil.finThickness * kf * coil.airVolumeFlow * d.circuits;
   if (d.airSideCode == FIN_SMOOTH_WAVY) required *= d.waveDepthMm;
   if (d.airSideCode == FIN_SLIT) required *= d.slitHeightMm * d.slitWidthMm * d.slitsPerRow;
   if (d.airSideCode == FIN_HERRINGBONE) required *= d.boneDepthMm * d.boneHalfWaveMm;
   if (required == 0) return COIL_COND_DATA_FAULT;
 
-  const double aMin = wf * nt * (pt - od) * (1 - df / fp);
-  if (!(aMin > 0)) return COIL_COND_DATA_FAULT;
-  const double at = kPi * od * nt * n * (wf * (1 - df / fp) + w - wf);
-  const double af = 2 * (wf / fp) * (pt * pl - kPi * od * od / 4) * nt * n;
-  const double ao = af + at;
-  g.tubeLength = w * nt * n;
-  g.straightLength = w;
-  TubeOf(od, tw, d.circuits, g);
+  PlateFinSurface surface;
+  if (!PlateFinSurfaceOf(coil, air, kPi, surface)) return COIL_COND_DATA_FAULT;
+  g.tubeLength = coil.rowWidth * coil.tubesNormal * coil.rows;
+  g.straightLength = coil.rowWidth;
+  TubeOf(coil.tubeOD, tw, d.circuits, g);
 
-  PlateFinInputs in;
-  in.finThickness = df;
-  in.collarDiameter = od + 2 * df;
-  in.hydraulicDiameter = 4 * aMin * n * pl / ao;
-  const double gMax = air.density * v / aMin;
-  in.re = gMax * in.collarDiameter / air.viscosity;
-  in.re2s = gMax * 2 * (fp - df) / air.viscosity;
-  in.reWave = gMax * d.waveDepthMm * kFtPerMm / air.viscosity;
-  in.pitchNormal = pt;
-  in.pitchAlong = pl;
-  in.finPitch = fp;
-  in.rows = d.rowsAlongFlow;
+  PlateFinInputs& in = surface.factors;
   in.tanTheta = d.boneHalfWaveMm > 0 ? d.boneDepthMm / d.boneHalfWaveMm : 0;
-  in.depth = n * pl;
-  in.finArea = af;
-  in.tubeArea = at;
   in.slitWidth = d.slitWidthMm * kFtPerMm;
   in.slitHeight = d.slitHeightMm * kFtPerMm;
   in.slitsPerRow = d.slitsPerRow;
-  in.tubeOD = od;
   PlateFinFactors(d.airSideCode, in, &g.colburn, &g.friction);
 
   const double hOut =
       g.colburn * in.re * std::pow(air.prandtl, 0.333) * air.conductivity / in.collarDiameter;
-  const double m = std::sqrt(2 * hOut / (kf * df));
-  const double r = 0.5 * std::sqrt(pt * pt + pl * pl);
-  g.finEfficiency = FinEfficiency(m * r);
-  g.areaEff = g.finEfficiency * af + at;
-  g.totalArea = ao;
+  g.finEfficiency = PlateFinEfficiency(hOut, kf, coil);
+  g.areaEff = g.finEfficiency * surface.finArea + surface.tubeArea;
+  g.totalArea = surface.finArea + surface.tubeArea;
   g.uaOut = (hOut + hRad) * g.areaEff;
   return COIL_OK;
 }

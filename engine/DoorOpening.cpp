@@ -53,7 +53,8 @@ void CDoorOpening::ComputeLoads(const DoorOpeningCompartments& compartments) {
   const PerPound upper = CompartmentPerPound(tr, wr, m_tUpperF, wu, wu, w32);
   const PerPound lower = CompartmentPerPound(tr, wr, m_tLowerF, wl, w32, w32);
 
-  const double rho = SatVaporDensity(tr) + 492.0 / (tr + 459.67) * 0.0807;
+  const double rankine = tr + 459.67;
+  const double rho = SatVaporDensity(tr) + (rankine > 0.0 ? 492.0 / rankine * 0.0807 : 0.0);
   const double x = compartments.airExchangeFraction;
   const auto exchange = [&](double volumeM3, double openings, const PerPound& q, double* out) {
     const double perHour = volumeM3 * kCubicFeetPerCubicMetre * rho * openings * x;

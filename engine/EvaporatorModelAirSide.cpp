@@ -4,6 +4,7 @@
 
 #include "engine/CoilResult.h"
 #include "engine/HeatExchangerCorrelations.h"
+#include "engine/HeatExchangerPlateFinCoil.h"
 #include "engine/HeatExchangerRefrigerant.h"
 
 namespace {
@@ -13,53 +14,39 @@ constexpr double kTubeConductivity = 116.7134;  // Btu/(h ft F), 202 W/(m K)
 
 int FinnedAirSide(const EvaporatorDesign& d, const AirProperties& air, double hRad,
                   EvaporatorCoilGeometry& g) {
-  const double nt = d.rowsNormal;
-  const double n = d.rowsDeep;
-  const double od = g.outsideDiameter;
-  const double pt = d.pitchNormalCm * kFtPerCm;
-  const double pl = d.pitchDeepCm * kFtPerCm;
-  const double w = d.rowWidthCm * kFtPerCm;
-  const double wf = d.finFraction * w;
-  const double fp = d.finPitchMm * kFtPerMm;
-  const double df = d.finThicknessMm * kFtPerMm;
+  PlateFinCoil coil;
+  coil.tubesNormal = d.rowsNormal;
+  coil.rows = d.rowsDeep;
+  coil.tubeOD = g.outsideDiameter;
+  coil.pitchNormal = d.pitchNormalCm * kFtPerCm;
+  coil.pitchAlong = d.pitchDeepCm * kFtPerCm;
+  coil.rowWidth = d.rowWidthCm * kFtPerCm;
+  coil.finnedWidth = d.finFraction * coil.rowWidth;
+  coil.finPitch = d.finPitchMm * kFtPerMm;
+  coil.finThickness = d.finThicknessMm * kFtPerMm;
+  coil.waveDepth = d.waveDepthMm * kFtPerMm;
+  coil.airVolumeFlow = d.airflowLps * kFt3HPerLps;
   const double kf = d.finConductivitySi * kBtuHFtFPerWMK;
-  const double v = d.airflowLps * kFt3HPerLps;
-  if (n * nt * d.waveDepthMm * df * wf * w * pt * g.wallThickness * v * kf * fp * pl * od == 0) {
+  if (coil.rows * coil.tubesNormal * d.waveDepthMm * coil.finThickness * coil.finnedWidth *
+          coil.rowWidth * coil.pitchNormal * g.wallThickness * coil.airVolumeFlow * kf *
+          coil.finPitch * coil.pitchAlong * coil.tubeOD ==
+      0) {
     return COIL_EVAP_DATA_FAULT;
   }
-  const double aMin = (pt - od) * (1 - df / fp) * nt * wf;
-  if (!(aMin > 0)) return COIL_EVAP_DATA_FAULT;
-  const double at = kPi * od * n * nt * (wf * (1 - df / fp) + w - wf);
-  const double af = 2 * (wf / fp) * (pt * pl - kPi * od * od / 4) * n * nt;
-  const double ao = af + at;
-  g.totalArea = ao / kFt2PerM2;
+  PlateFinSurface surface;
+  if (!PlateFinSurfaceOf(coil, air, kPi, surface)) return COIL_EVAP_DATA_FAULT;
+  g.totalArea = (surface.finArea + surface.tubeArea) / kFt2PerM2;
 
-  PlateFinInputs in;
-  in.finThickness = df;
-  in.collarDiameter = od + 2 * df;
-  in.hydraulicDiameter = 4 * aMin * (n * pl) / ao;
-  const double gMax = air.density * v / aMin;
-  in.re = gMax * in.collarDiameter / air.viscosity;
-  in.re2s = 2 * (fp - df) * gMax / air.viscosity;
-  in.reWave = gMax * d.waveDepthMm * kFtPerMm / air.viscosity;
-  in.pitchNormal = pt;
-  in.pitchAlong = pl;
-  in.finPitch = fp;
-  in.rows = d.rowsDeep;
+  PlateFinInputs& in = surface.factors;
   in.tanTheta = d.tanTheta;
-  in.depth = n * pl;
-  in.finArea = af;
-  in.tubeArea = at;
-  in.tubeOD = od;
   EvaporatorFinFactors(d.airSideCode, in, &g.colburn);
 
   const double prTerm = std::pow(air.prandtl, 0.333);
   const double hOut = d.airSideCode == 1
-                          ? 0.5 * g.colburn * in.re2s * prTerm * air.conductivity / fp
+                          ? 0.5 * g.colburn * in.re2s * prTerm * air.conductivity / coil.finPitch
                           : g.colburn * in.re * prTerm * air.conductivity / in.collarDiameter;
-  const double ml = 0.5 * std::sqrt(pt * pt + pl * pl) * std::sqrt(2 * hOut / (kf * df));
-  g.finEfficiency = std::tanh(ml) / ml;
-  g.areaEff = g.finEfficiency * af + at;
+  g.finEfficiency = PlateFinEfficiency(hOut, kf, coil);
+  g.areaEff = g.finEfficiency * surface.finArea + surface.tubeArea;
   g.uaOut = (hOut + hRad) * g.areaEff;
   return COIL_OK;
 }

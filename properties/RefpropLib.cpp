@@ -235,39 +235,23 @@ bool CRefpropLib::ComputeState(int code) {
       break;
     }
     case 4:
+    case 5:
+    case 6:
+    case 7: {
+      // The flashes read two of these and write the others.
+      constexpr RoutineCode kFlash[] = {kTPFLSH, kPDFLSH, kPHFLSH, kPSFLSH};
       b.T = m_temperature;
       b.P = m_pressure;
-      if (!CallRoutine(kTPFLSH)) return false;
-      if (!AllNumbers({b.D, b.h, b.s, b.cp, b.cv, b.q})) return badResult();
-      m_density = b.D;
-      m_quality = b.q;
-      break;
-    case 5:
-      b.P = m_pressure;
       b.D = m_density;
-      if (!CallRoutine(kPDFLSH)) return false;
-      if (!AllNumbers({b.T, b.h, b.s, b.cp, b.cv, b.q})) return badResult();
-      m_temperature = b.T;
-      m_quality = b.q;
-      break;
-    case 6:
-      b.P = m_pressure;
       b.h = m_enthalpy;
-      if (!CallRoutine(kPHFLSH)) return false;
-      if (!AllNumbers({b.T, b.D, b.s, b.cp, b.cv, b.q})) return badResult();
-      m_temperature = b.T;
-      m_density = b.D;
-      m_quality = b.q;
-      break;
-    case 7:
-      b.P = m_pressure;
       b.s = m_entropy;
-      if (!CallRoutine(kPSFLSH)) return false;
-      if (!AllNumbers({b.T, b.D, b.h, b.cp, b.cv, b.q})) return badResult();
+      if (!CallRoutine(kFlash[code - 4])) return false;
+      if (!AllNumbers({b.T, b.D, b.h, b.s, b.cp, b.cv, b.q})) return badResult();
       m_temperature = b.T;
       m_density = b.D;
       m_quality = b.q;
       break;
+    }
     case 8:
       b.T = m_temperature;
       b.D = m_density;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -173,6 +174,20 @@ TEST(InputFile, FileNewModelReadsBackByteForByte) {
   ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
   EXPECT_EQ(result.version, 18);
   EXPECT_EQ(Written(*copy), first);
+}
+
+// The stored sample guards the layout against changes: the writer must still give its bytes.
+TEST(InputFile, StoredFileNewSampleMatchesTheWriter) {
+  CArchive stored(std::filesystem::path(VEMO_TEST_DATA_DIR) / "FileNew.zeb");
+  auto app = std::make_unique<CAnalysisApp>();
+  const InputReadResult result = ReadInputFile(stored, *app, "FileNew.zeb");
+  ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+  EXPECT_EQ(app->m_evapWavyFinDepthFF, "0,071");
+  EXPECT_EQ(app->m_strFileTitle, "???");
+
+  auto fresh = std::make_unique<CAnalysisApp>();
+  OnFileNew(*fresh, false);
+  EXPECT_EQ(Written(*fresh), stored.Bytes());
 }
 
 TEST(InputFile, HandBuiltFileFillsTheFieldsOfEachItem) {

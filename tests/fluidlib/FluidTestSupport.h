@@ -10,6 +10,10 @@
 
 namespace fluidlib::test {
 
+// Every fluid file the library ships, by the base names the program uses.
+inline const char* const kFluidFiles[] = {"R134a", "R152a", "propane", "isobutan", "CO2",
+                                          "R125",  "R143a", "R32",     "R1234yf"};
+
 inline void UseSourceFluidFolder() {
   static const bool set = [] {
     const auto folder = std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() /

@@ -12,14 +12,11 @@
 namespace fluidlib {
 namespace {
 
-const char* const kFluids[] = {"R134a", "R152a", "propane", "isobutan", "CO2",
-                               "R125",  "R143a", "R32",     "R1234yf"};
-
-class EachFluid : public ::testing::TestWithParam<const char*> {};
+class EachEquation : public ::testing::TestWithParam<const char*> {};
 
 // Every derivative against a central difference of the next lower one, in the liquid, the
 // vapour and near the critical density (where CO2's critical-region terms matter).
-TEST_P(EachFluid, DerivativesMatchFiniteDifferences) {
+TEST_P(EachEquation, DerivativesMatchFiniteDifferences) {
   const auto fluid = test::LoadFluid(GetParam());
   ASSERT_TRUE(fluid);
   for (const auto& [tau, delta] : {std::pair{1.3, 2.4}, {1.1, 0.05}, {1.02, 1.15}, {0.9, 0.9}}) {
@@ -46,7 +43,7 @@ TEST_P(EachFluid, DerivativesMatchFiniteDifferences) {
 }
 
 // IIR: h = 200 kJ/kg, s = 1 kJ/(kg K) for the saturated liquid at 0 degC.
-TEST_P(EachFluid, IirReferenceState) {
+TEST_P(EachEquation, IirReferenceState) {
   const auto fluid = test::LoadFluid(GetParam());
   ASSERT_TRUE(fluid);
   PureSaturation sat;
@@ -58,7 +55,7 @@ TEST_P(EachFluid, IirReferenceState) {
 
 // At vanishing density the equation must give the ideal-gas law and the ideal-gas heat
 // capacities cp - cv = R.
-TEST_P(EachFluid, IdealGasLimit) {
+TEST_P(EachEquation, IdealGasLimit) {
   const auto fluid = test::LoadFluid(GetParam());
   ASSERT_TRUE(fluid);
   const PureState s = EvaluatePure(*fluid, 300.0, 1e-9);
@@ -66,7 +63,7 @@ TEST_P(EachFluid, IdealGasLimit) {
   EXPECT_NEAR(s.cp - s.cv, fluid->GasConstant(), 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fluids, EachFluid, ::testing::ValuesIn(kFluids));
+INSTANTIATE_TEST_SUITE_P(Fluids, EachEquation, ::testing::ValuesIn(test::kFluidFiles));
 
 }  // namespace
 }  // namespace fluidlib

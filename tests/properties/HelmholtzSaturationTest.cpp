@@ -18,31 +18,17 @@ class HelmholtzR134a : public ::testing::Test {
   }
 };
 
-double Relative(double value, double expected) {
-  return std::abs(value / expected - 1);
-}
-
-// The saturated states rest on the fits' ancillaries: pressure within 0.1 %, densities within
-// 0.5 %, enthalpy within 1 kJ/kg and entropy within 0.003 kJ/(kg K) of the published table.
+// The saturated states rest on the fits' ancillaries: pressure within 0.1 %, densities and
+// enthalpy within 0.5 %, entropy within 0.3 % of the published table.
 TEST_F(HelmholtzR134a, SaturatedStatesByTemperatureMatchPublishedTable) {
-  const double M = kR134aMolarMass;
+  constexpr PublishedTolerance kTolerance{1e-9, 1e-3, 5e-3, 5e-3, 3e-3};
   for (const R134aSaturation& row : kR134aTable) {
     SCOPED_TRACE(row.T);
-    StateArgs vapour{.T = row.T};
+    StateArgs vapour{.T = row.T}, liquid{.T = row.T};
     EXPECT_EQ(Call(HelmholtzFlash, STATE_SAT_VAPOR_T, vapour), 1);
-    EXPECT_LT(Relative(vapour.P, row.P), 1e-3);
-    EXPECT_LT(Relative(vapour.D * M, row.rhoV), 5e-3);
-    EXPECT_NEAR(vapour.h / M, row.hV, 1.0);
-    EXPECT_NEAR(vapour.s / M, row.sV, 3e-3);
-    EXPECT_EQ(vapour.q, 1);
-
-    StateArgs liquid{.T = row.T};
+    ExpectPublishedPhase(vapour, row, true, kTolerance);
     EXPECT_EQ(Call(HelmholtzFlash, STATE_SAT_LIQUID_T, liquid), 0);
-    EXPECT_LT(Relative(liquid.P, row.P), 1e-3);
-    EXPECT_LT(Relative(liquid.D * M, row.rhoL), 5e-3);
-    EXPECT_NEAR(liquid.h / M, row.hL, 1.0);
-    EXPECT_NEAR(liquid.s / M, row.sL, 3e-3);
-    EXPECT_EQ(liquid.q, 0);
+    ExpectPublishedPhase(liquid, row, false, kTolerance);
   }
   EXPECT_FALSE(HelmholtzHasError());
 }

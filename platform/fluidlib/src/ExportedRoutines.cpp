@@ -85,6 +85,21 @@ Error Missing() {
   return {kBadArgument, "a required argument is missing"};
 }
 
+using FlashMember = Error (Substance::*)(double, double, const Composition&, FlashState&) const;
+
+// A flash from two inputs; the outputs that are this flash's inputs are left out (nullptr).
+void RunFlash(FlashMember flash, const double* first, const double* second, const double* z,
+              const FlashOutputs& o, int* ierr, char* herr, long herrLength) {
+  Run(ierr, herr, herrLength, {o.T, o.p, o.D, o.Dl, o.Dv, o.q, o.e, o.h, o.s, o.cv, o.cp, o.w},
+      [&](const Substance& sub) {
+        if (!first || !second) return Missing();
+        FlashState st;
+        Error error = (sub.*flash)(*first, *second, ReadComposition(z), st);
+        if (!error) WriteFlash(st, o);
+        return error;
+      });
+}
+
 }  // namespace
 }  // namespace fluidlib
 
@@ -143,61 +158,36 @@ void SATPdll(double* p, double* x, int* kph, double* t, double* rhol, double* rh
 void TPFLSHdll(double* t, double* p, double* z, double* d, double* dl, double* dv, double* x,
                double* y, double* q, double* e, double* h, double* s, double* cv, double* cp,
                double* w, int* ierr, char* herr, long herr_length) {
-  Run(ierr, herr, herr_length, {d, dl, dv, q, e, h, s, cv, cp, w}, [&](const Substance& sub) {
-    if (!t || !p) return Missing();
-    FlashState st;
-    Error error = sub.FlashTP(*t, *p, ReadComposition(z), st);
-    if (!error) WriteFlash(st, {nullptr, nullptr, d, dl, dv, x, y, q, e, h, s, cv, cp, w});
-    return error;
-  });
+  RunFlash(&Substance::FlashTP, t, p, z, {nullptr, nullptr, d, dl, dv, x, y, q, e, h, s, cv, cp, w},
+           ierr, herr, herr_length);
 }
 
 void TDFLSHdll(double* t, double* d, double* z, double* p, double* dl, double* dv, double* x,
                double* y, double* q, double* e, double* h, double* s, double* cv, double* cp,
                double* w, int* ierr, char* herr, long herr_length) {
-  Run(ierr, herr, herr_length, {p, dl, dv, q, e, h, s, cv, cp, w}, [&](const Substance& sub) {
-    if (!t || !d) return Missing();
-    FlashState st;
-    Error error = sub.FlashTD(*t, *d, ReadComposition(z), st);
-    if (!error) WriteFlash(st, {nullptr, p, nullptr, dl, dv, x, y, q, e, h, s, cv, cp, w});
-    return error;
-  });
+  RunFlash(&Substance::FlashTD, t, d, z, {nullptr, p, nullptr, dl, dv, x, y, q, e, h, s, cv, cp, w},
+           ierr, herr, herr_length);
 }
 
 void PDFLSHdll(double* p, double* d, double* z, double* t, double* dl, double* dv, double* x,
                double* y, double* q, double* e, double* h, double* s, double* cv, double* cp,
                double* w, int* ierr, char* herr, long herr_length) {
-  Run(ierr, herr, herr_length, {t, dl, dv, q, e, h, s, cv, cp, w}, [&](const Substance& sub) {
-    if (!p || !d) return Missing();
-    FlashState st;
-    Error error = sub.FlashPD(*p, *d, ReadComposition(z), st);
-    if (!error) WriteFlash(st, {t, nullptr, nullptr, dl, dv, x, y, q, e, h, s, cv, cp, w});
-    return error;
-  });
+  RunFlash(&Substance::FlashPD, p, d, z, {t, nullptr, nullptr, dl, dv, x, y, q, e, h, s, cv, cp, w},
+           ierr, herr, herr_length);
 }
 
 void PHFLSHdll(double* p, double* h, double* z, double* t, double* d, double* dl, double* dv,
                double* x, double* y, double* q, double* e, double* s, double* cv, double* cp,
                double* w, int* ierr, char* herr, long herr_length) {
-  Run(ierr, herr, herr_length, {t, d, dl, dv, q, e, s, cv, cp, w}, [&](const Substance& sub) {
-    if (!p || !h) return Missing();
-    FlashState st;
-    Error error = sub.FlashPH(*p, *h, ReadComposition(z), st);
-    if (!error) WriteFlash(st, {t, nullptr, d, dl, dv, x, y, q, e, nullptr, s, cv, cp, w});
-    return error;
-  });
+  RunFlash(&Substance::FlashPH, p, h, z, {t, nullptr, d, dl, dv, x, y, q, e, nullptr, s, cv, cp, w},
+           ierr, herr, herr_length);
 }
 
 void PSFLSHdll(double* p, double* s, double* z, double* t, double* d, double* dl, double* dv,
                double* x, double* y, double* q, double* e, double* h, double* cv, double* cp,
                double* w, int* ierr, char* herr, long herr_length) {
-  Run(ierr, herr, herr_length, {t, d, dl, dv, q, e, h, cv, cp, w}, [&](const Substance& sub) {
-    if (!p || !s) return Missing();
-    FlashState st;
-    Error error = sub.FlashPS(*p, *s, ReadComposition(z), st);
-    if (!error) WriteFlash(st, {t, nullptr, d, dl, dv, x, y, q, e, h, nullptr, cv, cp, w});
-    return error;
-  });
+  RunFlash(&Substance::FlashPS, p, s, z, {t, nullptr, d, dl, dv, x, y, q, e, h, nullptr, cv, cp, w},
+           ierr, herr, herr_length);
 }
 
 void TRNPRPdll(double* t, double* d, double* x, double* eta, double* tcx, int* ierr, char* herr,

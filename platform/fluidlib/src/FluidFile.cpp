@@ -16,6 +16,7 @@
 #include "ErrorCodes.h"
 #include "MultiparameterFluid.h"
 #include "ReferenceState.h"
+#include "SaturationTable.h"
 
 namespace fluidlib {
 namespace {
@@ -193,6 +194,7 @@ std::shared_ptr<const HelmholtzFluid> FluidFileParser::Parse(std::istream& in, E
   auto fluid = std::make_shared<MultiparameterFluid>(constants_, ideal_, std::move(power_),
                                                      std::move(gaussian_), std::move(nonAnalytic_),
                                                      pressure_, liquidDensity_, vapourDensity_);
+  fluid->SetSaturationTable(BuildSaturationTable(*fluid));
   if (Error reference = ApplyIirReference(*fluid)) {
     error = {kBadFluidFile,
              source_ + ": the reference state cannot be set (" + reference.message + ")"};

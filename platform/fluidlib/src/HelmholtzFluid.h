@@ -42,6 +42,8 @@ class HelmholtzFluid {
   virtual double SaturationPressureEstimate(double T) const = 0;
   virtual double SaturatedLiquidDensityEstimate(double T) const = 0;
   virtual double SaturatedVapourDensityEstimate(double T) const = 0;
+  // The inverse of SaturationPressureEstimate; K.
+  virtual double SaturationTemperatureEstimate(double p) const;
 };
 
 inline double HelmholtzFluid::MaximumTemperature() const {

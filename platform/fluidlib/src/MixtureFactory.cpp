@@ -1,11 +1,18 @@
 #include "MixtureFactory.h"
 
+#include "MixtureBuilder.h"
+#include "MixtureFile.h"
+#include "MixtureSubstance.h"
+
 namespace fluidlib {
 
-std::unique_ptr<Substance> MakeMixture(std::vector<std::shared_ptr<const HelmholtzFluid>>,
-                                       const std::filesystem::path&, Error& error) {
-  error = {101, "mixtures are not available in this build of the fluid library"};
-  return nullptr;
+std::unique_ptr<Substance> MakeMixture(std::vector<std::shared_ptr<const HelmholtzFluid>> components,
+                                       const std::filesystem::path& mixtureFile, Error& error) {
+  MixtureParameters parameters;
+  if ((error = ReadMixtureFile(mixtureFile, parameters))) return nullptr;
+  auto model = BuildMixtureModel(std::move(components), parameters, error);
+  if (error) return nullptr;
+  return std::make_unique<MixtureSubstance>(std::move(model));
 }
 
 }  // namespace fluidlib

@@ -28,7 +28,30 @@ MultiparameterFluid::MultiparameterFluid(FluidConstants constants, IdealGasPart 
       pressure_(std::move(pressure)),
       liquidDensity_(std::move(liquidDensity)),
       vapourDensity_(std::move(vapourDensity)) {
-  for (const PowerTerm& term : power_) maxL_ = std::max(maxL_, term.l);
+  for (const PowerTerm& term : power_) {
+    maxL_ = std::max(maxL_, term.l);
+    maxD_ = std::max(maxD_, term.d);
+    auto found = std::find(distinctT_.begin(), distinctT_.end(), term.t);
+    if (found == distinctT_.end()) found = distinctT_.insert(distinctT_.end(), term.t);
+    tIndex_.push_back(static_cast<int>(found - distinctT_.begin()));
+  }
+}
+
+double MultiparameterFluid::SaturationPressureEstimate(double T) const {
+  return saturation_.Covers(T) ? std::exp(saturation_.AtTemperature(T).lnP) : pressure_(T);
+}
+
+double MultiparameterFluid::SaturatedLiquidDensityEstimate(double T) const {
+  return saturation_.Covers(T) ? saturation_.AtTemperature(T).Dl : liquidDensity_(T);
+}
+
+double MultiparameterFluid::SaturatedVapourDensityEstimate(double T) const {
+  return saturation_.Covers(T) ? saturation_.AtTemperature(T).Dv : vapourDensity_(T);
+}
+
+double MultiparameterFluid::SaturationTemperatureEstimate(double p) const {
+  return saturation_.CoversPressure(p) ? saturation_.AtPressure(p).T
+                                       : HelmholtzFluid::SaturationTemperatureEstimate(p);
 }
 
 void MultiparameterFluid::AddReferenceOffsets(double c1, double c2) {
@@ -46,8 +69,18 @@ HelmholtzDerivatives MultiparameterFluid::Residual(double tau, double delta) con
     deltaL[l] = std::pow(delta, l);
     expDeltaL[l] = std::exp(-deltaL[l]);
   }
-  for (const PowerTerm& term : power_) {
-    double u = term.n * std::exp(term.t * lnTau + term.d * lnDelta);
+  constexpr std::size_t kTable = 64;
+  const bool tabled = distinctT_.size() <= kTable && maxD_ >= 0 && maxD_ < int(kTable);
+  std::array<double, kTable> tauT{}, deltaD{};
+  if (tabled) {
+    for (std::size_t k = 0; k < distinctT_.size(); ++k) tauT[k] = std::exp(distinctT_[k] * lnTau);
+    deltaD[0] = 1;
+    for (int d = 1; d <= maxD_; ++d) deltaD[d] = deltaD[d - 1] * delta;
+  }
+  for (std::size_t j = 0; j < power_.size(); ++j) {
+    const PowerTerm& term = power_[j];
+    double u = tabled ? term.n * tauT[tIndex_[j]] * deltaD[term.d]
+                      : term.n * std::exp(term.t * lnTau + term.d * lnDelta);
     double dl = term.d, dlCurv = 0;
     if (term.l > 0) {
       const double dPowL = term.l <= 8 ? deltaL[term.l] : std::pow(delta, term.l);

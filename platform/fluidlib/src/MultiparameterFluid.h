@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HelmholtzFluid.h"
+#include "SaturationTable.h"
 
 namespace fluidlib {
 
@@ -77,9 +78,13 @@ class MultiparameterFluid final : public HelmholtzFluid {
   HelmholtzDerivatives Residual(double tau, double delta) const override;
   HelmholtzDerivatives IdealGas(double tau, double delta) const override;
 
-  double SaturationPressureEstimate(double T) const override { return pressure_(T); }
-  double SaturatedLiquidDensityEstimate(double T) const override { return liquidDensity_(T); }
-  double SaturatedVapourDensityEstimate(double T) const override { return vapourDensity_(T); }
+  // From the saturation table where it reaches, else from the ancillary equations.
+  double SaturationPressureEstimate(double T) const override;
+  double SaturatedLiquidDensityEstimate(double T) const override;
+  double SaturatedVapourDensityEstimate(double T) const override;
+  double SaturationTemperatureEstimate(double p) const override;
+
+  void SetSaturationTable(SaturationTable table) { saturation_ = std::move(table); }
 
   // Shifts the ideal-gas part by c1 + c2 tau: moves s by -R c1 and h by R Tr c2.
   void AddReferenceOffsets(double c1, double c2);
@@ -93,7 +98,12 @@ class MultiparameterFluid final : public HelmholtzFluid {
   std::vector<GaussianTerm> gaussian_;
   std::vector<NonAnalyticTerm> nonAnalytic_;
   Ancillary pressure_, liquidDensity_, vapourDensity_;
-  int maxL_ = 0;
+  SaturationTable saturation_;
+  int maxL_ = 0, maxD_ = 0;
+  // The distinct tau exponents of the power terms and each term's index among them, so
+  // that one exponential serves all terms that share an exponent.
+  std::vector<double> distinctT_;
+  std::vector<int> tIndex_;
 };
 
 }  // namespace fluidlib

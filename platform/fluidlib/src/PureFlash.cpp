@@ -35,15 +35,33 @@ bool SplitAtBoundary(const HelmholtzFluid& fluid, const PureSaturation& sat, dou
   return true;
 }
 
-// The temperature at which the isochore D reaches p, between lo and hi, from start.
+// The temperature at which the isochore D reaches p, between lo and hi: Newton from start,
+// then, should that fail, a bracketed search that takes p as rising with T.
 Error TemperatureOnIsochore(const HelmholtzFluid& fluid, double D, double p, double lo, double hi,
                             double start, double& T) {
-  const double lowest = lo, highest = hi;
+  // Rounding in a liquid's pressure is large against p: a vanishing step also converges.
+  const auto converged = [&](double f, const PureState& s) {
+    return std::abs(f) <= 1e-11 * p || (s.dpdT > 0 && std::abs(f / s.dpdT) <= 1e-13 * s.T);
+  };
   double x = std::clamp(start, lo, hi);
+  for (int it = 0; it < 30; ++it) {
+    const PureState s = EvaluatePure(fluid, x, D);
+    const double f = s.p - p;
+    if (converged(f, s) && s.dpdD > 0) {
+      T = x;
+      return {};
+    }
+    if (!(s.dpdT > 0)) break;
+    const double next = x - std::clamp(f / s.dpdT, -0.2 * x, 0.2 * x);
+    if (!(next >= lo && next <= hi)) break;
+    x = next;
+  }
+  const double lowest = lo, highest = hi;
+  x = std::clamp(start, lo, hi);
   for (int it = 0; it < 200; ++it) {
     const PureState s = EvaluatePure(fluid, x, D);
     const double f = s.p - p;
-    if (std::abs(f) <= 1e-11 * p) {
+    if (converged(f, s) && s.dpdD > 0) {
       T = x;
       return {};
     }
@@ -116,7 +134,10 @@ Error PureFlashPD(const HelmholtzFluid& fluid, double p, double D, FlashState& o
   const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
   double lo = Tmin, hi = Tmax, start = 0;
   SinglePhase phase = D >= fluid.CriticalDensity() ? SinglePhase::Liquid : SinglePhase::Vapour;
-  if (p < fluid.CriticalPressure()) {
+  if (BelowTriplePoint(fluid, p)) {
+    phase = SinglePhase::Vapour;
+    start = Tmin;
+  } else if (p < fluid.CriticalPressure()) {
     PureSaturation sat;
     if (Error error = SaturateAtP(fluid, p, sat)) return error;
     if (SplitAtBoundary(fluid, sat, D, out)) return {};
@@ -124,7 +145,8 @@ Error PureFlashPD(const HelmholtzFluid& fluid, double p, double D, FlashState& o
     (phase == SinglePhase::Liquid ? hi : lo) = sat.T;
     start = sat.T;
   } else {
-    start = std::clamp(p / (D * fluid.GasConstant()), lo, hi);
+    start =
+        std::clamp(std::max(p / (D * fluid.GasConstant()), fluid.CriticalTemperature()), lo, hi);
   }
   double T = 0;
   if (Error error = TemperatureOnIsochore(fluid, D, p, lo, hi, start, T)) return error;

@@ -49,6 +49,10 @@ Error CheckDensity(double D) {
   return {};
 }
 
+bool BelowTriplePoint(const HelmholtzFluid& fluid, double p) {
+  return p < fluid.SaturationPressureEstimate(fluid.TripleTemperature()) * (1 - 1e-9);
+}
+
 FlashState SinglePhaseState(const HelmholtzFluid& fluid, double T, double D, SinglePhase phase) {
   const PureState s = EvaluatePure(fluid, T, D);
   double q = phase == SinglePhase::Liquid ? kQualitySubcooled : kQualitySuperheated;

@@ -13,6 +13,9 @@ Error CheckTemperature(const HelmholtzFluid& fluid, double T);
 Error CheckPressure(const HelmholtzFluid& fluid, double p);
 Error CheckDensity(double D);
 
+// Below the triple-point pressure only the vapour exists (the solid is not modelled).
+bool BelowTriplePoint(const HelmholtzFluid& fluid, double p);
+
 // A single-phase state; the quality sentinel comes from the phase, or from T and p above
 // the critical point.
 FlashState SinglePhaseState(const HelmholtzFluid& fluid, double T, double D, SinglePhase phase);

@@ -32,6 +32,14 @@ bool Converged(const Target& target, double f1, double f2, double p, double valu
   return std::abs(f1) <= 1e-10 * p && std::abs(f2) <= 1e-11 * (std::abs(value) + target.scale);
 }
 
+// Rounding in a liquid's pressure can exceed 1e-10 p at low pressure; a Newton step that
+// no longer moves the state, with small residuals, converges as well.
+bool Settled(double dT, double dD, double T, double D, double f1, double f2, double p, double value,
+             const Target& target) {
+  return std::abs(dT) <= 1e-12 * T && std::abs(dD) <= 1e-12 * D && std::abs(f1) <= 1e-7 * p &&
+         std::abs(f2) <= 1e-9 * (std::abs(value) + target.scale);
+}
+
 // Newton in (T, D) on p and the target; the answer must stay in the bracket's phase.
 bool NewtonInTD(const HelmholtzFluid& fluid, const Target& target, double p, double value,
                 const Bracket& b, double& T, double& D) {
@@ -47,6 +55,8 @@ bool NewtonInTD(const HelmholtzFluid& fluid, const Target& target, double p, dou
     if (!std::isfinite(det) || det == 0) return false;
     double dT = (-f1 * d + f2 * bb) / det;
     double dD = (-f2 * a + f1 * c) / det;
+    if (Settled(dT, dD, T, D, f1, f2, p, value, target))
+      return s.dpdD > 0 && T >= b.lo * (1 - 1e-9) && T <= b.hi * (1 + 1e-9);
     dT = std::clamp(dT, -0.1 * T, 0.1 * T);
     dD = std::clamp(dD, -0.5 * D, D);
     T += dT;
@@ -107,7 +117,10 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
   if (!std::isfinite(value)) return {kOutOfRange, std::string(target.name) + " is not a number"};
   const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
   Bracket b{fluid.TripleTemperature(), Tmax, SinglePhase::Vapour, 0, 0};
-  if (p < fluid.CriticalPressure()) {
+  if (BelowTriplePoint(fluid, p)) {
+    b.startT = fluid.TripleTemperature();
+    b.startD = p / (fluid.GasConstant() * b.startT);
+  } else if (p < fluid.CriticalPressure()) {
     PureSaturation sat;
     if (Error error = SaturateAtP(fluid, p, sat)) return error;
     const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);

@@ -56,33 +56,56 @@ Error SaturateFrom(const HelmholtzFluid& fluid, double T, double dl, double dv,
   return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
 }
 
+// Newton on temperature and both densities at once, from the fluid's estimates: fast where
+// those are close, which the saturation table makes them.
+bool SaturateAtPDirect(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
+  const double Dr = fluid.ReducingDensity(), R = fluid.GasConstant();
+  const double Tr = fluid.ReducingTemperature();
+  double T = fluid.SaturationTemperatureEstimate(p);
+  if (!(T > 0) || T >= fluid.CriticalTemperature()) return false;
+  double dl = fluid.SaturatedLiquidDensityEstimate(T) / Dr;
+  double dv = fluid.SaturatedVapourDensityEstimate(T) / Dr;
+  for (int it = 0; it < 20; ++it) {
+    if (!(dl > dv) || !(dv > 0) || !(T > 0)) return false;
+    const double tau = Tr / T;
+    const HelmholtzDerivatives rl = fluid.Residual(tau, dl), rv = fluid.Residual(tau, dv);
+    const double Jl = dl * (1 + dl * rl.a_d), Jv = dv * (1 + dv * rv.a_d);
+    // Residuals scaled by p; derivatives by T and the reduced densities.
+    const double F1 = Dr * R * T * Jl / p - 1, F2 = Dr * R * T * Jv / p - 1;
+    const double F3 = dl * rl.a_d + rl.a + std::log(dl) - (dv * rv.a_d + rv.a + std::log(dv));
+    const double a1 = Dr * R * (Jl - tau * dl * dl * rl.a_dt) / p;
+    const double b1 = Dr * R * T * (1 + 2 * dl * rl.a_d + dl * dl * rl.a_dd) / p;
+    const double a2 = Dr * R * (Jv - tau * dv * dv * rv.a_dt) / p;
+    const double c2 = Dr * R * T * (1 + 2 * dv * rv.a_d + dv * dv * rv.a_dd) / p;
+    const double a3 = -(tau / T) * (dl * rl.a_dt + rl.a_t - dv * rv.a_dt - rv.a_t);
+    const double b3 = 2 * rl.a_d + dl * rl.a_dd + 1 / dl;
+    const double c3 = -(2 * rv.a_d + dv * rv.a_dd + 1 / dv);
+    const double dT = (-F3 + b3 * F1 / b1 + c3 * F2 / c2) / (a3 - b3 * a1 / b1 - c3 * a2 / c2);
+    const double stepL = (-F1 - a1 * dT) / b1, stepV = (-F2 - a2 * dT) / c2;
+    if (!std::isfinite(dT) || !std::isfinite(stepL) || !std::isfinite(stepV)) return false;
+    if (std::abs(dT) > 0.02 * T || std::abs(stepL) > 0.2 * dl || std::abs(stepV) > 0.5 * dv)
+      return false;  // too far from the estimate: leave it to the careful path
+    T += dT;
+    dl += stepL;
+    dv += stepV;
+    // Quadratic convergence: after a step this small the error is far below rounding.
+    if (std::abs(dT) <= 1e-9 * T && std::abs(stepL) <= 1e-9 * dl && std::abs(stepV) <= 1e-9 * dv) {
+      if (T >= fluid.CriticalTemperature() || T < fluid.TripleTemperature() * (1 - 1e-9) ||
+          dl - dv < 1e-6 * dl)
+        return false;
+      out = {T, p, dl * Dr, dv * Dr};
+      return true;
+    }
+  }
+  return false;
+}
+
 Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
   if (!std::isfinite(T) || T < fluid.TripleTemperature() * (1 - 1e-9) ||
       T >= fluid.CriticalTemperature())
     return {kOutOfRange,
             "temperature " + Kelvin(T) + " is outside the saturation range of " + fluid.Name()};
   return {};
-}
-
-// Inverts the ancillary vapour-pressure equation by secant steps in 1/T.
-double SaturationTemperatureEstimate(const HelmholtzFluid& fluid, double p) {
-  const double Tc = fluid.CriticalTemperature(), pc = fluid.CriticalPressure();
-  const double slope = 7.0 / 3.0 * (1 + fluid.AcentricFactor()) * std::log(10.0);
-  double x0 = (1 - std::log(p / pc) / slope) / Tc;  // 1/T
-  double f0 = std::log(fluid.SaturationPressureEstimate(1 / x0) / p);
-  double x1 = x0 * (1 + 1e-3);
-  for (int it = 0; it < 20; ++it) {
-    const double T1 = 1 / x1;
-    if (T1 >= Tc || T1 < 0.5 * fluid.TripleTemperature()) break;
-    const double f1 = std::log(fluid.SaturationPressureEstimate(T1) / p);
-    if (std::abs(f1) < 1e-9 || f1 == f0) return T1;
-    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
-    x0 = x1;
-    f0 = f1;
-    x1 = x2;
-  }
-  const double T = 1 / x1;
-  return std::isfinite(T) ? T : 0.9 * Tc;
 }
 
 }  // namespace
@@ -103,7 +126,8 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
     return {kOutOfRange, "pressure " + std::to_string(p) +
                              " kPa is outside the saturation range of " + fluid.Name()};
-  double T = SaturationTemperatureEstimate(fluid, p);
+  if (SaturateAtPDirect(fluid, p, out)) return {};
+  double T = fluid.SaturationTemperatureEstimate(p);
   T = std::min(std::max(T, fluid.TripleTemperature()), fluid.CriticalTemperature() * (1 - 1e-6));
   PureSaturation sat;
   if (Error error = SaturateAtT(fluid, T, sat)) return error;

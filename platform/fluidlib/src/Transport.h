@@ -9,8 +9,7 @@
 
 namespace fluidlib {
 
-Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double& eta,
-                         double& tcx);
+Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double& eta, double& tcx);
 
 Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>& components,
                        const Composition& z, double T, double D, double& eta, double& tcx);

@@ -1,0 +1,28 @@
+// The mixture file (HMX.BNC): binary reducing parameters and departure functions of the
+// multi-fluid model, in the library's own text format (README-mixtures.md).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MixtureDeparture.h"
+#include "Substance.h"
+
+namespace fluidlib {
+
+struct BinaryPair {
+  std::string fluid1, fluid2;  // as the fluid files name them
+  double betaT = 1, gammaT = 1, betaV = 1, gammaV = 1;
+  double F = 0;
+  std::string departure;  // empty for none
+};
+
+struct MixtureParameters {
+  std::vector<BinaryPair> pairs;
+  std::vector<MixtureDeparture> departures;
+};
+
+Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out);
+
+}  // namespace fluidlib

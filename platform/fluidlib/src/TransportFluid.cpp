@@ -1,0 +1,130 @@
+#include "TransportFluid.h"
+
+#include <cmath>
+#include <string>
+
+#include "ErrorCodes.h"
+#include "PureFlashStates.h"
+#include "TransportConductivity.h"
+#include "TransportViscosity.h"
+
+namespace fluidlib {
+namespace {
+
+// Densities up to this much above the saturated liquid at the triple point.
+constexpr double kDensityAllowance = 1.25;
+
+double Psi(const ShapeFactor& psi, double D) {
+  return SumPowers(psi.terms, D / psi.Dr);
+}
+
+// The ECS dilute gas: eta* (15 R / 4 + f_int (cp0 - 5 R / 2)) / M, f_int per 1000 (McLinden,
+// Klein and Perkins 2000, with eta in uPa s and M in g/mol).
+double EcsDiluteConductivity(const HelmholtzFluid& fluid, const EcsConductivity& ecs, double eta0,
+                             double T) {
+  const double R = fluid.GasConstant();
+  const double tau = fluid.ReducingTemperature() / T;
+  const double cp0 = R - R * tau * tau * fluid.IdealGas(tau, 1).a_tt;
+  const double fInt = 1e3 * SumPowers(ecs.fInt, T);
+  return eta0 / (fluid.MolarMass() * 1e-3) * (3.75 * R + fInt * (cp0 - 2.5 * R));
+}
+
+// A fluid's residual terms through ECS on the reference its parameters name.
+Error EcsResiduals(const FluidModel& model, std::string_view referenceFile, double T, double D,
+                   double& etaResidual, double& tcxResidual) {
+  ReferenceTransport reference;
+  if (Error error = LoadReferenceTransport(referenceFile, reference)) return error;
+  ConformalScaling scaling;
+  if (Error error = SolveShapeFactors(*model.fluid, *reference.fluid, T, D, scaling.shape))
+    return error;
+  scaling.molarMass = model.fluid->MolarMass();
+  scaling.psiViscosity = ViscosityPsiOf(model, referenceFile, D);
+  scaling.psiConductivity = ConductivityPsiOf(model, referenceFile, D);
+  etaResidual = EcsResidualViscosity(reference, scaling, T, D);
+  tcxResidual = EcsResidualConductivity(reference, scaling, T, D);
+  return {};
+}
+
+}  // namespace
+
+Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
+  out.fluid = &fluid;
+  out.data = FindFluidTransport(fluid.Name());
+  if (!out.data)
+    return {kBadFluidFile, "the fluid library has no transport properties of " + fluid.Name()};
+  return {};
+}
+
+Error CheckTransportState(const HelmholtzFluid& fluid, double T, double D) {
+  if (Error error = CheckTemperature(fluid, T)) return error;
+  const double Dmax =
+      kDensityAllowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
+  if (!std::isfinite(D) || D < 0 || D > Dmax)
+    return {kOutOfRange, "density " + std::to_string(D) + " mol/L is outside the range of " +
+                             fluid.Name() + " for transport properties"};
+  return {};
+}
+
+double DiluteViscosityOf(const FluidModel& model, double T) {
+  if (const auto* own = std::get_if<ViscosityCorrelation>(&model.data->viscosity))
+    return DiluteGasViscosity(own->dilute, T);
+  const auto& ecs = std::get<EcsViscosity>(model.data->viscosity);
+  const DiluteViscosity chapmanEnskog{
+      ChapmanEnskogPrefactor(model.fluid->MolarMass(), ecs.sigmaNm), ecs.epsilonOverK, true, {}};
+  return DiluteGasViscosity(chapmanEnskog, T);
+}
+
+double DiluteConductivityOf(const FluidModel& model, double T) {
+  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity))
+    return DiluteGasConductivity(own->dilute, T);
+  return EcsDiluteConductivity(*model.fluid, std::get<EcsConductivity>(model.data->conductivity),
+                               DiluteViscosityOf(model, T), T);
+}
+
+double ViscosityPsiOf(const FluidModel& model, std::string_view reference, double D) {
+  const auto* ecs = std::get_if<EcsViscosity>(&model.data->viscosity);
+  return ecs && ecs->referenceFluid == reference ? Psi(ecs->psi, D) : 1;
+}
+
+double ConductivityPsiOf(const FluidModel& model, std::string_view reference, double D) {
+  const auto* ecs = std::get_if<EcsConductivity>(&model.data->conductivity);
+  return ecs && ecs->referenceFluid == reference ? Psi(ecs->psi, D) : 1;
+}
+
+}  // namespace fluidlib
+
+namespace fluidlib {
+
+Error ResidualsOf(const FluidModel& model, double T, double D, double& etaResidual,
+                  double& tcxResidual) {
+  const FluidTransport& data = *model.data;
+  const auto* ownViscosity = std::get_if<ViscosityCorrelation>(&data.viscosity);
+  const auto* ownConductivity = std::get_if<ConductivityCorrelation>(&data.conductivity);
+  if (ownViscosity) etaResidual = ResidualViscosity(*ownViscosity, T, D);
+  if (ownConductivity)
+    tcxResidual = BackgroundConductivity(ownConductivity->residual, T, D, model.fluid->MolarMass());
+
+  // ECS fluids: one conformal state serves both properties when both name one reference.
+  const auto* ecsViscosity = std::get_if<EcsViscosity>(&data.viscosity);
+  const auto* ecsConductivity = std::get_if<EcsConductivity>(&data.conductivity);
+  const bool shared = ecsViscosity && ecsConductivity &&
+                      ecsConductivity->referenceFluid == ecsViscosity->referenceFluid;
+  double etaEcs = 0, tcxEcs = 0;
+  if (ecsViscosity) {
+    if (Error error = EcsResiduals(model, ecsViscosity->referenceFluid, T, D, etaEcs, tcxEcs))
+      return error;
+    etaResidual = etaEcs;
+    if (shared) tcxResidual = tcxEcs;
+  }
+  if (ecsConductivity && !shared)
+    return EcsResiduals(model, ecsConductivity->referenceFluid, T, D, etaEcs, tcxResidual);
+  return {};
+}
+
+const CriticalEnhancement& CriticalEnhancementOf(const FluidModel& model) {
+  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity))
+    return own->critical;
+  return std::get<EcsConductivity>(model.data->conductivity).critical;
+}
+
+}  // namespace fluidlib

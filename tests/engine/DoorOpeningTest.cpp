@@ -1,0 +1,100 @@
+// Door-opening loads: psychrometrics, exchanged air, convection and moisture while open.
+#include <gtest/gtest.h>
+
+#include "engine/DoorOpening.h"
+#include "engine/DoorOpeningPsychrometrics.h"
+
+namespace {
+
+TEST(DoorOpeningPsychrometrics, VapourPressureFollowsTheSteamTables) {
+  // Saturation pressure of water: 0.08865 psia at 32 F, 0.6988 psia at 90 F
+  // (ASHRAE Handbook of Fundamentals, thermodynamic properties of water at saturation).
+  EXPECT_NEAR(WaterVaporPressure(32.0), 0.08865, 0.005 * 0.08865);
+  EXPECT_NEAR(WaterVaporPressure(90.0), 0.6988, 0.02 * 0.6988);
+  // Humidity ratio of saturated air at 32 F and sea level: 0.003789 lb/lb (same source).
+  EXPECT_NEAR(HumidityRatio(32.0, 1.0), 0.003789, 0.01 * 0.003789);
+}
+
+CDoorOpening Case(double tLowerF, double roomRH) {
+  CDoorOpening d;
+  d.m_tRoomF = 90.0;
+  d.m_tUpperF = 41.0;
+  d.m_tLowerF = tLowerF;
+  d.m_roomRH = roomRH;
+  d.m_openingsLower = 10.0;
+  d.m_openingsUpper = 10.0;
+  d.m_openFractionLower = 0.02;
+  d.m_openFractionUpper = 0.0;
+  d.m_mode = CDoorOpening::kModeUpright;
+  return d;
+}
+
+constexpr DoorOpeningCompartments kLowerOnly{0.0, 0.3, 0.0, 3.0, 0.5};
+
+TEST(DoorOpening, HandCalculationAboveAndBelowFreezing) {
+  // 0.3 m3 (10.594 ft3) compartment with 3 m2 (32.29 ft2) of inner surface, half its air
+  // exchanged 10 times an hour from 90 F, 50 % room air, doors open 2 % of the time; worked by
+  // hand through the moist-air enthalpies of the model.
+  struct Expect {
+    double tLower, sensible, condensation, condensationFrost;
+  };
+  for (const Expect& e : {Expect{38.0, 24.539557640206795, 23.48666834254974, 23.48666834254974},
+                          Expect{0.0, 42.28893177258546, 27.442292136814206, 33.443773073125634}}) {
+    CDoorOpening d = Case(e.tLower, 0.5);
+    d.ComputeLoads(kLowerOnly);
+    EXPECT_NEAR(d.m_qSensLower, e.sensible, 1e-9) << e.tLower;
+    EXPECT_NEAR(d.m_qCondLower, e.condensation, 1e-9) << e.tLower;
+    EXPECT_NEAR(d.m_qCondFrostLower, e.condensationFrost, 1e-9) << e.tLower;
+  }
+}
+
+TEST(DoorOpening, FrostFormsFromThirtyTwoFahrenheitDown) {
+  // Exactly 32 F counts as freezing; just above it the moisture condenses without frost.
+  for (double t : {32.0, 20.0}) {
+    CDoorOpening d = Case(t, 0.5);
+    d.ComputeLoads(kLowerOnly);
+    EXPECT_GT(d.m_qCondFrostLower - d.m_qCondLower, 0.0) << t;
+  }
+  CDoorOpening above = Case(32.5, 0.5);
+  above.ComputeLoads(kLowerOnly);
+  EXPECT_GT(above.m_qCondLower, 0.0);
+  EXPECT_EQ(above.m_qCondFrostLower, above.m_qCondLower);
+}
+
+TEST(DoorOpening, DryRoomAirLeavesOnlySensibleExchange) {
+  CDoorOpening d = Case(38.0, 0.05);
+  d.ComputeLoads(kLowerOnly);
+  EXPECT_EQ(d.m_exchangeLower[0], 0.0);
+  EXPECT_EQ(d.m_exchangeLower[2], 0.0);
+  EXPECT_GT(d.m_exchangeLower[1], 0.0);
+  EXPECT_EQ(d.m_depositLower, 0.0);  // drier than the cold surfaces: nothing settles
+  EXPECT_EQ(d.m_qCondLower, 0.0);
+  EXPECT_EQ(d.m_qCondFrostLower - d.m_qCondLower, 0.0);
+}
+
+TEST(DoorOpening, DoorsThatNeverOpenStillExchangeAirPerOpening) {
+  CDoorOpening d = Case(0.0, 0.5);
+  d.m_openFractionLower = 0.0;
+  d.ComputeLoads(kLowerOnly);
+  EXPECT_EQ(d.m_convLower, 0.0);
+  EXPECT_EQ(d.m_depositLower, 0.0);
+  EXPECT_GT(d.m_qSensLower, 0.0);
+  EXPECT_GT(d.m_qCondFrostLower - d.m_qCondLower, 0.0);
+}
+
+TEST(DoorOpening, ChestModeHasNoUpperCompartment) {
+  CDoorOpening d = Case(38.0, 0.6);
+  d.m_mode = CDoorOpening::kModeChest;
+  d.m_openFractionUpper = 0.1;
+  d.ComputeLoads({0.5, 0.3, 4.0, 3.0, 0.5});
+  EXPECT_EQ(d.m_qSensUpper, 0.0);
+  EXPECT_EQ(d.m_qCondUpper, 0.0);
+  EXPECT_EQ(d.m_qSens2Upper, 0.0);
+  EXPECT_EQ(d.m_qCondFrostUpper, 0.0);
+  // A lid lets out 45 % of the convection and a quarter of the exchanged moisture.
+  const double w = 0.2929973630237328;
+  EXPECT_NEAR(d.m_qSensLower, 0.45 * d.m_convLower * w, 1e-12);
+  EXPECT_NEAR(d.m_qCondLower, (0.45 * d.m_depositLower + 0.25 * d.m_exchangeLower[0]) * w, 1e-12);
+}
+
+}  // namespace

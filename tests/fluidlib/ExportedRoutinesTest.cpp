@@ -1,0 +1,196 @@
+// The library as the program calls it: the C routines with Fortran-style strings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "FluidTestSupport.h"
+#include "fluidlib.h"
+
+namespace {
+
+using Array = std::array<double, FLUIDLIB_NCMAX>;
+
+// Blank-padded fixed-length strings, as the program's binding passes them.
+struct FixedText {
+  explicit FixedText(const std::string& text, std::size_t length) : bytes(length, ' ') {
+    bytes.replace(0, text.size(), text);
+  }
+  std::string bytes;
+};
+
+struct SetupResult {
+  int ierr = -1;
+  std::string herr;
+};
+
+SetupResult SelectFluids(int nc, const std::string& files, const std::string& reference = "DEF") {
+  fluidlib::test::UseSourceFluidFolder();
+  FixedText hfiles(files, FLUIDLIB_FILES_LENGTH), hfmix("..\\Fluids\\HMX.BNC", 255),
+      hrf(reference, 3), herr("Ok", 255);
+  SetupResult result;
+  SETUPdll(&nc, hfiles.bytes.data(), hfmix.bytes.data(), hrf.bytes.data(), &result.ierr,
+           herr.bytes.data(), FLUIDLIB_FILES_LENGTH, 255, 3, 255);
+  result.herr = herr.bytes;
+  return result;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+class ExportedRoutines : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SelectFluids(1, "..\\fluids\\R134a.fld").ierr, 0); }
+  Array x{1.0};
+  char herr[255];
+  int ierr = -1;
+};
+
+// R134a at 0 degC as the published tables give it (Tillner-Roth and Baehr 1994, IIR
+// reference): 292.80 kPa, 1294.8 kg/m3, 14.428 kg/m3, h' = 200.00 and h'' = 398.60 kJ/kg.
+TEST_F(ExportedRoutines, SaturationAndFlashesOfR134a) {
+  double wm = 0;
+  WMOLdll(x.data(), &wm);
+  EXPECT_NEAR(wm, 102.032, 1e-3);
+
+  double t = 273.15, p = 0, dl = 0, dv = 0;
+  int kph = 2;
+  Array xl{}, xv{};
+  SATTdll(&t, x.data(), &kph, &p, &dl, &dv, xl.data(), xv.data(), &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(p, 292.80, 0.01);
+  EXPECT_NEAR(dl * wm, 1294.8, 0.1);
+  EXPECT_NEAR(dv * wm, 14.428, 0.002);
+  EXPECT_EQ(xl[0], 1.0);
+
+  double tOut = 0;
+  SATPdll(&p, x.data(), &kph, &tOut, &dl, &dv, xl.data(), xv.data(), &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(tOut, 273.15, 1e-7);
+
+  Array y{};
+  double d = 0, q = 0, e = 0, h = 0, s = 0, cv = 0, cp = 0, w = 0;
+  TDFLSHdll(&t, &dv, x.data(), &p, &dl, &dv, xl.data(), y.data(), &q, &e, &h, &s, &cv, &cp, &w,
+            &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(h / wm, 398.60, 0.01);
+  EXPECT_EQ(q, 1);
+
+  // Superheated vapour at 300 kPa and 20 degC, back through PH and PS.
+  double tv = 293.15, pv = 300;
+  TPFLSHdll(&tv, &pv, x.data(), &d, &dl, &dv, xl.data(), y.data(), &q, &e, &h, &s, &cv, &cp, &w,
+            &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_GT(q, 1);
+  double tBack = 0, dBack = 0, sBack = 0, hBack = 0;
+  PHFLSHdll(&pv, &h, x.data(), &tBack, &dBack, &dl, &dv, xl.data(), y.data(), &q, &e, &sBack, &cv,
+            &cp, &w, &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(tBack, tv, 1e-6);
+  EXPECT_NEAR(dBack, d, 1e-8 * d);
+  PSFLSHdll(&pv, &s, x.data(), &tBack, &dBack, &dl, &dv, xl.data(), y.data(), &q, &e, &hBack, &cv,
+            &cp, &w, &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(hBack, h, 1e-6 * std::abs(h));
+  PDFLSHdll(&pv, &d, x.data(), &tBack, &dl, &dv, xl.data(), y.data(), &q, &e, &h, &s, &cv, &cp, &w,
+            &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(tBack, tv, 1e-6);
+
+  int liquid = 1, guess = 0;
+  double rho = 0, tl = 263.15, pl = 1000;
+  TPRHOdll(&tl, &pl, x.data(), &liquid, &guess, &rho, &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_GT(rho * wm, 1300);  // compressed liquid, denser than at 0 degC
+
+  double tc = 0, pc = 0, dc = 0;
+  CRITPdll(x.data(), &tc, &pc, &dc, &ierr, herr, 255);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(tc, 374.2, 0.1);
+}
+
+TEST_F(ExportedRoutines, ErrorsSetCodeMessageAndNoUsableNumbers) {
+  double t = 500, p = 0, dl = 0, dv = 0;
+  int kph = 1;
+  Array xl{}, xv{};
+  std::fill(std::begin(herr), std::end(herr), 'x');
+  SATTdll(&t, x.data(), &kph, &p, &dl, &dv, xl.data(), xv.data(), &ierr, herr, 255);
+  EXPECT_NE(ierr, 0);
+  const std::string message(herr, 255);
+  EXPECT_FALSE(Trimmed(message).empty());
+  EXPECT_EQ(message.find('x', Trimmed(message).size()), std::string::npos) << "blank-padded";
+  EXPECT_TRUE(std::isnan(p));
+
+  // A short error text is respected.
+  char shortText[8];
+  kph = 3;
+  t = 250;
+  SATTdll(&t, x.data(), &kph, &p, &dl, &dv, xl.data(), xv.data(), &ierr, shortText, 8);
+  EXPECT_NE(ierr, 0);
+
+  double pp = 200, h = 1e8, tt = 0, d = 0, q = 0, e = 0, s = 0, cv = 0, cp = 0, w = 0;
+  Array y{};
+  PHFLSHdll(&pp, &h, x.data(), &tt, &d, &dl, &dv, xl.data(), y.data(), &q, &e, &s, &cv, &cp, &w,
+            &ierr, herr, 255);
+  EXPECT_NE(ierr, 0);
+  EXPECT_TRUE(std::isnan(tt));
+}
+
+TEST(ExportedRoutinesSetup, BadSelectionsAreErrorsAndClearThePreviousFluid) {
+  ASSERT_EQ(SelectFluids(1, "..\\fluids\\propane.fld").ierr, 0);
+  const struct {
+    int nc;
+    const char* files;
+    const char* reference;
+  } cases[] = {
+      {1, "..\\fluids\\R999.fld", "DEF"},
+      {1, "..\\fluids\\R134a.fld", "NBP"},
+      {2, "..\\fluids\\R134a.fld", "DEF"},
+      {0, "", "DEF"},
+  };
+  for (const auto& c : cases) {
+    const SetupResult result = SelectFluids(c.nc, c.files, c.reference);
+    EXPECT_NE(result.ierr, 0) << c.files;
+    EXPECT_FALSE(Trimmed(result.herr).empty()) << c.files;
+    EXPECT_EQ(result.herr.size(), 255u);
+
+    // No fluid stays selected: the next call reports it instead of answering for propane.
+    Array x{1.0};
+    double t = 250, p = 0, dl = 0, dv = 0;
+    int kph = 1, ierr = 0;
+    char herr[255];
+    SATTdll(&t, x.data(), &kph, &p, &dl, &dv, x.data(), x.data(), &ierr, herr, 255);
+    EXPECT_NE(ierr, 0);
+    double wm = -1;
+    WMOLdll(x.data(), &wm);
+    EXPECT_EQ(wm, 0);
+  }
+}
+
+// Every name the program passes selects its fluid.
+TEST(ExportedRoutinesSetup, EveryBuiltInFileName) {
+  for (const char* files :
+       {"..\\fluids\\R134a.fld", "..\\fluids\\R152a.fld", "..\\fluids\\propane.fld",
+        "..\\fluids\\isobutan.fld", "..\\fluids\\CO2.fld", "..\\fluids\\R125.fld",
+        "..\\fluids\\R143A.fld", "..\\fluids\\R143a.fld", "R32", "R1234yf"}) {
+    EXPECT_EQ(SelectFluids(1, files).ierr, 0) << files;
+  }
+}
+
+// A mixture goes to the mixture model with both fluids read; whatever it answers, the
+// answer is reported, and without a model nothing stays selected.
+TEST(ExportedRoutinesSetup, MixtureReachesTheMixtureModel) {
+  const SetupResult result = SelectFluids(2, "..\\fluids\\R125.fld|..\\fluids\\R143A.fld");
+  if (result.ierr != 0) {
+    EXPECT_FALSE(Trimmed(result.herr).empty());
+    Array x{0.5, 0.5};
+    double wm = -1;
+    WMOLdll(x.data(), &wm);
+    EXPECT_EQ(wm, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Flashes of R-404A: each flash must return the state another flash started from, and the
+// two-phase split must conserve every component.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MixtureTestSupport.h"
+#include "PureFlash.h"
+
+namespace fluidlib {
+namespace {
+
+using test::kR404A;
+
+class MixtureFlashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mixture_ = test::LoadMixture({"R125", "R134a", "R143a"});
+    ASSERT_TRUE(mixture_);
+  }
+  std::unique_ptr<Substance> mixture_;
+};
+
+struct StateCase {
+  const char* name;
+  double T, p;
+};
+
+// Subcooled liquid, inside the glide at evaporating and condensing conditions, superheated
+// vapour, and a supercritical state.
+const StateCase kStates[] = {
+    {"subcooled liquid", 250, 1000},   {"evaporating", 253.15, 303.6},
+    {"condensing", 313.15, 1822},      {"superheated", 300, 1300},
+    {"low-pressure vapour", 250, 100}, {"supercritical", 360, 4500},
+};
+
+TEST_F(MixtureFlashTest, EveryFlashReturnsTheStateOfTheTemperaturePressureFlash) {
+  for (const StateCase& c : kStates) {
+    SCOPED_TRACE(c.name);
+    FlashState tp, ph, ps, td, pd;
+    ASSERT_FALSE(mixture_->FlashTP(c.T, c.p, kR404A, tp));
+    ASSERT_FALSE(mixture_->FlashPH(c.p, tp.h, kR404A, ph));
+    ASSERT_FALSE(mixture_->FlashPS(c.p, tp.s, kR404A, ps));
+    ASSERT_FALSE(mixture_->FlashTD(c.T, tp.D, kR404A, td));
+    ASSERT_FALSE(mixture_->FlashPD(c.p, tp.D, kR404A, pd));
+    EXPECT_NEAR(ph.T, c.T, 1e-6);
+    EXPECT_NEAR(ps.T, c.T, 1e-6);
+    EXPECT_NEAR(td.p, c.p, 1e-6 * c.p);
+    EXPECT_NEAR(pd.T, c.T, 1e-6);
+    for (const FlashState* s : {&ph, &ps, &td, &pd}) {
+      EXPECT_NEAR(s->D, tp.D, 1e-6 * tp.D);
+      EXPECT_NEAR(s->q, tp.q, 1e-6);
+    }
+  }
+}
+
+TEST_F(MixtureFlashTest, QualityFollowsTheLibraryConvention) {
+  FlashState s;
+  ASSERT_FALSE(mixture_->FlashTP(250, 1000, kR404A, s));
+  EXPECT_LT(s.q, 0);
+  ASSERT_FALSE(mixture_->FlashTP(300, 1300, kR404A, s));
+  EXPECT_GT(s.q, 1);
+  ASSERT_FALSE(mixture_->FlashTP(253.15, 303.6, kR404A, s));
+  EXPECT_GT(s.q, 0);
+  EXPECT_LT(s.q, 1);
+  // cp has no meaning inside the glide and says so.
+  EXPECT_EQ(s.cp, kUndefinedProperty);
+}
+
+TEST_F(MixtureFlashTest, TwoPhaseSplitConservesEveryComponent) {
+  SaturationState bubble, dew;
+  ASSERT_FALSE(mixture_->SaturationAtT(250, kR404A, 1, bubble));
+  ASSERT_FALSE(mixture_->SaturationAtT(250, kR404A, 2, dew));
+  for (double fraction : {0.05, 0.5, 0.95}) {
+    const double p = bubble.p + fraction * (dew.p - bubble.p);
+    FlashState s;
+    ASSERT_FALSE(mixture_->FlashTP(250, p, kR404A, s));
+    ASSERT_GT(s.q, 0);
+    ASSERT_LT(s.q, 1);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR((1 - s.q) * s.x[i] + s.q * s.y[i], kR404A[i], 1e-10) << fraction;
+    // Volume and enthalpy of the split lie between those of its saturated ends.
+    EXPECT_GT(s.D, dew.Dv);
+    EXPECT_LT(s.D, bubble.Dl);
+  }
+}
+
+TEST_F(MixtureFlashTest, EnthalpyRisesAcrossTheGlideByTheLatentHeat) {
+  // At one pressure, h from bubble to dew: a positive latent heat, and the two-phase states
+  // between them in order of temperature.
+  const double p = 300;
+  SaturationState bubble, dew;
+  ASSERT_FALSE(mixture_->SaturationAtP(p, kR404A, 1, bubble));
+  ASSERT_FALSE(mixture_->SaturationAtP(p, kR404A, 2, dew));
+  FlashState low, mid, high;
+  ASSERT_FALSE(mixture_->FlashTP(bubble.T - 1, p, kR404A, low));
+  ASSERT_FALSE(mixture_->FlashTP(0.5 * (bubble.T + dew.T), p, kR404A, mid));
+  ASSERT_FALSE(mixture_->FlashTP(dew.T + 1, p, kR404A, high));
+  EXPECT_LT(low.h, mid.h);
+  EXPECT_LT(mid.h, high.h);
+  // R-404A's latent heat near -20 degC is close to 190 kJ/kg (manufacturers' tables).
+  const double latent = (high.h - low.h) / mixture_->MolarMass(kR404A);  // J/g = kJ/kg
+  EXPECT_GT(latent, 170);
+  EXPECT_LT(latent, 215);
+}
+
+TEST_F(MixtureFlashTest, DensityRootsAndCriticalEstimate) {
+  double Dl = 0, Dv = 0;
+  ASSERT_FALSE(mixture_->DensityTP(253.15, 303.6, kR404A, 1, Dl));
+  ASSERT_FALSE(mixture_->DensityTP(253.15, 303.6, kR404A, 2, Dv));
+  EXPECT_GT(Dl, 10 * Dv);
+  double Tc = 0, pc = 0, Dc = 0;
+  ASSERT_FALSE(mixture_->Critical(kR404A, Tc, pc, Dc));
+  // Published critical point of R-404A: about 345 K and 3.7 MPa.
+  EXPECT_NEAR(Tc, 345, 5);
+  EXPECT_NEAR(pc, 3730, 200);
+  EXPECT_NEAR(mixture_->MolarMass(kR404A), 97.6, 0.1);
+}
+
+}  // namespace
+}  // namespace fluidlib

@@ -1,0 +1,32 @@
+// Mixtures for the tests, built from the source tree's fluid and mixture files.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FluidTestSupport.h"
+#include "MixtureFactory.h"
+
+namespace fluidlib::test {
+
+inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string> names,
+                                              Error& error) {
+  std::vector<std::shared_ptr<const HelmholtzFluid>> components;
+  for (const std::string& name : names) components.push_back(LoadFluid(name));
+  return MakeMixture(std::move(components), FluidFolder() / "HMX.BNC", error);
+}
+
+inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string> names) {
+  Error error;
+  return LoadMixture(names, error);
+}
+
+// The built-in blends' mole fractions.
+inline const Composition kR404A{0.35782, 0.03826, 0.60392};  // R125, R134a, R143a
+inline const Composition kR507A{0.41184, 0.58816};           // R125, R143a
+
+inline double PsigToKPa(double psig) { return (psig + 14.696) * 6.894757; }
+
+}  // namespace fluidlib::test
