@@ -73,6 +73,10 @@ double InterpolateCompressorGrid(const CompressorMapGrid& map,
   return atColumn0 + fc * (atColumn1 - atColumn0);
 }
 
-double CompressorSpeedFactor(double x) { return 1.41364 * x - 0.046896 - 0.366744 * x * x; }
+double CompressorSpeedFactor(double x) {
+  return 1.41364 * x - 0.046896 - 0.366744 * x * x;
+}
 
-double CompressorSpeedPowerFactor(double x) { return 0.04565 * x + 0.95435; }
+double CompressorSpeedPowerFactor(double x) {
+  return 0.04565 * x + 0.95435;
+}

@@ -8,10 +8,10 @@ inline constexpr int kMapMaxRows = 6;
 inline constexpr int kMapMaxCols = 8;
 
 struct CompressorMapGrid {
-  int m_rows = 0;      // condensing temperatures in use
-  int m_cols = 0;      // evaporating temperatures in use
-  int m_english = 0;   // 1: F, Btu/h, W
-  int m_unitsSI = 0;   // 1: C, kcal/h, W
+  int m_rows = 0;     // condensing temperatures in use
+  int m_cols = 0;     // evaporating temperatures in use
+  int m_english = 0;  // 1: F, Btu/h, W
+  int m_unitsSI = 0;  // 1: C, kcal/h, W
   double m_tcondAxis[kMapMaxRows] = {};
   double m_tevapAxis[kMapMaxCols] = {};
   double m_capacity[kMapMaxRows][kMapMaxCols] = {};

@@ -8,7 +8,9 @@
 
 namespace {
 
-CoilStatePoint ToCoil(const RefrigStateValues& v) { return {v.T, v.P, v.D, v.h, v.s, v.cp, v.q}; }
+CoilStatePoint ToCoil(const RefrigStateValues& v) {
+  return {v.T, v.P, v.D, v.h, v.s, v.cp, v.q};
+}
 
 RefrigStateValues FromCoil(const CoilStatePoint& c) {
   return {c.T, c.P, c.D, c.h, c.s, c.cp, 0.0, c.x};
@@ -19,7 +21,8 @@ RefrigStateValues FromCoil(const CoilStatePoint& c) {
 int CCycleSolver::SelectCondenserCoil(int loop) {
   const int code = SelectCondenserCoilCode(*m_pDoc, loop);
   if (code == 0 || code == 6) return 0;
-  const CondenserCoilSetUp coil = SetUpCondenserCoil(code, m_condenser.m_rating, m_condenserFF.m_rating, *m_pDoc);
+  const CondenserCoilSetUp coil =
+      SetUpCondenserCoil(code, m_condenser.m_rating, m_condenserFF.m_rating, *m_pDoc);
   m_condDpDesuperheat = coil.dpDesuperheat;
   m_dpTwoPhase = coil.dpTwoPhase;
   m_condDpSubcool = coil.dpSubcool;
@@ -79,8 +82,8 @@ int CCycleSolver::SelectEvaporatorCoil(int loop) {
 
   const double molarMass = LoopMolarMass();
   const auto tablePoint = [&](int i) {
-    return CoilStatePoint{m_T[i], m_P[i], molarMass > 0 ? m_rho[i] / molarMass : 0.0,
-                          m_h[i], m_s[i], 0.0, m_x[i]};
+    return CoilStatePoint{
+        m_T[i], m_P[i], molarMass > 0 ? m_rho[i] / molarMass : 0.0, m_h[i], m_s[i], 0.0, m_x[i]};
   };
   EvaporatorCoilPass pass;
   pass.massFlow = m_massFlow;

@@ -4,7 +4,6 @@
 #include "engine/CycleSolver.h"
 #include "properties/RefrigState.h"
 
-
 void CCycleSolver::SetUpState(int loop) {
   const CCycleDoc& doc = *m_pDoc;
   m_cyclingFactor = doc.m_cyclingLoss ? 1.0 - 0.01 * doc.m_cyclesPerHour : 1.0;
@@ -46,16 +45,17 @@ void CCycleSolver::SetUpState(int loop) {
         m_mapReturnIsTemp ? m_mapReturnSpec + 273.15 : m_mapTevap + m_mapReturnSpec + 0.01;
   }
 
-  const RefrigStateValues returnGas =
-      m_ratedReturnT <= m_mapTevap ? State(STATE_SAT_VAPOR_T, m_ratedReturnT, 0, 0, 0, 0)
-                                   : StateTP(m_ratedReturnT, m_pSuction);
+  const RefrigStateValues returnGas = m_ratedReturnT <= m_mapTevap
+                                          ? State(STATE_SAT_VAPOR_T, m_ratedReturnT, 0, 0, 0, 0)
+                                          : StateTP(m_ratedReturnT, m_pSuction);
   m_hReturnRated = returnGas.h;
   m_dReturnRated = returnGas.D;
   m_hIsentropicRated = State(STATE_PS, 0, m_pDischarge, 0, 0, returnGas.s).h;
   m_hLiquidRated = StateTP(m_ratedLiquidT - 0.01, m_pDischarge).h;
 
   ConvertCompressorMapToSI(m_map);
-  const double mapCapacity = InterpolateCompressorGrid(m_map, m_map.m_capacity, m_mapTcond, m_mapTevap);
+  const double mapCapacity =
+      InterpolateCompressorGrid(m_map, m_map.m_capacity, m_mapTcond, m_mapTevap);
   const double mapPower = InterpolateCompressorGrid(m_map, m_map.m_power, m_mapTcond, m_mapTevap);
 
   const double speedFactor = CompressorSpeedFactor(m_compX);

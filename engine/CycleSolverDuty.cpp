@@ -6,7 +6,9 @@
 namespace {
 
 // Load over net capacity; a coil that cannot even carry its own heat runs all the time.
-double DutyOf(double load, double capacity) { return capacity > 0.0 ? load / capacity : 1.0; }
+double DutyOf(double load, double capacity) {
+  return capacity > 0.0 ? load / capacity : 1.0;
+}
 
 }  // namespace
 

@@ -99,8 +99,8 @@ int CCycleSolver::RunCycleFF() {
   TakeTables(m_evaporatorFF, m_pApp, m_pDoc);
   for (int i = 0; i < 8; ++i) m_stateArg[i] = &m_arg[i];
 
-  TakeEvaporatorBlock({doc.m_evapSuperheatFFK, doc.m_evapFanOffWithCompressorFF,
-                       doc.m_evapFanOffDoorOpenFF});
+  TakeEvaporatorBlock(
+      {doc.m_evapSuperheatFFK, doc.m_evapFanOffWithCompressorFF, doc.m_evapFanOffDoorOpenFF});
   m_condFracDesuperheat = 0.4;
   m_condFracSubcool = 0.0;
   m_condFracTwoPhase = 0.6;

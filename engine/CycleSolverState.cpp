@@ -18,7 +18,9 @@ RefrigStateValues CCycleSolver::State(int kind, double T, double P, double D, do
   return {m_arg[0], m_arg[1], m_arg[2], m_arg[3], m_arg[4], m_arg[5], m_arg[6], m_arg[7]};
 }
 
-RefrigStateValues CCycleSolver::StateTP(double T, double P) { return State(STATE_TP, T, P, 0, 0, 0); }
+RefrigStateValues CCycleSolver::StateTP(double T, double P) {
+  return State(STATE_TP, T, P, 0, 0, 0);
+}
 
 RefrigStateValues CCycleSolver::StatePH(double P, double h, double tGuess) {
   return State(STATE_PH, tGuess, P, 0, h, 0);

@@ -31,8 +31,8 @@ double CCycleSolver::CycleStatePoints(double effectiveness, double pLiquid, doub
   }
 
   const double hLiquidOut = hLiquid - dh;
-  RefrigStateValues liquid = State(STATE_PH_ALT, m_T[SP_LIQUID_LINE] - dh / m_cpLiquid, pLiquid,
-                                   0, hLiquidOut, 0);
+  RefrigStateValues liquid =
+      State(STATE_PH_ALT, m_T[SP_LIQUID_LINE] - dh / m_cpLiquid, pLiquid, 0, hLiquidOut, 0);
   liquid.P = pLiquid;
   liquid.h = hLiquidOut;
   Store(SP_IHX_LIQUID_OUT, liquid);
@@ -75,9 +75,9 @@ void CCycleSolver::ComputeWallHeatTerms() {
     return;
   }
   m_coldWallUA = aTop / (rTop + rOut) + aSide / (rSide + rOut) + aBack / (rBack + rOut) +
-                     aFront / (rBack + rOut);
+                 aFront / (rBack + rOut);
   m_coldWallUACab = aTop / (rTop + rOut + rIn) + aSide / (rSide + rOut + rIn) +
-                            aBack / (rBack + rOut + rIn) + aFront / (rBack + rOut + rIn);
+                    aBack / (rBack + rOut + rIn) + aFront / (rBack + rOut + rIn);
 }
 
 void CCycleSolver::PrepareCycleFF(int stage) {

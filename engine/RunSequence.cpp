@@ -62,7 +62,12 @@ void PrepareModel(CCycleDoc& doc, CCabinetLoads& loads, int cabinetType) {
     case 9:
       loads.ComputeDualTemp();
       break;
-    case 1: case 2: case 3: case 4: case 6: case 7:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
       loads.ComputeGeneral();
       break;
     default:
@@ -81,7 +86,8 @@ std::string RunStopMessage(int code) {
     case RUN_MAP_REFRIGERANT_UPPER:
       return "   Medium temperature compressor map refrigerant different from cycle refrigerant  ";
     case RUN_MAP_DATA_FAULT:
-      return "   The compressor map is damaged or incomplete.  Please review it in the map utility.   ";
+      return "   The compressor map is damaged or incomplete.  Please review it in the map "
+             "utility.   ";
     case RUN_MAP_DATA_FAULT_UPPER:
       return "   The medium temperature compressor map is damaged or incomplete.  Please review it "
              "in the map utility.   ";

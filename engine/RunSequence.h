@@ -17,14 +17,14 @@ class AbortPoller;
 // Results of the map loading, the map check and the refrigerant set-up that stop a run
 // before any loop: positive, apart from the solver's codes.
 enum RunStopCode : int {
-  RUN_MAP_UNREADABLE = 1,          // the lower (or only) map cannot be opened
-  RUN_MAP_REFRIGERANT = 2,         // the lower map is for another refrigerant
-  RUN_MAP_UNREADABLE_UPPER = 3,    // the upper map cannot be opened
-  RUN_MAP_REFRIGERANT_UPPER = 4,   // the upper map is for another refrigerant
-  RUN_MAP_DATA_FAULT = 5,          // the lower map's numbers cannot be interpolated
-  RUN_MAP_DATA_FAULT_UPPER = 6,    // the upper map's numbers cannot be interpolated
-  RUN_PROPERTY_SETUP = 7,          // the refrigerant could not be set up
-  RUN_NO_LOADS = 8,                // the cabinet loads could not be computed
+  RUN_MAP_UNREADABLE = 1,         // the lower (or only) map cannot be opened
+  RUN_MAP_REFRIGERANT = 2,        // the lower map is for another refrigerant
+  RUN_MAP_UNREADABLE_UPPER = 3,   // the upper map cannot be opened
+  RUN_MAP_REFRIGERANT_UPPER = 4,  // the upper map is for another refrigerant
+  RUN_MAP_DATA_FAULT = 5,         // the lower map's numbers cannot be interpolated
+  RUN_MAP_DATA_FAULT_UPPER = 6,   // the upper map's numbers cannot be interpolated
+  RUN_PROPERTY_SETUP = 7,         // the refrigerant could not be set up
+  RUN_NO_LOADS = 8,               // the cabinet loads could not be computed
 };
 
 struct RunOutcome {

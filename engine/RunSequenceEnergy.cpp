@@ -25,8 +25,9 @@ DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
   DailyEnergy e;
   e.compressor = d * compressorPower * kWhPerDayPerW / solver.m_cyclingFactor * kWPerKJh;
 
-  const bool fanCycles = dual ? (s ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor)
-                              : solver.m_countOffCycleHeat != 0;
+  const bool fanCycles =
+      dual ? (s ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor)
+           : solver.m_countOffCycleHeat != 0;
   if (fanCycles) {
     e.fans = (condFan + evapFan) * d * kWhPerDayPerW;
     if (!dual) e.fans += solver.m_offCycleEnergy[0];

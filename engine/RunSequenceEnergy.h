@@ -17,5 +17,4 @@ struct DailyEnergy {
 
 // Section 0 is the single or lower section, 1 the upper section of the over / under model.
 DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
-                               const CCabinetLoads& loads, const CCycleSolver& solver,
-                               int section);
+                               const CCabinetLoads& loads, const CCycleSolver& solver, int section);

@@ -26,7 +26,9 @@ CompressorMapGrid PlaneMap() {
   return map;
 }
 
-double Plane(double tc, double te) { return 1000 + 20 * (tc - 300) + 50 * (te - 250); }
+double Plane(double tc, double te) {
+  return 1000 + 20 * (tc - 300) + 50 * (te - 250);
+}
 
 TEST(CompressorMapInterpolation, ReproducesAPlaneInsideOnTheAxesAndBeyondThem) {
   const CompressorMapGrid map = PlaneMap();
@@ -41,8 +43,7 @@ TEST(CompressorMapInterpolation, ReproducesAPlaneInsideOnTheAxesAndBeyondThem) {
       {320, 270},  // beyond the last column
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(InterpolateCompressorGrid(map, map.m_capacity, c.tc, c.te), Plane(c.tc, c.te),
-                1e-9)
+    EXPECT_NEAR(InterpolateCompressorGrid(map, map.m_capacity, c.tc, c.te), Plane(c.tc, c.te), 1e-9)
         << c.tc << " " << c.te;
   }
   EXPECT_NEAR(InterpolateCompressorGrid(map, map.m_power, 330, 265), 165, 1e-12);

@@ -14,12 +14,16 @@ namespace {
 const std::filesystem::path kDataFolder =
     std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
 
-double FahrenheitToK(double f) { return (f - 32.0) * 5.0 / 9.0 + 273.15; }
+double FahrenheitToK(double f) {
+  return (f - 32.0) * 5.0 / 9.0 + 273.15;
+}
 
 // The sample maps are made from a stated compressor: displacement, 3450 rpm, and these two
 // efficiencies of the pressure ratio (data/Maps/README.txt). Reading a map cell back at its
 // own rating condition must give that compressor again.
-double StatedVolumetricEfficiency(double ratio) { return std::max(0.3, 0.95 - 0.035 * (ratio - 1.0)); }
+double StatedVolumetricEfficiency(double ratio) {
+  return std::max(0.3, 0.95 - 0.035 * (ratio - 1.0));
+}
 double StatedIsentropicEfficiency(double ratio) {
   return std::max(0.3, 0.70 - 0.006 * (ratio - 4.0) * (ratio - 4.0));
 }

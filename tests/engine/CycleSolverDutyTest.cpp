@@ -83,9 +83,9 @@ TEST_F(DutyCycle, NeverNegativeOrInfiniteAndAtMostOne) {
   const struct {
     double capacityW, fanW, loadW;
   } cases[] = {
-      {0, 0, 300},      // no capacity at all
-      {50, 100, 300},   // the fan eats more than the coil gives
-      {500, 0, 900},    // load above capacity
+      {0, 0, 300},     // no capacity at all
+      {50, 100, 300},  // the fan eats more than the coil gives
+      {500, 0, 900},   // load above capacity
   };
   for (const auto& c : cases) {
     Capacity(c.capacityW);

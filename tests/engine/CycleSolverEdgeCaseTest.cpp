@@ -59,7 +59,8 @@ TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
   App().m_specifyInitialCondTemp = 1;
   App().m_initialCondenserTemp = "80.0";
   const RunOutcome out = run.Run();
-  EXPECT_EQ(out.upperResult, SOLVE_COND_TOO_HOT) << (out.messages.empty() ? "" : out.messages.back());
+  EXPECT_EQ(out.upperResult, SOLVE_COND_TOO_HOT)
+      << (out.messages.empty() ? "" : out.messages.back());
   EXPECT_EQ(out.lastResult, SOLVE_COND_TOO_HOT);
   EXPECT_GT(run.solver.m_tCondUpper, 350.0);
   EXPECT_NE(out.messages.back().find("The condenser temperature is too high."), std::string::npos);

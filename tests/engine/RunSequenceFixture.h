@@ -16,9 +16,15 @@ inline const std::filesystem::path kSourceDataFolder =
     std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
 
 inline const char* const kSampleInputs[9] = {
-    "Upright with coil housing.zeb", "Upright with interior coil.zeb", "Roll-in with coil housing.zeb",
-    "Back bar keg cooler.zeb",       "Horizontal bottle cooler.zeb",   "Worktop undercounter.zeb",
-    "Base model.zeb",                "Milk cooler.zeb",                "Over under dual-temp model.zeb",
+    "Upright with coil housing.zeb",
+    "Upright with interior coil.zeb",
+    "Roll-in with coil housing.zeb",
+    "Back bar keg cooler.zeb",
+    "Horizontal bottle cooler.zeb",
+    "Worktop undercounter.zeb",
+    "Base model.zeb",
+    "Milk cooler.zeb",
+    "Over under dual-temp model.zeb",
 };
 
 class SampleRun {

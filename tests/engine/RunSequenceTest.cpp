@@ -32,7 +32,7 @@ TEST(RunSequence, DefaultModelBalancesItsEnergyAndKeepsItsStatePointsOnTheRightS
   // Refrigerant side, kJ/h: evaporator + compressor power - shell heat = condenser.
   const double condenser = s.m_massFlow * (s.m_h[SP_COND_INLET] - s.m_h[SP_COND_OUTLET]);
   const double evaporator = s.m_massFlow * (s.m_h[SP_EVAP_OUTLET] - s.m_h[SP_EVAP_INLET]);
-  EXPECT_NEAR(evaporator + s.m_compressorPower - s.m_shellHeat, condenser, 0.01 * condenser);
+  EXPECT_NEAR(evaporator + s.m_compressorPower - s.m_shellHeat, condenser, 0.001 * condenser);
   // The interchanger gives the suction gas what it takes from the liquid.
   EXPECT_NEAR(s.m_h[SP_SUCTION_AFTER_IHX] - s.m_h[SP_EVAP_OUTLET],
               s.m_h[SP_LIQUID_LINE] - s.m_h[SP_IHX_LIQUID_OUT], 1e-6);
@@ -52,8 +52,19 @@ TEST(RunSequence, DefaultModelBalancesItsEnergyAndKeepsItsStatePointsOnTheRightS
   // Daily energy: its parts add up, and the compressor's is duty x power x 24 h.
   const DailyEnergy& e = out.energy;
   EXPECT_DOUBLE_EQ(e.Total(), e.compressor + e.fans + e.heaters + e.accessories + e.defrost);
-  EXPECT_NEAR(e.compressor, s.m_dutyCycle * s.m_compressorPower / 3.6 * 24.0 / 1000.0 /
-                                s.m_cyclingFactor, 1e-9);
+  EXPECT_NEAR(e.compressor,
+              s.m_dutyCycle * s.m_compressorPower / 3.6 * 24.0 / 1000.0 / s.m_cyclingFactor, 1e-9);
+}
+
+TEST(RunSequence, FluidLibraryAndOwnEquationAgreeOnTheDefaultModel) {
+  SampleRun own(1);
+  const RunOutcome byOwnEquation = own.Run();
+  ASSERT_GT(byOwnEquation.lastResult, 0);
+  SampleRun library(1);
+  SampleRun::UseFluidLibrary();
+  const RunOutcome byLibrary = library.Run();
+  ASSERT_GT(byLibrary.lastResult, 0) << (byLibrary.messages.empty() ? "" : byLibrary.messages[0]);
+  EXPECT_NEAR(byLibrary.energy.Total() / byOwnEquation.energy.Total(), 1.0, 0.02);
 }
 
 TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
@@ -70,7 +81,7 @@ TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
   const double condenserFF = s.m_massFlowFF * (s.m_hFF[SP_COND_INLET] - s.m_hFF[SP_COND_OUTLET]);
   const double evaporatorFF = s.m_massFlowFF * (s.m_hFF[SP_EVAP_OUTLET] - s.m_hFF[SP_EVAP_INLET]);
   EXPECT_NEAR(evaporatorFF + s.m_compressorPowerFF - s.m_shellHeatFF, condenserFF,
-              0.01 * condenserFF);
+              0.001 * condenserFF);
   EXPECT_GT(out.energyUpper.Total(), 0.0);
 }
 

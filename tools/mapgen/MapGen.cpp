@@ -2,8 +2,7 @@
 // displacement, a speed and volumetric and isentropic efficiencies that fall with the
 // pressure ratio. Each map cell is the capacity and power of that compressor at the map's
 // rating condition (return gas and liquid at a fixed temperature), with the refrigerant's
-// properties from the project's fluid library, or from the program's own equation of state
-// for a blend the library does not offer in this build.
+// properties from the project's fluid library.
 //
 //   mapgen <fluids folder> <output folder>
 #include <algorithm>
@@ -13,56 +12,107 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fluidlib.h"
 #include "platform/base/Archive.h"
-#include "properties/Helmholtz.h"
-#include "properties/RefrigState.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Compressor {
-  const char* file;          // map file name
-  const char* model;         // model text of the map
-  int refrigerantIndex;      // index in the refrigerant list
+  const char* file;      // map file name
+  const char* model;     // model text of the map
+  int refrigerantIndex;  // index in the refrigerant list
   std::vector<const char*> fluidFiles;
   std::vector<double> moleFractions;
-  double displacementCm3;    // swept volume per revolution
+  double displacementCm3;  // swept volume per revolution
   double rpm;
-  bool english;              // F, Btu/h (else C, kcal/h)
+  bool english;                     // F, Btu/h (else C, kcal/h)
   std::array<double, 6> condTemps;  // map unit
   std::array<double, 8> evapTemps;  // map unit
-  double ratingTemp;         // return gas and liquid, map unit
-  bool ownEquation = false;  // properties from the program's own equation of state
+  double ratingTemp;                // return gas and liquid, map unit
 };
 
 // Volumetric and isentropic efficiency of every sample compressor against the pressure ratio.
-double VolumetricEfficiency(double ratio) { return std::max(0.3, 0.95 - 0.035 * (ratio - 1.0)); }
+double VolumetricEfficiency(double ratio) {
+  return std::max(0.3, 0.95 - 0.035 * (ratio - 1.0));
+}
 double IsentropicEfficiency(double ratio) {
   return std::max(0.3, 0.70 - 0.006 * (ratio - 4.0) * (ratio - 4.0));
 }
 
 const std::vector<Compressor>& Compressors() {
   static const std::vector<Compressor> list = {
-      {"Sample R134a 2.5cc.cmp", "Sample R134a 2.5cc", 0, {"R134a.fld"}, {1.0}, 2.5, 3450, false,
-       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
-      {"Sample R134a 3cc English.cmp", "Sample R134a 3cc", 0, {"R134a.fld"}, {1.0}, 3.0, 3450, true,
-       {80, 90, 100, 110, 120, 130}, {-30, -20, -10, 0, 10, 20, 30, 40}, 90},
-      {"Sample R134a 2cc.cmp", "Sample R134a 2cc", 0, {"R134a.fld"}, {1.0}, 2.0, 3450, false,
-       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
-      {"Sample R290 2cc.cmp", "Sample R290 2cc", 2, {"propane.fld"}, {1.0}, 2.0, 3450, false,
-       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
-      {"Sample R404A 1.5cc.cmp", "Sample R404A 1.5cc", 3,
-       {"R125.fld", "R134a.fld", "R143a.fld"}, {0.357817, 0.038264, 0.603919}, 1.5, 3450, false,
-       {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22, true},
-      {"Sample R600a 4.5cc.cmp", "Sample R600a 4.5cc", 5, {"isobutan.fld"}, {1.0}, 4.5, 3450,
-       false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5}, 32.22},
+      {"Sample R134a 2.5cc.cmp",
+       "Sample R134a 2.5cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       2.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R134a 3cc English.cmp",
+       "Sample R134a 3cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       3.0,
+       3450,
+       true,
+       {80, 90, 100, 110, 120, 130},
+       {-30, -20, -10, 0, 10, 20, 30, 40},
+       90},
+      {"Sample R134a 2cc.cmp",
+       "Sample R134a 2cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       2.0,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R290 2cc.cmp",
+       "Sample R290 2cc",
+       2,
+       {"propane.fld"},
+       {1.0},
+       2.0,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R404A 1.5cc.cmp",
+       "Sample R404A 1.5cc",
+       3,
+       {"R125.fld", "R134a.fld", "R143a.fld"},
+       {0.357817, 0.038264, 0.603919},
+       1.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R600a 4.5cc.cmp",
+       "Sample R600a 4.5cc",
+       5,
+       {"isobutan.fld"},
+       {1.0},
+       4.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
   };
   return list;
 }
@@ -71,18 +121,8 @@ struct GasState {
   double d, h, s;  // mol/L, J/mol, J/(mol K)
 };
 
-// The properties a map cell needs, in the molar units of both property sources.
-class Fluid {
- public:
-  virtual ~Fluid() = default;
-  // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
-  virtual double SaturationPressure(double t, int phase) = 0;
-  virtual GasState AtTP(double t, double p) = 0;
-  virtual double EnthalpyAtPS(double p, double s) = 0;
-};
-
-// The fluid library.
-class LibraryFluid final : public Fluid {
+// The properties a map cell needs, from the fluid library in its molar units.
+class LibraryFluid {
  public:
   explicit LibraryFluid(const Compressor& c) {
     std::string files;
@@ -102,14 +142,15 @@ class LibraryFluid final : public Fluid {
     std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
   }
   // Dew pressure at an evaporating temperature, bubble pressure at a condensing one (kPa).
-  double SaturationPressure(double t, int phase) override {
+  // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
+  double SaturationPressure(double t, int phase) {
     double p = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {};
     int ierr = 0;
     SATTdll(&t, m_z, &phase, &p, &dl, &dv, x, y, &ierr, m_herr, FLUIDLIB_ERR_LENGTH);
     Check(ierr, "saturation");
     return p;
   }
-  GasState AtTP(double t, double p) override {
+  GasState AtTP(double t, double p) {
     GasState st{};
     double dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0, e = 0, cv = 0,
            cp = 0, w = 0;
@@ -119,7 +160,7 @@ class LibraryFluid final : public Fluid {
     Check(ierr, "T-p flash");
     return st;
   }
-  double EnthalpyAtPS(double p, double s) override {
+  double EnthalpyAtPS(double p, double s) {
     double t = 0, d = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0,
            e = 0, h = 0, cv = 0, cp = 0, w = 0;
     int ierr = 0;
@@ -128,6 +169,7 @@ class LibraryFluid final : public Fluid {
     Check(ierr, "p-s flash");
     return h;
   }
+
  private:
   void Check(int ierr, const char* what) {
     if (ierr > 0) {
@@ -136,37 +178,6 @@ class LibraryFluid final : public Fluid {
   }
   double m_z[FLUIDLIB_NCMAX] = {};
   char m_herr[FLUIDLIB_ERR_LENGTH] = {};
-};
-
-// The program's own equation of state, for a built-in refrigerant.
-class OwnEquationFluid final : public Fluid {
- public:
-  explicit OwnEquationFluid(int index) {
-    ClearHelmholtzError();
-    LoadHelmholtzFluid(index);
-  }
-  double SaturationPressure(double t, int phase) override {
-    Call(phase == 1 ? STATE_SAT_LIQUID_T : STATE_SAT_VAPOR_T, t, 0, 0);
-    return m_P;
-  }
-  GasState AtTP(double t, double p) override {
-    Call(STATE_TP, t, p, 0);
-    return {m_D, m_h, m_s};
-  }
-  double EnthalpyAtPS(double p, double s) override {
-    Call(STATE_PS, 0, p, s);
-    return m_h;
-  }
-
- private:
-  void Call(int kind, double t, double p, double s) {
-    m_T = t, m_P = p, m_s = s;
-    if (HelmholtzFlash(kind, &m_T, &m_P, &m_D, &m_h, &m_s, &m_cp, &m_cv, &m_q) ==
-        REFRIG_STATE_FAILED) {
-      throw std::runtime_error("own equation of state: " + HelmholtzLastError());
-    }
-  }
-  double m_T = 0, m_P = 0, m_D = 0, m_h = 0, m_s = 0, m_cp = 0, m_cv = 0, m_q = 0;
 };
 
 std::string Number(double v, int decimals) {
@@ -180,13 +191,7 @@ double ToKelvin(double t, bool english) {
 }
 
 void WriteMap(const fs::path& out, const Compressor& c) {
-  std::unique_ptr<Fluid> source;
-  if (c.ownEquation) {
-    source = std::make_unique<OwnEquationFluid>(c.refrigerantIndex);
-  } else {
-    source = std::make_unique<LibraryFluid>(c);
-  }
-  Fluid& fluid = *source;
+  LibraryFluid fluid(c);
   const double rating = ToKelvin(c.ratingTemp, c.english);
   const double sweptM3PerS = c.displacementCm3 * 1e-6 * c.rpm / 60.0;
 
@@ -222,8 +227,7 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   for (const auto& text : power) ar << text;
   ar << int32_t(1) << int32_t(1) << Number(c.ratingTemp, 2) << Number(c.ratingTemp, 2);
   ar.SaveTo(out / c.file);
-  std::printf("%s (%s): capacity at row 3 col 5 %s, power %s\n", c.file,
-              c.ownEquation ? "own equation" : "fluid library", capacity[8 * 3 + 4].c_str(),
+  std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.file, capacity[8 * 3 + 4].c_str(),
               power[8 * 3 + 4].c_str());
 }
 

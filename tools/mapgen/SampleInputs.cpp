@@ -18,9 +18,15 @@ constexpr const char* kLowerMap = "Sample R134a 2.5cc.cmp";
 constexpr const char* kUpperMap = "Sample R134a 2cc.cmp";
 
 const char* const kFileNames[9] = {
-    "Upright with coil housing.zeb", "Upright with interior coil.zeb", "Roll-in with coil housing.zeb",
-    "Back bar keg cooler.zeb",       "Horizontal bottle cooler.zeb",   "Worktop undercounter.zeb",
-    "Base model.zeb",                "Milk cooler.zeb",                "Over under dual-temp model.zeb",
+    "Upright with coil housing.zeb",
+    "Upright with interior coil.zeb",
+    "Roll-in with coil housing.zeb",
+    "Back bar keg cooler.zeb",
+    "Horizontal bottle cooler.zeb",
+    "Worktop undercounter.zeb",
+    "Base model.zeb",
+    "Milk cooler.zeb",
+    "Over under dual-temp model.zeb",
 };
 
 }  // namespace
