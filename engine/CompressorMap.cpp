@@ -38,8 +38,9 @@ std::string CompressorMapFault(const CompressorMapGrid& map) {
   }
   for (int i = 0; i < map.m_rows; ++i) {
     for (int j = 0; j < map.m_cols; ++j) {
-      if (!std::isfinite(map.m_capacity[i][j]) || !std::isfinite(map.m_power[i][j])) {
-        return "a capacity or power cell is not a number";
+      if (!(map.m_capacity[i][j] > 0) || !(map.m_power[i][j] > 0) ||
+          !std::isfinite(map.m_capacity[i][j]) || !std::isfinite(map.m_power[i][j])) {
+        return "every capacity and power cell in use must be a positive number";
       }
     }
   }

@@ -19,7 +19,8 @@ struct CompressorMapGrid {
 };
 
 // Empty when the map can be read at any temperature; otherwise what is wrong with it.
-// A readable map has 2 to 6 rows and 2 to 8 columns, strictly ascending axes and finite cells.
+// A readable map has 2 to 6 rows and 2 to 8 columns, strictly ascending axes and positive
+// finite capacities and powers.
 std::string CompressorMapFault(const CompressorMapGrid& map);
 
 // Temperatures to K and, for an English map, capacities from Btu/h to kcal/h.

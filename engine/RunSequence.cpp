@@ -1,40 +1,32 @@
 #include "engine/RunSequence.h"
 
-#include <charconv>
-
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/NumberText.h"
 #include "engine/CabinetLoads.h"
 #include "engine/CycleSolver.h"
 #include "properties/Helmholtz.h"
 #include "properties/RefrigState.h"
 
-namespace {
-
-std::string Fixed3(double value) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
-  return std::string(buf, r.ptr);
-}
-
-// The counters of the lower loop after a loop failure, as the run command shows them.
-std::string IterationReport(const std::string& message, const CCycleSolver& solver,
-                            bool evapDropSpecified) {
+std::string FormatIterationReport(const std::string& message, const CCycleSolver& solver,
+                                  bool evapDropSpecified) {
   std::string text = message + "\r\n";
-  text += "\r\n   Loop iterations:        \t\t" + std::to_string(solver.m_loopIterations);
-  text += "\r\n   Condenser iterations:   \t\t" + std::to_string(solver.m_condIterations);
-  text += "\r\n   Evaporator iterations:   \t\t" + std::to_string(solver.m_evapIterations);
-  text += "\r\n   Loop convergence error:\t\t" + Fixed3(solver.m_loopError) + " C";
+  text += "\r\n   Loop iterations:        \t\t" + IntToString(solver.m_loopIterations);
+  text += "\r\n   Condenser iterations:   \t\t" + IntToString(solver.m_condIterations);
+  text += "\r\n   Evaporator iterations:   \t\t" + IntToString(solver.m_evapIterations);
+  text += "\r\n   Loop convergence error:\t\t" + FormatNumber(solver.m_loopError, -3) + " C";
   text += "\r\n\r\n   Check the evaporator area or increase the tolerance     ";
   if (evapDropSpecified) text += "\r\n   or reduce the specified evaporator pressure drop    ";
   return text;
 }
 
+namespace {
+
 std::string LoopMessage(int code, const CCycleSolver& solver, const CCycleDoc& doc) {
   const std::string message = SolverResultMessage(code);
   if (code == SOLVE_PROPERTY_ERROR) return message + "\r\n   " + RefrigStateError() + "   ";
   if (SolverResultWantsIterationReport(code)) {
-    return IterationReport(message, solver, doc.m_overrideEvapDP != 0);
+    return FormatIterationReport(message, solver, doc.m_overrideEvapDP != 0);
   }
   return message;
 }

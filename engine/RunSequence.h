@@ -1,7 +1,8 @@
 // One simulation run without windows: the road of the run command from the converted inputs
 // to the solved loops. The run command of the main view calls it after its checks and
 // questions; tests and benchmarks call it directly. Inputs and map blocks are those of the
-// application object App(), which the document reads and writes.
+// application object App(), which the document reads and writes. It prepares the model and
+// checks the maps itself, so it stands on its own after any checks of the caller.
 #pragma once
 
 #include <string>
@@ -61,6 +62,11 @@ int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop);
 
 // Reads the run's map or maps into the solver's map grids; 0 or a RunStopCode.
 int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver);
+
+// A loop failure's message followed by the counters of the single or lower loop, which the
+// run shows for the pass limit, an abort, a too small coil and a too hot condenser.
+std::string FormatIterationReport(const std::string& message, const CCycleSolver& solver,
+                                  bool evapDropSpecified);
 
 // The message of a RunStopCode.
 std::string RunStopMessage(int code);

@@ -1,25 +1,12 @@
 // Reading the run's compressor maps from the program's "Maps" folder.
-#include <charconv>
-#include <limits>
-
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/NumberText.h"
 #include "engine/CycleSolver.h"
 #include "engine/RunSequence.h"
 #include "platform/base/Archive.h"
 
 namespace {
-
-// A map cell as a number; a text that holds none gives NaN, which the map check rejects.
-double CellNumber(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  while (first != last && (*first == ' ' || *first == '\t')) ++first;
-  if (first != last && *first == '+') ++first;
-  double value = 0;
-  const auto result = std::from_chars(first, last, value);
-  return result.ec == std::errc() ? value : std::numeric_limits<double>::quiet_NaN();
-}
 
 // The active block of the last map read, as numbers.
 CompressorMapGrid ActiveMapGrid(const CAnalysisApp& app) {
@@ -29,15 +16,15 @@ CompressorMapGrid ActiveMapGrid(const CAnalysisApp& app) {
   map.m_english = app.m_cmpEnglishUnits;
   map.m_unitsSI = app.m_cmpSIUnits;
   for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
-    map.m_tcondAxis[i] = CellNumber(app.m_mapCondTemp[i]);
+    map.m_tcondAxis[i] = ParseNumber(app.m_mapCondTemp[i]);
   }
   for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
-    map.m_tevapAxis[j] = CellNumber(app.m_mapEvapTemp[j]);
+    map.m_tevapAxis[j] = ParseNumber(app.m_mapEvapTemp[j]);
   }
   for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
     for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
-      map.m_capacity[i][j] = CellNumber(app.m_mapCapacity[8 * i + j]);
-      map.m_power[i][j] = CellNumber(app.m_mapPower[8 * i + j]);
+      map.m_capacity[i][j] = ParseNumber(app.m_mapCapacity[8 * i + j]);
+      map.m_power[i][j] = ParseNumber(app.m_mapPower[8 * i + j]);
     }
   }
   return map;
@@ -69,8 +56,8 @@ int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop) {
   if (!ReadCompressorMapFile(doc, fileName)) return 1;
   const int suctionIsTemperature = app.m_cmpSuctionIsTemperature;
   const int liquidIsTemperature = app.m_cmpLiquidIsTemperature;
-  const double suction = CellNumber(app.m_cmpSuctionValue);
-  const double liquid = CellNumber(app.m_cmpLiquidValue);
+  const double suction = ParseNumber(app.m_cmpSuctionValue);
+  const double liquid = ParseNumber(app.m_cmpLiquidValue);
   if (loop == 0) {
     doc.m_mapSuctionIsTemperature = suctionIsTemperature;
     doc.m_mapLiquidIsTemperature = liquidIsTemperature;

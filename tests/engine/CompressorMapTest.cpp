@@ -88,6 +88,8 @@ TEST(CompressorMapFault, AcceptsAGoodMapAndNamesEachFault) {
       {"falling columns", [](CompressorMapGrid& m) { m.m_tevapAxis[2] = 200; }},
       {"nan cell",
        [](CompressorMapGrid& m) { m.m_power[1][1] = std::numeric_limits<double>::quiet_NaN(); }},
+      {"zero power", [](CompressorMapGrid& m) { m.m_power[2][0] = 0; }},
+      {"negative capacity", [](CompressorMapGrid& m) { m.m_capacity[0][2] = -5; }},
   };
   for (const auto& c : cases) {
     CompressorMapGrid map = PlaneMap();
