@@ -200,13 +200,39 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   return {};
 }
 
+Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const {
+  double step = 0;
+  if (hasPrevious && atP == p && previousP == p && T != previousT)
+    step = (atT - T) / (T - previousT);
+  else if (hasPrevious && atT == T && previousT == T && p != previousP)
+    step = std::log(atP / p) / std::log(p / previousP);
+  step = std::clamp(step, -2.0, 2.0);
+  Composition out = lnK;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  return out;
+}
+
+void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
+                                      double newT, double newP) {
+  hasPrevious = valid;
+  previousLnK = lnK;
+  previousT = T;
+  previousP = p;
+  valid = true;
+  lnK = newLnK;
+  Dl = newDl;
+  Dv = newDv;
+  T = newT;
+  p = newP;
+}
+
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
                           double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
   Composition lnK{};
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
   if (start && start->valid) {
-    lnK = start->lnK;
+    lnK = start->Extrapolated(T, p);
     Dl = start->Dl;
     Dv = start->Dv;
   } else {
@@ -240,7 +266,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
     if (change < 1e-11) {
-      if (start) *start = {true, lnK, Dl, Dv};
+      if (start) start->Record(lnK, Dl, Dv, T, p);
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
       beta = std::clamp(beta, 0.0, 1.0);

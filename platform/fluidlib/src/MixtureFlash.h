@@ -32,10 +32,14 @@ class MixtureFlash {
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
   // Where the last split of a search converged, to start the next one from.
+  // The last two, so that ln K can be extrapolated along T at fixed p or along ln p at
+  // fixed T.
   struct SplitStart {
-    bool valid = false;
-    Composition lnK{};
-    double Dl = 0, Dv = 0;
+    bool valid = false, hasPrevious = false;
+    Composition lnK{}, previousLnK{};
+    double Dl = 0, Dv = 0, T = 0, p = 0, previousT = 0, previousP = 0;
+    Composition Extrapolated(double T, double p) const;
+    void Record(const Composition& lnK, double Dl, double Dv, double T, double p);
   };
   // Two-phase split at T and p inside the boundaries; K values start between them at the
   // position given (0 bubble, 1 dew), or where start says.
