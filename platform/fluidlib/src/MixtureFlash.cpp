@@ -483,18 +483,23 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd) {
-      // Start between the boundaries and the last two-phase state found at this pressure.
+      // Start on the line through the boundaries and the last two-phase state found at this
+      // pressure, or one placed as the last was at another pressure.
       SplitStart& split = atP_.split;
-      double slope = (vd - vb) / (b.dew.T - b.bubble.T);
+      const double glide = b.dew.T - b.bubble.T;
+      double Ts = 0, vs = 0, slope = (vd - vb) / glide;
       if (atP_.splitT > 0) {
-        const double vs = entropy ? atP_.splitS : atP_.splitH;
-        slope = value < vs ? (vs - vb) / (atP_.splitT - b.bubble.T)
-                           : (vd - vs) / (b.dew.T - atP_.splitT);
-        if (!(slope > 0)) slope = (vd - vb) / (b.dew.T - b.bubble.T);
+        Ts = atP_.splitT;
+        vs = entropy ? atP_.splitS : atP_.splitH;
+      } else if (atP_.placeT > 0 && atP_.placeT < 1) {
+        Ts = b.bubble.T + atP_.placeT * glide;
+        vs = vb + (entropy ? atP_.placeS : atP_.placeH) * (vd - vb);
       }
-      const double start = atP_.splitT > 0
-                               ? atP_.splitT + (value - (entropy ? atP_.splitS : atP_.splitH)) / slope
-                               : b.bubble.T + (value - vb) / slope;
+      if (Ts > 0) {
+        const double local = value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
+        if (local > 0 && std::isfinite(local)) slope = local;
+      }
+      const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
       double evaluatedAt = kNaN;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
@@ -514,6 +519,9 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       atP_.splitT = out.T;
       atP_.splitH = out.h;
       atP_.splitS = out.s;
+      atP_.placeT = (out.T - b.bubble.T) / glide;
+      atP_.placeH = (out.h - bubble.h) / (dew.h - bubble.h);
+      atP_.placeS = (out.s - bubble.s) / (dew.s - bubble.s);
       return {};
     }
     liquid = value <= vb;
