@@ -2,8 +2,6 @@
 // Each model only chooses which document fields it reads and which results it writes.
 #pragma once
 
-#include <string>
-
 #include "engine/CondenserModelAirSide.h"
 #include "engine/HeatExchangerCorrelations.h"
 #include "engine/HeatExchangerRefrigerant.h"
@@ -11,7 +9,8 @@
 class CAnalysisApp;
 class CCycleDoc;
 
-// Results of one rating, in the units of the application's condenser fields.
+// Results of one rating, in the units of the application's condenser fields. The model keeps
+// them in m_rating; the coil set-up and the reports read them from there.
 struct CondenserRating {
   // Written whenever the input check passes.
   double areaEff = 0;  // m2

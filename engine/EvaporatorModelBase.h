@@ -10,7 +10,8 @@
 class CAnalysisApp;
 class CCycleDoc;
 
-// Results of one rating, in the units of the application's evaporator fields.
+// Results of one rating, in the units of the application's evaporator fields. The model keeps
+// them in m_rating; the coil set-up and the reports read them from there.
 struct EvaporatorRating {
   double areaEff = 0;  // m2
   double finEfficiency = 0;

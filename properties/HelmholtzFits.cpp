@@ -1,8 +1,8 @@
-// Saturation and transport fits of the own equation of state. R134a's are this program's
-// long-standing fits; the pressure ancillaries of R404A and R507A are those of E. W. Lemmon,
-// Int. J. Thermophys. 24 (2003) 991-1006. The other fits of fluids 1 to 5 were made from
-// the equations in HelmholtzEquations.cpp by properties/fits/MakeHelmholtzFits.cpp (how:
-// see there).
+// Saturation and transport fits of the own equation of state. R134a's and R744's transport
+// fits and R134a's saturation fits are this program's long-standing fits; the pressure ancillaries
+// of R404A and R507A are those of E. W. Lemmon, Int. J. Thermophys. 24 (2003) 991-1006. The other
+// fits of fluids 1 to 5 were made from the equations in HelmholtzEquations.cpp by
+// properties/fits/MakeHelmholtzFits.cpp (how: see there).
 #include "properties/HelmholtzFluidData.h"
 
 namespace {
@@ -112,6 +112,32 @@ constexpr HelmholtzSaturationFits kR600a{
     {3.340535567e-06, -0.003158935396, 1.459401987, -172.8273662},
     {-3.774379659e-08, 4.0871946e-05, -0.01568035016, 2.491724294}};
 
+// Fluids 1 to 5: made from the transport of the fluid library (its published viscosity and
+// conductivity correlations) at saturation, 230 K to 0.95 Tc, by
+// properties/fits/MakeTransportFits.cpp (how: see there).
+constexpr HelmholtzTransportFits kR152aTransport{{0.0008941967551, -0.3809206474, 48.74299744},
+                                                 {0.01087031615, -5.230853216e-05, 1.643718905e-07},
+                                                 {0.000163907445, -0.05255187294, 11.34292143},
+                                                 {0.01968523889, -0.000171215818, 4.214878267e-07}};
+constexpr HelmholtzTransportFits kR290Transport{{0.001099964241, -0.4812511681, 64.71972534},
+                                                {0.009106263363, -4.391858712e-05, 1.647443633e-07},
+                                                {0.0002534768808, -0.1071854578, 17.71258508},
+                                                {0.03822848718, -0.000308507258, 7.208988612e-07}};
+constexpr HelmholtzTransportFits kR404ATransport{
+    {0.00121975425, -0.5474635392, 71.1846854},
+    {0.02505005047, -0.0001619631861, 4.320879217e-07},
+    {0.0004644473869, -0.2023676144, 31.27293367},
+    {0.03607129295, -0.0002944892313, 6.756739221e-07}};
+constexpr HelmholtzTransportFits kR507ATransport{{0.001213805665, -0.5428590215, 70.45593501},
+                                                 {0.02539562067, -0.000164944645, 4.410284495e-07},
+                                                 {0.000467267929, -0.2026821202, 31.2368803},
+                                                 {0.0360494268, -0.0002955778525, 6.806762107e-07}};
+constexpr HelmholtzTransportFits kR600aTransport{
+    {0.0006826760489, -0.2849580618, 40.73881776},
+    {0.005473237755, -5.945053208e-06, 8.454199875e-08},
+    {0.0001681062846, -0.06943436442, 13.15234943},
+    {0.02434312711, -0.0001966807786, 4.582433408e-07}};
+
 constexpr HelmholtzTransportFits kR744Transport{{0.00428756, -1.95018, 233.587},
                                                 {0.03003, -0.000252, 6.4126e-07},
                                                 {0.0017466, -0.7898, 100.6867},
@@ -120,7 +146,8 @@ constexpr HelmholtzTransportFits kR744Transport{{0.00428756, -1.95018, 233.587},
 constexpr const HelmholtzSaturationFits* kSaturation[] = {&kR134a, &kR152a, &kR290,
                                                           &kR404A, &kR507A, &kR600a};
 constexpr const HelmholtzTransportFits* kTransport[] = {
-    &kR134aTransport, nullptr, nullptr, nullptr, nullptr, nullptr, &kR744Transport};
+    &kR134aTransport, &kR152aTransport, &kR290Transport, &kR404ATransport,
+    &kR507ATransport, &kR600aTransport, &kR744Transport};
 
 template <typename T, std::size_t N>
 const T* Lookup(const T* const (&table)[N], int index) {

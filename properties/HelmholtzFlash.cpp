@@ -121,7 +121,7 @@ struct Flash {
     double D = RequireNumber(vapour ? VapourStart(T) : fit.LiquidDensity(T), "start density");
     v.q = vapour ? 1 : 0;
     for (int pass = 0;; ++pass) {
-      if (pass == HELMHOLTZ_MAX_STEPS) throw NoConvergence();
+      if (pass == HELMHOLTZ_MAX_PASSES) throw NoConvergence();
       const double delta = D / eq.rhoc;
       double tau = eq.Tc / T;
       for (int step = 0;; ++step) {

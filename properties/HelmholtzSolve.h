@@ -13,8 +13,10 @@ struct HelmholtzFailure {
 // Throws HelmholtzFailure when the fluid data cannot serve a state call.
 void RequireHelmholtzEquation();
 
-// Every step is half a Newton step; this many steps end an iteration as not converged.
-inline constexpr int HELMHOLTZ_MAX_STEPS = 2000;
+// Every step is half a Newton step; this many steps end an iteration as not converged, and
+// this many passes the nested temperature-density iteration.
+inline constexpr int HELMHOLTZ_MAX_STEPS = 500;
+inline constexpr int HELMHOLTZ_MAX_PASSES = 100;
 inline constexpr double HELMHOLTZ_TOLERANCE = 1e-6;
 
 // Density (mol/L) at T and P from the start density D; stops when |delta step| <= tolerance.

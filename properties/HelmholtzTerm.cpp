@@ -55,11 +55,15 @@ void AddIdealPart(HelmholtzDerivatives& r, const HelmholtzEquation& eq, double d
 
 void AddResidualPart(HelmholtzDerivatives& r, const HelmholtzEquation& eq, double delta,
                      double tau) {
+  // One exp per term: delta^d tau^t exp(-delta^l) = exp(d ln delta + t ln tau - delta^l).
+  const double lnDelta = std::log(delta);
+  const double lnTau = std::log(tau);
+  const double deltaPowers[] = {1, delta, delta * delta, delta * delta * delta,
+                                delta * delta * delta * delta};
   for (int k = 0; k < eq.termCount; ++k) {
     const HelmholtzResidualTerm& term = eq.terms[k];
-    const double dl = term.l > 0 ? std::pow(delta, term.l) : 0;
-    const double v =
-        term.n * std::pow(delta, term.d) * std::pow(tau, term.t) * (term.l > 0 ? std::exp(-dl) : 1);
+    const double dl = term.l == 0 ? 0 : term.l <= 4 ? deltaPowers[term.l] : std::pow(delta, term.l);
+    const double v = term.n * std::exp(term.d * lnDelta + term.t * lnTau - dl);
     const double dd = term.d - term.l * dl;  // delta dv/ddelta / v
     r.ar += v;
     r.ar_d += v * dd / delta;

@@ -1,12 +1,13 @@
-// Makes the transport fits of the own equation of state for fluids 1 to 5 from the fluid
+// Makes the transport fits of the own equation of state for fluids 0 to 5 (R134a's to compare
+// with its own) from the fluid
 // library's saturated states and prints them as the initialisers of HelmholtzFits.cpp. Run
 // by hand after building the library:
 //   cmake --build build --target vemofluid make_transport_fits
 //   build/bin/make_transport_fits build/bin/libvemofluid.so
 //
 // How: through the library path of the state call, saturated vapour by temperature (kind 1)
-// and saturated liquid at the bubble pressure of that temperature (kinds 2 and 4), from 230 K
-// to 0.95 Tc in steps of 2 K. Least squares: the vapour values as quadratics in T, the
+// and saturated liquid by temperature (kind 2) with the transport at its T and D (kind 10),
+// from 230 K to 0.95 Tc in steps of 2 K. Least squares: the vapour values as quadratics in T, the
 // reciprocals of the liquid values as quadratics in T.
 #include <array>
 #include <cstdio>
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   if (argc > 1) CRefpropLib::SetLibraryName(argv[1]);
   App().m_useRefprop = 1;
   const char* names[] = {"R134a", "R152a", "R290", "R404A", "R507A", "R600a"};
-  for (int index = 1; index <= 5; ++index) {
+  for (int index = 0; index <= 5; ++index) {
     ClearRefrigStateError();
     App().SelectRefrigerant(index);
     std::vector<double> temperatures, kv, kl, muv, mul;
@@ -60,12 +61,12 @@ int main(int argc, char** argv) {
       double t = T, P = 0, D = 0, h = 0, s = 0, cp = 0, cv = 0, q = 0;
       if (ComputeRefrigState(STATE_SAT_VAPOR_T, &t, &P, &D, &h, &s, &cp, &cv, &q) < 0) break;
       if (ComputeRefrigState(STATE_SAT_LIQUID_T, &t, &P, &D, &h, &s, &cp, &cv, &q) < 0) break;
-      if (ComputeRefrigState(STATE_SAT_LIQUID_P, &t, &P, &D, &h, &s, &cp, &cv, &q) < 0) break;
+      if (ComputeRefrigState(STATE_TRANSPORT_TD, &t, &P, &D, &h, &s, &cp, &cv, &q) < 0) break;
       temperatures.push_back(T);
       kv.push_back(App().m_kSatVapor);
       muv.push_back(App().m_muSatVapor);
-      kl.push_back(1 / App().m_kSatLiquid);
-      mul.push_back(1 / App().m_muSatLiquid);
+      kl.push_back(1 / App().m_kTransport);
+      mul.push_back(1 / App().m_muTransport);
     }
     if (RefrigStateHasError()) {
       std::printf("// %s: %s\n", names[index], RefrigStateError().c_str());
