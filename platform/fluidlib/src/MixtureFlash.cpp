@@ -200,13 +200,39 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   return {};
 }
 
+Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const {
+  double step = 0;
+  if (hasPrevious && atP == p && previousP == p && T != previousT)
+    step = (atT - T) / (T - previousT);
+  else if (hasPrevious && atT == T && previousT == T && p != previousP)
+    step = std::log(atP / p) / std::log(p / previousP);
+  step = std::clamp(step, -2.0, 2.0);
+  Composition out = lnK;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  return out;
+}
+
+void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
+                                      double newT, double newP) {
+  hasPrevious = valid;
+  previousLnK = lnK;
+  previousT = T;
+  previousP = p;
+  valid = true;
+  lnK = newLnK;
+  Dl = newDl;
+  Dv = newDv;
+  T = newT;
+  p = newP;
+}
+
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
                           double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
   Composition lnK{};
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
   if (start && start->valid) {
-    lnK = start->lnK;
+    lnK = start->Extrapolated(T, p);
     Dl = start->Dl;
     Dv = start->Dv;
   } else {
@@ -240,7 +266,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
     if (change < 1e-11) {
-      if (start) *start = {true, lnK, Dl, Dv};
+      if (start) start->Record(lnK, Dl, Dv, T, p);
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
       beta = std::clamp(beta, 0.0, 1.0);
@@ -457,18 +483,23 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd) {
-      // Start between the boundaries and the last two-phase state found at this pressure.
+      // Start on the line through the boundaries and the last two-phase state found at this
+      // pressure, or one placed as the last was at another pressure.
       SplitStart& split = atP_.split;
-      double slope = (vd - vb) / (b.dew.T - b.bubble.T);
+      const double glide = b.dew.T - b.bubble.T;
+      double Ts = 0, vs = 0, slope = (vd - vb) / glide;
       if (atP_.splitT > 0) {
-        const double vs = entropy ? atP_.splitS : atP_.splitH;
-        slope = value < vs ? (vs - vb) / (atP_.splitT - b.bubble.T)
-                           : (vd - vs) / (b.dew.T - atP_.splitT);
-        if (!(slope > 0)) slope = (vd - vb) / (b.dew.T - b.bubble.T);
+        Ts = atP_.splitT;
+        vs = entropy ? atP_.splitS : atP_.splitH;
+      } else if (atP_.placeT > 0 && atP_.placeT < 1) {
+        Ts = b.bubble.T + atP_.placeT * glide;
+        vs = vb + (entropy ? atP_.placeS : atP_.placeH) * (vd - vb);
       }
-      const double start = atP_.splitT > 0
-                               ? atP_.splitT + (value - (entropy ? atP_.splitS : atP_.splitH)) / slope
-                               : b.bubble.T + (value - vb) / slope;
+      if (Ts > 0) {
+        const double local = value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
+        if (local > 0 && std::isfinite(local)) slope = local;
+      }
+      const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
       double evaluatedAt = kNaN;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
@@ -488,6 +519,9 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       atP_.splitT = out.T;
       atP_.splitH = out.h;
       atP_.splitS = out.s;
+      atP_.placeT = (out.T - b.bubble.T) / glide;
+      atP_.placeH = (out.h - bubble.h) / (dew.h - bubble.h);
+      atP_.placeS = (out.s - bubble.s) / (dew.s - bubble.s);
       return {};
     }
     liquid = value <= vb;

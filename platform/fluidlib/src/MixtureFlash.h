@@ -32,10 +32,14 @@ class MixtureFlash {
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
   // Where the last split of a search converged, to start the next one from.
+  // The last two, so that ln K can be extrapolated along T at fixed p or along ln p at
+  // fixed T.
   struct SplitStart {
-    bool valid = false;
-    Composition lnK{};
-    double Dl = 0, Dv = 0;
+    bool valid = false, hasPrevious = false;
+    Composition lnK{}, previousLnK{};
+    double Dl = 0, Dv = 0, T = 0, p = 0, previousT = 0, previousP = 0;
+    Composition Extrapolated(double T, double p) const;
+    void Record(const Composition& lnK, double Dl, double Dv, double T, double p);
   };
   // Two-phase split at T and p inside the boundaries; K values start between them at the
   // position given (0 bubble, 1 dew), or where start says.
@@ -56,11 +60,22 @@ class MixtureFlash {
     double key = 0;  // p or T
     Composition z{};
     Boundaries b;
+    // The last two-phase state: T, h and s at this key, and where it lay between the
+    // boundaries (0 bubble, 1 dew), which carries over to the next key of the same z.
     SplitStart split;
     double splitT = 0, splitH = 0, splitS = 0;
+    double placeT = -1, placeH = 0, placeS = 0;
     bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
     void Store(double k, const Composition& c, const Boundaries& boundaries) {
-      *this = {};
+      const bool carry = valid && z == c;
+      Cache next;
+      if (carry) {
+        next.split = split;
+        next.placeT = placeT;
+        next.placeH = placeH;
+        next.placeS = placeS;
+      }
+      *this = next;
       valid = true;
       key = k;
       z = c;
