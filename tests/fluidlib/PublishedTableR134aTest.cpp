@@ -8,7 +8,6 @@
 #include "FluidTestSupport.h"
 #include "PureFlash.h"
 #include "PureSaturation.h"
-#include "PureState.h"
 
 namespace fluidlib {
 namespace {
