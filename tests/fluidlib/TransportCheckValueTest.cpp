@@ -63,8 +63,8 @@ const CheckValue kCheckValues[] = {
     {"R125", kEta, 300, 10.5969998 * 120.0214, 177.37, 1e-3},
     {"R125", kEta, 400, 0.030631 * 120.0214, 17.070, 1e-3},
     // R. Krauss, V. C. Weiss, T. A. Edison, J. V. Sengers, K. Stephan, Int. J. Thermophys. 17,
-    // 731-757 (1996), table of values for checking: their saturated states at 242 K, which
-    // the equation of state here puts a hair inside the two-phase region.
+    // 731-757 (1996), table of values for checking: states at 242 K on the authors' saturation
+    // boundary, which the equation of state here puts a hair inside the two-phase region.
     {"R152a", kEta, 242, 1025.5, 347.3, 1e-3},
     {"R152a", kEta, 242, 2.4868, 8.174, 1e-3},
     // R. A. Perkins, M. L. Huber, J. Chem. Eng. Data 56, 4868-4874 (2011), values for checking
