@@ -53,11 +53,13 @@ const CheckValue kCheckValues[] = {
     // would reproduce the printed value, so this state is held to 1.5 % only.
     {"CO2", kLambda, 310, 400.0, 73.04, 1.5e-2},
     // E. Vogel, C. Kuechenmeister, E. Bich, A. Laesecke, J. Phys. Chem. Ref. Data 27, 947-970
-    // (1998), values for checking (densities 16.52, 15.14, 10.03 and 11.78 mol/L).
-    {"propane", kEta, 90, 16.52 * 44.0956, 7388, 1e-3},
+    // (1998), values for checking. The densities as quoted carry four digits (16.52, 15.14,
+    // 10.03 and 11.78 mol/L); each tolerance is what half a unit of that last digit moves the
+    // viscosity, steep in the cold liquid.
+    {"propane", kEta, 90, 16.52 * 44.0956, 7388, 1e-2},
     {"propane", kEta, 150, 15.14 * 44.0956, 656.9, 5e-3},
-    {"propane", kEta, 600, 10.03 * 44.0956, 73.92, 5e-3},
-    {"propane", kEta, 280, 11.78 * 44.0956, 117.4, 1e-3},
+    {"propane", kEta, 600, 10.03 * 44.0956, 73.92, 2e-3},
+    {"propane", kEta, 280, 11.78 * 44.0956, 117.4, 2e-3},
     // M. L. Huber, A. Laesecke, Ind. Eng. Chem. Res. 45, 4447-4453 (2006), values for checking
     // (densities 10.5970 and 0.030631 mol/L).
     {"R125", kEta, 300, 10.5969998 * 120.0214, 177.37, 1e-3},
