@@ -21,7 +21,7 @@ struct CheckValue {
   double T;            // K
   double rho;          // kg/m3
   double expected;     // uPa s or mW/(m K)
-  double relativeTol;  // the printed digits, or what the source says of its own value
+  double relativeTol;  // the printed digits, or the rounding of the quoted density
 };
 
 void PrintTo(const CheckValue& c, std::ostream* os) {
