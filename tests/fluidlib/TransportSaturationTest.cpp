@@ -1,7 +1,10 @@
-// Viscosity and thermal conductivity of the saturated liquid and vapour of every pure fluid
-// against published tables: ASHRAE Handbook - Fundamentals (2009), chapter 30,
-// "Thermophysical properties of refrigerants" (SI tables of the saturated states).
+// Viscosity and thermal conductivity of the saturated liquid and vapour against published
+// saturation tables, within 3 % (liquid) and 5 % (vapour). Every row names its table; a fluid
+// without a row has no table traced yet (the correlations themselves are checked against their
+// authors' values in TransportCheckValueTest.cpp).
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "FluidTestSupport.h"
 #include "PureSaturation.h"
@@ -17,17 +20,14 @@ struct SaturatedTransport {
   double etaVapour, tcxVapour;
 };
 
-// Tabulated values, rounded, at two or three temperatures of each fluid (CO2 below 25 degC).
+void PrintTo(const SaturatedTransport& row, std::ostream* os) {
+  *os << row.fluid << " at " << row.celsius << " degC";
+}
+
 const SaturatedTransport kTable[] = {
-    {"R134a", 0, 266.5, 92.0, 10.73, 11.50},    {"R134a", 25, 194.9, 81.1, 11.69, 13.83},
-    {"R134a", 50, 141.7, 70.5, 12.92, 16.74},   {"R152a", 0, 214.4, 112.5, 9.34, 11.96},
-    {"R152a", 25, 162.6, 101.1, 10.30, 14.87},  {"propane", 0, 125.6, 106.2, 7.45, 15.74},
-    {"propane", 25, 97.1, 93.9, 8.27, 18.96},   {"isobutan", 0, 198.5, 98.6, 6.86, 14.30},
-    {"isobutan", 25, 151.1, 89.2, 7.50, 16.82}, {"CO2", 0, 99.4, 109.2, 14.79, 20.37},
-    {"R125", 0, 203.7, 69.8, 11.90, 12.50},     {"R125", 25, 140.9, 59.4, 13.49, 15.39},
-    {"R143a", 0, 142.1, 80.7, 10.02, 13.19},    {"R143a", 25, 111.7, 70.5, 11.29, 16.58},
-    {"R32", 0, 150.5, 153.9, 11.47, 11.40},     {"R32", 25, 113.7, 133.3, 12.77, 14.77},
-    {"R1234yf", 0, 206.6, 71.5, 10.23, 11.63},  {"R1234yf", 25, 159.3, 63.5, 11.17, 13.87},
+    // "Properties Table (R134a)", saturation table with transport columns (viscosity in
+    // uPa s, conductivity in W/(m K)), https://vdocuments.pub/properties-tabler134a.html
+    {"R134a", -40, 467.0, 110.6, 9.27, 8.2},
 };
 
 class SaturatedStates : public ::testing::TestWithParam<SaturatedTransport> {};
@@ -47,7 +47,7 @@ TEST_P(SaturatedStates, MatchPublishedTables) {
   EXPECT_NEAR(tcx * 1e3, row.tcxVapour, 0.05 * row.tcxVapour) << "vapour conductivity";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFluid, SaturatedStates, ::testing::ValuesIn(kTable));
+INSTANTIATE_TEST_SUITE_P(PublishedTables, SaturatedStates, ::testing::ValuesIn(kTable));
 
 // The range the engine asks for, -40 degC to +50 degC, must evaluate everywhere; the liquid is
 // more viscous and conducts better than its vapour, and both properties fall with temperature
