@@ -11,7 +11,7 @@ void RequireHelmholtzEquation() {
   if (!state.hasEquation) {
     throw HelmholtzFailure{
         "The Helmholtz equation of state has no data for the selected refrigerant. Use the "
-        "Refprop routines for it."};
+        "fluid-property library for it."};
   }
 }
 

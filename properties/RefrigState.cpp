@@ -30,7 +30,7 @@ int ComputeRefrigState(int kind, double* T, double* P, double* D, double* h, dou
   if (saturated && !HelmholtzTransportAvailable()) {
     HelmholtzFail(
         "The Helmholtz routines have no transport properties for the selected refrigerant. Use "
-        "the Refprop routines for it.");
+        "the fluid-property library for it.");
     return REFRIG_STATE_FAILED;
   }
   const int result = HelmholtzFlash(kind, T, P, D, h, s, cp, cv, q);
