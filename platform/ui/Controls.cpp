@@ -100,6 +100,8 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
       tree->setRootIsDecorated(false);
       tree->setColumnCount(0);
       tree->header()->setStretchLastSection(false);
+      // Columns keep the widths they are given, however narrow.
+      tree->header()->setMinimumSectionSize(0);
       widget = tree;
       break;
     }
