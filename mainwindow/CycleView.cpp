@@ -261,35 +261,35 @@ void CCycleView::RecomputePictureZones() {
   }
 }
 
+void CCycleView::DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks,
+                                  int count) {
+  const CBitmap& buttons = m_bitmaps[panel.buttons];
+  const CBitmap& note = m_bitmaps[panel.note];
+  const CBitmap& checks = m_bitmaps[panel.checks];
+  dc.BitBlt(0, panel.buttonsTop, 190, panel.buttonsHeight, buttons, 0, 0);
+  // The note's top 120 rows as they are, the rest stretched down the panel.
+  const int noteTop = panel.buttonsTop + panel.buttonsHeight;
+  dc.BitBlt(0, noteTop, 190, 120, note, 0, 0);
+  dc.StretchBlt({0, noteTop + 120, 190, noteTop + 1120}, note, {0, 120, 190, 520});
+  for (int k = 0; k < count; ++k) {
+    if (marks[k]) dc.BitBlt(0, 1 + 28 * k, 27, 28, checks, 0, 28 * k);
+  }
+}
+
 void CCycleView::OnDraw(CDC& dc) {
-  const auto bitmap = [this](int id) -> const CBitmap& { return m_bitmaps[id]; };
   switch (m_nDesktopMode) {
     case kCabinetDesktop:
-      dc.BitBlt(0, 1, 190, 171, bitmap(492), 0, 0);
-      dc.BitBlt(0, 172, 190, 120, bitmap(445), 0, 0);
-      dc.StretchBlt({0, 292, 190, 1292}, bitmap(445), {0, 120, 190, 520});
-      for (int k = 0; k < 6; ++k) {
-        if (m_bCabinetChecked[static_cast<std::size_t>(k)]) {
-          dc.BitBlt(0, 1 + 28 * k, 27, 28, bitmap(211), 0, 28 * k);
-        }
-      }
+      DrawSectionPanel(dc, {492, 1, 171, 445, 211}, m_bCabinetChecked.data(), 6);
       break;
     case kCycleDesktop:
-      dc.BitBlt(0, 0, 190, 143, bitmap(130), 0, 0);
-      dc.BitBlt(0, 144, 190, 120, bitmap(446), 0, 0);
-      dc.StretchBlt({0, 264, 190, 1264}, bitmap(446), {0, 120, 190, 520});
-      for (int k = 0; k < 5; ++k) {
-        if (m_bCycleChecked[static_cast<std::size_t>(k)]) {
-          dc.BitBlt(0, 1 + 28 * k, 27, 28, bitmap(136), 0, 28 * k);
-        }
-      }
+      DrawSectionPanel(dc, {130, 0, 144, 446, 136}, m_bCycleChecked.data(), 5);
       break;
     case kReportsDesktop:
-      dc.BitBlt(0, 1, 190, 115, bitmap(285), 0, 0);
-      dc.StretchBlt({0, 115, 190, 1115}, bitmap(287), {0, 0, 190, 400});
+      dc.BitBlt(0, 1, 190, 115, m_bitmaps[285], 0, 0);
+      dc.StretchBlt({0, 115, 190, 1115}, m_bitmaps[287], {0, 0, 190, 400});
       break;
     default:
-      dc.BitBlt(0, 0, 190, 1000, bitmap(297), 0, 0);
+      dc.BitBlt(0, 0, 190, 1000, m_bitmaps[297], 0, 0);
       break;
   }
 }

@@ -117,6 +117,16 @@ class CCycleView : public CView {
   HCURSOR m_hCursor = 0;
 
  private:
+  // A panel of section buttons: the buttons' bitmap at its top, the note below them, and the
+  // bitmap whose 27 x 28 blocks carry the check marks.
+  struct SectionPanel {
+    int buttons;
+    int buttonsTop;
+    int buttonsHeight;
+    int note;
+    int checks;
+  };
+  void DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks, int count);
   LRESULT OnEraseBkgnd(CDC& dc);
   void OnLButtonDown(CPoint point);
   void OnMouseMove(CPoint point);
