@@ -30,8 +30,18 @@ class MessageEvent : public QEvent {
 class KeyRouter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Every key press comes after the release or shortcut check of the one before.
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
+      m_lastEvent = nullptr;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // A key the control leaves comes again for each of its ancestors; the windows saw it once.
+    const bool propagated = event == m_lastEvent && m_lastReceiver &&
+                            (m_lastReceiver == widget || widget->isAncestorOf(m_lastReceiver));
+    m_lastEvent = event;
+    m_lastReceiver = widget;
+    if (propagated) return false;
     CWnd* target = CWnd::FromWidget(widget);
     if (!target) return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -52,6 +62,10 @@ class KeyRouter : public QObject {
     }
     return false;
   }
+
+ private:
+  const QEvent* m_lastEvent = nullptr;
+  QPointer<QWidget> m_lastReceiver;
 };
 
 }  // namespace

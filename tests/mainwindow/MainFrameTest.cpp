@@ -68,6 +68,19 @@ TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {
   EXPECT_TRUE(m_runs.empty());
 }
 
+TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
+  Start();
+  Frame().SetStatusText("edited");
+  App().m_nCabinetType = 4;
+  QTest::keyClick(View().Widget(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
+  // Delete Input File has no handler in this build: its key does nothing.
+  Frame().SetStatusText("edited");
+  QTest::keyClick(View().Widget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "edited");
+}
+
 TEST_F(MainFrame, StatusTextAndCurrentFile) {
   Start();
   App().m_strCurrentFile = "before";
