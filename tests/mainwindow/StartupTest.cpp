@@ -1,6 +1,9 @@
 // Start-up of the analysis program: one instance, the profile, the windows in order and the
 // view's first update.
 #include <QLockFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSysInfo>
 #include <sys/wait.h>
 
@@ -114,6 +117,26 @@ TEST_F(Startup, FourRecentFilesComeFromTheProfileAndGoBackAtExit) {
   auto profile = OpenProfile();
   EXPECT_EQ(profile->value("Recent File List/File1").toString(), QString("/m/f1.zeb"));
   EXPECT_FALSE(profile->contains("Recent File List/File2"));
+}
+
+TEST_F(Startup, FileMenuListsTheRecentFilesInPlaceOfItsPlaceholder) {
+  {
+    auto profile = OpenProfile();
+    profile->setValue("Recent File List/File1", "/m/first.zeb");
+    profile->setValue("Recent File List/File2", "/m/second.zeb");
+  }
+  Start();
+  auto* window = qobject_cast<QMainWindow*>(Frame().Widget());
+  ASSERT_NE(window, nullptr);
+  QMenu* file = window->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->aboutToShow();
+  QStringList texts;
+  for (QAction* action : file->actions()) texts << action->text();
+  EXPECT_TRUE(texts.contains("&1 first.zeb"));
+  EXPECT_TRUE(texts.contains("&2 second.zeb"));
+  EXPECT_FALSE(texts.contains("Recent File"));
+  EXPECT_FALSE(texts.contains("Convert ULQ File"));
 }
 
 TEST_F(Startup, MissingMarkerFilesLeaveTheWorkAreaWhiteUntilTheHintsHaveRun) {
