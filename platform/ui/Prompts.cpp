@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "platform/ui/Dialog.h"
@@ -70,6 +72,15 @@ class DesktopPrompts : public Prompts {
   }
 
   bool RunModal(CDialog&) override { return false; }
+
+  int PrintSetup(QPrinter& printer) override {
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
 };
 
 DesktopPrompts& Desktop() {
@@ -146,4 +157,12 @@ bool ScriptedPrompts::RunModal(CDialog& dialog) {
   }
   if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
   return true;
+}
+
+int ScriptedPrompts::PrintSetup(QPrinter& printer) {
+  ++m_printSetupCount;
+  if (m_printSetups.empty()) return IDCANCEL;
+  const auto answer = std::move(m_printSetups.front());
+  m_printSetups.pop_front();
+  return answer(printer);
 }
