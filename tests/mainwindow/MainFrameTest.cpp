@@ -81,6 +81,12 @@ TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "edited");
 }
 
+TEST_F(MainFrame, AboutBoxIsTheModalTemplate100) {
+  Start();
+  Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT);
+  EXPECT_EQ(m_prompts.m_modalTemplates, std::vector<int>({100}));
+}
+
 TEST_F(MainFrame, StatusTextAndCurrentFile) {
   Start();
   App().m_strCurrentFile = "before";

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ResourceFiles.h"
 #include "platform/ui/StripedListCtrl.h"
 
 namespace {
@@ -124,6 +125,14 @@ TEST(ProgramPictures, CheckedButtonsDifferFromPlainOnesOnlyInTheCheckColumn) {
     }
   }
   EXPECT_TRUE(markInColumn);
+}
+
+TEST(HelpPages, EveryTopicTheMainWindowSetsHasItsPage) {
+  for (int topic : {70, 75, 80, 110, 700, 710, 720, 730, 800}) {
+    const auto page = ReadResourceFile("help/" + std::to_string(topic) + ".html");
+    ASSERT_TRUE(page) << topic;
+    EXPECT_NE(page->find("<h2>"), std::string::npos) << topic;
+  }
 }
 
 TEST(DisplayText, Windows1252BytesRoundTrip) {
