@@ -17,7 +17,12 @@ class CAnalysisApp;
 class CCycleDoc;
 class CMainFrame;
 
-enum DesktopMode : int { kCabinetDesktop = 0, kCycleDesktop = 1, kReportsDesktop = 2, kBlankDesktop = 3 };
+enum DesktopMode : int {
+  kCabinetDesktop = 0,
+  kCycleDesktop = 1,
+  kReportsDesktop = 2,
+  kBlankDesktop = 3
+};
 
 // Picture codes of the work area besides the cabinets (cabinet type + 3).
 enum WorkAreaPicture : int {

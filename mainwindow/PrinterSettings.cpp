@@ -25,4 +25,6 @@ void SetPrinterOrientation(bool restore, bool landscape) {
   printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-int DoPrintSetupDialog() { return CurrentPrompts().PrintSetup(AppPrinter()); }
+int DoPrintSetupDialog() {
+  return CurrentPrompts().PrintSetup(AppPrinter());
+}

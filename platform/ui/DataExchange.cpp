@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <charconv>
 #include <type_traits>
 
@@ -36,8 +36,12 @@ QAbstractButton* ButtonOf(CWnd* control) {
 
 }  // namespace
 
-bool ParseDialogInt(const std::string& text, int& value) { return ParseWhole(text, value); }
-bool ParseDialogDouble(const std::string& text, double& value) { return ParseWhole(text, value); }
+bool ParseDialogInt(const std::string& text, int& value) {
+  return ParseWhole(text, value);
+}
+bool ParseDialogDouble(const std::string& text, double& value) {
+  return ParseWhole(text, value);
+}
 
 void CDataExchange::Fail(int controlId, const std::string& message) {
   AfxMessageBox(message, MB_ICONEXCLAMATION);

@@ -154,7 +154,9 @@ CWnd::~CWnd() {
   }
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) { return WindowRegistry::Instance().Find(hwnd); }
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  return WindowRegistry::Instance().Find(hwnd);
+}
 
 CWnd* CWnd::FromWidget(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
@@ -206,9 +208,15 @@ void CWnd::DestroyWindow() {
   PostNcDestroy();
 }
 
-CWnd* CWnd::GetParent() const { return FromHandle(m_parent); }
-CWnd* CWnd::GetOwner() const { return m_owner != 0 ? FromHandle(m_owner) : GetParent(); }
-void CWnd::SetOwner(CWnd* owner) { m_owner = owner ? owner->GetSafeHwnd() : 0; }
+CWnd* CWnd::GetParent() const {
+  return FromHandle(m_parent);
+}
+CWnd* CWnd::GetOwner() const {
+  return m_owner != 0 ? FromHandle(m_owner) : GetParent();
+}
+void CWnd::SetOwner(CWnd* owner) {
+  m_owner = owner ? owner->GetSafeHwnd() : 0;
+}
 
 CWnd* CWnd::GetTopLevelParent() {
   CWnd* wnd = this;
@@ -245,24 +253,38 @@ std::string CWnd::GetWindowText() const {
 void CWnd::ShowWindow(int show) {
   if (!m_widget) return;
   switch (show) {
-    case SW_HIDE: m_widget->hide(); break;
+    case SW_HIDE:
+      m_widget->hide();
+      break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: m_widget->showMinimized(); break;
+    case SW_SHOWMINIMIZED:
+      m_widget->showMinimized();
+      break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL: m_widget->showNormal(); break;
-    default: m_widget->show(); break;
+    case SW_SHOWNORMAL:
+      m_widget->showNormal();
+      break;
+    default:
+      m_widget->show();
+      break;
   }
 }
 
-bool CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+bool CWnd::IsWindowVisible() const {
+  return m_widget && m_widget->isVisible();
+}
 void CWnd::EnableWindow(bool enable) {
   if (m_widget) m_widget->setEnabled(enable);
 }
-bool CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+bool CWnd::IsWindowEnabled() const {
+  return m_widget && m_widget->isEnabled();
+}
 void CWnd::SetFocus() {
   if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
-bool CWnd::HasFocus() const { return m_widget && m_widget->hasFocus(); }
+bool CWnd::HasFocus() const {
+  return m_widget && m_widget->hasFocus();
+}
 
 CRect CWnd::GetClientRect() const {
   if (!m_widget) return {};
@@ -276,8 +298,7 @@ CRect CWnd::GetWindowRect() const {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   }
   const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
-  return {origin.x(), origin.y(), origin.x() + m_widget->width(),
-          origin.y() + m_widget->height()};
+  return {origin.x(), origin.y(), origin.x() + m_widget->width(), origin.y() + m_widget->height()};
 }
 
 void CWnd::MoveWindow(const CRect& rect) {
@@ -313,7 +334,9 @@ bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && OnCmdMsg(LOWORD(wParam), nullptr)) return 0;
@@ -354,7 +377,9 @@ void CWnd::MapUpdateCommand(UINT id, std::function<void(CCmdUI&)> handler) {
   m_updateMap[id] = std::move(handler);
 }
 
-LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) {
+  return 0;
+}
 
 WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -390,7 +415,8 @@ void WindowWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void WindowWidget::resizeEvent(QResizeEvent*) {
-  if (CWnd* wnd = CWnd::FromWidget(this)) wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
+  if (CWnd* wnd = CWnd::FromWidget(this))
+    wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
 }
 
 void WindowWidget::focusInEvent(QFocusEvent*) {

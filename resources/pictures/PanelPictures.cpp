@@ -72,25 +72,33 @@ QPixmap Note(const QString& title, const QString& text, int height) {
 }  // namespace
 
 QPixmap DrawPanelPicture(int resourceId) {
-  const QStringList cabinet = {"Cabinet Design", "Compartments",  "Doors",
-                               "Temperatures",   "Accessories",   "Anti-Sweat Heat"};
+  const QStringList cabinet = {"Cabinet Design", "Compartments", "Doors",
+                               "Temperatures",   "Accessories",  "Anti-Sweat Heat"};
   const QStringList cycle = {"Cycle Parameters", "Evaporator Design", "Condenser Design",
                              "Compressor Data", "Interchanger"};
   const QStringList reports = {"Summary", "Cabinet Loads", "Cycle Data", "Details"};
   switch (resourceId) {
-    case 492: return Buttons(cabinet, 171, false);
-    case 211: return Buttons(cabinet, 171, true);
-    case 130: return Buttons(cycle, 143, false);
-    case 136: return CheckStrip(5);
-    case 285: return Buttons(reports, 115, false, false);
+    case 492:
+      return Buttons(cabinet, 171, false);
+    case 211:
+      return Buttons(cabinet, 171, true);
+    case 130:
+      return Buttons(cycle, 143, false);
+    case 136:
+      return CheckStrip(5);
+    case 285:
+      return Buttons(reports, 115, false, false);
     case 445:
       return Note("Next", "When the cabinet data are complete, go on to the Cycle Parameters.",
                   520);
     case 446:
       return Note("Next", "When the cycle data are complete, choose Analyze, Begin the Simulation.",
                   520);
-    case 287: return Note(QString(), QString(), 400);
-    case 297: return Note(QString(), QString(), 1000);
-    default: return {};
+    case 287:
+      return Note(QString(), QString(), 400);
+    case 297:
+      return Note(QString(), QString(), 1000);
+    default:
+      return {};
   }
 }

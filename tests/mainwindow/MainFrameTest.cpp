@@ -27,11 +27,10 @@ TEST_P(FrameSize, IsEightyEightPercentTruncatedCappedAndCentred) {
   EXPECT_FALSE(Frame().Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FrameSize,
-    ::testing::Values(ScreenCase{1024, 768, {61, 46, 962, 721}},
-                      ScreenCase{1152, 864, {69, 52, 1082, 812}},
-                      ScreenCase{1920, 1080, {453, 160, 1467, 920}}));
+INSTANTIATE_TEST_SUITE_P(Screens, FrameSize,
+                         ::testing::Values(ScreenCase{1024, 768, {61, 46, 962, 721}},
+                                           ScreenCase{1152, 864, {69, 52, 1082, 812}},
+                                           ScreenCase{1920, 1080, {453, 160, 1467, 920}}));
 
 class MainFrame : public ProgramFixture {};
 
@@ -73,7 +72,8 @@ TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
   Frame().SetStatusText("edited");
   App().m_nCabinetType = 4;
   QTest::keyClick(View().Widget(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
+            "New run.  Click on image to select cabinet type");
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
   // Delete Input File has no handler in this build: its key does nothing.
   Frame().SetStatusText("edited");
@@ -165,8 +165,10 @@ TEST_F(MainFrame, OneConverterAtATimeClosedByItsButtonOrTheFramesMessage) {
   EXPECT_EQ(placement, frameRect);
   // Within the window frame, which the desktop adds once the tool shows.
   const CRect toolRect = tool->GetWindowRect();
-  EXPECT_NEAR((toolRect.left + toolRect.right) / 2.0, (placement.left + placement.right) / 2.0, 3.0);
-  EXPECT_NEAR((toolRect.top + toolRect.bottom) / 2.0, (placement.top + placement.bottom) / 2.0, 3.0);
+  EXPECT_NEAR((toolRect.left + toolRect.right) / 2.0, (placement.left + placement.right) / 2.0,
+              3.0);
+  EXPECT_NEAR((toolRect.top + toolRect.bottom) / 2.0, (placement.top + placement.bottom) / 2.0,
+              3.0);
 
   // Its own button closes it; the next F4 opens a new one.
   tool->PressButton(IDCANCEL);

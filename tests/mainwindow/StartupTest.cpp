@@ -1,11 +1,12 @@
 // Start-up of the analysis program: one instance, the profile, the windows in order and the
 // view's first update.
+#include <sys/wait.h>
+
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSysInfo>
-#include <sys/wait.h>
 
 #include "core/CycleDoc.h"
 #include "mainwindow/MainWindowIds.h"
@@ -20,7 +21,8 @@ TEST_F(Startup, OpensTheMainWindowWithANewModelOnTheCabinetChooser) {
   EXPECT_EQ(App().m_pDoc, m_program->Document());
   EXPECT_EQ(Frame().GetWindowText(), "VEMO Cabinet Loads and Cycle Analysis");
   EXPECT_TRUE(Frame().IsWindowVisible());
-  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
+            "New run.  Click on image to select cabinet type");
   EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
   EXPECT_EQ(App().m_nHelpContext, 70);
@@ -76,7 +78,9 @@ TEST_F(Startup, TheLockOfAProgramThatDiedIsTakenOver) {
   waitpid(child, &status, 0);
   std::filesystem::create_directories(m_options.lockFolder);
   std::ofstream(m_options.lockFolder / "VEMO.exe.lock")
-      << child << "\n" << "vemo\n" << QSysInfo::machineHostName().toStdString() << "\n";
+      << child << "\n"
+      << "vemo\n"
+      << QSysInfo::machineHostName().toStdString() << "\n";
   Start();
   EXPECT_NE(m_program->Frame(), nullptr);
 }

@@ -127,13 +127,13 @@ TEST_P(DialogExchangeFailure, TellsTheUserFocusesTheControlAndStaysOpen) {
   EXPECT_DOUBLE_EQ(dialog.m_factor, 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadTexts, DialogExchangeFailure,
-    ::testing::Values(BadEntry{1001, "12a", "Please enter an integer."},
-                      BadEntry{1001, "", "Please enter an integer."},
-                      BadEntry{1001, "99999999999", "Please enter an integer."},
-                      BadEntry{1002, "1,5", "Please enter a number."},
-                      BadEntry{1002, "--2", "Please enter a number."}));
+INSTANTIATE_TEST_SUITE_P(BadTexts, DialogExchangeFailure,
+                         ::testing::Values(BadEntry{1001, "12a", "Please enter an integer."},
+                                           BadEntry{1001, "", "Please enter an integer."},
+                                           BadEntry{1001, "99999999999",
+                                                    "Please enter an integer."},
+                                           BadEntry{1002, "1,5", "Please enter a number."},
+                                           BadEntry{1002, "--2", "Please enter a number."}));
 
 TEST(DialogExchange, ModalDialogWithoutAScriptIsCancelledNotWaitedOn) {
   ScriptedPrompts prompts;
