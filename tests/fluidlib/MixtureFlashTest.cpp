@@ -119,3 +119,25 @@ TEST_F(MixtureFlashTest, DensityRootsAndCriticalEstimate) {
 
 }  // namespace
 }  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// Close to the critical point a boundary search from Raoult's law falls onto the trivial
+// solution; the flash must still find the split, not a single phase inside the dome.
+TEST(MixtureFlashNearCritical, FreshPressureFlashFindsTheSplit) {
+  const Composition z{0.5, 0.5};
+  const auto first = test::LoadMixture({"R1234yf", "R32"});
+  const auto fresh = test::LoadMixture({"R1234yf", "R32"});
+  ASSERT_TRUE(first && fresh);
+  FlashState tp, ph;
+  ASSERT_FALSE(first->FlashTP(353.3, 4102.59, z, tp));
+  ASSERT_GT(tp.q, 0);
+  ASSERT_LT(tp.q, 1);
+  ASSERT_FALSE(fresh->FlashPH(4102.59, tp.h, z, ph));
+  EXPECT_NEAR(ph.T, 353.3, 1e-6);
+  EXPECT_NEAR(ph.q, tp.q, 1e-6);
+}
+
+}  // namespace
+}  // namespace fluidlib

@@ -8,6 +8,7 @@
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MixtureAtComposition.h"
+#include "MixtureStability.h"
 #include "PureFlash.h"
 #include "PureState.h"
 
@@ -130,6 +131,42 @@ FlashState MixtureFlash::SinglePhase(double T, double D, const Composition& z, b
   return out;
 }
 
+Error MixtureFlash::Stable(const Boundaries& b, const Composition& z, const FlashState& s) const {
+  // Without boundaries the phase was not decided by them: a state that would split is
+  // refused rather than returned as one phase.
+  if (b.found || IsStableState(model_, s.T, s.p, s.D, z)) return {};
+  return {kNoConvergence, "no phase boundary of " + model_.Name() + " found near " +
+                              std::to_string(s.T) + " K and " + std::to_string(s.p) +
+                              " kPa, where the mixture splits (critical region)"};
+}
+
+Error MixtureFlash::BelowRange(double p) const {
+  return {kOutOfRange, "at " + std::to_string(p) + " kPa the two-phase region of " + model_.Name() +
+                           " reaches below the range of the equation of state"};
+}
+
+namespace {
+
+// Near the critical region a search from Raoult's law may fall onto the trivial solution.
+// Then the boundary is followed instead from where a cold start is safe (share 0) to the
+// point asked for (share 1), each step started from the last; solve(share, start, out) finds
+// one point.
+template <class Solve>
+Error FollowBoundary(Solve solve, MixtureEquilibrium& out) {
+  MixtureEquilibrium step;
+  if (Error error = solve(0.0, nullptr, step)) return error;
+  constexpr int kSteps = 12;
+  for (int k = 1; k <= kSteps; ++k) {
+    MixtureEquilibrium next;
+    if (Error error = solve(static_cast<double>(k) / kSteps, &step, next)) return error;
+    step = next;
+  }
+  out = step;
+  return {};
+}
+
+}  // namespace
+
 Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
   if (atT_.Holds(T, z) && atT_.b.found) {
@@ -140,6 +177,14 @@ Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(last.T - T) < 10;
   Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &last : nullptr);
   if (error && warm) error = MixtureSaturationAtT(model_, T, z, kph, out);
+  if (error.code == kNoConvergence) {
+    const double from = std::max(T - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1);
+    const auto solve = [&](double share, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
+      const double at = share == 1 ? T : from + share * (T - from);
+      return MixtureSaturationAtT(model_, at, z, kph, found, start);
+    };
+    if (from < T && !FollowBoundary(solve, out)) error = {};
+  }
   if (error) return error;
   lastZ_ = z;
   last = out;
@@ -148,7 +193,7 @@ Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
 
 Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
-  if (atP_.Holds(p, z) && atP_.b.found) {
+  if (atP_.Holds(p, z) && atP_.b.found && !(kph == 1 && atP_.b.bubbleBelowRange)) {
     out = kph == 1 ? atP_.b.bubble : atP_.b.dew;
     if (kph == 1 || kph == 2) return {};
   }
@@ -156,6 +201,13 @@ Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(std::log(last.p / p)) < 0.3;
   Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &last : nullptr);
   if (error && warm) error = MixtureSaturationAtP(model_, p, z, kph, out);
+  if (error.code == kNoConvergence) {
+    const auto solve = [&](double share, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
+      const double at = share == 1 ? p : p * std::pow(0.5, 1 - share);
+      return MixtureSaturationAtP(model_, at, z, kph, found, start);
+    };
+    if (!FollowBoundary(solve, out)) error = {};
+  }
   if (error) return error;
   lastZ_ = z;
   last = out;
@@ -188,6 +240,19 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   }
   out = {};
   Error error = SaturationAtP(p, z, 1, out.bubble);
+  if (error.code == kOutOfRange) {
+    const Error dew = SaturationAtP(p, z, 2, out.dew);
+    if (!dew) {
+      out.found = out.bubbleBelowRange = true;
+    } else {
+      // Both boundaries below the range: every state in range at this pressure is vapour.
+      const MixtureAtComposition mixture(model_, z);
+      if (dew.code != kOutOfRange || !(out.dew.T < mixture.TripleTemperature())) return error;
+      out = {};
+    }
+    atP_.Store(p, z, out);
+    return {};
+  }
   if (!error) error = SaturationAtP(p, z, 2, out.dew);
   if (error) {
     const MixtureAtComposition mixture(model_, z);
@@ -368,7 +433,10 @@ Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out
   if (Error error = CheckRange(model_, z, T, p)) return error;
   Boundaries b;
   if (Error error = BoundariesAtT(T, z, b)) return error;
-  if (!b.found || p >= b.bubble.p || p <= b.dew.p) return SinglePhaseTP(T, p, z, b, out);
+  if (!b.found || p >= b.bubble.p || p <= b.dew.p) {
+    if (Error error = SinglePhaseTP(T, p, z, b, out)) return error;
+    return Stable(b, z, out);
+  }
   const double position = std::log(b.bubble.p / p) / std::log(b.bubble.p / b.dew.p);
   return Split(T, p, z, b, position, out);
 }
@@ -382,7 +450,7 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   if (!b.found || D >= b.bubble.Dl || D <= b.dew.Dv) {
     const bool liquid = b.found ? D >= b.bubble.Dl : D > mixture.CriticalDensity();
     out = SinglePhase(T, D, z, liquid);
-    return {};
+    return Stable(b, z, out);
   }
   // The pressure whose split fills the given volume: volume falls as pressure rises.
   const double v = 1 / D;
@@ -411,6 +479,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   if (Error error = BoundariesAtP(p, z, b)) return error;
   const MixtureAtComposition mixture(model_, z);
   const double Tmin = mixture.TripleTemperature(), Tmax = UpperTemperature(mixture);
+  if (b.bubbleBelowRange && D > b.dew.Dv) return BelowRange(p);
   if (b.found && D < b.bubble.Dl && D > b.dew.Dv) {
     // The temperature whose split fills the given volume: volume grows with temperature.
     const double v = 1 / D;
@@ -433,7 +502,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     return volumeGap(T, gap, slope);
   }
   // Single phase: p(T) at fixed density rises with T.
-  const bool liquid = b.found ? D >= b.bubble.Dl : D > mixture.CriticalDensity();
+  const bool liquid = b.found ? !b.bubbleBelowRange && D >= b.bubble.Dl : D > mixture.CriticalDensity();
   double lo = Tmin, hi = Tmax;
   if (b.found) (liquid ? hi : lo) = liquid ? b.bubble.T : b.dew.T;
   const auto pressureGap = [&](double T, double& gap, double& slope) {
@@ -453,7 +522,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L",
                          model_);
   out = SinglePhase(T, D, z, liquid);
-  return {};
+  return Stable(b, z, out);
 }
 
 Error MixtureFlash::PH(double p, double h, const Composition& z, FlashState& out) const {
@@ -478,7 +547,10 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
 
   double lo = mixture.TripleTemperature(), hi = UpperTemperature(mixture);
   bool liquid = false;
-  if (b.found) {
+  if (b.bubbleBelowRange) {
+    if (property(SinglePhase(b.dew.T, b.dew.Dv, z, false)) > value) return BelowRange(p);
+    lo = b.dew.T;
+  } else if (b.found) {
     const FlashState bubble = SinglePhase(b.bubble.T, b.bubble.Dl, z, true);
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
@@ -566,7 +638,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   if (error || std::abs(g) > 1e-7 * std::max(1.0, std::abs(value)))
     return {kOutOfRange, "the " + std::string(entropy ? "entropy" : "enthalpy") + " given at " +
                              std::to_string(p) + " kPa lies outside the range of " + model_.Name()};
-  return {};
+  return Stable(b, z, out);
 }
 
 }  // namespace fluidlib

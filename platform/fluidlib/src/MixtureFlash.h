@@ -26,9 +26,14 @@ class MixtureFlash {
   // The bubble and dew points at one temperature or pressure.
   struct Boundaries {
     bool found = false;  // false: no two-phase region there (supercritical)
+    // At low pressure the bubble point may lie below the range while the dew point does not:
+    // then only the vapour side is known.
+    bool bubbleBelowRange = false;
     MixtureEquilibrium bubble, dew;
   };
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
+  Error BelowRange(double p) const;
+  Error Stable(const Boundaries& b, const Composition& z, const FlashState& s) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
   // Where the last split of a search converged, to start the next one from.
