@@ -174,6 +174,11 @@ Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
     if (kph == 1 || kph == 2) return {};
   }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
+  // The same point again (a saturation call, then a flash at its density) is the same state.
+  if (lastZ_ == z && last.p > 0 && last.T == T && (kph == 1 || kph == 2)) {
+    out = last;
+    return {};
+  }
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(last.T - T) < 10;
   Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &last : nullptr);
   if (error && warm) error = MixtureSaturationAtT(model_, T, z, kph, out);
@@ -198,6 +203,10 @@ Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
     if (kph == 1 || kph == 2) return {};
   }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
+  if (lastZ_ == z && last.p == p && (kph == 1 || kph == 2)) {
+    out = last;
+    return {};
+  }
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(std::log(last.p / p)) < 0.3;
   Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &last : nullptr);
   if (error && warm) error = MixtureSaturationAtP(model_, p, z, kph, out);
@@ -450,6 +459,9 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   if (!b.found || D >= b.bubble.Dl || D <= b.dew.Dv) {
     const bool liquid = b.found ? D >= b.bubble.Dl : D > mixture.CriticalDensity();
     out = SinglePhase(T, D, z, liquid);
+    // At a boundary's own density the state is that saturated phase.
+    if (b.found && D == b.bubble.Dl) out.q = 0;
+    if (b.found && D == b.dew.Dv) out.q = 1;
     return Stable(b, z, out);
   }
   // The pressure whose split fills the given volume: volume falls as pressure rises.
