@@ -167,59 +167,98 @@ Error FollowBoundary(Solve solve, MixtureEquilibrium& out) {
 
 }  // namespace
 
+MixtureFlash::History& MixtureFlash::HistoryOf(int kph) const {
+  return kph == 1 ? bubbles_ : dews_;
+}
+
+// A start for the boundary at T or p (one of them zero): on the line through the last two
+// boundary points of the same kind and feed, or the last one alone.
+MixtureEquilibrium MixtureFlash::History::StartAt(double T, double p) const {
+  MixtureEquilibrium start = last;
+  if (!hasPrevious) return start;
+  const double step = T > 0 ? (last.T != previous.T ? (T - last.T) / (last.T - previous.T) : 0)
+                            : (last.p != previous.p ? std::log(p / last.p) / std::log(last.p / previous.p) : 0);
+  if (!(std::abs(step) <= 2)) return start;
+  const auto along = [step](double a, double b) { return a + step * (a - b); };
+  start.T = along(last.T, previous.T);
+  start.p = std::exp(along(std::log(last.p), std::log(previous.p)));
+  start.Dl = along(last.Dl, previous.Dl);
+  start.Dv = along(last.Dv, previous.Dv);
+  for (std::size_t i = 0; i < start.x.size(); ++i) {
+    if (last.x[i] > 0 && previous.x[i] > 0)
+      start.x[i] = std::exp(along(std::log(last.x[i]), std::log(previous.x[i])));
+    if (last.y[i] > 0 && previous.y[i] > 0)
+      start.y[i] = std::exp(along(std::log(last.y[i]), std::log(previous.y[i])));
+  }
+  if (!(start.Dl > 0 && start.Dv > 0)) return last;
+  return start;
+}
+
+void MixtureFlash::History::Record(const Composition& feed, const MixtureEquilibrium& found) {
+  hasPrevious = valid && z == feed && found.T != last.T && found.p != last.p;
+  previous = last;
+  valid = true;
+  z = feed;
+  last = found;
+}
+
 Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (kph != 1 && kph != 2) return MixtureSaturationAtT(model_, T, z, kph, out);
   if (atT_.Holds(T, z) && atT_.b.found) {
     out = kph == 1 ? atT_.b.bubble : atT_.b.dew;
-    if (kph == 1 || kph == 2) return {};
-  }
-  MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
-  // The same point again (a saturation call, then a flash at its density) is the same state.
-  if (lastZ_ == z && last.p > 0 && last.T == T && (kph == 1 || kph == 2)) {
-    out = last;
     return {};
   }
-  const bool warm = lastZ_ == z && last.p > 0 && std::abs(last.T - T) < 10;
-  Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &last : nullptr);
+  History& history = HistoryOf(kph);
+  const bool known = history.valid && history.z == z;
+  // The same point again (a saturation call, then a flash at its density) is the same state.
+  if (known && history.last.T == T) {
+    out = history.last;
+    return {};
+  }
+  const bool warm = known && std::abs(history.last.T - T) < 10;
+  const MixtureEquilibrium start = warm ? history.StartAt(T, 0) : MixtureEquilibrium{};
+  Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &start : nullptr);
   if (error && warm) error = MixtureSaturationAtT(model_, T, z, kph, out);
   if (error.code == kNoConvergence) {
     const double from = std::max(T - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1);
-    const auto solve = [&](double share, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
+    const auto solve = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
       const double at = share == 1 ? T : from + share * (T - from);
-      return MixtureSaturationAtT(model_, at, z, kph, found, start);
+      return MixtureSaturationAtT(model_, at, z, kph, found, begin);
     };
     if (from < T && !FollowBoundary(solve, out)) error = {};
   }
   if (error) return error;
-  lastZ_ = z;
-  last = out;
+  history.Record(z, out);
   return {};
 }
 
 Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (kph != 1 && kph != 2) return MixtureSaturationAtP(model_, p, z, kph, out);
   if (atP_.Holds(p, z) && atP_.b.found && !(kph == 1 && atP_.b.bubbleBelowRange)) {
     out = kph == 1 ? atP_.b.bubble : atP_.b.dew;
-    if (kph == 1 || kph == 2) return {};
-  }
-  MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
-  if (lastZ_ == z && last.p == p && (kph == 1 || kph == 2)) {
-    out = last;
     return {};
   }
-  const bool warm = lastZ_ == z && last.p > 0 && std::abs(std::log(last.p / p)) < 0.3;
-  Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &last : nullptr);
+  History& history = HistoryOf(kph);
+  const bool known = history.valid && history.z == z;
+  if (known && history.last.p == p) {
+    out = history.last;
+    return {};
+  }
+  const bool warm = known && std::abs(std::log(history.last.p / p)) < 0.3;
+  const MixtureEquilibrium start = warm ? history.StartAt(0, p) : MixtureEquilibrium{};
+  Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &start : nullptr);
   if (error && warm) error = MixtureSaturationAtP(model_, p, z, kph, out);
   if (error.code == kNoConvergence) {
-    const auto solve = [&](double share, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
+    const auto solve = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
       const double at = share == 1 ? p : p * std::pow(0.5, 1 - share);
-      return MixtureSaturationAtP(model_, at, z, kph, found, start);
+      return MixtureSaturationAtP(model_, at, z, kph, found, begin);
     };
     if (!FollowBoundary(solve, out)) error = {};
   }
   if (error) return error;
-  lastZ_ = z;
-  last = out;
+  history.Record(z, out);
   return {};
 }
 

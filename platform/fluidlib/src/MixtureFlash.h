@@ -88,8 +88,16 @@ class MixtureFlash {
     }
   };
   mutable Cache atP_, atT_;
-  mutable MixtureEquilibrium lastBubble_, lastDew_;
-  mutable Composition lastZ_{};
+  // The last two bubble points and the last two dew points found, of one feed.
+  struct History {
+    bool valid = false, hasPrevious = false;
+    Composition z{};
+    MixtureEquilibrium last, previous;
+    MixtureEquilibrium StartAt(double T, double p) const;
+    void Record(const Composition& feed, const MixtureEquilibrium& found);
+  };
+  History& HistoryOf(int kph) const;
+  mutable History bubbles_, dews_;
 };
 
 }  // namespace fluidlib
