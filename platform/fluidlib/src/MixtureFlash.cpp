@@ -204,58 +204,50 @@ void MixtureFlash::History::Record(const Composition& feed, const MixtureEquilib
 
 Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
-  if (kph != 1 && kph != 2) return MixtureSaturationAtT(model_, T, z, kph, out);
-  if (atT_.Holds(T, z) && atT_.b.found) {
-    out = kph == 1 ? atT_.b.bubble : atT_.b.dew;
-    return {};
-  }
-  History& history = HistoryOf(kph);
-  const bool known = history.valid && history.z == z;
-  // The same point again (a saturation call, then a flash at its density) is the same state.
-  if (known && history.last.T == T) {
-    out = history.last;
-    return {};
-  }
-  const bool warm = known && std::abs(history.last.T - T) < 10;
-  const MixtureEquilibrium start = warm ? history.StartAt(T, 0) : MixtureEquilibrium{};
-  Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &start : nullptr);
-  if (error && warm) error = MixtureSaturationAtT(model_, T, z, kph, out);
-  if (error.code == kNoConvergence) {
-    const double from = std::max(T - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1);
-    const auto solve = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
-      const double at = share == 1 ? T : from + share * (T - from);
-      return MixtureSaturationAtT(model_, at, z, kph, found, begin);
-    };
-    if (from < T && !FollowBoundary(solve, out)) error = {};
-  }
-  if (error) return error;
-  history.Record(z, out);
-  return {};
+  return Saturation(true, T, z, kph, out);
 }
 
 Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
-  if (kph != 1 && kph != 2) return MixtureSaturationAtP(model_, p, z, kph, out);
-  if (atP_.Holds(p, z) && atP_.b.found && !(kph == 1 && atP_.b.bubbleBelowRange)) {
-    out = kph == 1 ? atP_.b.bubble : atP_.b.dew;
+  return Saturation(false, p, z, kph, out);
+}
+
+Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int kph,
+                               MixtureEquilibrium& out) const {
+  const auto solve = [&](double at, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
+    return atT ? MixtureSaturationAtT(model_, at, z, kph, found, start)
+               : MixtureSaturationAtP(model_, at, z, kph, found, start);
+  };
+  if (kph != 1 && kph != 2) return solve(value, nullptr, out);
+  const Cache& cache = atT ? atT_ : atP_;
+  if (cache.Holds(value, z) && cache.b.found && !(kph == 1 && cache.b.bubbleBelowRange)) {
+    out = kph == 1 ? cache.b.bubble : cache.b.dew;
     return {};
   }
   History& history = HistoryOf(kph);
   const bool known = history.valid && history.z == z;
-  if (known && history.last.p == p) {
+  const double lastValue = atT ? history.last.T : history.last.p;
+  // The same point again (a saturation call, then a flash at its density) is the same state.
+  if (known && lastValue == value) {
     out = history.last;
     return {};
   }
-  const bool warm = known && std::abs(std::log(history.last.p / p)) < 0.3;
-  const MixtureEquilibrium start = warm ? history.StartAt(0, p) : MixtureEquilibrium{};
-  Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &start : nullptr);
-  if (error && warm) error = MixtureSaturationAtP(model_, p, z, kph, out);
+  const bool warm = known && (atT ? std::abs(lastValue - value) < 10
+                                  : std::abs(std::log(lastValue / value)) < 0.3);
+  const MixtureEquilibrium start =
+      warm ? history.StartAt(atT ? value : 0, atT ? 0 : value) : MixtureEquilibrium{};
+  Error error = solve(value, warm ? &start : nullptr, out);
+  if (error && warm) error = solve(value, nullptr, out);
   if (error.code == kNoConvergence) {
-    const auto solve = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
-      const double at = share == 1 ? p : p * std::pow(0.5, 1 - share);
-      return MixtureSaturationAtP(model_, at, z, kph, found, begin);
+    const double from = atT ? std::max(value - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1)
+                            : 0.5 * value;
+    const auto step = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
+      const double at = share == 1 ? value
+                        : atT      ? from + share * (value - from)
+                                   : value * std::pow(from / value, 1 - share);
+      return solve(at, begin, found);
     };
-    if (!FollowBoundary(solve, out)) error = {};
+    if (from < value && !FollowBoundary(step, out)) error = {};
   }
   if (error) return error;
   history.Record(z, out);

@@ -31,6 +31,10 @@ class MixtureFlash {
     bool bubbleBelowRange = false;
     MixtureEquilibrium bubble, dew;
   };
+  // Bubble or dew point at T (atT) or p, from the kept boundaries and history when they
+  // serve, else searched for.
+  Error Saturation(bool atT, double value, const Composition& z, int kph,
+                   MixtureEquilibrium& out) const;
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
   Error BelowRange(double p) const;
   Error Stable(const Boundaries& b, const Composition& z, const FlashState& s) const;
