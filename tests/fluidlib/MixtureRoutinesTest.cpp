@@ -73,8 +73,7 @@ TEST_F(MixtureRoutines, SaturationAndFlashesOfR404A) {
 }
 
 TEST_F(MixtureRoutines, FailureIsReportedWithItsMessage) {
-  double p = 300, h = 1e9, T = 0, D = 0, Dl = 0, Dv = 0, q = 0, e = 0, s = 0, cv = 0, cp = 0,
-         w = 0;
+  double p = 300, h = 1e9, T = 0, D = 0, Dl = 0, Dv = 0, q = 0, e = 0, s = 0, cv = 0, cp = 0, w = 0;
   Array x{}, y{};
   PHFLSHdll(&p, &h, z_.data(), &T, &D, &Dl, &Dv, x.data(), y.data(), &q, &e, &s, &cv, &cp, &w,
             &ierr_, herr_, FLUIDLIB_ERR_LENGTH);

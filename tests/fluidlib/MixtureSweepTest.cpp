@@ -34,7 +34,7 @@ TEST(MixtureSweep, PressureFlashesReturnTheTemperatureFlashState) {
         ASSERT_FALSE(mixture->FlashPS(p, tp.s, blend.z, ps));
         EXPECT_NEAR(ph.T, T, 1e-5);
         EXPECT_NEAR(ps.T, T, 1e-5);
-        EXPECT_EQ(ph.q > 0 && ph.q < 1, tp.q > 0 && tp.q < 1);
+        EXPECT_EQ(ph.q > 0 && ph.q<1, tp.q> 0 && tp.q < 1);
       }
     }
   }

@@ -176,8 +176,9 @@ MixtureFlash::History& MixtureFlash::HistoryOf(int kph) const {
 MixtureEquilibrium MixtureFlash::History::StartAt(double T, double p) const {
   MixtureEquilibrium start = last;
   if (!hasPrevious) return start;
-  const double step = T > 0 ? (last.T != previous.T ? (T - last.T) / (last.T - previous.T) : 0)
-                            : (last.p != previous.p ? std::log(p / last.p) / std::log(last.p / previous.p) : 0);
+  const double step =
+      T > 0 ? (last.T != previous.T ? (T - last.T) / (last.T - previous.T) : 0)
+            : (last.p != previous.p ? std::log(p / last.p) / std::log(last.p / previous.p) : 0);
   if (!(std::abs(step) <= 2)) return start;
   const auto along = [step](double a, double b) { return a + step * (a - b); };
   start.T = along(last.T, previous.T);
@@ -239,9 +240,11 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
   Error error = solve(value, warm ? &start : nullptr, out);
   if (error && warm) error = solve(value, nullptr, out);
   if (error.code == kNoConvergence) {
-    const double from = atT ? std::max(value - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1)
-                            : 0.5 * value;
-    const auto step = [&](double share, const MixtureEquilibrium* begin, MixtureEquilibrium& found) {
+    const double from =
+        atT ? std::max(value - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1)
+            : 0.5 * value;
+    const auto step = [&](double share, const MixtureEquilibrium* begin,
+                          MixtureEquilibrium& found) {
       const double at = share == 1 ? value
                         : atT      ? from + share * (value - from)
                                    : value * std::pow(from / value, 1 - share);
@@ -296,7 +299,8 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   if (!error) error = SaturationAtP(p, z, 2, out.dew);
   if (error) {
     const MixtureAtComposition mixture(model_, z);
-    const double pc = PressureAt(mixture, mixture.CriticalTemperature(), mixture.CriticalDensity()).p;
+    const double pc =
+        PressureAt(mixture, mixture.CriticalTemperature(), mixture.CriticalDensity()).p;
     if (p < 0.9 * pc) return error;
   } else {
     out.found = true;
@@ -343,8 +347,8 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
   } else {
     for (int i = 0; i < n; ++i) {
       if (z[i] == 0) continue;
-      lnK[i] = (1 - position) * std::log(b.bubble.y[i] / z[i]) +
-               position * std::log(z[i] / b.dew.x[i]);
+      lnK[i] =
+          (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
     }
   }
   Composition K{}, x{}, y{};
@@ -391,8 +395,8 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
       return {};
     }
   }
-  return NoConvergence("two-phase split at " + std::to_string(T) + " K and " + std::to_string(p) + " kPa",
-                       model_);
+  return NoConvergence(
+      "two-phase split at " + std::to_string(T) + " K and " + std::to_string(p) + " kPa", model_);
 }
 
 Error MixtureFlash::SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
@@ -401,8 +405,9 @@ Error MixtureFlash::SinglePhaseTP(double T, double p, const Composition& z, cons
   if (b.found) {
     const bool liquid = p >= b.bubble.p;
     double D = 0;
-    if (Error error = SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour,
-                                   D, liquid ? b.bubble.Dl : b.dew.Dv))
+    if (Error error =
+            SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D,
+                         liquid ? b.bubble.Dl : b.dew.Dv))
       return error;
     out = SinglePhase(T, D, z, liquid);
     return {};
@@ -425,10 +430,13 @@ namespace {
 Error CheckRange(const MixtureModel& model, const Composition& z, double T, double p) {
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
-  if (T != 0 && (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature()))
-    return {kOutOfRange, "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
+  if (T != 0 &&
+      (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature()))
+    return {kOutOfRange,
+            "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
   if (p != 0 && (!std::isfinite(p) || p <= 0 || p > mixture.MaximumPressure()))
-    return {kOutOfRange, "pressure " + std::to_string(p) + " kPa is outside the range of " + model.Name()};
+    return {kOutOfRange,
+            "pressure " + std::to_string(p) + " kPa is outside the range of " + model.Name()};
   return {};
 }
 
@@ -453,7 +461,8 @@ bool NewtonOnTemperatureAndDensity(const MixtureAtComposition& mixture, double p
     const PureState s = EvaluatePure(mixture, T, D);
     if (!(s.dpdD > 0)) return false;
     const double fp = s.p - p, fh = (entropy ? s.s : s.h) - value;
-    const double a = s.dpdT, b = s.dpdD, c = entropy ? s.dsdT : s.dhdT, d = entropy ? s.dsdD : s.dhdD;
+    const double a = s.dpdT, b = s.dpdD, c = entropy ? s.dsdT : s.dhdT,
+                 d = entropy ? s.dsdD : s.dhdD;
     const double det = a * d - b * c;
     if (!(std::abs(det) > 0) || !std::isfinite(det)) return false;
     const double dT = (b * fh - d * fp) / det, dD = (c * fp - a * fh) / det;
@@ -539,13 +548,14 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     double T = 0;
     if (FindRoot(volumeGap, b.bubble.T, b.dew.T, 1 / b.bubble.Dl - v, 1 / b.dew.Dv - v, start,
                  1e-11, T))
-      return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L",
-                           model_);
+      return NoConvergence(
+          "flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L", model_);
     double gap = 0, slope = 0;
     return volumeGap(T, gap, slope);
   }
   // Single phase: p(T) at fixed density rises with T.
-  const bool liquid = b.found ? !b.bubbleBelowRange && D >= b.bubble.Dl : D > mixture.CriticalDensity();
+  const bool liquid =
+      b.found ? !b.bubbleBelowRange && D >= b.bubble.Dl : D > mixture.CriticalDensity();
   double lo = Tmin, hi = Tmax;
   if (b.found) (liquid ? hi : lo) = liquid ? b.bubble.T : b.dew.T;
   const auto pressureGap = [&](double T, double& gap, double& slope) {
@@ -559,11 +569,12 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   pressureGap(hi, ghi, slope);
   if (!(glo <= 0 && ghi >= 0))
     return {kOutOfRange, "no state of " + model_.Name() + " at " + std::to_string(p) + " kPa and " +
-                             std::to_string(D) + " mol/L within the range of the equation of state"};
+                             std::to_string(D) +
+                             " mol/L within the range of the equation of state"};
   double T = 0;
   if (FindRoot(pressureGap, lo, hi, glo, ghi, 0.5 * (lo + hi), 1e-10, T))
-    return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L",
-                         model_);
+    return NoConvergence(
+        "flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L", model_);
   out = SinglePhase(T, D, z, liquid);
   return Stable(b, z, out);
 }
@@ -585,8 +596,8 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   if (Error error = BoundariesAtP(p, z, b)) return error;
   const MixtureAtComposition mixture(model_, z);
   const auto property = [entropy](const FlashState& s) { return entropy ? s.s : s.h; };
-  const std::string what = std::string(entropy ? "entropy" : "enthalpy") + " flash at " +
-                           std::to_string(p) + " kPa";
+  const std::string what =
+      std::string(entropy ? "entropy" : "enthalpy") + " flash at " + std::to_string(p) + " kPa";
 
   double lo = mixture.TripleTemperature(), hi = UpperTemperature(mixture);
   bool liquid = false;
@@ -611,7 +622,8 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
         vs = vb + (entropy ? atP_.placeS : atP_.placeH) * (vd - vb);
       }
       if (Ts > 0) {
-        const double local = value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
+        const double local =
+            value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
         if (local > 0 && std::isfinite(local)) slope = local;
       }
       const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
@@ -647,8 +659,8 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   const auto gap = [&](double T, double& g, double& slope) {
     FlashState s;
     if (b.found) {
-      if (Error error = SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour,
-                                     D, D))
+      if (Error error =
+              SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D, D))
         return error;
       s = SinglePhase(T, D, z, liquid);
     } else if (Error error = SinglePhaseTP(T, p, z, b, s)) {
@@ -663,8 +675,8 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   // the state lies within the range.
   double start = 0.5 * (lo + hi), glo = kNaN, ghi = kNaN, slope = 0;
   if (b.found) {
-    const FlashState edge = SinglePhase(liquid ? b.bubble.T : b.dew.T,
-                                        liquid ? b.bubble.Dl : b.dew.Dv, z, liquid);
+    const FlashState edge =
+        SinglePhase(liquid ? b.bubble.T : b.dew.T, liquid ? b.bubble.Dl : b.dew.Dv, z, liquid);
     const double g = property(edge) - value, cp = entropy ? edge.cp / edge.T : edge.cp;
     (liquid ? ghi : glo) = g;
     start = edge.T - g / cp;

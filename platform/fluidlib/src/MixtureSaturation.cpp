@@ -128,7 +128,8 @@ Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl
 
 Error CheckKind(int kph) {
   if (kph != 1 && kph != 2)
-    return {kBadArgument, "phase flag " + std::to_string(kph) + " is neither 1 (bubble) nor 2 (dew)"};
+    return {kBadArgument,
+            "phase flag " + std::to_string(kph) + " is neither 1 (bubble) nor 2 (dew)"};
   return {};
 }
 
@@ -159,7 +160,8 @@ double LnPressureEstimate(const MixtureModel& model, const Composition& z, doubl
 
 // d ln p / dT of the estimate, for the Newton slope at fixed pressure.
 double LnPressureSlope(const MixtureModel& model, const Composition& z, double T, bool bubble) {
-  return LnPressureEstimate(model, z, T + 0.5, bubble) - LnPressureEstimate(model, z, T - 0.5, bubble);
+  return LnPressureEstimate(model, z, T + 0.5, bubble) -
+         LnPressureEstimate(model, z, T - 0.5, bubble);
 }
 
 }  // namespace
@@ -170,8 +172,8 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
   if (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature())
-    return {kOutOfRange, "temperature " + std::to_string(T) + " K is outside the range of " +
-                             model.Name()};
+    return {kOutOfRange,
+            "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
   const bool bubble = kph == 1;
   const BoundaryProblem problem{model, z, bubble, true, T, bubble ? -1.0 : 1.0, 0.3};
   if (start && start->p > 0) {
@@ -201,8 +203,8 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
     T = 0.9 * mixture.CriticalTemperature();
     for (int it = 0; it < 50; ++it) {
       const double slope = LnPressureSlope(model, z, T, bubble);
-      const double step = std::clamp((LnPressureEstimate(model, z, T, bubble) - std::log(p)) / slope,
-                                     -30.0, 30.0);
+      const double step =
+          std::clamp((LnPressureEstimate(model, z, T, bubble) - std::log(p)) / slope, -30.0, 30.0);
       T = std::max(T - step, 0.5 * mixture.TripleTemperature());
       if (std::abs(step) < 1e-6) break;
     }
