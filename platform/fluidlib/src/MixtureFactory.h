@@ -11,8 +11,7 @@
 namespace fluidlib {
 
 // mixtureFile holds the binary interaction parameters; it is resolved like a fluid file.
-std::unique_ptr<Substance> MakeMixture(
-    std::vector<std::shared_ptr<const HelmholtzFluid>> components,
-    const std::filesystem::path& mixtureFile, Error& error);
+std::unique_ptr<Substance> MakeMixture(std::vector<std::shared_ptr<const HelmholtzFluid>> components,
+                                       const std::filesystem::path& mixtureFile, Error& error);
 
 }  // namespace fluidlib
