@@ -131,6 +131,59 @@ TEST_P(EachFluidFlash, StatesOnTheSaturationLine) {
   EXPECT_NEAR(offLiquid.T, sat.T, 1e-4);
 }
 
+// Close to the critical point the saturation line is still found, from either side, and the
+// critical point is the equation's own: the two phases merge there.
+TEST_P(EachFluidFlash, SaturationCloseToTheCriticalPoint) {
+  const auto fluid = test::LoadFluid(GetParam());
+  ASSERT_TRUE(fluid);
+  const double Tc = fluid->CriticalTemperature(), pc = fluid->CriticalPressure();
+  const double Dc = fluid->CriticalDensity();
+  for (const double fraction : {0.995, 0.9999}) {
+    PureSaturation byP, byT;
+    ASSERT_FALSE(SaturateAtP(*fluid, fraction * pc, byP)) << fraction;
+    EXPECT_LT(byP.T, Tc);
+    EXPECT_GT(byP.Dl, Dc);
+    EXPECT_LT(byP.Dv, Dc);
+    ASSERT_FALSE(SaturateAtT(*fluid, byP.T, byT));
+    EXPECT_NEAR(byT.p, fraction * pc, 1e-7 * pc);
+  }
+  const PureState critical = EvaluatePure(*fluid, Tc, Dc);
+  EXPECT_NEAR(critical.dpdD / (fluid->GasConstant() * Tc), 0, 1e-6);
+  EXPECT_NEAR(critical.p, pc, 1e-9 * pc);
+}
+
+// A sweep over pressures and enthalpies or entropies far beyond the cycle's: every answer is
+// either an error or a state that really has the given pressure and enthalpy or entropy.
+TEST_P(EachFluidFlash, SweepGivesTrueStatesOrErrors) {
+  const auto fluid = test::LoadFluid(GetParam());
+  ASSERT_TRUE(fluid);
+  const double M = fluid->MolarMass();
+  int answered = 0;
+  for (double p = 1; p < 2e5; p *= 2.2) {
+    for (double specific = -100; specific <= 900; specific += 50) {  // kJ/kg
+      FlashState ph, ps;
+      if (!PureFlashPH(*fluid, p, specific * M, ph)) {
+        ++answered;
+        EXPECT_TRUE(std::isfinite(ph.T) && std::isfinite(ph.D));
+        EXPECT_NEAR(ph.h, specific * M, 1e-6 * std::abs(specific * M) + 1e-3) << p;
+        if (ph.q < 0 || ph.q > 1) {
+          const PureState s = EvaluatePure(*fluid, ph.T, ph.D);
+          EXPECT_NEAR(s.p, p, 1e-6 * p) << "h " << specific;
+          EXPECT_NEAR(s.h, specific * M, 1e-6 * std::abs(specific * M) + 1e-3);
+          EXPECT_GT(s.dpdD, 0);
+        }
+      }
+      const double entropy = (specific / 200.0) * M;  // -0.5 to 4.5 kJ/(kg K)
+      if (!PureFlashPS(*fluid, p, entropy, ps) && (ps.q < 0 || ps.q > 1)) {
+        const PureState s = EvaluatePure(*fluid, ps.T, ps.D);
+        EXPECT_NEAR(s.p, p, 1e-6 * p) << "s " << entropy / M;
+        EXPECT_NEAR(s.s, entropy, 1e-6 * std::abs(entropy) + 1e-6);
+      }
+    }
+  }
+  EXPECT_GT(answered, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fluids, EachFluidFlash, ::testing::ValuesIn(test::kFluidFiles));
 
 // Above the critical point: one phase, quality marked supercritical.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FluidTestSupport.h"
+#include "PureFlash.h"
 #include "PureSaturation.h"
 #include "PureState.h"
 
@@ -78,6 +79,27 @@ TEST(ReferenceTables, R134aSaturatedVapourAtZeroCelsius) {
   const PureState v = EvaluatePure(*fluid, 273.15, sat.Dv);
   EXPECT_NEAR(v.h / fluid->MolarMass(), 398.60, 0.01);
   EXPECT_NEAR(v.s / fluid->MolarMass(), 1.7271, 1e-4);
+}
+
+// Superheated R-134a: enthalpy rises along isobars from the 50 degC state, as a textbook
+// superheat table (Moran and Shapiro type, 800 and 1200 kPa) gives them. That table rests on
+// an earlier formulation, hence 0.5 %.
+TEST(ReferenceTables, R134aSuperheatEnthalpyRise) {
+  const auto fluid = test::LoadFluid("R134a");
+  ASSERT_TRUE(fluid);
+  const struct {
+    double p, celsius, rise;  // kPa, degC, kJ/kg above the state at 50 degC
+  } cases[] = {{800, 60, 445.22 - 435.11},
+               {800, 80, 465.31 - 435.11},
+               {1200, 60, 438.21 - 426.84},
+               {1200, 80, 459.92 - 426.84}};
+  for (const auto& c : cases) {
+    FlashState base, hot;
+    ASSERT_FALSE(PureFlashTP(*fluid, 323.15, c.p, base));
+    ASSERT_FALSE(PureFlashTP(*fluid, c.celsius + 273.15, c.p, hot));
+    EXPECT_NEAR((hot.h - base.h) / fluid->MolarMass(), c.rise, 5e-3 * c.rise)
+        << c.p << " kPa, " << c.celsius << " degC";
+  }
 }
 
 // Superheated vapour: the enthalpy rise along an isobar equals the integral of cp over T

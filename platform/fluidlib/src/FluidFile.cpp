@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <system_error>
 
+#include "CriticalPoint.h"
 #include "ErrorCodes.h"
 #include "MultiparameterFluid.h"
 #include "ReferenceState.h"
@@ -194,6 +194,10 @@ std::shared_ptr<const HelmholtzFluid> FluidFileParser::Parse(std::istream& in, E
   auto fluid = std::make_shared<MultiparameterFluid>(constants_, ideal_, std::move(power_),
                                                      std::move(gaussian_), std::move(nonAnalytic_),
                                                      pressure_, liquidDensity_, vapourDensity_);
+  if (Error critical = LocateCriticalPoint(*fluid)) {
+    error = {kBadFluidFile, source_ + ": " + critical.message};
+    return nullptr;
+  }
   fluid->SetSaturationTable(BuildSaturationTable(*fluid));
   if (Error reference = ApplyIirReference(*fluid)) {
     error = {kBadFluidFile,

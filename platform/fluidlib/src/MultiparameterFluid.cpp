@@ -70,7 +70,7 @@ HelmholtzDerivatives MultiparameterFluid::Residual(double tau, double delta) con
     expDeltaL[l] = std::exp(-deltaL[l]);
   }
   constexpr std::size_t kTable = 64;
-  const bool tabled = distinctT_.size() <= kTable && maxD_ >= 0 && maxD_ < int(kTable);
+  const bool tabled = distinctT_.size() <= kTable && maxD_ < static_cast<int>(kTable);
   std::array<double, kTable> tauT{}, deltaD{};
   if (tabled) {
     for (std::size_t k = 0; k < distinctT_.size(); ++k) tauT[k] = std::exp(distinctT_[k] * lnTau);

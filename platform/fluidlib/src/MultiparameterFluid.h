@@ -85,6 +85,11 @@ class MultiparameterFluid final : public HelmholtzFluid {
   double SaturationTemperatureEstimate(double p) const override;
 
   void SetSaturationTable(SaturationTable table) { saturation_ = std::move(table); }
+  void SetCriticalPoint(double T, double p, double D) {
+    c_.criticalTemperature = T;
+    c_.criticalPressure = p;
+    c_.criticalDensity = D;
+  }
 
   // Shifts the ideal-gas part by c1 + c2 tau: moves s by -R c1 and h by R Tr c2.
   void AddReferenceOffsets(double c1, double c2);

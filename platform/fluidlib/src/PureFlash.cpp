@@ -84,7 +84,9 @@ Error PureFlashTP(const HelmholtzFluid& fluid, double T, double p, FlashState& o
   if (Error error = CheckTemperature(fluid, T)) return error;
   if (Error error = CheckPressure(fluid, p)) return error;
   SinglePhase phase = SinglePhase::Vapour;
-  if (T < fluid.CriticalTemperature()) {
+  if (p >= fluid.CriticalPressure()) {
+    phase = SinglePhase::Liquid;  // compressed liquid, or one phase above Tc
+  } else if (T < fluid.CriticalTemperature()) {
     const double estimate = fluid.SaturationPressureEstimate(T);
     if (p > (1 + kPressureMargin) * estimate) {
       phase = SinglePhase::Liquid;

@@ -54,7 +54,11 @@ bool BelowTriplePoint(const HelmholtzFluid& fluid, double p) {
 }
 
 FlashState SinglePhaseState(const HelmholtzFluid& fluid, double T, double D, SinglePhase phase) {
-  const PureState s = EvaluatePure(fluid, T, D);
+  return SinglePhaseState(fluid, EvaluatePure(fluid, T, D), phase);
+}
+
+FlashState SinglePhaseState(const HelmholtzFluid& fluid, const PureState& s, SinglePhase phase) {
+  const double T = s.T, D = s.D;
   double q = phase == SinglePhase::Liquid ? kQualitySubcooled : kQualitySuperheated;
   if (T >= fluid.CriticalTemperature())
     q = s.p >= fluid.CriticalPressure() ? kQualitySupercritical : kQualitySuperheated;

@@ -3,6 +3,7 @@
 
 #include "HelmholtzFluid.h"
 #include "PureSaturation.h"
+#include "PureState.h"
 #include "Substance.h"
 
 namespace fluidlib {
@@ -19,6 +20,7 @@ bool BelowTriplePoint(const HelmholtzFluid& fluid, double p);
 // A single-phase state; the quality sentinel comes from the phase, or from T and p above
 // the critical point.
 FlashState SinglePhaseState(const HelmholtzFluid& fluid, double T, double D, SinglePhase phase);
+FlashState SinglePhaseState(const HelmholtzFluid& fluid, const PureState& state, SinglePhase phase);
 
 // A state on the saturation boundary evaluated as the phase it belongs to (q = 0 or 1).
 FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat, bool vapour);

@@ -26,6 +26,7 @@ struct Bracket {
   double lo, hi;
   SinglePhase phase;
   double startT, startD;
+  const PureState* start = nullptr;  // the state at (startT, startD) when already evaluated
 };
 
 bool Converged(const Target& target, double f1, double f2, double p, double value) {
@@ -42,11 +43,10 @@ bool Settled(double dT, double dD, double T, double D, double f1, double f2, dou
 
 // Newton in (T, D) on p and the target; the answer must stay in the bracket's phase.
 bool NewtonInTD(const HelmholtzFluid& fluid, const Target& target, double p, double value,
-                const Bracket& b, double& T, double& D) {
-  T = b.startT;
-  D = b.startD;
+                const Bracket& b, PureState& s) {
+  double T = b.startT, D = b.startD;
   for (int it = 0; it < 30; ++it) {
-    const PureState s = EvaluatePure(fluid, T, D);
+    s = it == 0 && b.start ? *b.start : EvaluatePure(fluid, T, D);
     const double f1 = s.p - p, f2 = s.*target.value - value;
     if (Converged(target, f1, f2, p, value))
       return s.dpdD > 0 && T >= b.lo * (1 - 1e-9) && T <= b.hi * (1 + 1e-9);
@@ -69,7 +69,7 @@ bool NewtonInTD(const HelmholtzFluid& fluid, const Target& target, double p, dou
 // Safe fallback: along the isobar the target rises with T; search T in the bracket with the
 // density of the bracket's phase at each step.
 Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, double value,
-                   Bracket b, double& T, double& D) {
+                   Bracket b, PureState& result) {
   const auto root = b.phase == SinglePhase::Liquid ? DensityRoot::Liquid : DensityRoot::Vapour;
   const auto at = [&](double t, PureState& s) -> Error {
     double d = 0;
@@ -90,8 +90,7 @@ Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, 
     if (Error error = at(x, s)) return error;
     const double f = s.*target.value - value;
     if (std::abs(f) <= 1e-11 * (std::abs(value) + target.scale)) {
-      T = x;
-      D = s.D;
+      result = s;
       return {};
     }
     (f > 0 ? b.hi : b.lo) = x;
@@ -100,8 +99,7 @@ Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, 
     double next = slope > 0 ? x - f / slope : -1;
     if (!(next > b.lo && next < b.hi)) next = 0.5 * (b.lo + b.hi);
     if (b.hi - b.lo <= 1e-13 * b.hi) {
-      T = x;
-      D = s.D;
+      result = s;
       return {};
     }
     x = next;
@@ -117,13 +115,15 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
   if (!std::isfinite(value)) return {kOutOfRange, std::string(target.name) + " is not a number"};
   const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
   Bracket b{fluid.TripleTemperature(), Tmax, SinglePhase::Vapour, 0, 0};
+  PureState l, v;  // the saturated states, outliving the bracket that points at them
   if (BelowTriplePoint(fluid, p)) {
     b.startT = fluid.TripleTemperature();
     b.startD = p / (fluid.GasConstant() * b.startT);
   } else if (p < fluid.CriticalPressure()) {
     PureSaturation sat;
     if (Error error = SaturateAtP(fluid, p, sat)) return error;
-    const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);
+    l = EvaluatePure(fluid, sat.T, sat.Dl);
+    v = EvaluatePure(fluid, sat.T, sat.Dv);
     const double xl = l.*target.value, xv = v.*target.value;
     if (value >= xl && value <= xv) {
       out = TwoPhaseState(fluid, sat, (value - xl) / (xv - xl));
@@ -131,9 +131,9 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
       return {};
     }
     if (value < xl) {
-      b = {fluid.TripleTemperature(), sat.T, SinglePhase::Liquid, sat.T, sat.Dl};
+      b = {fluid.TripleTemperature(), sat.T, SinglePhase::Liquid, sat.T, sat.Dl, &l};
     } else {
-      b = {sat.T, Tmax, SinglePhase::Vapour, sat.T, sat.Dv};
+      b = {sat.T, Tmax, SinglePhase::Vapour, sat.T, sat.Dv, &v};
     }
   } else {
     // Above the critical pressure: start from the critical point's neighbourhood.
@@ -141,15 +141,15 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
     b.startT = fluid.CriticalTemperature();
     b.startD = fluid.CriticalDensity();
   }
-  double T = 0, D = 0;
-  if (!NewtonInTD(fluid, target, p, value, b, T, D)) {
+  PureState state;
+  if (!NewtonInTD(fluid, target, p, value, b, state)) {
     // Above pc the isobar has one root per temperature: compressed liquid below Tc.
     if (p >= fluid.CriticalPressure()) b.phase = SinglePhase::Liquid;
-    if (Error error = SearchIsobar(fluid, target, p, value, b, T, D)) return error;
+    if (Error error = SearchIsobar(fluid, target, p, value, b, state)) return error;
   }
   if (p >= fluid.CriticalPressure())
-    b.phase = T < fluid.CriticalTemperature() ? SinglePhase::Liquid : SinglePhase::Vapour;
-  out = SinglePhaseState(fluid, T, D, b.phase);
+    b.phase = state.T < fluid.CriticalTemperature() ? SinglePhase::Liquid : SinglePhase::Vapour;
+  out = SinglePhaseState(fluid, state, b.phase);
   out.p = p;
   return {};
 }

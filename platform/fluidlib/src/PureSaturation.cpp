@@ -1,5 +1,6 @@
 #include "PureSaturation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,16 @@ constexpr int kMaxIterations = 100;
 
 std::string Kelvin(double T) {
   return std::to_string(T) + " K";
+}
+
+// A liquid and a vapour, each mechanically stable, on their own sides of the critical
+// density: not one phase twice, nor a root inside the spinodal.
+// rl and rv: the residual part at (or within rounding of) dl and dv.
+bool IsCoexistence(const HelmholtzFluid& fluid, double dl, double dv,
+                   const HelmholtzDerivatives& rl, const HelmholtzDerivatives& rv) {
+  const double dc = fluid.CriticalDensity() / fluid.ReducingDensity();
+  if (!(dl > dc && dv < dc && dv > 0)) return false;
+  return 1 + 2 * dl * rl.a_d + dl * dl * rl.a_dd > 0 && 1 + 2 * dv * rv.a_d + dv * dv * rv.a_dd > 0;
 }
 
 // Newton on the two reduced densities for equal pressure and Gibbs energy (the method of
@@ -28,7 +39,7 @@ Error SaturateFrom(const HelmholtzFluid& fluid, double T, double dl, double dv,
     // Rounding in the liquid's pressure bounds how small dJ can get; a step that no longer
     // moves the densities ends the iteration as well.
     if ((std::abs(dJ) <= 1e-10 * std::abs(Jv) && std::abs(dK) <= 1e-10) || settled) {
-      if (std::abs(dl - dv) < 1e-6 * dl) break;  // collapsed onto one phase
+      if (!IsCoexistence(fluid, dl, dv, rl, rv)) break;
       out.T = T;
       out.Dl = dl * fluid.ReducingDensity();
       out.Dv = dv * fluid.ReducingDensity();
@@ -91,7 +102,7 @@ bool SaturateAtPDirect(const HelmholtzFluid& fluid, double p, PureSaturation& ou
     // Quadratic convergence: after a step this small the error is far below rounding.
     if (std::abs(dT) <= 1e-9 * T && std::abs(stepL) <= 1e-9 * dl && std::abs(stepV) <= 1e-9 * dv) {
       if (T >= fluid.CriticalTemperature() || T < fluid.TripleTemperature() * (1 - 1e-9) ||
-          dl - dv < 1e-6 * dl)
+          !IsCoexistence(fluid, dl, dv, rl, rv))
         return false;
       out = {T, p, dl * Dr, dv * Dr};
       return true;
@@ -110,6 +121,29 @@ Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
 
 }  // namespace
 
+// Close to the critical point the estimates are too rough a start: walk towards T from
+// further below, halving the distance to Tc at each step and starting from the last answer.
+Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
+  const double Tc = fluid.CriticalTemperature(), Dr = fluid.ReducingDensity();
+  double Tk = std::max(0.98 * Tc, fluid.TripleTemperature());
+  if (Tk >= T) return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
+  PureSaturation step;
+  if (Error error = SaturateFrom(fluid, Tk, fluid.SaturatedLiquidDensityEstimate(Tk) / Dr,
+                                 fluid.SaturatedVapourDensityEstimate(Tk) / Dr, step))
+    return error;
+  for (int k = 0; k < 60; ++k) {
+    const double next = std::min(T, Tc - 0.5 * (Tc - Tk));
+    const PureSaturation from = step;
+    if (Error error = SaturateFrom(fluid, next, from.Dl / Dr, from.Dv / Dr, step)) return error;
+    Tk = next;
+    if (Tk == T) {
+      out = step;
+      return {};
+    }
+  }
+  return {kNoConvergence, "saturation at " + Kelvin(T) + " did not converge"};
+}
+
 Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
   if (Error error = CheckSaturationTemperature(fluid, T)) return error;
   const double Dr = fluid.ReducingDensity();
@@ -119,7 +153,9 @@ Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
     dl = 1.5;
     dv = 0.5;
   }
-  return SaturateFrom(fluid, T, dl, dv, out);
+  Error error = SaturateFrom(fluid, T, dl, dv, out);
+  if (error && T > 0.98 * fluid.CriticalTemperature()) return SaturateNearCritical(fluid, T, out);
+  return error;
 }
 
 Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
