@@ -141,3 +141,29 @@ TEST(MixtureFlashNearCritical, FreshPressureFlashFindsTheSplit) {
 
 }  // namespace
 }  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// A binary with one fraction 1 is that pure fluid, also inside the dome where bubble and dew
+// points coincide.
+TEST(MixtureFlashPureLimit, TwoPhaseStatesAreThePureFluids) {
+  const auto mixture = test::LoadMixture({"R125", "R143a"});
+  const auto r125 = test::LoadFluid("R125");
+  ASSERT_TRUE(mixture && r125);
+  const Composition z{1, 0};
+  for (double h : {20000.0, 25000.0, 30000.0}) {
+    FlashState pure, mixed;
+    ASSERT_FALSE(PureFlashPH(*r125, 500, h, pure));
+    ASSERT_FALSE(mixture->FlashPH(500, h, z, mixed)) << h;
+    EXPECT_NEAR(mixed.T, pure.T, 1e-6) << h;
+    EXPECT_NEAR(mixed.D, pure.D, 1e-6 * pure.D) << h;
+    EXPECT_EQ(mixed.q > 0 && mixed.q<1, pure.q> 0 && pure.q < 1) << h;
+    if (pure.q > 0 && pure.q < 1) {
+      EXPECT_NEAR(mixed.q, pure.q, 1e-6) << h;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fluidlib

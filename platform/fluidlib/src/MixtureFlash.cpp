@@ -140,6 +140,25 @@ Error MixtureFlash::Stable(const Boundaries& b, const Composition& z, const Flas
                               " kPa, where the mixture splits (critical region)"};
 }
 
+FlashState MixtureFlash::Lever(const Boundaries& b, const Composition& z, double q) const {
+  const MixtureAtComposition mixture(model_, z);
+  const PureState l = EvaluatePure(mixture, b.bubble.T, b.bubble.Dl);
+  const PureState v = EvaluatePure(mixture, b.dew.T, b.dew.Dv);
+  FlashState out;
+  out.T = b.bubble.T;
+  out.p = b.bubble.p;
+  out.q = q;
+  out.Dl = l.D;
+  out.Dv = v.D;
+  out.D = 1 / ((1 - q) / l.D + q / v.D);
+  out.e = (1 - q) * l.e + q * v.e;
+  out.h = (1 - q) * l.h + q * v.h;
+  out.s = (1 - q) * l.s + q * v.s;
+  out.cv = out.cp = out.w = kUndefinedProperty;
+  out.x = out.y = z;
+  return out;
+}
+
 Error MixtureFlash::BelowRange(double p) const {
   return {kOutOfRange, "at " + std::to_string(p) + " kPa the two-phase region of " + model_.Name() +
                            " reaches below the range of the equation of state"};
@@ -506,6 +525,10 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   }
   // The pressure whose split fills the given volume: volume falls as pressure rises.
   const double v = 1 / D;
+  if (b.bubble.p - b.dew.p <= 1e-9 * b.bubble.p) {
+    out = Lever(b, z, (v - 1 / b.bubble.Dl) / (1 / b.dew.Dv - 1 / b.bubble.Dl));
+    return {};
+  }
   const double lo = std::log(b.dew.p), hi = std::log(b.bubble.p);
   SplitStart split;
   const auto volumeGap = [&](double lnp, double& gap, double& slope) {
@@ -535,6 +558,10 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   if (b.found && D < b.bubble.Dl && D > b.dew.Dv) {
     // The temperature whose split fills the given volume: volume grows with temperature.
     const double v = 1 / D;
+    if (b.dew.T - b.bubble.T <= 1e-9 * b.bubble.T) {
+      out = Lever(b, z, (v - 1 / b.bubble.Dl) / (1 / b.dew.Dv - 1 / b.bubble.Dl));
+      return {};
+    }
     SplitStart split;
     const auto volumeGap = [&](double T, double& gap, double& slope) {
       const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
@@ -608,6 +635,10 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState bubble = SinglePhase(b.bubble.T, b.bubble.Dl, z, true);
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
+    if (value > vb && value < vd && b.dew.T - b.bubble.T <= 1e-9 * b.bubble.T) {
+      out = Lever(b, z, (value - vb) / (vd - vb));
+      return {};
+    }
     if (value > vb && value < vd) {
       // Start on the line through the boundaries and the last two-phase state found at this
       // pressure, or one placed as the last was at another pressure.

@@ -37,6 +37,9 @@ class MixtureFlash {
                    MixtureEquilibrium& out) const;
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
   Error BelowRange(double p) const;
+  // A feed whose boundaries coincide (a pure limit): two-phase states by the lever rule
+  // between the saturated liquid and vapour, vapour fraction q.
+  FlashState Lever(const Boundaries& b, const Composition& z, double q) const;
   Error Stable(const Boundaries& b, const Composition& z, const FlashState& s) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
