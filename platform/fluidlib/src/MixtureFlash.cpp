@@ -240,7 +240,7 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
   };
   if (kph != 1 && kph != 2) return solve(value, nullptr, out);
   const Cache& cache = atT ? atT_ : atP_;
-  if (cache.Holds(value, z) && cache.b.found && !(kph == 1 && cache.b.bubbleBelowRange)) {
+  if (cache.Holds(value, z) && cache.b.found && !(kph == 1 && cache.b.vapourSideOnly)) {
     out = kph == 1 ? cache.b.bubble : cache.b.dew;
     return {};
   }
@@ -305,7 +305,7 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   if (error.code == kOutOfRange) {
     const Error dew = SaturationAtP(p, z, 2, out.dew);
     if (!dew) {
-      out.found = out.bubbleBelowRange = true;
+      out.found = out.vapourSideOnly = true;
     } else {
       // Both boundaries below the range: every state in range at this pressure is vapour.
       const MixtureAtComposition mixture(model_, z);
@@ -554,7 +554,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   if (Error error = BoundariesAtP(p, z, b)) return error;
   const MixtureAtComposition mixture(model_, z);
   const double Tmin = mixture.TripleTemperature(), Tmax = UpperTemperature(mixture);
-  if (b.bubbleBelowRange && D > b.dew.Dv) return BelowRange(p);
+  if (b.vapourSideOnly && D > b.dew.Dv) return BelowRange(p);
   if (b.found && D < b.bubble.Dl && D > b.dew.Dv) {
     // The temperature whose split fills the given volume: volume grows with temperature.
     const double v = 1 / D;
@@ -582,7 +582,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   }
   // Single phase: p(T) at fixed density rises with T.
   const bool liquid =
-      b.found ? !b.bubbleBelowRange && D >= b.bubble.Dl : D > mixture.CriticalDensity();
+      b.found ? !b.vapourSideOnly && D >= b.bubble.Dl : D > mixture.CriticalDensity();
   double lo = Tmin, hi = Tmax;
   if (b.found) (liquid ? hi : lo) = liquid ? b.bubble.T : b.dew.T;
   const auto pressureGap = [&](double T, double& gap, double& slope) {
@@ -619,16 +619,21 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   if (Error error = CheckRange(model_, z, 0, p)) return error;
   if (!std::isfinite(value))
     return {kBadArgument, std::string(entropy ? "entropy" : "enthalpy") + " is not a number"};
-  Boundaries b;
-  if (Error error = BoundariesAtP(p, z, b)) return error;
-  const MixtureAtComposition mixture(model_, z);
   const auto property = [entropy](const FlashState& s) { return entropy ? s.s : s.h; };
+  Boundaries b;
+  // At a new pressure a vapour state needs the dew point alone.
+  if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
+      property(SinglePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
+    b.found = b.vapourSideOnly = true;
+  else if (Error error = BoundariesAtP(p, z, b))
+    return error;
+  const MixtureAtComposition mixture(model_, z);
   const std::string what =
       std::string(entropy ? "entropy" : "enthalpy") + " flash at " + std::to_string(p) + " kPa";
 
   double lo = mixture.TripleTemperature(), hi = UpperTemperature(mixture);
   bool liquid = false;
-  if (b.bubbleBelowRange) {
+  if (b.vapourSideOnly) {
     if (property(SinglePhase(b.dew.T, b.dew.Dv, z, false)) > value) return BelowRange(p);
     lo = b.dew.T;
   } else if (b.found) {

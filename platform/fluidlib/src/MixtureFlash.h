@@ -26,9 +26,9 @@ class MixtureFlash {
   // The bubble and dew points at one temperature or pressure.
   struct Boundaries {
     bool found = false;  // false: no two-phase region there (supercritical)
-    // At low pressure the bubble point may lie below the range while the dew point does not:
-    // then only the vapour side is known.
-    bool bubbleBelowRange = false;
+    // Only the dew point is known: at low pressure the bubble point may lie below the range
+    // while the dew point does not, and a vapour state needs no bubble point.
+    bool vapourSideOnly = false;
     MixtureEquilibrium bubble, dew;
   };
   // Bubble or dew point at T (atT) or p, from the kept boundaries and history when they
