@@ -8,7 +8,6 @@
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MixtureAtComposition.h"
-#include "MixtureStability.h"
 #include "PureFlash.h"
 #include "PureState.h"
 
@@ -70,382 +69,6 @@ Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double 
   return {kNoConvergence, "no convergence"};
 }
 
-// Vapour fraction of the Rachford-Rice equation sum z (K - 1) / (1 + beta (K - 1)) = 0,
-// solved where its poles allow; outside 0..1 the feed does not split at these K.
-double RachfordRice(int n, const Composition& z, const Composition& K) {
-  double kMin = 1e300, kMax = 0;
-  for (int i = 0; i < n; ++i) {
-    if (z[i] == 0) continue;
-    kMin = std::min(kMin, K[i]);
-    kMax = std::max(kMax, K[i]);
-  }
-  if (kMax <= 1) return 0;
-  if (kMin >= 1) return 1;
-  double lo = 1 / (1 - kMax), hi = 1 / (1 - kMin);
-  double beta = std::clamp(0.5, lo + 1e-12 * (hi - lo), hi - 1e-12 * (hi - lo));
-  for (int it = 0; it < 100; ++it) {
-    double g = 0, dg = 0;
-    for (int i = 0; i < n; ++i) {
-      const double d = 1 + beta * (K[i] - 1);
-      g += z[i] * (K[i] - 1) / d;
-      dg -= z[i] * (K[i] - 1) * (K[i] - 1) / (d * d);
-    }
-    (g > 0 ? lo : hi) = beta;  // g falls with beta
-    double next = beta - g / dg;
-    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(next - beta) <= 1e-15 * std::max(1.0, std::abs(beta))) return next;
-    beta = next;
-  }
-  return beta;
-}
-
-Error NoConvergence(const std::string& what, const MixtureModel& model) {
-  return {kNoConvergence, "the " + what + " of " + model.Name() + " did not converge"};
-}
-
-FlashState FromPhase(const PureState& s) {
-  FlashState out;
-  out.T = s.T;
-  out.p = s.p;
-  out.D = s.D;
-  out.e = s.e;
-  out.h = s.h;
-  out.s = s.s;
-  out.cv = s.cv;
-  out.cp = s.cp;
-  out.w = s.w;
-  return out;
-}
-
-}  // namespace
-
-FlashState MixtureFlash::SinglePhase(double T, double D, const Composition& z, bool liquid) const {
-  const MixtureAtComposition mixture(model_, z);
-  FlashState out = FromPhase(EvaluatePure(mixture, T, D));
-  out.q = liquid ? kQualitySubcooled : kQualitySuperheated;
-  const double Tc = mixture.CriticalTemperature();
-  if (T >= Tc && out.p >= PressureAt(mixture, Tc, mixture.CriticalDensity()).p)
-    out.q = kQualitySupercritical;
-  (liquid ? out.Dl : out.Dv) = D;
-  out.x = out.y = z;
-  return out;
-}
-
-Error MixtureFlash::Stable(const Boundaries& b, const Composition& z, const FlashState& s) const {
-  // Without boundaries the phase was not decided by them: a state that would split is
-  // refused rather than returned as one phase.
-  if (b.found || IsStableState(model_, s.T, s.p, s.D, z)) return {};
-  return {kNoConvergence, "no phase boundary of " + model_.Name() + " found near " +
-                              std::to_string(s.T) + " K and " + std::to_string(s.p) +
-                              " kPa, where the mixture splits (critical region)"};
-}
-
-FlashState MixtureFlash::Lever(const Boundaries& b, const Composition& z, double q) const {
-  const MixtureAtComposition mixture(model_, z);
-  const PureState l = EvaluatePure(mixture, b.bubble.T, b.bubble.Dl);
-  const PureState v = EvaluatePure(mixture, b.dew.T, b.dew.Dv);
-  FlashState out;
-  out.T = b.bubble.T;
-  out.p = b.bubble.p;
-  out.q = q;
-  out.Dl = l.D;
-  out.Dv = v.D;
-  out.D = 1 / ((1 - q) / l.D + q / v.D);
-  out.e = (1 - q) * l.e + q * v.e;
-  out.h = (1 - q) * l.h + q * v.h;
-  out.s = (1 - q) * l.s + q * v.s;
-  out.cv = out.cp = out.w = kUndefinedProperty;
-  out.x = out.y = z;
-  return out;
-}
-
-Error MixtureFlash::BelowRange(double p) const {
-  return {kOutOfRange, "at " + std::to_string(p) + " kPa the two-phase region of " + model_.Name() +
-                           " reaches below the range of the equation of state"};
-}
-
-namespace {
-
-// Near the critical region a search from Raoult's law may fall onto the trivial solution.
-// Then the boundary is followed instead from where a cold start is safe (share 0) to the
-// point asked for (share 1), each step started from the last; solve(share, start, out) finds
-// one point.
-template <class Solve>
-Error FollowBoundary(Solve solve, MixtureEquilibrium& out) {
-  MixtureEquilibrium step;
-  if (Error error = solve(0.0, nullptr, step)) return error;
-  constexpr int kSteps = 12;
-  for (int k = 1; k <= kSteps; ++k) {
-    MixtureEquilibrium next;
-    if (Error error = solve(static_cast<double>(k) / kSteps, &step, next)) return error;
-    step = next;
-  }
-  out = step;
-  return {};
-}
-
-}  // namespace
-
-MixtureFlash::History& MixtureFlash::HistoryOf(int kph) const {
-  return kph == 1 ? bubbles_ : dews_;
-}
-
-// A start for the boundary at T or p (one of them zero): on the line through the last two
-// boundary points of the same kind and feed, or the last one alone.
-MixtureEquilibrium MixtureFlash::History::StartAt(double T, double p) const {
-  MixtureEquilibrium start = last;
-  if (!hasPrevious) return start;
-  const double step =
-      T > 0 ? (last.T != previous.T ? (T - last.T) / (last.T - previous.T) : 0)
-            : (last.p != previous.p ? std::log(p / last.p) / std::log(last.p / previous.p) : 0);
-  if (!(std::abs(step) <= 2)) return start;
-  const auto along = [step](double a, double b) { return a + step * (a - b); };
-  start.T = along(last.T, previous.T);
-  start.p = std::exp(along(std::log(last.p), std::log(previous.p)));
-  start.Dl = along(last.Dl, previous.Dl);
-  start.Dv = along(last.Dv, previous.Dv);
-  for (std::size_t i = 0; i < start.x.size(); ++i) {
-    if (last.x[i] > 0 && previous.x[i] > 0)
-      start.x[i] = std::exp(along(std::log(last.x[i]), std::log(previous.x[i])));
-    if (last.y[i] > 0 && previous.y[i] > 0)
-      start.y[i] = std::exp(along(std::log(last.y[i]), std::log(previous.y[i])));
-  }
-  if (!(start.Dl > 0 && start.Dv > 0)) return last;
-  return start;
-}
-
-void MixtureFlash::History::Record(const Composition& feed, const MixtureEquilibrium& found) {
-  hasPrevious = valid && z == feed && found.T != last.T && found.p != last.p;
-  previous = last;
-  valid = true;
-  z = feed;
-  last = found;
-}
-
-Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
-                                  MixtureEquilibrium& out) const {
-  return Saturation(true, T, z, kph, out);
-}
-
-Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
-                                  MixtureEquilibrium& out) const {
-  return Saturation(false, p, z, kph, out);
-}
-
-Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int kph,
-                               MixtureEquilibrium& out) const {
-  const auto solve = [&](double at, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
-    return atT ? MixtureSaturationAtT(model_, at, z, kph, found, start)
-               : MixtureSaturationAtP(model_, at, z, kph, found, start);
-  };
-  if (kph != 1 && kph != 2) return solve(value, nullptr, out);
-  const Cache& cache = atT ? atT_ : atP_;
-  if (cache.Holds(value, z) && cache.b.found && !(kph == 1 && cache.b.vapourSideOnly)) {
-    out = kph == 1 ? cache.b.bubble : cache.b.dew;
-    return {};
-  }
-  History& history = HistoryOf(kph);
-  const bool known = history.valid && history.z == z;
-  const double lastValue = atT ? history.last.T : history.last.p;
-  // The same point again (a saturation call, then a flash at its density) is the same state.
-  if (known && lastValue == value) {
-    out = history.last;
-    return {};
-  }
-  const bool warm = known && (atT ? std::abs(lastValue - value) < 10
-                                  : std::abs(std::log(lastValue / value)) < 0.3);
-  const MixtureEquilibrium start =
-      warm ? history.StartAt(atT ? value : 0, atT ? 0 : value) : MixtureEquilibrium{};
-  Error error = solve(value, warm ? &start : nullptr, out);
-  if (error && warm) error = solve(value, nullptr, out);
-  if (error.code == kNoConvergence) {
-    const double from =
-        atT ? std::max(value - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1)
-            : 0.5 * value;
-    const auto step = [&](double share, const MixtureEquilibrium* begin,
-                          MixtureEquilibrium& found) {
-      const double at = share == 1 ? value
-                        : atT      ? from + share * (value - from)
-                                   : value * std::pow(from / value, 1 - share);
-      return solve(at, begin, found);
-    };
-    if (from < value && !FollowBoundary(step, out)) error = {};
-  }
-  if (error) return error;
-  history.Record(z, out);
-  return {};
-}
-
-Error MixtureFlash::BoundariesAtT(double T, const Composition& z, Boundaries& out) const {
-  if (atT_.Holds(T, z)) {
-    out = atT_.b;
-    return {};
-  }
-  out = {};
-  Error error = SaturationAtT(T, z, 1, out.bubble);
-  if (!error) error = SaturationAtT(T, z, 2, out.dew);
-  if (error) {
-    // Near and above the critical temperature there is no boundary to find.
-    const MixtureAtComposition mixture(model_, z);
-    if (T < 0.97 * mixture.CriticalTemperature()) return error;
-  } else {
-    out.found = true;
-  }
-  atT_.Store(T, z, out);
-  return {};
-}
-
-Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& out) const {
-  if (atP_.Holds(p, z)) {
-    out = atP_.b;
-    return {};
-  }
-  out = {};
-  Error error = SaturationAtP(p, z, 1, out.bubble);
-  if (error.code == kOutOfRange) {
-    const Error dew = SaturationAtP(p, z, 2, out.dew);
-    if (!dew) {
-      out.found = out.vapourSideOnly = true;
-    } else {
-      // Both boundaries below the range: every state in range at this pressure is vapour.
-      const MixtureAtComposition mixture(model_, z);
-      if (dew.code != kOutOfRange || !(out.dew.T < mixture.TripleTemperature())) return error;
-      out = {};
-    }
-    atP_.Store(p, z, out);
-    return {};
-  }
-  if (!error) error = SaturationAtP(p, z, 2, out.dew);
-  if (error) {
-    const MixtureAtComposition mixture(model_, z);
-    const double pc =
-        PressureAt(mixture, mixture.CriticalTemperature(), mixture.CriticalDensity()).p;
-    if (p < 0.9 * pc) return error;
-  } else {
-    out.found = true;
-  }
-  atP_.Store(p, z, out);
-  return {};
-}
-
-Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const {
-  double step = 0;
-  if (hasPrevious && atP == p && previousP == p && T != previousT)
-    step = (atT - T) / (T - previousT);
-  else if (hasPrevious && atT == T && previousT == T && p != previousP)
-    step = std::log(atP / p) / std::log(p / previousP);
-  step = std::clamp(step, -2.0, 2.0);
-  Composition out = lnK;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
-  return out;
-}
-
-void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
-                                      double newT, double newP) {
-  hasPrevious = valid;
-  previousLnK = lnK;
-  previousT = T;
-  previousP = p;
-  valid = true;
-  lnK = newLnK;
-  Dl = newDl;
-  Dv = newDv;
-  T = newT;
-  p = newP;
-}
-
-Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
-                          double position, FlashState& out, SplitStart* start) const {
-  const int n = model_.Size();
-  Composition lnK{};
-  double Dl = b.bubble.Dl, Dv = b.dew.Dv;
-  if (start && start->valid) {
-    lnK = start->Extrapolated(T, p);
-    Dl = start->Dl;
-    Dv = start->Dv;
-  } else {
-    for (int i = 0; i < n; ++i) {
-      if (z[i] == 0) continue;
-      lnK[i] =
-          (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
-    }
-  }
-  Composition K{}, x{}, y{};
-  double beta = 0;
-  for (int it = 0; it < kMaxIterations; ++it) {
-    for (int i = 0; i < n; ++i) K[i] = std::exp(lnK[i]);
-    beta = RachfordRice(n, z, K);
-    double sx = 0, sy = 0;
-    for (int i = 0; i < n; ++i) {
-      x[i] = z[i] / (1 + beta * (K[i] - 1));
-      y[i] = K[i] * x[i];
-      sx += x[i];
-      sy += y[i];
-    }
-    Composition xn = x, yn = y, next{};
-    for (int i = 0; i < n; ++i) {
-      xn[i] /= sx;
-      yn[i] /= sy;
-    }
-    int missing = 0;
-    if (Error error = EquilibriumRatios(model_, T, p, xn, yn, Dl, Dv, next, missing)) return error;
-    double change = 0;
-    for (int i = 0; i < n; ++i)
-      if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
-    lnK = next;
-    if (change < 1e-11) {
-      if (start) start->Record(lnK, Dl, Dv, T, p);
-      const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
-      const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
-      beta = std::clamp(beta, 0.0, 1.0);
-      out = {};
-      out.T = T;
-      out.p = p;
-      out.q = beta;
-      out.Dl = Dl;
-      out.Dv = Dv;
-      out.D = 1 / ((1 - beta) / Dl + beta / Dv);
-      out.e = (1 - beta) * l.e + beta * v.e;
-      out.h = (1 - beta) * l.h + beta * v.h;
-      out.s = (1 - beta) * l.s + beta * v.s;
-      out.cv = out.cp = out.w = kUndefinedProperty;
-      out.x = x;
-      out.y = y;
-      return {};
-    }
-  }
-  return NoConvergence(
-      "two-phase split at " + std::to_string(T) + " K and " + std::to_string(p) + " kPa", model_);
-}
-
-Error MixtureFlash::SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
-                                  FlashState& out) const {
-  const MixtureAtComposition mixture(model_, z);
-  if (b.found) {
-    const bool liquid = p >= b.bubble.p;
-    double D = 0;
-    if (Error error =
-            SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D,
-                         liquid ? b.bubble.Dl : b.dew.Dv))
-      return error;
-    out = SinglePhase(T, D, z, liquid);
-    return {};
-  }
-  // No two-phase region: of the roots found, the stable one has the lower Gibbs energy.
-  double Dl = 0, Dv = 0;
-  const Error el = SolveDensity(mixture, T, p, DensityRoot::Liquid, Dl);
-  const Error ev = SolveDensity(mixture, T, p, DensityRoot::Vapour, Dv);
-  if (el && ev) return el;
-  bool liquid = !el;
-  if (!el && !ev && std::abs(Dl - Dv) > 1e-9 * Dl)
-    liquid = EvaluatePure(mixture, T, Dl).g <= EvaluatePure(mixture, T, Dv).g;
-  const double D = liquid ? Dl : Dv;
-  out = SinglePhase(T, D, z, D > mixture.CriticalDensity());
-  return {};
-}
-
-namespace {
-
 Error CheckRange(const MixtureModel& model, const Composition& z, double T, double p) {
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
@@ -497,6 +120,10 @@ bool NewtonOnTemperatureAndDensity(const MixtureAtComposition& mixture, double p
 
 }  // namespace
 
+Error MixtureFlash::NoConvergence(const std::string& what) const {
+  return {kNoConvergence, "the " + what + " of " + model_.Name() + " did not converge"};
+}
+
 Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out) const {
   if (Error error = CheckRange(model_, z, T, p)) return error;
   Boundaries b;
@@ -517,7 +144,7 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   const MixtureAtComposition mixture(model_, z);
   if (!b.found || D >= b.bubble.Dl || D <= b.dew.Dv) {
     const bool liquid = b.found ? D >= b.bubble.Dl : D > mixture.CriticalDensity();
-    out = SinglePhase(T, D, z, liquid);
+    out = OnePhase(T, D, z, liquid);
     // At a boundary's own density the state is that saturated phase.
     if (b.found && D == b.bubble.Dl) out.q = 0;
     if (b.found && D == b.dew.Dv) out.q = 1;
@@ -541,8 +168,8 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   const double start = lo + (hi - lo) * (1 / b.dew.Dv - v) / (1 / b.dew.Dv - 1 / b.bubble.Dl);
   double lnp = 0;
   if (FindRoot(volumeGap, lo, hi, v - 1 / b.dew.Dv, v - 1 / b.bubble.Dl, start, 1e-13, lnp))
-    return NoConvergence("flash at " + std::to_string(T) + " K and " + std::to_string(D) + " mol/L",
-                         model_);
+    return NoConvergence("flash at " + std::to_string(T) + " K and " + std::to_string(D) +
+                         " mol/L");
   double gap = 0, slope = 0;
   return volumeGap(lnp, gap, slope);
 }
@@ -575,8 +202,8 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     double T = 0;
     if (FindRoot(volumeGap, b.bubble.T, b.dew.T, 1 / b.bubble.Dl - v, 1 / b.dew.Dv - v, start,
                  1e-11, T))
-      return NoConvergence(
-          "flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L", model_);
+      return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
+                           " mol/L");
     double gap = 0, slope = 0;
     return volumeGap(T, gap, slope);
   }
@@ -600,9 +227,9 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
                              " mol/L within the range of the equation of state"};
   double T = 0;
   if (FindRoot(pressureGap, lo, hi, glo, ghi, 0.5 * (lo + hi), 1e-10, T))
-    return NoConvergence(
-        "flash at " + std::to_string(p) + " kPa and " + std::to_string(D) + " mol/L", model_);
-  out = SinglePhase(T, D, z, liquid);
+    return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
+                         " mol/L");
+  out = OnePhase(T, D, z, liquid);
   return Stable(b, z, out);
 }
 
@@ -623,7 +250,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   Boundaries b;
   // At a new pressure a vapour state needs the dew point alone.
   if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
-      property(SinglePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
+      property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
     b.found = b.vapourSideOnly = true;
   else if (Error error = BoundariesAtP(p, z, b))
     return error;
@@ -634,11 +261,11 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   double lo = mixture.TripleTemperature(), hi = UpperTemperature(mixture);
   bool liquid = false;
   if (b.vapourSideOnly) {
-    if (property(SinglePhase(b.dew.T, b.dew.Dv, z, false)) > value) return BelowRange(p);
+    if (property(OnePhase(b.dew.T, b.dew.Dv, z, false)) > value) return BelowRange(p);
     lo = b.dew.T;
   } else if (b.found) {
-    const FlashState bubble = SinglePhase(b.bubble.T, b.bubble.Dl, z, true);
-    const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
+    const FlashState bubble = OnePhase(b.bubble.T, b.bubble.Dl, z, true);
+    const FlashState dew = OnePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd && b.dew.T - b.bubble.T <= 1e-9 * b.bubble.T) {
       out = Lever(b, z, (value - vb) / (vd - vb));
@@ -675,7 +302,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       double T = 0;
       if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
                    1e-9 * (std::abs(vd) + std::abs(vb)), slope))
-        return NoConvergence(what, model_);
+        return NoConvergence(what);
       double g = 0;
       if (T != evaluatedAt)
         if (Error error = gap(T, g, slope)) return error;
@@ -698,7 +325,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       if (Error error =
               SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D, D))
         return error;
-      s = SinglePhase(T, D, z, liquid);
+      s = OnePhase(T, D, z, liquid);
     } else if (Error error = SinglePhaseTP(T, p, z, b, s)) {
       return error;
     }
@@ -712,19 +339,19 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   double start = 0.5 * (lo + hi), glo = kNaN, ghi = kNaN, slope = 0;
   if (b.found) {
     const FlashState edge =
-        SinglePhase(liquid ? b.bubble.T : b.dew.T, liquid ? b.bubble.Dl : b.dew.Dv, z, liquid);
+        OnePhase(liquid ? b.bubble.T : b.dew.T, liquid ? b.bubble.Dl : b.dew.Dv, z, liquid);
     const double g = property(edge) - value, cp = entropy ? edge.cp / edge.T : edge.cp;
     (liquid ? ghi : glo) = g;
     start = edge.T - g / cp;
     D = liquid ? b.bubble.Dl : b.dew.Dv;
     double T = std::clamp(start, lo, hi), DT = D;
     if (NewtonOnTemperatureAndDensity(mixture, p, value, entropy, lo, hi, T, DT)) {
-      out = SinglePhase(T, DT, z, liquid);
+      out = OnePhase(T, DT, z, liquid);
       return {};
     }
   }
   double T = 0, g = 0;
-  if (FindRoot(gap, lo, hi, glo, ghi, start, 1e-10, T)) return NoConvergence(what, model_);
+  if (FindRoot(gap, lo, hi, glo, ghi, start, 1e-10, T)) return NoConvergence(what);
   const Error error = gap(T, g, slope);
   if (error || std::abs(g) > 1e-7 * std::max(1.0, std::abs(value)))
     return {kOutOfRange, "the " + std::string(entropy ? "entropy" : "enthalpy") + " given at " +

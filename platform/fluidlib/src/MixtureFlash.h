@@ -2,6 +2,8 @@
 // from T and p, T and D, p and D, p and h, p and s.
 #pragma once
 
+#include <string>
+
 #include "MixtureModel.h"
 #include "MixtureSaturation.h"
 #include "Substance.h"
@@ -37,6 +39,7 @@ class MixtureFlash {
                    MixtureEquilibrium& out) const;
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
   Error BelowRange(double p) const;
+  Error NoConvergence(const std::string& what) const;
   // A feed whose boundaries coincide (a pure limit): two-phase states by the lever rule
   // between the saturated liquid and vapour, vapour fraction q.
   FlashState Lever(const Boundaries& b, const Composition& z, double q) const;
@@ -57,7 +60,7 @@ class MixtureFlash {
   // position given (0 bubble, 1 dew), or where start says.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
               FlashState& out, SplitStart* start = nullptr) const;
-  FlashState SinglePhase(double T, double D, const Composition& z, bool liquid) const;
+  FlashState OnePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
   // T at fixed p on which the property (h or s) takes the value.

@@ -58,7 +58,7 @@ Error MixtureSubstance::Critical(const Composition& z, double& Tc, double& pc, d
   const MixtureAtComposition mixture(*model_, z);
   Tc = mixture.CriticalTemperature();
   Dc = mixture.CriticalDensity();
-  pc = PressureAt(mixture, Tc, Dc).p;
+  pc = mixture.CriticalPressure();
   return {};
 }
 
