@@ -139,53 +139,45 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
 }
 
 Error MixtureFlash::BoundariesAtT(double T, const Composition& z, Boundaries& out) const {
-  if (atT_.Holds(T, z)) {
-    out = atT_.b;
-    return {};
-  }
-  out = {};
-  Error error = SaturationAtT(T, z, 1, out.bubble);
-  if (!error) error = SaturationAtT(T, z, 2, out.dew);
-  if (error) {
-    // Near and above the critical temperature there is no boundary to find.
-    const MixtureAtComposition mixture(model_, z);
-    if (T < 0.97 * mixture.CriticalTemperature()) return error;
-  } else {
-    out.found = true;
-  }
-  atT_.Store(T, z, out);
-  return {};
+  return FindBoundaries(true, T, z, out);
 }
 
 Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& out) const {
-  if (atP_.Holds(p, z)) {
-    out = atP_.b;
+  return FindBoundaries(false, p, z, out);
+}
+
+Error MixtureFlash::FindBoundaries(bool atT, double value, const Composition& z,
+                                   Boundaries& out) const {
+  Cache& cache = atT ? atT_ : atP_;
+  if (cache.Holds(value, z)) {
+    out = cache.b;
     return {};
   }
   out = {};
-  Error error = SaturationAtP(p, z, 1, out.bubble);
-  if (error.code == kOutOfRange) {
-    const Error dew = SaturationAtP(p, z, 2, out.dew);
+  const MixtureAtComposition mixture(model_, z);
+  Error error = Saturation(atT, value, z, 1, out.bubble);
+  if (!atT && error.code == kOutOfRange) {
+    const Error dew = Saturation(atT, value, z, 2, out.dew);
     if (!dew) {
       out.found = out.vapourSideOnly = true;
     } else {
       // Both boundaries below the range: every state in range at this pressure is vapour.
-      const MixtureAtComposition mixture(model_, z);
       if (dew.code != kOutOfRange || !(out.dew.T < mixture.TripleTemperature())) return error;
       out = {};
     }
-    atP_.Store(p, z, out);
+    cache.Store(value, z, out);
     return {};
   }
-  if (!error) error = SaturationAtP(p, z, 2, out.dew);
+  if (!error) error = Saturation(atT, value, z, 2, out.dew);
   if (error) {
-    const MixtureAtComposition mixture(model_, z);
-    const double pc = mixture.CriticalPressure();
-    if (p < 0.9 * pc) return error;
+    // Near and above the critical point there is no boundary to find.
+    if (atT ? value < 0.97 * mixture.CriticalTemperature()
+            : value < 0.9 * mixture.CriticalPressure())
+      return error;
   } else {
     out.found = true;
   }
-  atP_.Store(p, z, out);
+  cache.Store(value, z, out);
   return {};
 }
 

@@ -45,6 +45,7 @@ class MixtureFlash {
   FlashState Lever(const Boundaries& b, const Composition& z, double q) const;
   Error Stable(const Boundaries& b, const Composition& z, const FlashState& s) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
+  Error FindBoundaries(bool atT, double value, const Composition& z, Boundaries& out) const;
 
   // Where the last split of a search converged, to start the next one from.
   // The last two, so that ln K can be extrapolated along T at fixed p or along ln p at
