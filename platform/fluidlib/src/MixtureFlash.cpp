@@ -289,13 +289,18 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
             value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
         if (local > 0 && std::isfinite(local)) slope = local;
       }
+      // Better still, the slope the last search at this pressure ended on.
+      const double kept = entropy ? atP_.splitSlopeS : atP_.splitSlopeH;
+      if (atP_.splitT > 0 && kept > 0) slope = kept;
       const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
-      double evaluatedAt = kNaN;
+      double evaluatedAt = kNaN, lastGap = kNaN, endSlope = 0;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
+        const double previousT = evaluatedAt, previousGap = lastGap;
         evaluatedAt = T;
         if (Error error = Split(T, p, z, b, position, out, &split)) return error;
-        g = property(out) - value;
+        g = lastGap = property(out) - value;
+        if (std::abs(T - previousT) > 1e-9) endSlope = (g - previousGap) / (T - previousT);
         slope = 0;
         return Error{};
       };
@@ -309,6 +314,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       atP_.splitT = out.T;
       atP_.splitH = out.h;
       atP_.splitS = out.s;
+      if (endSlope > 0) (entropy ? atP_.splitSlopeS : atP_.splitSlopeH) = endSlope;
       atP_.placeT = (out.T - b.bubble.T) / glide;
       atP_.placeH = (out.h - bubble.h) / (dew.h - bubble.h);
       atP_.placeS = (out.s - bubble.s) / (dew.s - bubble.s);

@@ -79,7 +79,7 @@ class MixtureFlash {
     // The last two-phase state: T, h and s at this key, and where it lay between the
     // boundaries (0 bubble, 1 dew), which carries over to the next key of the same z.
     SplitStart split;
-    double splitT = 0, splitH = 0, splitS = 0;
+    double splitT = 0, splitH = 0, splitS = 0, splitSlopeH = 0, splitSlopeS = 0;
     double placeT = -1, placeH = 0, placeS = 0;
     bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
     void Store(double k, const Composition& c, const Boundaries& boundaries) {

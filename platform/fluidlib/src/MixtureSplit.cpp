@@ -78,7 +78,7 @@ Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const
     step = (atT - T) / (T - previousT);
   else if (hasPrevious && atT == T && previousT == T && p != previousP)
     step = std::log(atP / p) / std::log(p / previousP);
-  step = std::clamp(step, -2.0, 2.0);
+  step = std::clamp(step, -20.0, 20.0);
   Composition out = lnK;
   for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
   return out;
@@ -86,10 +86,14 @@ Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const
 
 void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
                                       double newT, double newP) {
-  hasPrevious = valid;
-  previousLnK = lnK;
-  previousT = T;
-  previousP = p;
+  // Two splits closer than this would give a slope of rounding noise: the older stays.
+  const bool apart = std::abs(newT - T) > 1e-4 || std::abs(std::log(newP / p)) > 1e-6;
+  if (valid && apart) {
+    hasPrevious = true;
+    previousLnK = lnK;
+    previousT = T;
+    previousP = p;
+  }
   valid = true;
   lnK = newLnK;
   Dl = newDl;
@@ -137,7 +141,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
     for (int i = 0; i < n; ++i)
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
-    if (change < 1e-11) {
+    if (change < 1e-10) {
       if (start) start->Record(lnK, Dl, Dv, T, p);
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
