@@ -96,9 +96,15 @@ Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
 
 Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int kph,
                                MixtureEquilibrium& out) const {
+  History& history = HistoryOf(kph);
+  const bool known = history.valid && history.z == z;
+  // The slope of the boundary between the last two points found gives Newton's first step.
+  double slope = 0;
+  if (known && history.hasPrevious && history.last.T != history.previous.T)
+    slope = std::log(history.last.p / history.previous.p) / (history.last.T - history.previous.T);
   const auto solve = [&](double at, const MixtureEquilibrium* start, MixtureEquilibrium& found) {
     return atT ? MixtureSaturationAtT(model_, at, z, kph, found, start)
-               : MixtureSaturationAtP(model_, at, z, kph, found, start);
+               : MixtureSaturationAtP(model_, at, z, kph, found, start, start ? slope : 0);
   };
   if (kph != 1 && kph != 2) return solve(value, nullptr, out);
   const Cache& cache = atT ? atT_ : atP_;
@@ -106,8 +112,6 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
     out = kph == 1 ? cache.b.bubble : cache.b.dew;
     return {};
   }
-  History& history = HistoryOf(kph);
-  const bool known = history.valid && history.z == z;
   const double lastValue = atT ? history.last.T : history.last.p;
   // The same point again (a saturation call, then a flash at its density) is the same state.
   if (known && lastValue == value) {

@@ -289,9 +289,21 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
             value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
         if (local > 0 && std::isfinite(local)) slope = local;
       }
+      // Ratios carried from another pressure move as much as the boundaries moved there.
+      const Boundaries& from = atP_.carriedFrom;
+      if (atP_.carried && split.valid && from.found && !from.vapourSideOnly &&
+          from.dew.T > from.bubble.T) {
+        const double place = (split.T - from.bubble.T) / (from.dew.T - from.bubble.T);
+        for (int i = 0; i < model_.Size(); ++i)
+          split.lnK[i] += InterpolatedLnK(b, z, i, place) - InterpolatedLnK(from, z, i, place);
+        split.Dl += b.bubble.Dl - from.bubble.Dl;
+        split.Dv += b.dew.Dv - from.dew.Dv;
+        split.hasPrevious = false;
+      }
+      atP_.carried = false;
       // Better still, the slope the last search at this pressure ended on.
       const double kept = entropy ? atP_.splitSlopeS : atP_.splitSlopeH;
-      if (atP_.splitT > 0 && kept > 0) slope = kept;
+      if (Ts > 0 && kept > 0) slope = kept;
       const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
       double evaluatedAt = kNaN, lastGap = kNaN, endSlope = 0;
       const auto gap = [&](double T, double& g, double& slope) {

@@ -54,13 +54,15 @@ class MixtureFlash {
     bool valid = false, hasPrevious = false;
     Composition lnK{}, previousLnK{};
     double Dl = 0, Dv = 0, T = 0, p = 0, previousT = 0, previousP = 0;
-    Composition Extrapolated(double T, double p) const;
+    Composition Extrapolated(double T, double p, const Boundaries& b, const Composition& z) const;
     void Record(const Composition& lnK, double Dl, double Dv, double T, double p);
   };
   // Two-phase split at T and p inside the boundaries; K values start between them at the
   // position given (0 bubble, 1 dew), or where start says.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
               FlashState& out, SplitStart* start = nullptr) const;
+  // ln K of component i between the bubble (0) and dew (1) points' incipient phases.
+  static double InterpolatedLnK(const Boundaries& b, const Composition& z, int i, double position);
   FlashState OnePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
@@ -81,6 +83,9 @@ class MixtureFlash {
     SplitStart split;
     double splitT = 0, splitH = 0, splitS = 0, splitSlopeH = 0, splitSlopeS = 0;
     double placeT = -1, placeH = 0, placeS = 0;
+    // The boundaries at the key the split start was carried from.
+    bool carried = false;
+    Boundaries carriedFrom;
     bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
     void Store(double k, const Composition& c, const Boundaries& boundaries) {
       const bool carry = valid && z == c;
@@ -90,6 +95,10 @@ class MixtureFlash {
         next.placeT = placeT;
         next.placeH = placeH;
         next.placeS = placeS;
+        next.splitSlopeH = splitSlopeH;
+        next.splitSlopeS = splitSlopeS;
+        next.carried = true;
+        next.carriedFrom = b;
       }
       *this = next;
       valid = true;

@@ -112,7 +112,11 @@ Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl
       return {};
     }
     w = next;
-    double slope = b.slope;
+    // ln S moves with ln p by the difference of the phases' compressibility factors (an
+    // ideal gas over an incompressible liquid gives the slope as given).
+    const double R = b.model.GasConstant(b.z);
+    const double zGap = std::clamp(p / (Dv * R * T) - p / (Dl * R * T), 0.05, 1.0);
+    double slope = b.slope * zGap;
     if (havePrev && u != uPrev) {
       const double secant = (lnS - lnSPrev) / (u - uPrev);
       if (secant * b.slope > 0 && std::abs(secant) > 0.05 * std::abs(b.slope)) slope = secant;
@@ -187,7 +191,8 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
 }
 
 Error MixtureSaturationAtP(const MixtureModel& model, double p, const Composition& z, int kph,
-                           MixtureEquilibrium& out, const MixtureEquilibrium* start) {
+                           MixtureEquilibrium& out, const MixtureEquilibrium* start,
+                           double lnPressureSlope) {
   if (Error error = CheckKind(kph)) return error;
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
@@ -209,7 +214,7 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
       if (std::abs(step) < 1e-6) break;
     }
   }
-  const double slope = LnPressureSlope(model, z, T, bubble);
+  const double slope = lnPressureSlope > 0 ? lnPressureSlope : LnPressureSlope(model, z, T, bubble);
   const BoundaryProblem problem{model, z, bubble, false, p, bubble ? slope : -slope, 5.0};
   Error error;
   if (start && start->T > 0)

@@ -14,6 +14,7 @@ namespace fluidlib {
 namespace {
 
 constexpr int kMaxIterations = 200;
+constexpr double kNoStep = 1e300;
 
 // Vapour fraction of the Rachford-Rice equation sum z (K - 1) / (1 + beta (K - 1)) = 0,
 // solved where its poles allow; outside 0..1 the feed does not split at these K.
@@ -72,15 +73,24 @@ FlashState MixtureFlash::Lever(const Boundaries& b, const Composition& z, double
   return out;
 }
 
-Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const {
-  double step = 0;
+Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP, const Boundaries& b,
+                                                   const Composition& z) const {
+  Composition out = lnK;
+  double step = kNoStep;
   if (hasPrevious && atP == p && previousP == p && T != previousT)
     step = (atT - T) / (T - previousT);
   else if (hasPrevious && atT == T && previousT == T && p != previousP)
     step = std::log(atP / p) / std::log(p / previousP);
-  step = std::clamp(step, -20.0, 20.0);
-  Composition out = lnK;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  if (step != kNoStep) {
+    step = std::clamp(step, -20.0, 20.0);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  } else if (atP == p && b.dew.T > b.bubble.T) {
+    // One split only: along T as the ratios between the boundaries go.
+    const double glide = b.dew.T - b.bubble.T;
+    const double from = (T - b.bubble.T) / glide, to = (atT - b.bubble.T) / glide;
+    for (int i = 0; i < static_cast<int>(out.size()); ++i)
+      out[i] += InterpolatedLnK(b, z, i, to) - InterpolatedLnK(b, z, i, from);
+  }
   return out;
 }
 
@@ -102,21 +112,23 @@ void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, d
   p = newP;
 }
 
+double MixtureFlash::InterpolatedLnK(const Boundaries& b, const Composition& z, int i,
+                                     double position) {
+  if (z[i] == 0) return 0;
+  return (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
+}
+
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
                           double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
   Composition lnK{};
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
   if (start && start->valid) {
-    lnK = start->Extrapolated(T, p);
+    lnK = start->Extrapolated(T, p, b, z);
     Dl = start->Dl;
     Dv = start->Dv;
   } else {
-    for (int i = 0; i < n; ++i) {
-      if (z[i] == 0) continue;
-      lnK[i] =
-          (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
-    }
+    for (int i = 0; i < n; ++i) lnK[i] = InterpolatedLnK(b, z, i, position);
   }
   Composition K{}, x{}, y{};
   double beta = 0;
