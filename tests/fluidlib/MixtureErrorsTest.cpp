@@ -24,7 +24,7 @@ TEST(MixtureErrors, PairWithoutParametersIsNamed) {
 
 TEST(MixtureErrors, MissingOrDamagedMixtureFile) {
   const std::vector<std::shared_ptr<const HelmholtzFluid>> components{test::LoadFluid("R125"),
-                                                                       test::LoadFluid("R143a")};
+                                                                      test::LoadFluid("R143a")};
   Error error;
   EXPECT_FALSE(MakeMixture(components, "/nonexistent/HMX.BNC", error));
   EXPECT_EQ(error.code, kFileNotFound);

@@ -119,3 +119,51 @@ TEST_F(MixtureFlashTest, DensityRootsAndCriticalEstimate) {
 
 }  // namespace
 }  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// Close to the critical point a boundary search from Raoult's law falls onto the trivial
+// solution; the flash must still find the split, not a single phase inside the dome.
+TEST(MixtureFlashNearCritical, FreshPressureFlashFindsTheSplit) {
+  const Composition z{0.5, 0.5};
+  const auto first = test::LoadMixture({"R1234yf", "R32"});
+  const auto fresh = test::LoadMixture({"R1234yf", "R32"});
+  ASSERT_TRUE(first && fresh);
+  FlashState tp, ph;
+  ASSERT_FALSE(first->FlashTP(353.3, 4102.59, z, tp));
+  ASSERT_GT(tp.q, 0);
+  ASSERT_LT(tp.q, 1);
+  ASSERT_FALSE(fresh->FlashPH(4102.59, tp.h, z, ph));
+  EXPECT_NEAR(ph.T, 353.3, 1e-6);
+  EXPECT_NEAR(ph.q, tp.q, 1e-6);
+}
+
+}  // namespace
+}  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// A binary with one fraction 1 is that pure fluid, also inside the dome where bubble and dew
+// points coincide.
+TEST(MixtureFlashPureLimit, TwoPhaseStatesAreThePureFluids) {
+  const auto mixture = test::LoadMixture({"R125", "R143a"});
+  const auto r125 = test::LoadFluid("R125");
+  ASSERT_TRUE(mixture && r125);
+  const Composition z{1, 0};
+  for (double h : {20000.0, 25000.0, 30000.0}) {
+    FlashState pure, mixed;
+    ASSERT_FALSE(PureFlashPH(*r125, 500, h, pure));
+    ASSERT_FALSE(mixture->FlashPH(500, h, z, mixed)) << h;
+    EXPECT_NEAR(mixed.T, pure.T, 1e-6) << h;
+    EXPECT_NEAR(mixed.D, pure.D, 1e-6 * pure.D) << h;
+    EXPECT_EQ(mixed.q > 0 && mixed.q<1, pure.q> 0 && pure.q < 1) << h;
+    if (pure.q > 0 && pure.q < 1) {
+      EXPECT_NEAR(mixed.q, pure.q, 1e-6) << h;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fluidlib

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "FluidTestSupport.h"
 #include "DensitySolver.h"
+#include "FluidTestSupport.h"
 #include "MixtureAtComposition.h"
 #include "MixtureBuilder.h"
 
@@ -40,8 +40,16 @@ TEST(MixtureModel, FugacityCoefficientsAreTheAmountDerivatives) {
     DensityRoot root;
   };
   const Case cases[] = {
-      {Model({"R125", "R134a", "R143a"}), {0.35782, 0.03826, 0.60392}, 250, 1000, DensityRoot::Liquid},
-      {Model({"R125", "R134a", "R143a"}), {0.35782, 0.03826, 0.60392}, 300, 1300, DensityRoot::Vapour},
+      {Model({"R125", "R134a", "R143a"}),
+       {0.35782, 0.03826, 0.60392},
+       250,
+       1000,
+       DensityRoot::Liquid},
+      {Model({"R125", "R134a", "R143a"}),
+       {0.35782, 0.03826, 0.60392},
+       300,
+       1300,
+       DensityRoot::Vapour},
       // beta != 1 in both reducing functions
       {Model({"R32", "R1234yf"}), {0.3, 0.7}, 280, 2000, DensityRoot::Liquid},
       {Model({"R32", "R125"}), {0.6, 0.4}, 260, 1500, DensityRoot::Liquid},

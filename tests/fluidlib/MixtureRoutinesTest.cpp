@@ -73,13 +73,36 @@ TEST_F(MixtureRoutines, SaturationAndFlashesOfR404A) {
 }
 
 TEST_F(MixtureRoutines, FailureIsReportedWithItsMessage) {
-  double p = 300, h = 1e9, T = 0, D = 0, Dl = 0, Dv = 0, q = 0, e = 0, s = 0, cv = 0, cp = 0,
-         w = 0;
+  double p = 300, h = 1e9, T = 0, D = 0, Dl = 0, Dv = 0, q = 0, e = 0, s = 0, cv = 0, cp = 0, w = 0;
   Array x{}, y{};
   PHFLSHdll(&p, &h, z_.data(), &T, &D, &Dl, &Dv, x.data(), y.data(), &q, &e, &s, &cv, &cp, &w,
             &ierr_, herr_, FLUIDLIB_ERR_LENGTH);
   EXPECT_NE(ierr_, 0);
   EXPECT_NE(std::string(herr_, FLUIDLIB_ERR_LENGTH).find("enthalpy"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// The binding reads a saturated state as SATTdll and then TDFLSHdll at the density it gave.
+TEST_F(MixtureRoutines, SaturatedStateAtItsOwnDensityIsThatPhase) {
+  double T = 253.15, p = 0, Dl = 0, Dv = 0, P = 0, q = -1, e = 0, h = 0, s = 0, cv = 0, cp = 0,
+         w = 0;
+  Array x{}, y{}, xl{}, yv{};
+  for (int kph : {1, 2}) {
+    SATTdll(&T, z_.data(), &kph, &p, &Dl, &Dv, x.data(), y.data(), &ierr_, herr_,
+            FLUIDLIB_ERR_LENGTH);
+    ASSERT_EQ(ierr_, 0);
+    double D = kph == 1 ? Dl : Dv;
+    TDFLSHdll(&T, &D, z_.data(), &P, &Dl, &Dv, xl.data(), yv.data(), &q, &e, &h, &s, &cv, &cp, &w,
+              &ierr_, herr_, FLUIDLIB_ERR_LENGTH);
+    ASSERT_EQ(ierr_, 0);
+    EXPECT_EQ(q, kph == 1 ? 0 : 1);
+    EXPECT_NEAR(P, p, 1e-6 * p);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string>
 inline const Composition kR404A{0.35782, 0.03826, 0.60392};  // R125, R134a, R143a
 inline const Composition kR507A{0.41184, 0.58816};           // R125, R143a
 
-inline double PsigToKPa(double psig) { return (psig + 14.696) * 6.894757; }
+inline double PsigToKPa(double psig) {
+  return (psig + 14.696) * 6.894757;
+}
 
 }  // namespace fluidlib::test

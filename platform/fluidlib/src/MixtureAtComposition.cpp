@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "PureState.h"
+
 namespace fluidlib {
 
 double ComponentPressureEstimate(const HelmholtzFluid& fluid, double T) {
@@ -20,12 +22,16 @@ MixtureAtComposition::MixtureAtComposition(const MixtureModel& model, const Comp
   for (int i = 0; i < model.Size(); ++i) {
     if (x[i] == 0) continue;
     const HelmholtzFluid& c = model.Component(i);
-    pc_ += x[i] * c.CriticalPressure();
     omega_ += x[i] * c.AcentricFactor();
     triple_ = std::max(triple_, c.TripleTemperature());
     maxT_ = std::min(maxT_, c.MaximumTemperature());
     maxP_ = std::min(maxP_, c.MaximumPressure());
   }
+}
+
+double MixtureAtComposition::CriticalPressure() const {
+  if (pc_ < 0) pc_ = PressureAt(*this, CriticalTemperature(), CriticalDensity()).p;
+  return pc_;
 }
 
 double MixtureAtComposition::SaturationPressureEstimate(double T) const {

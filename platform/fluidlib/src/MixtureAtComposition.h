@@ -18,7 +18,8 @@ class MixtureAtComposition final : public HelmholtzFluid {
   double ReducingTemperature() const override { return r_.Tr; }
   double ReducingDensity() const override { return 1 / r_.vr; }
   double CriticalTemperature() const override { return r_.Tr; }
-  double CriticalPressure() const override { return pc_; }
+  // p(Tr, Dr), evaluated when first asked for.
+  double CriticalPressure() const override;
   double CriticalDensity() const override { return 1 / r_.vr; }
   double TripleTemperature() const override { return triple_; }
   double AcentricFactor() const override { return omega_; }
@@ -41,7 +42,8 @@ class MixtureAtComposition final : public HelmholtzFluid {
   const MixtureModel& model_;
   Composition x_;
   ReducingValues r_;
-  double R_ = 0, molarMass_ = 0, pc_ = 0, triple_ = 0, omega_ = 0, maxT_ = 0, maxP_ = 0;
+  double R_ = 0, molarMass_ = 0, triple_ = 0, omega_ = 0, maxT_ = 0, maxP_ = 0;
+  mutable double pc_ = -1;
 };
 
 // A component's saturation pressure estimate, extended above its critical temperature by

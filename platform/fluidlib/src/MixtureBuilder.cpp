@@ -17,11 +17,12 @@ bool SameName(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::shared_ptr<const MixtureModel> BuildMixtureModel(
-    std::vector<std::shared_ptr<const HelmholtzFluid>> components, const MixtureParameters& parameters,
-    Error& error) {
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components,
+    const MixtureParameters& parameters, Error& error) {
   const int n = static_cast<int>(components.size());
   if (n < 2 || n > FLUIDLIB_NCMAX) {
-    error = {kBadArgument, "a mixture needs 2 to " + std::to_string(FLUIDLIB_NCMAX) + " components"};
+    error = {kBadArgument,
+             "a mixture needs 2 to " + std::to_string(FLUIDLIB_NCMAX) + " components"};
     return nullptr;
   }
   std::vector<double> Tc, vc;
@@ -40,14 +41,14 @@ std::shared_ptr<const MixtureModel> BuildMixtureModel(
         error = {kBadArgument, a + " is named twice in the mixture"};
         return nullptr;
       }
-      const auto found = std::find_if(parameters.pairs.begin(), parameters.pairs.end(),
-                                      [&](const BinaryPair& pair) {
-                                        return (SameName(pair.fluid1, a) && SameName(pair.fluid2, b)) ||
-                                               (SameName(pair.fluid1, b) && SameName(pair.fluid2, a));
-                                      });
+      const auto found = std::find_if(
+          parameters.pairs.begin(), parameters.pairs.end(), [&](const BinaryPair& pair) {
+            return (SameName(pair.fluid1, a) && SameName(pair.fluid2, b)) ||
+                   (SameName(pair.fluid1, b) && SameName(pair.fluid2, a));
+          });
       if (found == parameters.pairs.end()) {
-        error = {kBadFluidFile, "the mixture file has no interaction parameters for the pair " + a +
-                                    "/" + b};
+        error = {kBadFluidFile,
+                 "the mixture file has no interaction parameters for the pair " + a + "/" + b};
         return nullptr;
       }
       // beta belongs to the pair's order: swapping the components inverts it.
@@ -55,17 +56,17 @@ std::shared_ptr<const MixtureModel> BuildMixtureModel(
       reducing[i * n + j] = {swapped ? 1 / found->betaT : found->betaT, found->gammaT,
                              swapped ? 1 / found->betaV : found->betaV, found->gammaV};
       if (found->departure.empty() || found->F == 0) continue;
-      const auto function = std::find_if(
-          parameters.departures.begin(), parameters.departures.end(),
-          [&](const MixtureDeparture& d) { return d.Name() == found->departure; });
+      const auto function =
+          std::find_if(parameters.departures.begin(), parameters.departures.end(),
+                       [&](const MixtureDeparture& d) { return d.Name() == found->departure; });
       if (function == parameters.departures.end()) {
         error = {kBadFluidFile, "the mixture file lacks the departure function " +
                                     found->departure + " of the pair " + a + "/" + b};
         return nullptr;
       }
-      const auto used = std::find_if(departures.begin(), departures.end(), [&](const MixtureDeparture& d) {
-        return d.Name() == function->Name();
-      });
+      const auto used =
+          std::find_if(departures.begin(), departures.end(),
+                       [&](const MixtureDeparture& d) { return d.Name() == function->Name(); });
       int index = static_cast<int>(used - departures.begin());
       if (used == departures.end()) departures.push_back(*function);
       pairs[i * n + j] = {found->F, index};

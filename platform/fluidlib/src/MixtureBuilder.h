@@ -13,7 +13,7 @@ namespace fluidlib {
 // Every pair of components needs its line in the parameters; a missing pair is an error
 // that names it.
 std::shared_ptr<const MixtureModel> BuildMixtureModel(
-    std::vector<std::shared_ptr<const HelmholtzFluid>> components, const MixtureParameters& parameters,
-    Error& error);
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components,
+    const MixtureParameters& parameters, Error& error);
 
 }  // namespace fluidlib

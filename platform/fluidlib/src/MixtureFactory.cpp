@@ -6,8 +6,9 @@
 
 namespace fluidlib {
 
-std::unique_ptr<Substance> MakeMixture(std::vector<std::shared_ptr<const HelmholtzFluid>> components,
-                                       const std::filesystem::path& mixtureFile, Error& error) {
+std::unique_ptr<Substance> MakeMixture(
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components,
+    const std::filesystem::path& mixtureFile, Error& error) {
   MixtureParameters parameters;
   if ((error = ReadMixtureFile(mixtureFile, parameters))) return nullptr;
   auto model = BuildMixtureModel(std::move(components), parameters, error);

@@ -37,8 +37,7 @@ bool ParsePair(const std::vector<std::string>& f, BinaryPair& pair) {
   pair.fluid2 = f[2];
   pair.departure = f[8] == "none" ? std::string() : f[8];
   return ToNumber(f[3], pair.betaT) && ToNumber(f[4], pair.gammaT) && ToNumber(f[5], pair.betaV) &&
-         ToNumber(f[6], pair.gammaV) && ToNumber(f[7], pair.F) && pair.betaT > 0 &&
-         pair.betaV > 0;
+         ToNumber(f[6], pair.gammaV) && ToNumber(f[7], pair.F) && pair.betaT > 0 && pair.betaV > 0;
 }
 
 bool ParseTerm(const std::vector<std::string>& f, DepartureTerm& term) {

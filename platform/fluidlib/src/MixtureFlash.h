@@ -2,6 +2,8 @@
 // from T and p, T and D, p and D, p and h, p and s.
 #pragma once
 
+#include <string>
+
 #include "MixtureModel.h"
 #include "MixtureSaturation.h"
 #include "Substance.h"
@@ -26,10 +28,24 @@ class MixtureFlash {
   // The bubble and dew points at one temperature or pressure.
   struct Boundaries {
     bool found = false;  // false: no two-phase region there (supercritical)
+    // Only the dew point is known: at low pressure the bubble point may lie below the range
+    // while the dew point does not, and a vapour state needs no bubble point.
+    bool vapourSideOnly = false;
     MixtureEquilibrium bubble, dew;
   };
+  // Bubble or dew point at T (atT) or p, from the kept boundaries and history when they
+  // serve, else searched for.
+  Error Saturation(bool atT, double value, const Composition& z, int kph,
+                   MixtureEquilibrium& out) const;
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
+  Error BelowRange(double p) const;
+  Error NoConvergence(const std::string& what) const;
+  // A feed whose boundaries coincide (a pure limit): two-phase states by the lever rule
+  // between the saturated liquid and vapour, vapour fraction q.
+  FlashState Lever(const Boundaries& b, const Composition& z, double q) const;
+  Error Stable(const Boundaries& b, const Composition& z, const FlashState& s) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
+  Error FindBoundaries(bool atT, double value, const Composition& z, Boundaries& out) const;
 
   // Where the last split of a search converged, to start the next one from.
   // The last two, so that ln K can be extrapolated along T at fixed p or along ln p at
@@ -38,14 +54,16 @@ class MixtureFlash {
     bool valid = false, hasPrevious = false;
     Composition lnK{}, previousLnK{};
     double Dl = 0, Dv = 0, T = 0, p = 0, previousT = 0, previousP = 0;
-    Composition Extrapolated(double T, double p) const;
+    Composition Extrapolated(double T, double p, const Boundaries& b, const Composition& z) const;
     void Record(const Composition& lnK, double Dl, double Dv, double T, double p);
   };
   // Two-phase split at T and p inside the boundaries; K values start between them at the
   // position given (0 bubble, 1 dew), or where start says.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
               FlashState& out, SplitStart* start = nullptr) const;
-  FlashState SinglePhase(double T, double D, const Composition& z, bool liquid) const;
+  // ln K of component i between the bubble (0) and dew (1) points' incipient phases.
+  static double InterpolatedLnK(const Boundaries& b, const Composition& z, int i, double position);
+  FlashState OnePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
   // T at fixed p on which the property (h or s) takes the value.
@@ -63,8 +81,11 @@ class MixtureFlash {
     // The last two-phase state: T, h and s at this key, and where it lay between the
     // boundaries (0 bubble, 1 dew), which carries over to the next key of the same z.
     SplitStart split;
-    double splitT = 0, splitH = 0, splitS = 0;
+    double splitT = 0, splitH = 0, splitS = 0, splitSlopeH = 0, splitSlopeS = 0;
     double placeT = -1, placeH = 0, placeS = 0;
+    // The boundaries at the key the split start was carried from.
+    bool carried = false;
+    Boundaries carriedFrom;
     bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
     void Store(double k, const Composition& c, const Boundaries& boundaries) {
       const bool carry = valid && z == c;
@@ -74,6 +95,10 @@ class MixtureFlash {
         next.placeT = placeT;
         next.placeH = placeH;
         next.placeS = placeS;
+        next.splitSlopeH = splitSlopeH;
+        next.splitSlopeS = splitSlopeS;
+        next.carried = true;
+        next.carriedFrom = b;
       }
       *this = next;
       valid = true;
@@ -83,8 +108,16 @@ class MixtureFlash {
     }
   };
   mutable Cache atP_, atT_;
-  mutable MixtureEquilibrium lastBubble_, lastDew_;
-  mutable Composition lastZ_{};
+  // The last two bubble points and the last two dew points found, of one feed.
+  struct History {
+    bool valid = false, hasPrevious = false;
+    Composition z{};
+    MixtureEquilibrium last, previous;
+    MixtureEquilibrium StartAt(double T, double p) const;
+    void Record(const Composition& feed, const MixtureEquilibrium& found);
+  };
+  History& HistoryOf(int kph) const;
+  mutable History bubbles_, dews_;
 };
 
 }  // namespace fluidlib

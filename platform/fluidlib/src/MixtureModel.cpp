@@ -13,8 +13,7 @@ MixtureModel::MixtureModel(std::vector<std::shared_ptr<const HelmholtzFluid>> co
       departures_(std::move(departures)),
       recentPure_(components_.size()),
       recentDeparture_(departures_.size()) {
-  for (const auto& component : components_)
-    name_ += (name_.empty() ? "" : "/") + component->Name();
+  for (const auto& component : components_) name_ += (name_.empty() ? "" : "/") + component->Name();
 }
 
 double MixtureModel::GasConstant(const Composition& x) const {
@@ -102,8 +101,8 @@ void MixtureModel::LnFugacityCoefficients(double T, double D, const Composition&
   // n d(n alphar)/dni at constant T, V and the other amounts.
   for (int i = 0; i < n; ++i) {
     const double ndTr = r.dTr[i] - sumT, ndvr = r.dvr[i] - sumV;
-    lnPhi[i] = a.a + delta * a.a_d * (1 + ndvr / r.vr) + tau * a.a_t * ndTr / r.Tr + ax[i] - sumA -
-               lnZ;
+    lnPhi[i] =
+        a.a + delta * a.a_d * (1 + ndvr / r.vr) + tau * a.a_t * ndTr / r.Tr + ax[i] - sumA - lnZ;
   }
 }
 

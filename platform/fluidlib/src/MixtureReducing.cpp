@@ -50,10 +50,8 @@ ReducingValues MixtureReducing::Evaluate(const Composition& x, bool withDerivati
     for (int j = i + 1; j < n_; ++j) {
       const Coefficients& t = T_[i * n_ + j];
       const Coefficients& v = v_[i * n_ + j];
-      AddPairTerm(t.c, t.beta2, x[i], x[j], r.Tr, withDerivatives ? &r.dTr[i] : nullptr,
-                  &r.dTr[j]);
-      AddPairTerm(v.c, v.beta2, x[i], x[j], r.vr, withDerivatives ? &r.dvr[i] : nullptr,
-                  &r.dvr[j]);
+      AddPairTerm(t.c, t.beta2, x[i], x[j], r.Tr, withDerivatives ? &r.dTr[i] : nullptr, &r.dTr[j]);
+      AddPairTerm(v.c, v.beta2, x[i], x[j], r.vr, withDerivatives ? &r.dvr[i] : nullptr, &r.dvr[j]);
     }
   return r;
 }

@@ -112,7 +112,11 @@ Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl
       return {};
     }
     w = next;
-    double slope = b.slope;
+    // ln S moves with ln p by the difference of the phases' compressibility factors (an
+    // ideal gas over an incompressible liquid gives the slope as given).
+    const double R = b.model.GasConstant(b.z);
+    const double zGap = std::clamp(p / (Dv * R * T) - p / (Dl * R * T), 0.05, 1.0);
+    double slope = b.slope * zGap;
     if (havePrev && u != uPrev) {
       const double secant = (lnS - lnSPrev) / (u - uPrev);
       if (secant * b.slope > 0 && std::abs(secant) > 0.05 * std::abs(b.slope)) slope = secant;
@@ -128,7 +132,8 @@ Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl
 
 Error CheckKind(int kph) {
   if (kph != 1 && kph != 2)
-    return {kBadArgument, "phase flag " + std::to_string(kph) + " is neither 1 (bubble) nor 2 (dew)"};
+    return {kBadArgument,
+            "phase flag " + std::to_string(kph) + " is neither 1 (bubble) nor 2 (dew)"};
   return {};
 }
 
@@ -159,7 +164,8 @@ double LnPressureEstimate(const MixtureModel& model, const Composition& z, doubl
 
 // d ln p / dT of the estimate, for the Newton slope at fixed pressure.
 double LnPressureSlope(const MixtureModel& model, const Composition& z, double T, bool bubble) {
-  return LnPressureEstimate(model, z, T + 0.5, bubble) - LnPressureEstimate(model, z, T - 0.5, bubble);
+  return LnPressureEstimate(model, z, T + 0.5, bubble) -
+         LnPressureEstimate(model, z, T - 0.5, bubble);
 }
 
 }  // namespace
@@ -170,8 +176,8 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
   if (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature())
-    return {kOutOfRange, "temperature " + std::to_string(T) + " K is outside the range of " +
-                             model.Name()};
+    return {kOutOfRange,
+            "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
   const bool bubble = kph == 1;
   const BoundaryProblem problem{model, z, bubble, true, T, bubble ? -1.0 : 1.0, 0.3};
   if (start && start->p > 0) {
@@ -185,7 +191,8 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
 }
 
 Error MixtureSaturationAtP(const MixtureModel& model, double p, const Composition& z, int kph,
-                           MixtureEquilibrium& out, const MixtureEquilibrium* start) {
+                           MixtureEquilibrium& out, const MixtureEquilibrium* start,
+                           double lnPressureSlope) {
   if (Error error = CheckKind(kph)) return error;
   if (Error error = CheckMixtureComposition(model, z)) return error;
   const MixtureAtComposition mixture(model, z);
@@ -201,13 +208,13 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
     T = 0.9 * mixture.CriticalTemperature();
     for (int it = 0; it < 50; ++it) {
       const double slope = LnPressureSlope(model, z, T, bubble);
-      const double step = std::clamp((LnPressureEstimate(model, z, T, bubble) - std::log(p)) / slope,
-                                     -30.0, 30.0);
+      const double step =
+          std::clamp((LnPressureEstimate(model, z, T, bubble) - std::log(p)) / slope, -30.0, 30.0);
       T = std::max(T - step, 0.5 * mixture.TripleTemperature());
       if (std::abs(step) < 1e-6) break;
     }
   }
-  const double slope = LnPressureSlope(model, z, T, bubble);
+  const double slope = lnPressureSlope > 0 ? lnPressureSlope : LnPressureSlope(model, z, T, bubble);
   const BoundaryProblem problem{model, z, bubble, false, p, bubble ? slope : -slope, 5.0};
   Error error;
   if (start && start->T > 0)

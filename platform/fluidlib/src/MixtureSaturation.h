@@ -16,8 +16,11 @@ struct MixtureEquilibrium {
 // is a nearby equilibrium of the same kind and composition to begin from.
 Error MixtureSaturationAtT(const MixtureModel& model, double T, const Composition& z, int kph,
                            MixtureEquilibrium& out, const MixtureEquilibrium* start = nullptr);
+// lnPressureSlope, when positive, is d ln p / dT along the boundary near p, known from
+// points found before; else it is estimated from the components' vapour pressures.
 Error MixtureSaturationAtP(const MixtureModel& model, double p, const Composition& z, int kph,
-                           MixtureEquilibrium& out, const MixtureEquilibrium* start = nullptr);
+                           MixtureEquilibrium& out, const MixtureEquilibrium* start = nullptr,
+                           double lnPressureSlope = 0);
 
 // Nonnegative mole fractions of the model's components that add up to one.
 Error CheckMixtureComposition(const MixtureModel& model, const Composition& z);

@@ -43,7 +43,8 @@ Error MixtureSubstance::DensityTP(double T, double p, const Composition& z, int 
                                   double& D) const {
   if (Error error = CheckMixtureComposition(*model_, z)) return error;
   if (kph != 1 && kph != 2)
-    return {kBadArgument, "phase flag " + std::to_string(kph) + " is neither 1 (liquid) nor 2 (vapour)"};
+    return {kBadArgument,
+            "phase flag " + std::to_string(kph) + " is neither 1 (liquid) nor 2 (vapour)"};
   const MixtureAtComposition mixture(*model_, z);
   if (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature() ||
       !std::isfinite(p) || p <= 0 || p > mixture.MaximumPressure())
@@ -57,7 +58,7 @@ Error MixtureSubstance::Critical(const Composition& z, double& Tc, double& pc, d
   const MixtureAtComposition mixture(*model_, z);
   Tc = mixture.CriticalTemperature();
   Dc = mixture.CriticalDensity();
-  pc = PressureAt(mixture, Tc, Dc).p;
+  pc = mixture.CriticalPressure();
   return {};
 }
 

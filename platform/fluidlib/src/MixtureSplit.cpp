@@ -1,0 +1,207 @@
+// The two-phase split of a mixture at T and p, and the single-phase and lever-rule states.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "DensitySolver.h"
+#include "MixtureAtComposition.h"
+#include "MixtureFlash.h"
+#include "PureFlash.h"
+#include "PureFlashStates.h"
+#include "PureState.h"
+
+namespace fluidlib {
+namespace {
+
+constexpr int kMaxIterations = 200;
+constexpr double kNoStep = 1e300;
+
+// Vapour fraction of the Rachford-Rice equation sum z (K - 1) / (1 + beta (K - 1)) = 0,
+// solved where its poles allow; outside 0..1 the feed does not split at these K.
+double RachfordRice(int n, const Composition& z, const Composition& K) {
+  double kMin = 1e300, kMax = 0;
+  for (int i = 0; i < n; ++i) {
+    if (z[i] == 0) continue;
+    kMin = std::min(kMin, K[i]);
+    kMax = std::max(kMax, K[i]);
+  }
+  if (kMax <= 1) return 0;
+  if (kMin >= 1) return 1;
+  double lo = 1 / (1 - kMax), hi = 1 / (1 - kMin);
+  double beta = std::clamp(0.5, lo + 1e-12 * (hi - lo), hi - 1e-12 * (hi - lo));
+  for (int it = 0; it < 100; ++it) {
+    double g = 0, dg = 0;
+    for (int i = 0; i < n; ++i) {
+      const double d = 1 + beta * (K[i] - 1);
+      g += z[i] * (K[i] - 1) / d;
+      dg -= z[i] * (K[i] - 1) * (K[i] - 1) / (d * d);
+    }
+    (g > 0 ? lo : hi) = beta;  // g falls with beta
+    double next = beta - g / dg;
+    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    if (std::abs(next - beta) <= 1e-15 * std::max(1.0, std::abs(beta))) return next;
+    beta = next;
+  }
+  return beta;
+}
+
+}  // namespace
+
+FlashState MixtureFlash::OnePhase(double T, double D, const Composition& z, bool liquid) const {
+  FlashState out = SinglePhaseState(MixtureAtComposition(model_, z), T, D,
+                                    liquid ? SinglePhase::Liquid : SinglePhase::Vapour);
+  out.x = out.y = z;
+  return out;
+}
+
+FlashState MixtureFlash::Lever(const Boundaries& b, const Composition& z, double q) const {
+  const MixtureAtComposition mixture(model_, z);
+  const PureState l = EvaluatePure(mixture, b.bubble.T, b.bubble.Dl);
+  const PureState v = EvaluatePure(mixture, b.dew.T, b.dew.Dv);
+  FlashState out;
+  out.T = b.bubble.T;
+  out.p = b.bubble.p;
+  out.q = q;
+  out.Dl = l.D;
+  out.Dv = v.D;
+  out.D = 1 / ((1 - q) / l.D + q / v.D);
+  out.e = (1 - q) * l.e + q * v.e;
+  out.h = (1 - q) * l.h + q * v.h;
+  out.s = (1 - q) * l.s + q * v.s;
+  out.cv = out.cp = out.w = kUndefinedProperty;
+  out.x = out.y = z;
+  return out;
+}
+
+Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP, const Boundaries& b,
+                                                   const Composition& z) const {
+  Composition out = lnK;
+  double step = kNoStep;
+  if (hasPrevious && atP == p && previousP == p && T != previousT)
+    step = (atT - T) / (T - previousT);
+  else if (hasPrevious && atT == T && previousT == T && p != previousP)
+    step = std::log(atP / p) / std::log(p / previousP);
+  if (step != kNoStep) {
+    step = std::clamp(step, -20.0, 20.0);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  } else if (atP == p && b.dew.T > b.bubble.T) {
+    // One split only: along T as the ratios between the boundaries go.
+    const double glide = b.dew.T - b.bubble.T;
+    const double from = (T - b.bubble.T) / glide, to = (atT - b.bubble.T) / glide;
+    for (int i = 0; i < static_cast<int>(out.size()); ++i)
+      out[i] += InterpolatedLnK(b, z, i, to) - InterpolatedLnK(b, z, i, from);
+  }
+  return out;
+}
+
+void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
+                                      double newT, double newP) {
+  // Two splits closer than this would give a slope of rounding noise: the older stays.
+  const bool apart = std::abs(newT - T) > 1e-4 || std::abs(std::log(newP / p)) > 1e-6;
+  if (valid && apart) {
+    hasPrevious = true;
+    previousLnK = lnK;
+    previousT = T;
+    previousP = p;
+  }
+  valid = true;
+  lnK = newLnK;
+  Dl = newDl;
+  Dv = newDv;
+  T = newT;
+  p = newP;
+}
+
+double MixtureFlash::InterpolatedLnK(const Boundaries& b, const Composition& z, int i,
+                                     double position) {
+  if (z[i] == 0) return 0;
+  return (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
+}
+
+Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
+                          double position, FlashState& out, SplitStart* start) const {
+  const int n = model_.Size();
+  Composition lnK{};
+  double Dl = b.bubble.Dl, Dv = b.dew.Dv;
+  if (start && start->valid) {
+    lnK = start->Extrapolated(T, p, b, z);
+    Dl = start->Dl;
+    Dv = start->Dv;
+  } else {
+    for (int i = 0; i < n; ++i) lnK[i] = InterpolatedLnK(b, z, i, position);
+  }
+  Composition K{}, x{}, y{};
+  double beta = 0;
+  for (int it = 0; it < kMaxIterations; ++it) {
+    for (int i = 0; i < n; ++i) K[i] = std::exp(lnK[i]);
+    beta = RachfordRice(n, z, K);
+    double sx = 0, sy = 0;
+    for (int i = 0; i < n; ++i) {
+      x[i] = z[i] / (1 + beta * (K[i] - 1));
+      y[i] = K[i] * x[i];
+      sx += x[i];
+      sy += y[i];
+    }
+    Composition xn = x, yn = y, next{};
+    for (int i = 0; i < n; ++i) {
+      xn[i] /= sx;
+      yn[i] /= sy;
+    }
+    int missing = 0;
+    if (Error error = EquilibriumRatios(model_, T, p, xn, yn, Dl, Dv, next, missing)) return error;
+    double change = 0;
+    for (int i = 0; i < n; ++i)
+      if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
+    lnK = next;
+    if (change < 1e-10) {
+      if (start) start->Record(lnK, Dl, Dv, T, p);
+      const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
+      const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
+      beta = std::clamp(beta, 0.0, 1.0);
+      out = {};
+      out.T = T;
+      out.p = p;
+      out.q = beta;
+      out.Dl = Dl;
+      out.Dv = Dv;
+      out.D = 1 / ((1 - beta) / Dl + beta / Dv);
+      out.e = (1 - beta) * l.e + beta * v.e;
+      out.h = (1 - beta) * l.h + beta * v.h;
+      out.s = (1 - beta) * l.s + beta * v.s;
+      out.cv = out.cp = out.w = kUndefinedProperty;
+      out.x = x;
+      out.y = y;
+      return {};
+    }
+  }
+  return NoConvergence("two-phase split at " + std::to_string(T) + " K and " + std::to_string(p) +
+                       " kPa");
+}
+
+Error MixtureFlash::SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
+                                  FlashState& out) const {
+  const MixtureAtComposition mixture(model_, z);
+  if (b.found) {
+    const bool liquid = p >= b.bubble.p;
+    double D = 0;
+    if (Error error =
+            SolveDensity(mixture, T, p, liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D,
+                         liquid ? b.bubble.Dl : b.dew.Dv))
+      return error;
+    out = OnePhase(T, D, z, liquid);
+    return {};
+  }
+  // No two-phase region: of the roots found, the stable one has the lower Gibbs energy.
+  double Dl = 0, Dv = 0;
+  const Error el = SolveDensity(mixture, T, p, DensityRoot::Liquid, Dl);
+  const Error ev = SolveDensity(mixture, T, p, DensityRoot::Vapour, Dv);
+  if (el && ev) return el;
+  bool liquid = !el;
+  if (!el && !ev && std::abs(Dl - Dv) > 1e-9 * Dl)
+    liquid = EvaluatePure(mixture, T, Dl).g <= EvaluatePure(mixture, T, Dv).g;
+  const double D = liquid ? Dl : Dv;
+  out = OnePhase(T, D, z, D > mixture.CriticalDensity());
+  return {};
+}
+
+}  // namespace fluidlib
