@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxIterations = 100;
 constexpr double kTolerance = 1e-11;
+// The saturation states carry their solver's own small error; the matching stops above it.
+constexpr double kSaturationTolerance = 1e-6;
 // At low densities the two matching conditions become one (both reduce to the second virial
 // coefficient). Supercritical states below this reduced density take the shape factors of
 // this density; the residual properties they scale are small there.
@@ -54,20 +56,31 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
     value = lnF - std::log(h) + std::log(ref.p / own.p);
     return true;
   };
-  // The bracket: the reference between its triple point and near its critical point, where
-  // its saturation still solves.
-  double lo = std::log(T / (reference.CriticalTemperature() * 0.998));
-  double hi = std::log(
+  // The bracket grows around the ratio of the critical temperatures, within the range where
+  // the reference's saturation solves: from its triple point to near its critical point.
+  const double lowest = std::log(T / (reference.CriticalTemperature() * 0.998));
+  const double highest = std::log(
       T / std::max(reference.TripleTemperature() * 1.001, 0.45 * reference.CriticalTemperature()));
+  const double guess = std::log(fluid.CriticalTemperature() / reference.CriticalTemperature());
+  double lo = std::max(lowest, guess - 0.02), hi = std::min(highest, guess + 0.02);
   double gLo = 0, gHi = 0;
-  if (lo >= hi || !mismatch(lo, gLo) || !mismatch(hi, gHi) || gLo < 0 || gHi > 0)
+  if (lo >= hi || !mismatch(lo, gLo) || !mismatch(hi, gHi))
     return NoConformalState(fluid, reference, T, own.Dv);
+  for (double width = 0.04; gLo < 0 && lo > lowest; width *= 2) {
+    lo = std::max(lowest, lo - width);
+    if (!mismatch(lo, gLo)) return NoConformalState(fluid, reference, T, own.Dv);
+  }
+  for (double width = 0.04; gHi > 0 && hi < highest; width *= 2) {
+    hi = std::min(highest, hi + width);
+    if (!mismatch(hi, gHi)) return NoConformalState(fluid, reference, T, own.Dv);
+  }
+  if (gLo < 0 || gHi > 0) return NoConformalState(fluid, reference, T, own.Dv);
   for (int i = 0; i < kMaxIterations; ++i) {
     // Regula falsi with the Illinois halving keeps the bracket and converges fast.
     const double lnF = (lo * gHi - hi * gLo) / (gHi - gLo);
     double g = 0;
     if (!mismatch(lnF, g)) return NoConformalState(fluid, reference, T, own.Dv);
-    if (std::abs(g) < kTolerance || hi - lo < kTolerance) {
+    if (std::abs(g) < kSaturationTolerance || hi - lo < kSaturationTolerance) {
       out.f = std::exp(lnF);
       out.h = h;
       return {};

@@ -29,6 +29,22 @@ double EcsDiluteConductivity(const HelmholtzFluid& fluid, const EcsConductivity&
   return eta0 / (fluid.MolarMass() * 1e-3) * (3.75 * R + fInt * (cp0 - 2.5 * R));
 }
 
+// A fluid's residual terms through ECS on the reference its parameters name.
+Error EcsResiduals(const FluidModel& model, std::string_view referenceFile, double T, double D,
+                   double& etaResidual, double& tcxResidual) {
+  ReferenceTransport reference;
+  if (Error error = LoadReferenceTransport(referenceFile, reference)) return error;
+  ConformalScaling scaling;
+  if (Error error = SolveShapeFactors(*model.fluid, *reference.fluid, T, D, scaling.shape))
+    return error;
+  scaling.molarMass = model.fluid->MolarMass();
+  scaling.psiViscosity = ViscosityPsiOf(model, referenceFile, D);
+  scaling.psiConductivity = ConductivityPsiOf(model, referenceFile, D);
+  etaResidual = EcsResidualViscosity(reference, scaling, T, D);
+  tcxResidual = EcsResidualConductivity(reference, scaling, T, D);
+  return {};
+}
+
 }  // namespace
 
 Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
@@ -73,6 +89,42 @@ double ViscosityPsiOf(const FluidModel& model, std::string_view reference, doubl
 double ConductivityPsiOf(const FluidModel& model, std::string_view reference, double D) {
   const auto* ecs = std::get_if<EcsConductivity>(&model.data->conductivity);
   return ecs && ecs->referenceFluid == reference ? Psi(ecs->psi, D) : 1;
+}
+
+}  // namespace fluidlib
+
+namespace fluidlib {
+
+Error ResidualsOf(const FluidModel& model, double T, double D, double& etaResidual,
+                  double& tcxResidual) {
+  const FluidTransport& data = *model.data;
+  const auto* ownViscosity = std::get_if<ViscosityCorrelation>(&data.viscosity);
+  const auto* ownConductivity = std::get_if<ConductivityCorrelation>(&data.conductivity);
+  if (ownViscosity) etaResidual = ResidualViscosity(*ownViscosity, T, D);
+  if (ownConductivity)
+    tcxResidual = BackgroundConductivity(ownConductivity->residual, T, D, model.fluid->MolarMass());
+
+  // ECS fluids: one conformal state serves both properties when both name one reference.
+  const auto* ecsViscosity = std::get_if<EcsViscosity>(&data.viscosity);
+  const auto* ecsConductivity = std::get_if<EcsConductivity>(&data.conductivity);
+  const bool shared = ecsViscosity && ecsConductivity &&
+                      ecsConductivity->referenceFluid == ecsViscosity->referenceFluid;
+  double etaEcs = 0, tcxEcs = 0;
+  if (ecsViscosity) {
+    if (Error error = EcsResiduals(model, ecsViscosity->referenceFluid, T, D, etaEcs, tcxEcs))
+      return error;
+    etaResidual = etaEcs;
+    if (shared) tcxResidual = tcxEcs;
+  }
+  if (ecsConductivity && !shared)
+    return EcsResiduals(model, ecsConductivity->referenceFluid, T, D, etaEcs, tcxResidual);
+  return {};
+}
+
+const CriticalEnhancement& CriticalEnhancementOf(const FluidModel& model) {
+  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity))
+    return own->critical;
+  return std::get<EcsConductivity>(model.data->conductivity).critical;
 }
 
 }  // namespace fluidlib

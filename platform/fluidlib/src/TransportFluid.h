@@ -24,6 +24,12 @@ Error CheckTransportState(const HelmholtzFluid& fluid, double T, double D);
 double DiluteViscosityOf(const FluidModel& model, double T);
 double DiluteConductivityOf(const FluidModel& model, double T);
 
+// Everything above the dilute gas but the critical enhancement, by the fluid's own model.
+Error ResidualsOf(const FluidModel& model, double T, double D, double& etaResidual,
+                  double& tcxResidual);
+
+const CriticalEnhancement& CriticalEnhancementOf(const FluidModel& model);
+
 // Density shape factors on the given reference; 1 where the fluid's ECS parameters belong to
 // another reference or the fluid has its own correlation.
 double ViscosityPsiOf(const FluidModel& model, std::string_view reference, double D);

@@ -1,10 +1,14 @@
 // Mixtures by extended corresponding states on R134a (Klein, McLinden and Laesecke 1997;
 // McLinden, Klein and Perkins 2000): van der Waals one-fluid mixing of the components' shape
 // factors (Ely and Hanley 1981), the dilute gas by Wilke's rule (viscosity) and the
-// Wassiljewa equation with the Mason-Saxena coefficients (conductivity).
+// Wassiljewa equation with the Mason-Saxena coefficients (conductivity). A component without
+// ECS parameters on R134a gets, at each dense state, the density shape factor with which the
+// model reproduces that component's own correlation when pure.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
+#include <tuple>
 
 #include "ErrorCodes.h"
 #include "PureFlashStates.h"
@@ -66,6 +70,73 @@ ConformalScaling MixScaling(const std::vector<Component>& c) {
   return s;
 }
 
+// Below half the component's critical density its residuals are too small to fix a shape
+// factor; between half and all of it the matched factor fades in.
+constexpr double kMatchingFromDensity = 0.5;
+constexpr int kMaxIterations = 100;
+
+// The psi with which the one-fluid model of the pure component gives the residual of its own
+// model: the residual rises with density (and without bound towards the reference's close
+// packing), so a bracket grows from psi = 1 in small steps; then regula falsi (Illinois).
+Error MatchPsi(const ReferenceTransport& reference, const Component& k, double T, double D,
+               bool viscosity, double target, double& psi) {
+  const auto mismatch = [&](double candidate) {
+    ConformalScaling s{k.shape, k.M, candidate, candidate};
+    return (viscosity ? EcsResidualViscosity(reference, s, T, D)
+                      : EcsResidualConductivity(reference, s, T, D)) -
+           target;
+  };
+  double lo = 1 / 1.05, hi = 1.05, gLo = mismatch(lo), gHi = mismatch(hi);
+  for (int i = 0; i < kMaxIterations && gLo >= 0 && lo > 0.3; ++i) gLo = mismatch(lo /= 1.05);
+  for (int i = 0; i < kMaxIterations && gHi <= 0 && hi < 3; ++i) gHi = mismatch(hi *= 1.05);
+  for (int i = 0; i < kMaxIterations && gLo < 0 && gHi > 0; ++i) {
+    psi = (lo * gHi - hi * gLo) / (gHi - gLo);
+    const double g = mismatch(psi);
+    if (std::abs(g) <= 1e-10 * std::abs(target) || hi - lo < 1e-12) return {};
+    if (g < 0) {
+      lo = psi;
+      gLo = g;
+      gHi /= 2;
+    } else {
+      hi = psi;
+      gHi = g;
+      gLo /= 2;
+    }
+  }
+  return {kNoConvergence, "no density shape factor on " + reference.fluid->Name() + " reproduces " +
+                              k.model.fluid->Name() + " at " + std::to_string(T) + " K and " +
+                              std::to_string(D) + " mol/L"};
+}
+
+// The component's psi of both properties on the mixture's reference.
+Error ComponentPsi(const ReferenceTransport& reference, Component& k, double T, double D) {
+  k.psiEta = ViscosityPsiOf(k.model, kMixtureReference, D);
+  k.psiTcx = ConductivityPsiOf(k.model, kMixtureReference, D);
+  const auto* ecsEta = std::get_if<EcsViscosity>(&k.model.data->viscosity);
+  const auto* ecsTcx = std::get_if<EcsConductivity>(&k.model.data->conductivity);
+  const bool matchEta = !(ecsEta && ecsEta->referenceFluid == kMixtureReference);
+  const bool matchTcx = !(ecsTcx && ecsTcx->referenceFluid == kMixtureReference);
+  const double weight = std::clamp(
+      (D / k.model.fluid->CriticalDensity() - kMatchingFromDensity) / (1 - kMatchingFromDensity),
+      0.0, 1.0);
+  if (k.model.fluid->Name() == reference.fluid->Name() || weight == 0 || !(matchEta || matchTcx))
+    return {};
+  double etaResidual = 0, tcxResidual = 0;
+  if (Error error = ResidualsOf(k.model, T, D, etaResidual, tcxResidual)) return error;
+  for (const auto& [match, viscosity, target, psi] :
+       {std::tuple{matchEta, true, etaResidual, &k.psiEta},
+        std::tuple{matchTcx, false, tcxResidual, &k.psiTcx}}) {
+    if (!match) continue;
+    double matched = 1;
+    if (Error error = MatchPsi(reference, k, T, D, viscosity, target, matched)) {
+      if (weight == 1) return error;
+      matched = 1;  // in the fade-in the published default serves
+    }
+    *psi = 1 + weight * (matched - 1);
+  }
+  return {};
+}
+
 Error CheckMixtureState(const std::vector<Component>& c, double T, double D) {
   for (const Component& i : c)
     if (Error error = CheckTemperature(*i.model.fluid, T)) return error;
@@ -98,10 +169,9 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
     k.M = components[i]->MolarMass();
     k.eta0 = DiluteViscosityOf(k.model, T);
     k.tcx0 = DiluteConductivityOf(k.model, T);
-    k.psiEta = ViscosityPsiOf(k.model, kMixtureReference, D);
-    k.psiTcx = ConductivityPsiOf(k.model, kMixtureReference, D);
     if (Error error = SolveShapeFactors(*components[i], *reference.fluid, T, D, k.shape))
       return error;
+    if (Error error = ComponentPsi(reference, k, T, D)) return error;
   }
   std::erase_if(c, [](const Component& k) { return k.x == 0; });
 

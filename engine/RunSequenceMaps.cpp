@@ -1,0 +1,90 @@
+// Reading the run's compressor maps from the program's "Maps" folder.
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/NumberText.h"
+#include "engine/CycleSolver.h"
+#include "engine/RunSequence.h"
+#include "platform/base/Archive.h"
+
+namespace {
+
+// The active block of the last map read, as numbers.
+CompressorMapGrid ActiveMapGrid(const CAnalysisApp& app) {
+  CompressorMapGrid map;
+  map.m_rows = app.m_cmpCondRows;
+  map.m_cols = app.m_cmpEvapColumns;
+  map.m_english = app.m_cmpEnglishUnits;
+  map.m_unitsSI = app.m_cmpSIUnits;
+  for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
+    map.m_tcondAxis[i] = ParseNumber(app.m_mapCondTemp[i]);
+  }
+  for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
+    map.m_tevapAxis[j] = ParseNumber(app.m_mapEvapTemp[j]);
+  }
+  for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
+    for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
+      map.m_capacity[i][j] = ParseNumber(app.m_mapCapacity[8 * i + j]);
+      map.m_power[i][j] = ParseNumber(app.m_mapPower[8 * i + j]);
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
+bool ReadCompressorMapFile(CCycleDoc& doc, const std::string& fileName) {
+  const CAnalysisApp& app = App();
+  // The name comes from the input file: only a plain name inside the Maps folder is read.
+  const std::filesystem::path name(fileName);
+  if (fileName.empty() || name != name.filename() || name == "." || name == "..") return false;
+  const std::filesystem::path path = app.m_szProgramFolder / "Maps" / name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  try {
+    CArchive ar(path);
+    doc.m_nSerializeMode = SERIALIZE_READ_MAP;
+    doc.Serialize(ar);
+  } catch (const CArchiveException&) {
+    return false;
+  }
+  doc.ApplyCompressorMap();
+  return true;
+}
+
+int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop) {
+  const CAnalysisApp& app = App();
+  if (!ReadCompressorMapFile(doc, fileName)) return 1;
+  const int suctionIsTemperature = app.m_cmpSuctionIsTemperature;
+  const int liquidIsTemperature = app.m_cmpLiquidIsTemperature;
+  const double suction = ParseNumber(app.m_cmpSuctionValue);
+  const double liquid = ParseNumber(app.m_cmpLiquidValue);
+  if (loop == 0) {
+    doc.m_mapSuctionIsTemperature = suctionIsTemperature;
+    doc.m_mapLiquidIsTemperature = liquidIsTemperature;
+    doc.m_mapSuctionValue = suction;
+    doc.m_mapLiquidValue = liquid;
+    return app.m_refrigIndex == app.m_cmpRefrigerant ? 0 : 2;
+  }
+  doc.m_mapSuctionIsTemperatureFF = suctionIsTemperature;
+  doc.m_mapLiquidIsTemperatureFF = liquidIsTemperature;
+  doc.m_mapSuctionValueFF = suction;
+  doc.m_mapLiquidValueFF = liquid;
+  return app.m_refrigIndexFF == app.m_cmpRefrigerant ? 0 : 2;
+}
+
+int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver) {
+  const CAnalysisApp& app = App();
+  if (!ReadCompressorMapFile(doc, app.m_mapFile)) return RUN_MAP_UNREADABLE;
+  if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT;
+  solver.m_compressorMapLower = ActiveMapGrid(app);
+  if (!CompressorMapFault(solver.m_compressorMapLower).empty()) return RUN_MAP_DATA_FAULT;
+  if (app.m_cmpRefrigerant != app.m_refrigIndex) return RUN_MAP_REFRIGERANT;
+  if (app.m_cycleType != 1) return 0;
+
+  if (!ReadCompressorMapFile(doc, app.m_mapFileFF)) return RUN_MAP_UNREADABLE_UPPER;
+  if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT_UPPER;
+  solver.m_compressorMapUpper = ActiveMapGrid(app);
+  if (!CompressorMapFault(solver.m_compressorMapUpper).empty()) return RUN_MAP_DATA_FAULT_UPPER;
+  if (app.m_cmpRefrigerant != app.m_refrigIndexFF) return RUN_MAP_REFRIGERANT_UPPER;
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/RunSequenceFixture.h"
+
+namespace {
+
+// Aborts at the given poll; counts the polls.
+class AbortAt final : public AbortPoller {
+ public:
+  explicit AbortAt(int poll) : m_poll(poll) {}
+  bool AbortRequested() override { return ++m_polls >= m_poll; }
+  int m_polls = 0;
+
+ private:
+  int m_poll;
+};
+
+TEST(CycleSolverEdgeCases, PassLimitGivesNoSolution) {
+  for (int limit : {0, 1, 2}) {
+    SampleRun run(1);
+    App().m_maxIterations = limit;
+    const RunOutcome out = run.Run();
+    EXPECT_EQ(out.lowerResult, SOLVE_NO_SOLUTION) << limit;
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_NE(out.messages[0].find("Loop iterations:"), std::string::npos);
+  }
+}
+
+TEST(CycleSolverEdgeCases, AbortPollerStopsTheRunWithItsCode) {
+  SampleRun run(1);
+  AbortAt poller(3);
+  const RunOutcome out = run.Run(&poller);
+  EXPECT_EQ(out.lowerResult, SOLVE_ABORTED);
+  EXPECT_EQ(poller.m_polls, 3);
+  EXPECT_EQ(run.solver.m_loopIterations, 1);
+  EXPECT_EQ(run.solver.m_evapIterations, 2);  // the third pass never began
+}
+
+TEST(CycleSolverEdgeCases, AbortInTheUpperLoopStopsOnlyThatLoop) {
+  SampleRun lowerOnly(9);
+  AbortAt never(1 << 30);
+  const RunOutcome first = lowerOnly.Run(&never);
+  ASSERT_GT(first.lowerResult, 0);
+  const int polls = never.m_polls;
+
+  SampleRun run(9);
+  // The lower loop polls `polls` minus the upper loop's; abort on the last poll of the run.
+  AbortAt poller(polls);
+  const RunOutcome out = run.Run(&poller);
+  EXPECT_GT(out.lowerResult, 0);
+  EXPECT_EQ(out.upperResult, SOLVE_ABORTED);
+  EXPECT_EQ(out.lastResult, SOLVE_ABORTED);
+}
+
+TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
+  SampleRun run(9);
+  // Condenser air at 347 K; both loops start condensing at 353 K.
+  App().m_tempCondenserAir = "165.0";
+  App().m_specifyInitialCondTemp = 1;
+  App().m_initialCondenserTemp = "80.0";
+  const RunOutcome out = run.Run();
+  EXPECT_EQ(out.upperResult, SOLVE_COND_TOO_HOT)
+      << (out.messages.empty() ? "" : out.messages.back());
+  EXPECT_EQ(out.lastResult, SOLVE_COND_TOO_HOT);
+  EXPECT_GT(run.solver.m_tCondUpper, 350.0);
+  EXPECT_NE(out.messages.back().find("The condenser temperature is too high."), std::string::npos);
+}
+
+TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
+  const struct {
+    std::string CAnalysisApp::*multiplier;
+    int code;
+  } cases[] = {
+      {&CAnalysisApp::m_condDPMult, SOLVE_COND_PRESSURE_DROP},
+      {&CAnalysisApp::m_evapDPMult, SOLVE_EVAP_PRESSURE_DROP},
+  };
+  for (const auto& c : cases) {
+    SampleRun run(1);
+    App().*c.multiplier = "100.0";
+    const RunOutcome out = run.Run();
+    EXPECT_EQ(out.lowerResult, c.code);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], SolverResultMessage(c.code));
+    EXPECT_FALSE(out.Succeeded());
+  }
+}
+
+TEST(CycleSolverEdgeCases, MissingPropertyLibraryStopsTheRunWithItsReason) {
+  SampleRun run(1);
+  CRefpropLib::SetLibraryName("/no/such/folder/libvemofluid.so");
+  App().m_useRefprop = 1;
+  const RunOutcome out = run.Run();
+  CRefpropLib::SetLibraryName("libvemofluid.so");
+  EXPECT_EQ(out.stopCode, RUN_PROPERTY_SETUP);
+  EXPECT_EQ(run.solver.m_loopIterations, 0);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_NE(out.messages[0].find(RunStopMessage(RUN_PROPERTY_SETUP)), std::string::npos);
+  EXPECT_GT(out.messages[0].size(), RunStopMessage(RUN_PROPERTY_SETUP).size() + 10);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/RunSequenceFixture.h"
+
+namespace {
+
+class EveryCabinetType : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryCabinetType, SampleModelConverges) {
+  SampleRun run(GetParam());
+  ASSERT_TRUE(run.readOk);
+  const RunOutcome out = run.Run();
+  EXPECT_EQ(out.stopCode, 0);
+  EXPECT_GT(out.lowerResult, 0) << (out.messages.empty() ? "" : out.messages.front());
+  EXPECT_GT(out.lastResult, 0);
+  EXPECT_GT(run.solver.m_dutyCycle, 0.0);
+  EXPECT_LE(run.solver.m_dutyCycle, 1.0);
+  EXPECT_GT(out.energy.Total(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EveryCabinetType, ::testing::Range(1, 10));
+
+TEST(RunSequence, DefaultModelBalancesItsEnergyAndKeepsItsStatePointsOnTheRightSide) {
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  const RunOutcome out = run.Run();
+  ASSERT_GT(out.lastResult, 0);
+  const CCycleSolver& s = run.solver;
+
+  // Refrigerant side, kJ/h: evaporator + compressor power - shell heat = condenser.
+  const double condenser = s.m_massFlow * (s.m_h[SP_COND_INLET] - s.m_h[SP_COND_OUTLET]);
+  const double evaporator = s.m_massFlow * (s.m_h[SP_EVAP_OUTLET] - s.m_h[SP_EVAP_INLET]);
+  EXPECT_NEAR(evaporator + s.m_compressorPower - s.m_shellHeat, condenser, 0.001 * condenser);
+  // The interchanger gives the suction gas what it takes from the liquid.
+  EXPECT_NEAR(s.m_h[SP_SUCTION_AFTER_IHX] - s.m_h[SP_EVAP_OUTLET],
+              s.m_h[SP_LIQUID_LINE] - s.m_h[SP_IHX_LIQUID_OUT], 1e-6);
+
+  // Superheat at the evaporator exit and subcooling at the condenser exit as set.
+  EXPECT_NEAR(s.m_T[SP_EVAP_OUTLET] - s.m_T[SP_EVAP_SAT_VAPOR], run.doc.m_uprightSuperheatK, 1e-9);
+  EXPECT_NEAR(s.m_T[SP_COND_SAT_LIQUID] - s.m_T[SP_COND_OUTLET], run.doc.m_subcoolingK, 1e-6);
+  EXPECT_GT(s.m_h[SP_EVAP_OUTLET], s.m_h[SP_EVAP_SAT_VAPOR]);
+  EXPECT_LT(s.m_h[SP_COND_OUTLET], s.m_h[SP_COND_SAT_LIQUID]);
+  EXPECT_GT(s.m_x[SP_EVAP_INLET], 0.0);
+  EXPECT_LT(s.m_x[SP_EVAP_INLET], 1.0);
+  // Pressures fall along the flow through both coils.
+  EXPECT_GE(s.m_P[SP_COND_INLET], s.m_P[SP_COND_OUTLET]);
+  EXPECT_GE(s.m_P[SP_EVAP_SAT_VAPOR], s.m_P[SP_EVAP_OUTLET]);
+  EXPECT_EQ(s.m_P[SP_SUCTION], s.m_P[SP_SUCTION_AFTER_IHX]);
+
+  // Daily energy: its parts add up, and the compressor's is duty x power x 24 h.
+  const DailyEnergy& e = out.energy;
+  EXPECT_DOUBLE_EQ(e.Total(), e.compressor + e.fans + e.heaters + e.accessories + e.defrost);
+  EXPECT_NEAR(e.compressor,
+              s.m_dutyCycle * s.m_compressorPower / 3.6 * 24.0 / 1000.0 / s.m_cyclingFactor, 1e-9);
+}
+
+TEST(RunSequence, FluidLibraryAndOwnEquationAgreeOnTheDefaultModel) {
+  SampleRun own(1);
+  const RunOutcome byOwnEquation = own.Run();
+  ASSERT_GT(byOwnEquation.lastResult, 0);
+  SampleRun library(1);
+  SampleRun::UseFluidLibrary();
+  const RunOutcome byLibrary = library.Run();
+  ASSERT_GT(byLibrary.lastResult, 0) << (byLibrary.messages.empty() ? "" : byLibrary.messages[0]);
+  EXPECT_NEAR(byLibrary.energy.Total() / byOwnEquation.energy.Total(), 1.0, 0.02);
+}
+
+TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
+  SampleRun run(9);
+  ASSERT_TRUE(run.readOk);
+  const RunOutcome out = run.Run();
+  ASSERT_GT(out.lowerResult, 0);
+  ASSERT_GT(out.upperResult, 0);
+  const CCycleSolver& s = run.solver;
+  // The lower loop evaporates below the lower compartment, the upper below the upper one.
+  EXPECT_LT(s.m_T[SP_EVAP_SAT_VAPOR], run.doc.m_tempLowCompartmentK);
+  EXPECT_LT(s.m_TFF[SP_EVAP_SAT_VAPOR], run.doc.m_tempMediumCompartmentK);
+  EXPECT_NE(s.m_massFlow, s.m_massFlowFF);
+  const double condenserFF = s.m_massFlowFF * (s.m_hFF[SP_COND_INLET] - s.m_hFF[SP_COND_OUTLET]);
+  const double evaporatorFF = s.m_massFlowFF * (s.m_hFF[SP_EVAP_OUTLET] - s.m_hFF[SP_EVAP_INLET]);
+  EXPECT_NEAR(evaporatorFF + s.m_compressorPowerFF - s.m_shellHeatFF, condenserFF,
+              0.001 * condenserFF);
+  EXPECT_GT(out.energyUpper.Total(), 0.0);
+}
+
+TEST(RunSequence, MissingOrForeignMapStopsBeforeAnyLoop) {
+  {
+    SampleRun run(1);
+    App().m_mapFile = "No such map.cmp";
+    const RunOutcome out = run.Run();
+    EXPECT_EQ(out.stopCode, RUN_MAP_UNREADABLE);
+    EXPECT_EQ(run.solver.m_loopIterations, 0);
+    ASSERT_EQ(out.messages.size(), 1u);
+  }
+  {
+    SampleRun run(1);
+    App().m_mapFile = "../Samples/Base model.zeb";  // only plain names of the Maps folder
+    EXPECT_EQ(run.Run().stopCode, RUN_MAP_UNREADABLE);
+  }
+  {
+    SampleRun run(1);
+    App().m_mapFile = "Sample R290 2cc.cmp";
+    const RunOutcome out = run.Run();
+    EXPECT_EQ(out.stopCode, RUN_MAP_REFRIGERANT);
+    EXPECT_FALSE(out.Succeeded());
+  }
+}
+
+TEST(RunSequence, AnAccessoryLargerThanTheCoilGivesTheCapacityWarningAndFullDuty) {
+  SampleRun run(1);
+  App().m_accessoryInsideLower2 = "5000.0";  // W inside the cabinet, more than the coil removes
+  const RunOutcome out = run.Run();
+  EXPECT_GT(out.lastResult, 0);
+  EXPECT_TRUE(out.capacityWarning);
+  EXPECT_EQ(run.solver.m_dutyCycle, 1.0);
+  EXPECT_TRUE(std::isfinite(out.energy.Total()));
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// Writes the sample compressor maps of data/Maps from stated compressor descriptions: a
+// displacement, a speed and volumetric and isentropic efficiencies that fall with the
+// pressure ratio. Each map cell is the capacity and power of that compressor at the map's
+// rating condition (return gas and liquid at a fixed temperature), with the refrigerant's
+// properties from the project's fluid library.
+//
+//   mapgen <fluids folder> <output folder>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fluidlib.h"
+#include "platform/base/Archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Compressor {
+  const char* file;      // map file name
+  const char* model;     // model text of the map
+  int refrigerantIndex;  // index in the refrigerant list
+  std::vector<const char*> fluidFiles;
+  std::vector<double> moleFractions;
+  double displacementCm3;  // swept volume per revolution
+  double rpm;
+  bool english;                     // F, Btu/h (else C, kcal/h)
+  std::array<double, 6> condTemps;  // map unit
+  std::array<double, 8> evapTemps;  // map unit
+  double ratingTemp;                // return gas and liquid, map unit
+};
+
+// Volumetric and isentropic efficiency of every sample compressor against the pressure ratio.
+double VolumetricEfficiency(double ratio) {
+  return std::max(0.3, 0.95 - 0.035 * (ratio - 1.0));
+}
+double IsentropicEfficiency(double ratio) {
+  return std::max(0.3, 0.70 - 0.006 * (ratio - 4.0) * (ratio - 4.0));
+}
+
+const std::vector<Compressor>& Compressors() {
+  static const std::vector<Compressor> list = {
+      {"Sample R134a 2.5cc.cmp",
+       "Sample R134a 2.5cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       2.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R134a 3cc English.cmp",
+       "Sample R134a 3cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       3.0,
+       3450,
+       true,
+       {80, 90, 100, 110, 120, 130},
+       {-30, -20, -10, 0, 10, 20, 30, 40},
+       90},
+      {"Sample R134a 2cc.cmp",
+       "Sample R134a 2cc",
+       0,
+       {"R134a.fld"},
+       {1.0},
+       2.0,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R290 2cc.cmp",
+       "Sample R290 2cc",
+       2,
+       {"propane.fld"},
+       {1.0},
+       2.0,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R404A 1.5cc.cmp",
+       "Sample R404A 1.5cc",
+       3,
+       {"R125.fld", "R134a.fld", "R143a.fld"},
+       {0.357817, 0.038264, 0.603919},
+       1.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+      {"Sample R600a 4.5cc.cmp",
+       "Sample R600a 4.5cc",
+       5,
+       {"isobutan.fld"},
+       {1.0},
+       4.5,
+       3450,
+       false,
+       {30, 35, 40, 45, 50, 55},
+       {-30, -25, -20, -15, -10, -5, 0, 5},
+       32.22},
+  };
+  return list;
+}
+
+struct GasState {
+  double d, h, s;  // mol/L, J/mol, J/(mol K)
+};
+
+// The properties a map cell needs, from the fluid library in its molar units.
+class LibraryFluid {
+ public:
+  explicit LibraryFluid(const Compressor& c) {
+    std::string files;
+    for (const char* f : c.fluidFiles) {
+      if (!files.empty()) files += '|';
+      files += f;
+    }
+    std::string mix = "HMX.BNC";
+    files.resize(FLUIDLIB_FILES_LENGTH, ' ');
+    mix.resize(FLUIDLIB_PATH_LENGTH, ' ');
+    char ref[FLUIDLIB_REF_LENGTH] = {'D', 'E', 'F'};
+    int nc = static_cast<int>(c.fluidFiles.size());
+    int ierr = 0;
+    SETUPdll(&nc, files.data(), mix.data(), ref, &ierr, m_herr, FLUIDLIB_FILES_LENGTH,
+             FLUIDLIB_PATH_LENGTH, FLUIDLIB_REF_LENGTH, FLUIDLIB_ERR_LENGTH);
+    Check(ierr, "set-up");
+    std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
+  }
+  // Dew pressure at an evaporating temperature, bubble pressure at a condensing one (kPa).
+  // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
+  double SaturationPressure(double t, int phase) {
+    double p = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {};
+    int ierr = 0;
+    SATTdll(&t, m_z, &phase, &p, &dl, &dv, x, y, &ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(ierr, "saturation");
+    return p;
+  }
+  GasState AtTP(double t, double p) {
+    GasState st{};
+    double dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0, e = 0, cv = 0,
+           cp = 0, w = 0;
+    int ierr = 0;
+    TPFLSHdll(&t, &p, m_z, &st.d, &dl, &dv, x, y, &q, &e, &st.h, &st.s, &cv, &cp, &w, &ierr, m_herr,
+              FLUIDLIB_ERR_LENGTH);
+    Check(ierr, "T-p flash");
+    return st;
+  }
+  double EnthalpyAtPS(double p, double s) {
+    double t = 0, d = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0,
+           e = 0, h = 0, cv = 0, cp = 0, w = 0;
+    int ierr = 0;
+    PSFLSHdll(&p, &s, m_z, &t, &d, &dl, &dv, x, y, &q, &e, &h, &cv, &cp, &w, &ierr, m_herr,
+              FLUIDLIB_ERR_LENGTH);
+    Check(ierr, "p-s flash");
+    return h;
+  }
+
+ private:
+  void Check(int ierr, const char* what) {
+    if (ierr > 0) {
+      throw std::runtime_error(std::string(what) + ": " + std::string(m_herr, FLUIDLIB_ERR_LENGTH));
+    }
+  }
+  double m_z[FLUIDLIB_NCMAX] = {};
+  char m_herr[FLUIDLIB_ERR_LENGTH] = {};
+};
+
+std::string Number(double v, int decimals) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+
+double ToKelvin(double t, bool english) {
+  return english ? (t - 32.0) * 5.0 / 9.0 + 273.15 : t + 273.15;
+}
+
+void WriteMap(const fs::path& out, const Compressor& c) {
+  LibraryFluid fluid(c);
+  const double rating = ToKelvin(c.ratingTemp, c.english);
+  const double sweptM3PerS = c.displacementCm3 * 1e-6 * c.rpm / 60.0;
+
+  std::array<std::string, 48> capacity, power;
+  for (int i = 0; i < 6; ++i) {
+    const double tCond = ToKelvin(c.condTemps[i], c.english);
+    const double pDischarge = fluid.SaturationPressure(tCond, 1);
+    for (int j = 0; j < 8; ++j) {
+      const double tEvap = ToKelvin(c.evapTemps[j], c.english);
+      const double pSuction = fluid.SaturationPressure(tEvap, 2);
+      const double ratio = pDischarge / pSuction;
+      const GasState suction = fluid.AtTP(rating, pSuction);
+      const double hLiquid = fluid.AtTP(rating, pDischarge).h;
+      const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
+      // mol/s through the cylinder, then J/mol times mol/s gives W.
+      const double flow = VolumetricEfficiency(ratio) * sweptM3PerS * suction.d * 1000.0;
+      const double capacityW = flow * (suction.h - hLiquid);
+      const double powerW = flow * (hIsentropic - suction.h) / IsentropicEfficiency(ratio);
+      const double capacityMapUnit = c.english ? capacityW * 3.412142 : capacityW * 0.859845;
+      capacity[8 * i + j] = Number(capacityMapUnit, 1);
+      power[8 * i + j] = Number(powerW, 1);
+    }
+  }
+
+  CArchive ar;
+  ar << std::string("Sample") << std::string(c.model) << std::string("") << std::string("")
+     << Number(c.rpm, 0) << std::string("115");
+  ar << int32_t(c.english ? 1 : 0) << int32_t(c.english ? 0 : 1) << int32_t(c.refrigerantIndex)
+     << int32_t(6) << int32_t(8);
+  for (double t : c.condTemps) ar << Number(t, 2) << Number(t, 2);
+  for (double t : c.evapTemps) ar << Number(t, 2);
+  for (const auto& text : capacity) ar << text;
+  for (const auto& text : power) ar << text;
+  ar << int32_t(1) << int32_t(1) << Number(c.ratingTemp, 2) << Number(c.ratingTemp, 2);
+  ar.SaveTo(out / c.file);
+  std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.file, capacity[8 * 3 + 4].c_str(),
+              power[8 * 3 + 4].c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: mapgen <fluids folder> <output folder>\n");
+    return 2;
+  }
+  // The fluid library finds its fluid files in the folder this names.
+  setenv("VEMO_FLUID_DIR", argv[1], 1);
+  int failures = 0;
+  for (const Compressor& c : Compressors()) {
+    try {
+      WriteMap(argv[2], c);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", c.file, e.what());
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
