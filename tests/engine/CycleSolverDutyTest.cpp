@@ -22,34 +22,32 @@ class DutyCycle : public ::testing::Test {
   CCycleSolver solver;
 };
 
-TEST_F(DutyCycle, LoadOverNetCapacityWithFanHeatOnBothSides) {
-  Capacity(1000);
-  solver.m_evapFanHeat = 10;
-  solver.m_loadTotal = 500;
-  solver.UpdateAfterPass(0);
-  // (500 + 10) / (1000 - 10 + 10)
-  EXPECT_NEAR(solver.m_dutyCycle, 0.51, 1e-12);
-}
-
-TEST_F(DutyCycle, DefrostNotOnRunTimeCountsOnBothSides) {
-  app.m_defrostOnRunTime = 0;
-  Capacity(1000);
-  solver.m_defrostPower = 100;
-  solver.m_loadTotal = 400;
-  solver.UpdateAfterPass(0);
-  // (400 + 100) / (1000 - 100 + 100)
-  EXPECT_NEAR(solver.m_dutyCycle, 0.5, 1e-12);
-}
-
-TEST_F(DutyCycle, ColdWallIncrementAndSecondAccessoryReduceTheCapacity) {
-  Capacity(1000);
-  doc.m_accessoryInsideLower2 = 50;
-  solver.m_coldWallHeatW = 120;
-  solver.m_coldWallCabinetHeat = 20;
-  solver.m_loadTotal = 425;
-  solver.UpdateAfterPass(0);
-  // 425 / (1000 - 50 - 100)
-  EXPECT_NEAR(solver.m_dutyCycle, 0.5, 1e-12);
+TEST_F(DutyCycle, LoadOverNetCapacityOfTheSingleLoop) {
+  // Powers in W; the expected duty by hand.
+  const struct {
+    const char* what;
+    double capacity, fan, defrost, accessory2, coldWall, coldWallCabinet, load;
+    int defrostOnRunTime;
+    double duty;
+  } cases[] = {
+      {"fan heat on both sides", 1000, 10, 0, 0, 0, 0, 500, 1, 510.0 / 1000.0},
+      {"defrost on both sides unless on run time", 1000, 0, 100, 0, 0, 0, 400, 0, 500.0 / 1000.0},
+      {"defrost on run time only lowers the capacity", 1000, 0, 100, 0, 0, 0, 450, 1,
+       450.0 / 900.0},
+      {"second accessory and cold-wall increment", 1000, 0, 0, 50, 120, 20, 425, 1, 425.0 / 850.0},
+  };
+  for (const auto& c : cases) {
+    Capacity(c.capacity);
+    solver.m_evapFanHeat = c.fan;
+    solver.m_defrostPower = c.defrost;
+    doc.m_accessoryInsideLower2 = c.accessory2;
+    solver.m_coldWallHeatW = c.coldWall;
+    solver.m_coldWallCabinetHeat = c.coldWallCabinet;
+    solver.m_loadTotal = c.load;
+    app.m_defrostOnRunTime = c.defrostOnRunTime;
+    solver.UpdateAfterPass(0);
+    EXPECT_NEAR(solver.m_dutyCycle, c.duty, 1e-12) << c.what;
+  }
 }
 
 TEST_F(DutyCycle, OffCycleFanHeatEntersTheLoadAndIsKeptPerSection) {

@@ -15,27 +15,19 @@
 inline const std::filesystem::path kSourceDataFolder =
     std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
 
-inline const char* const kSampleInputs[9] = {
-    "Upright with coil housing.zeb",
-    "Upright with interior coil.zeb",
-    "Roll-in with coil housing.zeb",
-    "Back bar keg cooler.zeb",
-    "Horizontal bottle cooler.zeb",
-    "Worktop undercounter.zeb",
-    "Base model.zeb",
-    "Milk cooler.zeb",
-    "Over under dual-temp model.zeb",
-};
-
 class SampleRun {
  public:
   // Reads the sample input file of a cabinet type (1 to 9) into the application object.
   explicit SampleRun(int cabinetType) : doc(kSourceDataFolder / "Refrigerants.txt") {
     CAnalysisApp& app = App();
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples")) {
+      CArchive ar(entry.path());
+      if (ReadInputFile(ar, app).Succeeded() && app.m_nCabinetType == cabinetType) {
+        readOk = true;
+        break;
+      }
+    }
     app.m_szProgramFolder = kSourceDataFolder;
-    const char* name = kSampleInputs[cabinetType - 1];
-    CArchive ar(kSourceDataFolder / "Samples" / name);
-    readOk = ReadInputFile(ar, app, name).Succeeded();
     app.m_useRefprop = 0;
   }
 

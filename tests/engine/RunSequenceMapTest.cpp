@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/base/Archive.h"
@@ -15,7 +17,11 @@ namespace fs = std::filesystem;
 // A program folder of its own whose Maps folder holds the maps a test writes.
 class MapFolder : public ::testing::Test {
  protected:
-  MapFolder() : folder(fs::temp_directory_path() / "vemo-run-sequence-maps") {
+  // One folder per test and process: tests of this fixture may run side by side.
+  MapFolder()
+      : folder(fs::temp_directory_path() /
+               ("vemo-maps-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(folder);
     fs::create_directories(folder / "Maps");
   }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fluidlib.h"
@@ -24,18 +25,18 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Compressor {
-  const char* file;      // map file name
-  const char* model;     // model text of the map
+  std::string model;     // model text of the map; the file is named after it
   int refrigerantIndex;  // index in the refrigerant list
   std::vector<const char*> fluidFiles;
   std::vector<double> moleFractions;
-  double displacementCm3;  // swept volume per revolution
-  double rpm;
+  double displacementCm3;           // swept volume per revolution
   bool english;                     // F, Btu/h (else C, kcal/h)
   std::array<double, 6> condTemps;  // map unit
   std::array<double, 8> evapTemps;  // map unit
   double ratingTemp;                // return gas and liquid, map unit
 };
+
+constexpr double kRpm = 3450;
 
 // Volumetric and isentropic efficiency of every sample compressor against the pressure ratio.
 double VolumetricEfficiency(double ratio) {
@@ -45,74 +46,36 @@ double IsentropicEfficiency(double ratio) {
   return std::max(0.3, 0.70 - 0.006 * (ratio - 4.0) * (ratio - 4.0));
 }
 
+Compressor SiMap(const char* model, int index, std::vector<const char*> files,
+                 std::vector<double> fractions, double cm3) {
+  return {model, index, std::move(files),         std::move(fractions),
+          cm3,   false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
+          32.22};
+}
+
+Compressor EnglishMap(const char* model, int index, std::vector<const char*> files,
+                      std::vector<double> fractions, double cm3) {
+  return {model,
+          index,
+          std::move(files),
+          std::move(fractions),
+          cm3,
+          true,
+          {80, 90, 100, 110, 120, 130},
+          {-30, -20, -10, 0, 10, 20, 30, 40},
+          90};
+}
+
 const std::vector<Compressor>& Compressors() {
+  // R404A: mole fractions of R125/R134a/R143a 44/4/52 by mass.
   static const std::vector<Compressor> list = {
-      {"Sample R134a 2.5cc.cmp",
-       "Sample R134a 2.5cc",
-       0,
-       {"R134a.fld"},
-       {1.0},
-       2.5,
-       3450,
-       false,
-       {30, 35, 40, 45, 50, 55},
-       {-30, -25, -20, -15, -10, -5, 0, 5},
-       32.22},
-      {"Sample R134a 3cc English.cmp",
-       "Sample R134a 3cc",
-       0,
-       {"R134a.fld"},
-       {1.0},
-       3.0,
-       3450,
-       true,
-       {80, 90, 100, 110, 120, 130},
-       {-30, -20, -10, 0, 10, 20, 30, 40},
-       90},
-      {"Sample R134a 2cc.cmp",
-       "Sample R134a 2cc",
-       0,
-       {"R134a.fld"},
-       {1.0},
-       2.0,
-       3450,
-       false,
-       {30, 35, 40, 45, 50, 55},
-       {-30, -25, -20, -15, -10, -5, 0, 5},
-       32.22},
-      {"Sample R290 2cc.cmp",
-       "Sample R290 2cc",
-       2,
-       {"propane.fld"},
-       {1.0},
-       2.0,
-       3450,
-       false,
-       {30, 35, 40, 45, 50, 55},
-       {-30, -25, -20, -15, -10, -5, 0, 5},
-       32.22},
-      {"Sample R404A 1.5cc.cmp",
-       "Sample R404A 1.5cc",
-       3,
-       {"R125.fld", "R134a.fld", "R143a.fld"},
-       {0.357817, 0.038264, 0.603919},
-       1.5,
-       3450,
-       false,
-       {30, 35, 40, 45, 50, 55},
-       {-30, -25, -20, -15, -10, -5, 0, 5},
-       32.22},
-      {"Sample R600a 4.5cc.cmp",
-       "Sample R600a 4.5cc",
-       5,
-       {"isobutan.fld"},
-       {1.0},
-       4.5,
-       3450,
-       false,
-       {30, 35, 40, 45, 50, 55},
-       {-30, -25, -20, -15, -10, -5, 0, 5},
-       32.22},
+      SiMap("Sample R134a 2.5cc", 0, {"R134a.fld"}, {1.0}, 2.5),
+      EnglishMap("Sample R134a 3cc English", 0, {"R134a.fld"}, {1.0}, 3.0),
+      SiMap("Sample R134a 2cc", 0, {"R134a.fld"}, {1.0}, 2.0),
+      SiMap("Sample R290 2cc", 2, {"propane.fld"}, {1.0}, 2.0),
+      SiMap("Sample R404A 1.5cc", 3, {"R125.fld", "R134a.fld", "R143a.fld"},
+            {0.357817, 0.038264, 0.603919}, 1.5),
+      SiMap("Sample R600a 4.5cc", 5, {"isobutan.fld"}, {1.0}, 4.5),
   };
   return list;
 }
@@ -141,36 +104,35 @@ class LibraryFluid {
     Check(ierr, "set-up");
     std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
   }
-  // Dew pressure at an evaporating temperature, bubble pressure at a condensing one (kPa).
   // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
   double SaturationPressure(double t, int phase) {
-    double p = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {};
-    int ierr = 0;
-    SATTdll(&t, m_z, &phase, &p, &dl, &dv, x, y, &ierr, m_herr, FLUIDLIB_ERR_LENGTH);
-    Check(ierr, "saturation");
-    return p;
+    Outputs o;
+    SATTdll(&t, m_z, &phase, &o.p, &o.dl, &o.dv, o.x, o.y, &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(o.ierr, "saturation");
+    return o.p;
   }
   GasState AtTP(double t, double p) {
-    GasState st{};
-    double dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0, e = 0, cv = 0,
-           cp = 0, w = 0;
-    int ierr = 0;
-    TPFLSHdll(&t, &p, m_z, &st.d, &dl, &dv, x, y, &q, &e, &st.h, &st.s, &cv, &cp, &w, &ierr, m_herr,
-              FLUIDLIB_ERR_LENGTH);
-    Check(ierr, "T-p flash");
-    return st;
+    Outputs o;
+    TPFLSHdll(&t, &p, m_z, &o.d, &o.dl, &o.dv, o.x, o.y, &o.q, &o.e, &o.h, &o.s, &o.cv, &o.cp, &o.w,
+              &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(o.ierr, "T-p flash");
+    return {o.d, o.h, o.s};
   }
   double EnthalpyAtPS(double p, double s) {
-    double t = 0, d = 0, dl = 0, dv = 0, x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {}, q = 0,
-           e = 0, h = 0, cv = 0, cp = 0, w = 0;
-    int ierr = 0;
-    PSFLSHdll(&p, &s, m_z, &t, &d, &dl, &dv, x, y, &q, &e, &h, &cv, &cp, &w, &ierr, m_herr,
-              FLUIDLIB_ERR_LENGTH);
-    Check(ierr, "p-s flash");
-    return h;
+    Outputs o;
+    PSFLSHdll(&p, &s, m_z, &o.t, &o.d, &o.dl, &o.dv, o.x, o.y, &o.q, &o.e, &o.h, &o.cv, &o.cp, &o.w,
+              &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(o.ierr, "p-s flash");
+    return o.h;
   }
 
  private:
+  // Every output slot the routines write, of which a map cell needs a few.
+  struct Outputs {
+    double t = 0, p = 0, d = 0, dl = 0, dv = 0, q = 0, e = 0, h = 0, s = 0, cv = 0, cp = 0, w = 0;
+    double x[FLUIDLIB_NCMAX] = {}, y[FLUIDLIB_NCMAX] = {};
+    int ierr = 0;
+  };
   void Check(int ierr, const char* what) {
     if (ierr > 0) {
       throw std::runtime_error(std::string(what) + ": " + std::string(m_herr, FLUIDLIB_ERR_LENGTH));
@@ -193,7 +155,7 @@ double ToKelvin(double t, bool english) {
 void WriteMap(const fs::path& out, const Compressor& c) {
   LibraryFluid fluid(c);
   const double rating = ToKelvin(c.ratingTemp, c.english);
-  const double sweptM3PerS = c.displacementCm3 * 1e-6 * c.rpm / 60.0;
+  const double sweptM3PerS = c.displacementCm3 * 1e-6 * kRpm / 60.0;
 
   std::array<std::string, 48> capacity, power;
   for (int i = 0; i < 6; ++i) {
@@ -217,8 +179,8 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   }
 
   CArchive ar;
-  ar << std::string("Sample") << std::string(c.model) << std::string("") << std::string("")
-     << Number(c.rpm, 0) << std::string("115");
+  ar << std::string("Sample") << c.model << std::string("") << std::string("") << Number(kRpm, 0)
+     << std::string("115");
   ar << int32_t(c.english ? 1 : 0) << int32_t(c.english ? 0 : 1) << int32_t(c.refrigerantIndex)
      << int32_t(6) << int32_t(8);
   for (double t : c.condTemps) ar << Number(t, 2) << Number(t, 2);
@@ -226,9 +188,9 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   for (const auto& text : capacity) ar << text;
   for (const auto& text : power) ar << text;
   ar << int32_t(1) << int32_t(1) << Number(c.ratingTemp, 2) << Number(c.ratingTemp, 2);
-  ar.SaveTo(out / c.file);
-  std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.file, capacity[8 * 3 + 4].c_str(),
-              power[8 * 3 + 4].c_str());
+  ar.SaveTo(out / (c.model + ".cmp"));
+  std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.model.c_str(),
+              capacity[8 * 3 + 4].c_str(), power[8 * 3 + 4].c_str());
 }
 
 }  // namespace
@@ -245,7 +207,7 @@ int main(int argc, char** argv) {
     try {
       WriteMap(argv[2], c);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: %s\n", c.file, e.what());
+      std::fprintf(stderr, "%s: %s\n", c.model.c_str(), e.what());
       ++failures;
     }
   }
