@@ -122,16 +122,8 @@ void DrawDualColumns(CReportRenderer& r, const ReportResults& res) {
 void DrawCabinetLoadsReport(CReportRenderer& r, const ReportResults& res) {
   const CAnalysisApp& app = res.app;
   const int type = app.m_nCabinetType;
-  r.SelectFont(CReportRenderer::kTitleFont);
-  r.Step(r.PrintingWholeReport() ? 1 : 4);
-  r.Centred("Cabinet Loads*");
-  r.SelectFont(r.Printing() ? CReportRenderer::kPaperFont : CReportRenderer::kHeadingFont);
-  r.Step(2);
-  r.Centred(ReportCabinetName(type, "Over / Under model"));
-  r.Step(1);
-  r.Centred(ReportModelLine(app));
-  r.Step(1);
-  r.Centred(type == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
+  DrawTitleBlock(r, app, "Cabinet Loads*", r.PrintingWholeReport() ? 1 : 4, "Over / Under model",
+                 r.Printing() ? CReportRenderer::kPaperFont : CReportRenderer::kHeadingFont, false);
   r.SelectFont(r.BodyFont());
   r.Step(3);
   if (DrawNoSolution(r, app, 9)) return;

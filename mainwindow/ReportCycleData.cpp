@@ -222,21 +222,8 @@ void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool uppe
     if (dual) DrawUpperSection(r, res);
     return;
   }
-  r.SelectFont(CReportRenderer::kTitleFont);
-  r.Step(r.PrintingWholeReport() ? 1 : 4);
-  r.Centred("Cycle Data");
-  r.SelectFont(CReportRenderer::kHeadingFont);
-  r.Step(2);
-  r.Centred(ReportCabinetName(app.m_nCabinetType, "Over / Under model"));
-  r.Step(1);
-  r.Centred(ReportModelLine(app));
-  r.Step(1);
-  if (app.m_cycleType == 0) r.Centred("Single Evaporator Cycle");
-  if (dual) {
-    r.Centred("Dual Loop Cycle");
-    r.Step(1);
-    r.Centred("Lower Section");
-  }
+  DrawTitleBlock(r, app, "Cycle Data", r.PrintingWholeReport() ? 1 : 4, "Over / Under model",
+                 CReportRenderer::kHeadingFont, true);
   r.SelectFont(r.BodyFont());
   r.Step(3);
   if (DrawNoSolution(r, app, 9)) return;

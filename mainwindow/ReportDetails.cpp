@@ -300,21 +300,8 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
     return;
   }
   const int type = app.m_nCabinetType;
-  r.SelectFont(CReportRenderer::kTitleFont);
-  r.Step(r.PrintingWholeReport() ? 1 : 4);
-  r.Centred("Simulation Details");
-  r.SelectFont(CReportRenderer::kHeadingFont);
-  r.Step(2);
-  r.Centred(ReportCabinetName(type, "Over / Under model"));
-  r.Step(1);
-  r.Centred(ReportModelLine(app));
-  r.Step(1);
-  if (app.m_cycleType == 0) r.Centred("Single Evaporator Cycle");
-  if (dual) {
-    r.Centred("Dual Loop Cycle");
-    r.Step(1);
-    r.Centred("Lower Section");
-  }
+  DrawTitleBlock(r, app, "Simulation Details", r.PrintingWholeReport() ? 1 : 4,
+                 "Over / Under model", CReportRenderer::kHeadingFont, true);
   r.SelectFont(r.BodyFont());
   r.Step(2);
   if (DrawNoSolution(r, app, 9)) return;

@@ -225,3 +225,26 @@ bool DrawNoSolution(CReportRenderer& r, const CAnalysisApp& app, double linesDow
   r.Centred("No Solution");
   return true;
 }
+
+void DrawTitleBlock(CReportRenderer& r, const CAnalysisApp& app, const char* title, int titleStep,
+                    const char* dualName, CReportRenderer::FontKind heading, bool byCycleType) {
+  r.SelectFont(CReportRenderer::kTitleFont);
+  r.Step(titleStep);
+  r.Centred(title);
+  r.SelectFont(heading);
+  r.Step(2);
+  r.Centred(ReportCabinetName(app.m_nCabinetType, dualName));
+  r.Step(1);
+  r.Centred(ReportModelLine(app));
+  r.Step(1);
+  if (!byCycleType) {
+    r.Centred(app.m_nCabinetType == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
+    return;
+  }
+  if (app.m_cycleType == 0) r.Centred("Single Evaporator Cycle");
+  if (app.m_cycleType == 1) {
+    r.Centred("Dual Loop Cycle");
+    r.Step(1);
+    r.Centred("Lower Section");
+  }
+}

@@ -100,5 +100,9 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
 std::string ReportModelLine(const CAnalysisApp& app);
 // Type 1 to 9: the Summary's names; dualName replaces type 9's.
 std::string ReportCabinetName(int type, const char* dualName);
+// The title lines of a report: title, cabinet name, model line and the cycle line, which
+// follows the cycle type (with "Lower Section" for a dual loop) or else the cabinet type.
+void DrawTitleBlock(CReportRenderer& r, const CAnalysisApp& app, const char* title, int titleStep,
+                    const char* dualName, CReportRenderer::FontKind heading, bool byCycleType);
 // The block shown in place of the body after a failed run: true when it was drawn.
 bool DrawNoSolution(CReportRenderer& r, const CAnalysisApp& app, double linesDown);

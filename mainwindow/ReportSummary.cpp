@@ -189,16 +189,8 @@ void DrawBody(CReportRenderer& r, const ReportResults& res, int labelStop,
 void DrawSummaryReport(CReportRenderer& r, const ReportResults& res) {
   const CAnalysisApp& app = res.app;
   const int type = app.m_nCabinetType;
-  r.SelectFont(CReportRenderer::kTitleFont);
-  r.Step(4);
-  r.Centred("Summary Data");
-  r.SelectFont(CReportRenderer::kHeadingFont);
-  r.Step(2);
-  r.Centred(ReportCabinetName(type, "Over / Under Dual-Temp Model"));
-  r.Step(1);
-  r.Centred(ReportModelLine(app));
-  r.Step(1);
-  r.Centred(type == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
+  DrawTitleBlock(r, app, "Summary Data", 4, "Over / Under Dual-Temp Model",
+                 CReportRenderer::kHeadingFont, false);
   r.SelectFont(r.BodyFont());
   r.Step(4);
   if (DrawNoSolution(r, app, 5.7)) return;
