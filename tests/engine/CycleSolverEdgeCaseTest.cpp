@@ -66,6 +66,21 @@ TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
   EXPECT_NE(out.messages.back().find("The condenser temperature is too high."), std::string::npos);
 }
 
+TEST(CycleSolverEdgeCases, CondensingFarAbove350KIsTooHotForTheSingleLoop) {
+  SampleRun run(1);
+  SampleRun::UseFluidLibrary();
+  CAnalysisApp& app = App();
+  // R600a stays below its critical point at 395 K; start there with condenser air at 370 K.
+  app.m_refrigIndex = 5;
+  app.m_mapFile = "Sample R600a 4.5cc.cmp";
+  app.m_specifyInitialCondTemp = 1;
+  app.m_initialCondenserTemp = "121.85";
+  app.m_tempCondenserAir = "206.33";
+  const RunOutcome out = run.Run();
+  EXPECT_EQ(out.lowerResult, SOLVE_COND_TOO_HOT) << (out.messages.empty() ? "" : out.messages[0]);
+  EXPECT_EQ(run.solver.m_loopIterations, 1);
+}
+
 TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
   const struct {
     std::string CAnalysisApp::*multiplier;

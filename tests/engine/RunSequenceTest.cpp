@@ -131,4 +131,20 @@ TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopAndDecidesTheResult) {
   EXPECT_EQ(App().m_bNoSolution, 1);
 }
 
+TEST(RunSequence, FailedUpperLoopKeepsTheUpperResultsOfTheRunBefore) {
+  SampleRun run(9);
+  ASSERT_TRUE(run.Run().Succeeded());
+  const double flowBefore = run.solver.m_massFlowFF;
+  const double dutyBefore = run.solver.m_dutyCycleFF;
+  ASSERT_GT(flowBefore, 0.0);
+
+  App().m_condDPMultFF = "100.0";  // the upper condenser only
+  const RunOutcome out = run.Run();
+  EXPECT_GT(out.lowerResult, 0);
+  EXPECT_EQ(out.upperResult, SOLVE_COND_PRESSURE_DROP);
+  EXPECT_FALSE(out.Succeeded());
+  EXPECT_EQ(run.solver.m_massFlowFF, flowBefore);
+  EXPECT_EQ(run.solver.m_dutyCycleFF, dutyBefore);
+}
+
 }  // namespace

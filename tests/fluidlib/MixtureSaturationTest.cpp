@@ -112,3 +112,25 @@ TEST(MixtureSaturation, BubbleAtPressureInvertsBubbleAtTemperature) {
 
 }  // namespace
 }  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// The order in which the fluids are named must not matter, also for pairs whose reducing
+// parameters are not symmetric (beta != 1) and for the specific departure functions.
+TEST(MixtureSaturation, ComponentOrderDoesNotMatter) {
+  const char* pairs[][2] = {{"R1234yf", "R134a"}, {"R32", "R1234yf"}, {"R32", "R125"}};
+  for (const auto& pair : pairs) {
+    const auto forward = test::LoadMixture({pair[0], pair[1]});
+    const auto backward = test::LoadMixture({pair[1], pair[0]});
+    ASSERT_TRUE(forward && backward) << pair[0] << "/" << pair[1];
+    SaturationState a, b;
+    ASSERT_FALSE(forward->SaturationAtT(273.15, Composition{0.3, 0.7}, 1, a));
+    ASSERT_FALSE(backward->SaturationAtT(273.15, Composition{0.7, 0.3}, 1, b));
+    EXPECT_NEAR(a.p, b.p, 1e-9 * a.p) << pair[0] << "/" << pair[1];
+    EXPECT_NEAR(a.y[0], b.y[1], 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace fluidlib

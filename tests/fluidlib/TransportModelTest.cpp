@@ -6,6 +6,7 @@
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
+#include "MixtureTestSupport.h"
 #include "PureSaturation.h"
 #include "Transport.h"
 #include "TransportEcs.h"
@@ -111,6 +112,16 @@ TEST(PureTransport, RejectsStatesOutsideTheRange) {
   }
 }
 
+TEST(PureTransport, RejectsATwoPhaseState) {
+  const auto r134a = test::LoadFluid("R134a");
+  ASSERT_TRUE(r134a);
+  const PureSaturation sat = Saturated(*r134a, 273.15);
+  double eta = 0, tcx = 0;
+  const Error error = PureFluidTransport(*r134a, 273.15, (sat.Dl + sat.Dv) / 2, eta, tcx);
+  EXPECT_EQ(error.code, kOutOfRange);
+  EXPECT_NE(error.message.find("two-phase"), std::string::npos);
+}
+
 TEST(PureTransport, RejectsAFluidWithoutTransportData) {
   const RenamedFluid unknown(test::LoadFluid("R134a"));
   double eta = 0, tcx = 0;
@@ -119,52 +130,82 @@ TEST(PureTransport, RejectsAFluidWithoutTransportData) {
   EXPECT_NE(error.message.find("Unobtainium"), std::string::npos);
 }
 
-// The mixture model with all of one component gives that component's own correlation (the
-// reference fluid exactly; an ECS fluid apart from its critical enhancement).
+// The mixture model with all of one component gives that component's own model: exactly for
+// the reference and for an ECS fluid on it; through the matched density shape factor for a
+// fluid with its own correlation (R125) or with ECS on another reference (R32 on propane).
+// Conductivity differs by the critical enhancement taken at the conformal state; dilute
+// vapour keeps the published default shape factor.
 TEST(MixtureTransport, OfOneComponentIsThatFluid) {
-  const auto r134a = test::LoadFluid("R134a");
-  const auto r143a = test::LoadFluid("R143a");
-  ASSERT_TRUE(r134a && r143a);
-  for (const auto& [index, fluid] : {std::pair{0, r134a}, {1, r143a}}) {
+  const std::vector<std::shared_ptr<const HelmholtzFluid>> fluids{
+      test::LoadFluid("R134a"), test::LoadFluid("R143a"), test::LoadFluid("R125"),
+      test::LoadFluid("R32")};
+  for (std::size_t index = 0; index < fluids.size(); ++index) {
+    const auto& fluid = fluids[index];
+    ASSERT_TRUE(fluid);
     Composition z{};
     z[index] = 1;
-    const PureSaturation sat = Saturated(*fluid, 273.15);
-    for (const double D : {sat.Dl, sat.Dv}) {
-      double etaMix = 0, tcxMix = 0, eta = 0, tcx = 0;
-      ASSERT_FALSE(MixtureTransport({r134a, r143a}, z, 273.15, D, etaMix, tcxMix));
-      ASSERT_FALSE(PureFluidTransport(*fluid, 273.15, D, eta, tcx));
-      EXPECT_NEAR(etaMix, eta, 1e-6 * eta) << fluid->Name() << " " << D;
-      EXPECT_NEAR(tcxMix, tcx, 0.01 * tcx) << fluid->Name() << " " << D;
+    for (const double T : {243.15, 303.15}) {
+      const PureSaturation sat = Saturated(*fluid, T);
+      for (const auto& [D, etaTolerance] : {std::pair{sat.Dl, 1e-6}, {sat.Dv, 0.03}}) {
+        SCOPED_TRACE(::testing::Message() << fluid->Name() << " " << T << " K " << D << " mol/L");
+        double etaMix = 0, tcxMix = 0, eta = 0, tcx = 0;
+        const Error error = MixtureTransport(fluids, z, T, D, etaMix, tcxMix);
+        ASSERT_FALSE(error) << error.message;
+        ASSERT_FALSE(PureFluidTransport(*fluid, T, D, eta, tcx));
+        EXPECT_NEAR(etaMix, eta, etaTolerance * eta);
+        EXPECT_NEAR(tcxMix, tcx, 0.03 * tcx);
+      }
     }
   }
 }
 
-// R404A (R125/R134a/R143a, 0.35782/0.03826/0.60392 mole fractions) as a liquid of
-// 1150 kg/m3 at 0 degC, its published saturated-liquid density: its viscosity lies between
-// those of its components' saturated liquids.
-TEST(MixtureTransport, R404aLiquidViscosityLiesBetweenItsComponents) {
-  const std::vector<std::shared_ptr<const HelmholtzFluid>> components{
-      test::LoadFluid("R125"), test::LoadFluid("R134a"), test::LoadFluid("R143a")};
-  Composition z{};
-  z[0] = 0.35782;
-  z[1] = 0.03826;
-  z[2] = 0.60392;
-  double molarMass = 0, lowest = 1e9, highest = 0;
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    ASSERT_TRUE(components[i]);
-    molarMass += z[i] * components[i]->MolarMass();
-    double eta = 0, tcx = 0;
-    ASSERT_FALSE(
-        PureFluidTransport(*components[i], 273.15, Saturated(*components[i], 273.15).Dl, eta, tcx));
-    lowest = std::min(lowest, eta);
-    highest = std::max(highest, eta);
+// The blends' saturated liquid and vapour (bubble and dew points at 0 degC) lie between those of
+// their components' saturated liquids and vapours at that temperature.
+TEST(MixtureTransport, BlendsLieBetweenTheirComponents) {
+  const std::vector<std::string> r404a{"R125", "R134a", "R143a"}, r507a{"R125", "R143a"};
+  for (const auto& [names, z] : {std::pair{&r404a, test::kR404A}, {&r507a, test::kR507A}}) {
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components;
+    for (const std::string& name : *names) components.push_back(test::LoadFluid(name));
+    Error loaded;
+    const auto blend = MakeMixture(components, FluidFolder() / "HMX.BNC", loaded);
+    ASSERT_TRUE(blend) << loaded.message;
+    for (const int kph : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << names->size() << " components, phase " << kph);
+      SaturationState sat;
+      ASSERT_FALSE(blend->SaturationAtT(273.15, z, kph, sat));
+      double etaBlend = 0, tcxBlend = 0;
+      const Error error =
+          blend->Transport(273.15, kph == 1 ? sat.Dl : sat.Dv, z, etaBlend, tcxBlend);
+      ASSERT_FALSE(error) << error.message;
+      double etaLow = 1e9, etaHigh = 0, tcxLow = 1e9, tcxHigh = 0;
+      for (const auto& fluid : components) {
+        const PureSaturation pure = Saturated(*fluid, 273.15);
+        double eta = 0, tcx = 0;
+        ASSERT_FALSE(PureFluidTransport(*fluid, 273.15, kph == 1 ? pure.Dl : pure.Dv, eta, tcx));
+        etaLow = std::min(etaLow, eta);
+        etaHigh = std::max(etaHigh, eta);
+        tcxLow = std::min(tcxLow, tcx);
+        tcxHigh = std::max(tcxHigh, tcx);
+      }
+      EXPECT_GT(etaBlend, etaLow);
+      EXPECT_LT(etaBlend, etaHigh);
+      EXPECT_GT(tcxBlend, 0.95 * tcxLow);
+      EXPECT_LT(tcxBlend, 1.05 * tcxHigh);
+    }
   }
-  double eta = 0, tcx = 0;
-  ASSERT_FALSE(MixtureTransport(components, z, 273.15, 1150 / molarMass, eta, tcx));
-  EXPECT_GT(eta, lowest);
-  EXPECT_LT(eta, highest);
-  EXPECT_GT(tcx, 0.06);
-  EXPECT_LT(tcx, 0.10);
+}
+
+// Published check values of the CO2 conductivity correlation (Huber et al. 2016, sample
+// points for computer verification): the dilute gas, a low density and the dense liquid at
+// 250 K.
+TEST(PureTransport, CarbonDioxideConductivityCheckValues) {
+  const auto co2 = test::LoadFluid("CO2");
+  ASSERT_TRUE(co2);
+  for (const auto& [rho, expected] : {std::pair{0.0, 12.99}, {2.0, 13.05}, {1058.0, 140.00}}) {
+    double eta = 0, tcx = 0;
+    ASSERT_FALSE(PureFluidTransport(*co2, 250, rho / co2->MolarMass(), eta, tcx));
+    EXPECT_NEAR(tcx * 1e3, expected, 0.005) << rho << " kg/m3";
+  }
 }
 
 TEST(MixtureTransport, RejectsAnEmptyComposition) {

@@ -17,7 +17,7 @@ struct SaturatedTransport {
   double etaVapour, tcxVapour;
 };
 
-// Published values at two or three temperatures of each fluid (CO2 below 25 degC).
+// Tabulated values, rounded, at two or three temperatures of each fluid (CO2 below 25 degC).
 const SaturatedTransport kTable[] = {
     {"R134a", 0, 266.5, 92.0, 10.73, 11.50},    {"R134a", 25, 194.9, 81.1, 11.69, 13.83},
     {"R134a", 50, 141.7, 70.5, 12.92, 16.74},   {"R152a", 0, 214.4, 112.5, 9.34, 11.96},

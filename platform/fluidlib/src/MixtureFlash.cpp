@@ -17,19 +17,29 @@ namespace {
 constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where a
-// slope is known and the step stays inside the bracket, the Illinois step otherwise. The
-// caller checks the value at the root found when it could not vouch for the bracket.
+// Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
+// function gives a slope, else the secant through the last two points (the first step with
+// firstSlope when given), each kept inside the bracket, with the Illinois step and bisection
+// behind them. The caller checks the value at the root found when it could not vouch for the
+// bracket.
 template <class Function>
 Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double start,
-               double tolerance, double& root) {
-  double x = std::clamp(start, lo, hi);
+               double tolerance, double& root, double valueTolerance = 0, double firstSlope = 0) {
+  double x = std::clamp(start, lo, hi), xPrev = kNaN, vPrev = kNaN;
   int side = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
     double value = 0, slope = 0;
     if (Error error = f(x, value, slope)) return error;
-    if (value == 0 || hi - lo <= tolerance) {
+    if (std::abs(value) <= valueTolerance || hi - lo <= tolerance) {
       root = x;
+      return {};
+    }
+    if (!(slope > 0)) {
+      slope = it == 0 ? firstSlope : (value - vPrev) / (x - xPrev);
+    }
+    // A Newton step this small ends the search even where it lands on the bracket's edge.
+    if (slope > 0 && std::abs(value / slope) <= tolerance) {
+      root = x - value / slope;
       return {};
     }
     if (value < 0) {
@@ -44,14 +54,16 @@ Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double 
       side = 1;
     }
     // An end whose value is not known (NaN) leaves bisection as the fallback.
-    const double secant = lo - flo * (hi - lo) / (fhi - flo);
-    double next = slope > 0 ? x - value / slope : secant;
-    if (!(next > lo && next < hi)) next = secant;
+    const double illinois = lo - flo * (hi - lo) / (fhi - flo);
+    double next = slope > 0 ? x - value / slope : illinois;
+    if (!(next > lo && next < hi)) next = illinois;
     if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
     if (std::abs(next - x) <= tolerance) {
       root = next;
       return {};
     }
+    xPrev = x;
+    vPrev = value;
     x = next;
   }
   return {kNoConvergence, "no convergence"};
@@ -120,6 +132,10 @@ FlashState MixtureFlash::SinglePhase(double T, double D, const Composition& z, b
 
 Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (atT_.Holds(T, z) && atT_.b.found) {
+    out = kph == 1 ? atT_.b.bubble : atT_.b.dew;
+    if (kph == 1 || kph == 2) return {};
+  }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(last.T - T) < 10;
   Error error = MixtureSaturationAtT(model_, T, z, kph, out, warm ? &last : nullptr);
@@ -132,6 +148,10 @@ Error MixtureFlash::SaturationAtT(double T, const Composition& z, int kph,
 
 Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
                                   MixtureEquilibrium& out) const {
+  if (atP_.Holds(p, z) && atP_.b.found) {
+    out = kph == 1 ? atP_.b.bubble : atP_.b.dew;
+    if (kph == 1 || kph == 2) return {};
+  }
   MixtureEquilibrium& last = kph == 1 ? lastBubble_ : lastDew_;
   const bool warm = lastZ_ == z && last.p > 0 && std::abs(std::log(last.p / p)) < 0.3;
   Error error = MixtureSaturationAtP(model_, p, z, kph, out, warm ? &last : nullptr);
@@ -143,22 +163,27 @@ Error MixtureFlash::SaturationAtP(double p, const Composition& z, int kph,
 }
 
 Error MixtureFlash::BoundariesAtT(double T, const Composition& z, Boundaries& out) const {
+  if (atT_.Holds(T, z)) {
+    out = atT_.b;
+    return {};
+  }
   out = {};
   Error error = SaturationAtT(T, z, 1, out.bubble);
   if (!error) error = SaturationAtT(T, z, 2, out.dew);
-  if (!error) {
+  if (error) {
+    // Near and above the critical temperature there is no boundary to find.
+    const MixtureAtComposition mixture(model_, z);
+    if (T < 0.97 * mixture.CriticalTemperature()) return error;
+  } else {
     out.found = true;
-    return {};
   }
-  // Near and above the critical temperature there is no boundary to find.
-  const MixtureAtComposition mixture(model_, z);
-  if (T >= 0.97 * mixture.CriticalTemperature()) return {};
-  return error;
+  atT_.Store(T, z, out);
+  return {};
 }
 
 Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& out) const {
-  if (cacheP_.valid && cacheP_.p == p && cacheP_.z == z) {
-    out = cacheP_.b;
+  if (atP_.Holds(p, z)) {
+    out = atP_.b;
     return {};
   }
   out = {};
@@ -171,19 +196,52 @@ Error MixtureFlash::BoundariesAtP(double p, const Composition& z, Boundaries& ou
   } else {
     out.found = true;
   }
-  cacheP_ = {true, p, z, out};
+  atP_.Store(p, z, out);
   return {};
 }
 
+Composition MixtureFlash::SplitStart::Extrapolated(double atT, double atP) const {
+  double step = 0;
+  if (hasPrevious && atP == p && previousP == p && T != previousT)
+    step = (atT - T) / (T - previousT);
+  else if (hasPrevious && atT == T && previousT == T && p != previousP)
+    step = std::log(atP / p) / std::log(p / previousP);
+  step = std::clamp(step, -2.0, 2.0);
+  Composition out = lnK;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] += step * (lnK[i] - previousLnK[i]);
+  return out;
+}
+
+void MixtureFlash::SplitStart::Record(const Composition& newLnK, double newDl, double newDv,
+                                      double newT, double newP) {
+  hasPrevious = valid;
+  previousLnK = lnK;
+  previousT = T;
+  previousP = p;
+  valid = true;
+  lnK = newLnK;
+  Dl = newDl;
+  Dv = newDv;
+  T = newT;
+  p = newP;
+}
+
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
-                          double position, FlashState& out) const {
+                          double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
   Composition lnK{};
-  for (int i = 0; i < n; ++i) {
-    if (z[i] == 0) continue;
-    lnK[i] = (1 - position) * std::log(b.bubble.y[i] / z[i]) + position * std::log(z[i] / b.dew.x[i]);
-  }
   double Dl = b.bubble.Dl, Dv = b.dew.Dv;
+  if (start && start->valid) {
+    lnK = start->Extrapolated(T, p);
+    Dl = start->Dl;
+    Dv = start->Dv;
+  } else {
+    for (int i = 0; i < n; ++i) {
+      if (z[i] == 0) continue;
+      lnK[i] = (1 - position) * std::log(b.bubble.y[i] / z[i]) +
+               position * std::log(z[i] / b.dew.x[i]);
+    }
+  }
   Composition K{}, x{}, y{};
   double beta = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
@@ -208,6 +266,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
       if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
     lnK = next;
     if (change < 1e-11) {
+      if (start) start->Record(lnK, Dl, Dv, T, p);
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
       beta = std::clamp(beta, 0.0, 1.0);
@@ -280,6 +339,29 @@ double UpperTemperature(const MixtureAtComposition& mixture) {
   return std::min(mixture.MaximumTemperature(), 3 * mixture.CriticalTemperature());
 }
 
+// Newton's method on T and D together for p(T, D) = p and h (or s) (T, D) = value: one
+// evaluation per step. Gives up (false) when a step leaves the phase or [lo, hi], so that
+// the bracketed search decides.
+bool NewtonOnTemperatureAndDensity(const MixtureAtComposition& mixture, double p, double value,
+                                   bool entropy, double lo, double hi, double& T, double& D) {
+  for (int it = 0; it < 30; ++it) {
+    const PureState s = EvaluatePure(mixture, T, D);
+    if (!(s.dpdD > 0)) return false;
+    const double fp = s.p - p, fh = (entropy ? s.s : s.h) - value;
+    const double a = s.dpdT, b = s.dpdD, c = entropy ? s.dsdT : s.dhdT, d = entropy ? s.dsdD : s.dhdD;
+    const double det = a * d - b * c;
+    if (!(std::abs(det) > 0) || !std::isfinite(det)) return false;
+    const double dT = (b * fh - d * fp) / det, dD = (c * fp - a * fh) / det;
+    if (!std::isfinite(dT) || !std::isfinite(dD) || std::abs(dT) > 30 || D + dD <= 0.5 * D)
+      return false;
+    T += dT;
+    D += dD;
+    if (T < lo || T > hi) return false;
+    if (std::abs(dT) < 1e-11 * T && std::abs(dD) < 1e-11 * D) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out) const {
@@ -305,9 +387,10 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   // The pressure whose split fills the given volume: volume falls as pressure rises.
   const double v = 1 / D;
   const double lo = std::log(b.dew.p), hi = std::log(b.bubble.p);
+  SplitStart split;
   const auto volumeGap = [&](double lnp, double& gap, double& slope) {
     const double position = (hi - lnp) / (hi - lo);
-    if (Error error = Split(T, std::exp(lnp), z, b, position, out)) return error;
+    if (Error error = Split(T, std::exp(lnp), z, b, position, out, &split)) return error;
     gap = v - 1 / out.D;
     slope = 0;
     return Error{};
@@ -331,9 +414,10 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
   if (b.found && D < b.bubble.Dl && D > b.dew.Dv) {
     // The temperature whose split fills the given volume: volume grows with temperature.
     const double v = 1 / D;
+    SplitStart split;
     const auto volumeGap = [&](double T, double& gap, double& slope) {
       const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
-      if (Error error = Split(T, p, z, b, position, out)) return error;
+      if (Error error = Split(T, p, z, b, position, out, &split)) return error;
       gap = 1 / out.D - v;
       slope = 0;
       return Error{};
@@ -399,19 +483,46 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     const FlashState dew = SinglePhase(b.dew.T, b.dew.Dv, z, false);
     const double vb = property(bubble), vd = property(dew);
     if (value > vb && value < vd) {
+      // Start on the line through the boundaries and the last two-phase state found at this
+      // pressure, or one placed as the last was at another pressure.
+      SplitStart& split = atP_.split;
+      const double glide = b.dew.T - b.bubble.T;
+      double Ts = 0, vs = 0, slope = (vd - vb) / glide;
+      if (atP_.splitT > 0) {
+        Ts = atP_.splitT;
+        vs = entropy ? atP_.splitS : atP_.splitH;
+      } else if (atP_.placeT > 0 && atP_.placeT < 1) {
+        Ts = b.bubble.T + atP_.placeT * glide;
+        vs = vb + (entropy ? atP_.placeS : atP_.placeH) * (vd - vb);
+      }
+      if (Ts > 0) {
+        const double local = value < vs ? (vs - vb) / (Ts - b.bubble.T) : (vd - vs) / (b.dew.T - Ts);
+        if (local > 0 && std::isfinite(local)) slope = local;
+      }
+      const double start = Ts > 0 ? Ts + (value - vs) / slope : b.bubble.T + (value - vb) / slope;
+      double evaluatedAt = kNaN;
       const auto gap = [&](double T, double& g, double& slope) {
         const double position = (T - b.bubble.T) / (b.dew.T - b.bubble.T);
-        if (Error error = Split(T, p, z, b, position, out)) return error;
+        evaluatedAt = T;
+        if (Error error = Split(T, p, z, b, position, out, &split)) return error;
         g = property(out) - value;
         slope = 0;
         return Error{};
       };
-      const double start = b.bubble.T + (b.dew.T - b.bubble.T) * (value - vb) / (vd - vb);
       double T = 0;
-      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T))
+      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
+                   1e-9 * (std::abs(vd) + std::abs(vb)), slope))
         return NoConvergence(what, model_);
-      double g = 0, slope = 0;
-      return gap(T, g, slope);
+      double g = 0;
+      if (T != evaluatedAt)
+        if (Error error = gap(T, g, slope)) return error;
+      atP_.splitT = out.T;
+      atP_.splitH = out.h;
+      atP_.splitS = out.s;
+      atP_.placeT = (out.T - b.bubble.T) / glide;
+      atP_.placeH = (out.h - bubble.h) / (dew.h - bubble.h);
+      atP_.placeS = (out.s - bubble.s) / (dew.s - bubble.s);
+      return {};
     }
     liquid = value <= vb;
     (liquid ? hi : lo) = liquid ? b.bubble.T : b.dew.T;
@@ -443,6 +554,11 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     (liquid ? ghi : glo) = g;
     start = edge.T - g / cp;
     D = liquid ? b.bubble.Dl : b.dew.Dv;
+    double T = std::clamp(start, lo, hi), DT = D;
+    if (NewtonOnTemperatureAndDensity(mixture, p, value, entropy, lo, hi, T, DT)) {
+      out = SinglePhase(T, DT, z, liquid);
+      return {};
+    }
   }
   double T = 0, g = 0;
   if (FindRoot(gap, lo, hi, glo, ghi, start, 1e-10, T)) return NoConvergence(what, model_);

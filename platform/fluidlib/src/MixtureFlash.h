@@ -31,9 +31,20 @@ class MixtureFlash {
   Error BoundariesAtT(double T, const Composition& z, Boundaries& out) const;
   Error BoundariesAtP(double p, const Composition& z, Boundaries& out) const;
 
-  // Two-phase split at T and p inside the boundaries; K values start between them.
+  // Where the last split of a search converged, to start the next one from.
+  // The last two, so that ln K can be extrapolated along T at fixed p or along ln p at
+  // fixed T.
+  struct SplitStart {
+    bool valid = false, hasPrevious = false;
+    Composition lnK{}, previousLnK{};
+    double Dl = 0, Dv = 0, T = 0, p = 0, previousT = 0, previousP = 0;
+    Composition Extrapolated(double T, double p) const;
+    void Record(const Composition& lnK, double Dl, double Dv, double T, double p);
+  };
+  // Two-phase split at T and p inside the boundaries; K values start between them at the
+  // position given (0 bubble, 1 dew), or where start says.
   Error Split(double T, double p, const Composition& z, const Boundaries& b, double position,
-              FlashState& out) const;
+              FlashState& out, SplitStart* start = nullptr) const;
   FlashState SinglePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
@@ -42,15 +53,38 @@ class MixtureFlash {
                       FlashState& out) const;
 
   const MixtureModel& model_;
-  // Warm starts: the last boundaries found. The library's routines are not re-entrant.
-  mutable MixtureEquilibrium lastBubble_, lastDew_;
-  mutable Composition lastZ_{};
-  mutable struct {
+  // Warm starts and the boundaries last found at one pressure and at one temperature, with
+  // the last two-phase state at that pressure. The library's routines are not re-entrant.
+  struct Cache {
     bool valid = false;
-    double p = 0;
+    double key = 0;  // p or T
     Composition z{};
     Boundaries b;
-  } cacheP_;
+    // The last two-phase state: T, h and s at this key, and where it lay between the
+    // boundaries (0 bubble, 1 dew), which carries over to the next key of the same z.
+    SplitStart split;
+    double splitT = 0, splitH = 0, splitS = 0;
+    double placeT = -1, placeH = 0, placeS = 0;
+    bool Holds(double k, const Composition& c) const { return valid && key == k && z == c; }
+    void Store(double k, const Composition& c, const Boundaries& boundaries) {
+      const bool carry = valid && z == c;
+      Cache next;
+      if (carry) {
+        next.split = split;
+        next.placeT = placeT;
+        next.placeH = placeH;
+        next.placeS = placeS;
+      }
+      *this = next;
+      valid = true;
+      key = k;
+      z = c;
+      b = boundaries;
+    }
+  };
+  mutable Cache atP_, atT_;
+  mutable MixtureEquilibrium lastBubble_, lastDew_;
+  mutable Composition lastZ_{};
 };
 
 }  // namespace fluidlib

@@ -10,7 +10,9 @@ MixtureModel::MixtureModel(std::vector<std::shared_ptr<const HelmholtzFluid>> co
     : components_(std::move(components)),
       reducing_(std::move(reducing)),
       pairs_(std::move(pairs)),
-      departures_(std::move(departures)) {
+      departures_(std::move(departures)),
+      recentPure_(components_.size()),
+      recentDeparture_(departures_.size()) {
   for (const auto& component : components_)
     name_ += (name_.empty() ? "" : "/") + component->Name();
 }
@@ -41,7 +43,8 @@ HelmholtzDerivatives MixtureModel::Residual(double tau, double delta, const Comp
   const int n = Size();
   for (int i = 0; i < n; ++i) {
     if (x[i] == 0 && !dx) continue;
-    const HelmholtzDerivatives a = components_[i]->Residual(tau, delta);
+    const HelmholtzDerivatives a =
+        recentPure_[i].Get(tau, delta, [&] { return components_[i]->Residual(tau, delta); });
     add(a, x[i]);
     if (dx) (*dx)[i] = a.a;
   }
@@ -50,7 +53,8 @@ HelmholtzDerivatives MixtureModel::Residual(double tau, double delta, const Comp
       const PairDeparture& pair = pairs_[i * n + j];
       if (pair.departure < 0 || pair.F == 0) continue;
       if (x[i] * x[j] == 0 && !dx) continue;
-      const HelmholtzDerivatives a = departures_[pair.departure].Evaluate(tau, delta);
+      const HelmholtzDerivatives a = recentDeparture_[pair.departure].Get(
+          tau, delta, [&] { return departures_[pair.departure].Evaluate(tau, delta); });
       add(a, x[i] * x[j] * pair.F);
       if (dx) {
         (*dx)[i] += x[j] * pair.F * a.a;

@@ -11,6 +11,7 @@
 
 #include "HelmholtzFluid.h"
 #include "MixtureDeparture.h"
+#include "MixtureRecentEvaluations.h"
 #include "MixtureReducing.h"
 #include "Substance.h"
 
@@ -58,6 +59,7 @@ class MixtureModel {
   std::vector<PairDeparture> pairs_;
   std::vector<MixtureDeparture> departures_;
   std::string name_;
+  std::vector<MixtureRecentEvaluations> recentPure_, recentDeparture_;
 };
 
 }  // namespace fluidlib

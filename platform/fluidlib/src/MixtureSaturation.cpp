@@ -102,7 +102,7 @@ Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl
       change = std::max(change, std::abs(next[i] - w[i]));
     }
     const double lnS = std::log(S);
-    if (std::abs(lnS) < 1e-11 && change < 1e-11) {
+    if (std::abs(lnS) < 1e-11 && change < 1e-9) {
       out.T = T;
       out.p = p;
       out.Dl = Dl;
@@ -175,8 +175,9 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
   const bool bubble = kph == 1;
   const BoundaryProblem problem{model, z, bubble, true, T, bubble ? -1.0 : 1.0, 0.3};
   if (start && start->p > 0) {
-    return SolveBoundary(problem, std::log(start->p), bubble ? start->y : start->x, start->Dl,
-                         start->Dv, out);
+    // Along the boundary from the nearby point, with the estimate's slope.
+    const double lnp = std::log(start->p) + LnPressureSlope(model, z, T, bubble) * (T - start->T);
+    return SolveBoundary(problem, lnp, bubble ? start->y : start->x, start->Dl, start->Dv, out);
   }
   const double lnp = LnPressureEstimate(model, z, T, bubble);
   return SolveBoundary(problem, lnp, RaoultIncipient(model, z, T, std::exp(lnp), bubble), 0, 0,
@@ -194,7 +195,7 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
   const bool bubble = kph == 1;
   double T = 0;
   if (start && start->T > 0) {
-    T = start->T;
+    T = start->T + std::log(p / start->p) / LnPressureSlope(model, z, start->T, bubble);
   } else {
     // Newton on the estimated boundary pressure, from the critical temperature downwards.
     T = 0.9 * mixture.CriticalTemperature();

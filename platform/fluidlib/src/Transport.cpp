@@ -1,8 +1,10 @@
 #include "Transport.h"
 
 #include <cmath>
+#include <string>
 
 #include "ErrorCodes.h"
+#include "PureSaturation.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
 
@@ -18,6 +20,22 @@ Error CheckResult(const HelmholtzFluid& fluid, double eta, double tcx) {
   return {};
 }
 
+// Transport properties belong to single phases: a state inside the saturation dome has none.
+Error CheckSinglePhase(const HelmholtzFluid& fluid, double T, double D) {
+  if (T >= fluid.CriticalTemperature() || D == 0) return {};
+  // The ancillary estimates settle most states without a saturation solve.
+  if (D > 1.05 * fluid.SaturatedLiquidDensityEstimate(T) ||
+      D < 0.95 * fluid.SaturatedVapourDensityEstimate(T))
+    return {};
+  PureSaturation sat;
+  if (SaturateAtT(fluid, T, sat)) return {};  // undecided next to the critical point: allow
+  constexpr double kMargin = 1e-4;            // saturated states from the caller's own solve pass
+  if (D > (1 + kMargin) * sat.Dv && D < (1 - kMargin) * sat.Dl)
+    return {kOutOfRange, "density " + std::to_string(D) + " mol/L at " + std::to_string(T) +
+                             " K is inside the two-phase region of " + fluid.Name()};
+  return {};
+}
+
 }  // namespace
 
 Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double& eta,
@@ -25,6 +43,7 @@ Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double
   FluidModel model;
   if (Error error = FindFluidModel(fluid, model)) return error;
   if (Error error = CheckTransportState(fluid, T, D)) return error;
+  if (Error error = CheckSinglePhase(fluid, T, D)) return error;
   double etaResidual = 0, tcxResidual = 0;
   if (Error error = ResidualsOf(model, T, D, etaResidual, tcxResidual)) return error;
 

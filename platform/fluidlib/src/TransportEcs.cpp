@@ -9,6 +9,7 @@
 #include "ErrorCodes.h"
 #include "FluidFile.h"
 #include "PureSaturation.h"
+#include "TransportRoot.h"
 
 namespace fluidlib {
 namespace {
@@ -42,8 +43,9 @@ Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& refere
 }
 
 // Below the critical temperature, vapour states take the shape factors of the saturation
-// boundary (Huber and Ely 1994): p_sat(T) = (f / h) p_sat,0(T / f) and
-// D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln f.
+// boundary (M. L. Huber, J. F. Ely, Int. J. Refrig. 17, 18-31 (1994)): p_sat(T) = (f / h) p_sat,0(T
+// / f) and D_liquid(T) h = D_liquid,0(T / f). The pressure condition falls as f rises; solved on ln
+// f.
 Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                              ShapeFactors& out) {
   PureSaturation own;
@@ -75,27 +77,13 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
     if (!mismatch(hi, gHi)) return NoConformalState(fluid, reference, T, own.Dv);
   }
   if (gLo < 0 || gHi > 0) return NoConformalState(fluid, reference, T, own.Dv);
-  for (int i = 0; i < kMaxIterations; ++i) {
-    // Regula falsi with the Illinois halving keeps the bracket and converges fast.
-    const double lnF = (lo * gHi - hi * gLo) / (gHi - gLo);
-    double g = 0;
-    if (!mismatch(lnF, g)) return NoConformalState(fluid, reference, T, own.Dv);
-    if (std::abs(g) < kSaturationTolerance || hi - lo < kSaturationTolerance) {
-      out.f = std::exp(lnF);
-      out.h = h;
-      return {};
-    }
-    if (g > 0) {
-      lo = lnF;
-      gLo = g;
-      gHi /= 2;
-    } else {
-      hi = lnF;
-      gHi = g;
-      gLo /= 2;
-    }
-  }
-  return NoConformalState(fluid, reference, T, own.Dv);
+  double lnF = 0;
+  if (!BracketedRoot(mismatch, lo, gLo, hi, gHi, kSaturationTolerance, kSaturationTolerance,
+                     kMaxIterations, lnF))
+    return NoConformalState(fluid, reference, T, own.Dv);
+  out.f = std::exp(lnF);
+  out.h = h;  // of the last evaluation, the root
+  return {};
 }
 
 // Equal residual Helmholtz energy and compressibility factor, Newton on ln T0 and ln D0.
@@ -142,7 +130,13 @@ Error SolveShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& refer
   ShapeFactors saturation;
   if (!subcritical || SaturationShapeFactors(fluid, reference, T, saturation))
     return NoConformalState(fluid, reference, T, D);
-  return ConformalShapeFactors(fluid, reference, T, D, saturation, out);
+  if (!ConformalShapeFactors(fluid, reference, T, D, saturation, out)) return {};
+  // Inside the fluid's own two-phase region (a mixture component at the mixture's density)
+  // the saturation boundary serves; a true liquid state without a conformal state is an error.
+  PureSaturation own;
+  if (SaturateAtT(fluid, T, own) || D >= own.Dl) return NoConformalState(fluid, reference, T, D);
+  out = saturation;
+  return {};
 }
 
 Error LoadReferenceFluid(std::string_view fileName, std::shared_ptr<const HelmholtzFluid>& fluid) {

@@ -15,6 +15,7 @@
 #include "Transport.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
+#include "TransportRoot.h"
 #include "TransportViscosity.h"
 
 namespace fluidlib {
@@ -80,29 +81,23 @@ constexpr int kMaxIterations = 100;
 // packing), so a bracket grows from psi = 1 in small steps; then regula falsi (Illinois).
 Error MatchPsi(const ReferenceTransport& reference, const Component& k, double T, double D,
                bool viscosity, double target, double& psi) {
-  const auto mismatch = [&](double candidate) {
+  const auto mismatch = [&](double candidate, double& value) {
     ConformalScaling s{k.shape, k.M, candidate, candidate};
-    return (viscosity ? EcsResidualViscosity(reference, s, T, D)
-                      : EcsResidualConductivity(reference, s, T, D)) -
-           target;
+    value = (viscosity ? EcsResidualViscosity(reference, s, T, D)
+                       : EcsResidualConductivity(reference, s, T, D)) -
+            target;
+    return std::isfinite(value);
   };
-  double lo = 1 / 1.05, hi = 1.05, gLo = mismatch(lo), gHi = mismatch(hi);
-  for (int i = 0; i < kMaxIterations && gLo >= 0 && lo > 0.3; ++i) gLo = mismatch(lo /= 1.05);
-  for (int i = 0; i < kMaxIterations && gHi <= 0 && hi < 3; ++i) gHi = mismatch(hi *= 1.05);
-  for (int i = 0; i < kMaxIterations && gLo < 0 && gHi > 0; ++i) {
-    psi = (lo * gHi - hi * gLo) / (gHi - gLo);
-    const double g = mismatch(psi);
-    if (std::abs(g) <= 1e-10 * std::abs(target) || hi - lo < 1e-12) return {};
-    if (g < 0) {
-      lo = psi;
-      gLo = g;
-      gHi /= 2;
-    } else {
-      hi = psi;
-      gHi = g;
-      gLo /= 2;
-    }
-  }
+  double lo = 1 / 1.05, hi = 1.05, gLo = 0, gHi = 0;
+  bool valid = mismatch(lo, gLo) && mismatch(hi, gHi);
+  for (int i = 0; valid && i < kMaxIterations && gLo >= 0 && lo > 0.3; ++i)
+    valid = mismatch(lo /= 1.05, gLo);
+  for (int i = 0; valid && i < kMaxIterations && gHi <= 0 && hi < 3; ++i)
+    valid = mismatch(hi *= 1.05, gHi);
+  if (valid && gLo < 0 && gHi > 0 &&
+      BracketedRoot(mismatch, lo, gLo, hi, gHi, 1e-10 * std::abs(target), 1e-12, kMaxIterations,
+                    psi))
+    return {};
   return {kNoConvergence, "no density shape factor on " + reference.fluid->Name() + " reproduces " +
                               k.model.fluid->Name() + " at " + std::to_string(T) + " K and " +
                               std::to_string(D) + " mol/L"};
@@ -159,21 +154,24 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
   ReferenceTransport reference;
   if (Error error = LoadReferenceTransport(kMixtureReference, reference)) return error;
 
-  std::vector<Component> c(components.size());
-  for (std::size_t i = 0; i < c.size(); ++i)
-    if (Error error = FindFluidModel(*components[i], c[i].model)) return error;
-  if (Error error = CheckMixtureState(c, T, D)) return error;
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    Component& k = c[i];
+  // Components of zero fraction take no part: the mixture's state may lie outside theirs.
+  std::vector<Component> c;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (z[i] < 0) return {kBadArgument, "a mole fraction is negative"};
+    if (z[i] == 0) continue;
+    Component& k = c.emplace_back();
+    if (Error error = FindFluidModel(*components[i], k.model)) return error;
     k.x = z[i] / total;
     k.M = components[i]->MolarMass();
+  }
+  if (Error error = CheckMixtureState(c, T, D)) return error;
+  for (Component& k : c) {
     k.eta0 = DiluteViscosityOf(k.model, T);
     k.tcx0 = DiluteConductivityOf(k.model, T);
-    if (Error error = SolveShapeFactors(*components[i], *reference.fluid, T, D, k.shape))
+    if (Error error = SolveShapeFactors(*k.model.fluid, *reference.fluid, T, D, k.shape))
       return error;
     if (Error error = ComponentPsi(reference, k, T, D)) return error;
   }
-  std::erase_if(c, [](const Component& k) { return k.x == 0; });
 
   const ConformalScaling scaling = MixScaling(c);
   const double viscosity =
