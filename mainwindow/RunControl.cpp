@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <array>
@@ -13,7 +12,9 @@
 #include "mainwindow/CycleView.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
+#include "mainwindow/PrinterSettings.h"
 #include "mainwindow/RunAbortPoller.h"
+#include "platform/ui/AppPrinter.h"
 
 namespace {
 
@@ -362,9 +363,8 @@ bool CRunControl::PrintReport(QPrinter& printer) {
 
 void CRunControl::OnPrintReport() {
   if (!m_view.m_bReportShown) return;
-  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   m_view.m_bPrintingReport = 1;
-  if (!m_printer->isValid() || !PrintReport(*m_printer)) {
+  if (!AppPrinter().isValid() || !PrintReport(AppPrinter())) {
     m_view.ShowMessage(
         "   The report could not be printed.  Please choose a printer with Print "
         "Setup.   ",
@@ -376,9 +376,8 @@ void CRunControl::OnPrintReport() {
 
 void CRunControl::OnPrintPreview() {
   if (!m_view.m_bReportShown) return;
-  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   m_view.m_bPrintingReport = 1;
-  QPrintPreviewDialog preview(m_printer.get(), m_view.Widget());
+  QPrintPreviewDialog preview(&AppPrinter(), m_view.Widget());
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) {
     QPainter painter(printer);
     CDC dc(painter);
@@ -399,11 +398,8 @@ void CRunControl::OnPrintPreview() {
 }
 
 void CRunControl::OnPrintSetup() {
-  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   m_view.m_bPrintingReport = m_view.m_bReportShown;
-  QPrintDialog dialog(m_printer.get(), m_view.Widget());
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  DoPrintSetupDialog();
   m_view.m_bPrintingReport = 0;
-  (void)accepted;  // the printer chosen stays for the next Print
   if (m_view.m_bReportShown) OnReports();
 }

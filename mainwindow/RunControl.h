@@ -68,5 +68,4 @@ class CRunControl {
   void FontMissing();
 
   CCycleView& m_view;
-  std::unique_ptr<QPrinter> m_printer;
 };
