@@ -29,7 +29,9 @@ int DpiY(CDC& dc) {
   return device ? device->logicalDpiY() : 96;
 }
 
-std::string LocalDateTime() {
+}  // namespace
+
+std::string ReportDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -46,8 +48,6 @@ std::string LocalDateTime() {
          IntToString(local.tm_year + 1900) + " at " + two(hour12) + ":" + two(local.tm_min) +
          (local.tm_hour < 12 ? " AM" : " PM");
 }
-
-}  // namespace
 
 int ReportHeightLines(int kind, bool dualLoop) {
   switch (kind) {
@@ -122,7 +122,7 @@ void CReportRenderer::PrintPageHeader(int pageNumber) {
   m_dc->LineTo(m_nColumn[39], m_nLineY);
   m_nLineY += h;
   Text(0, "VEMO Cabinet Loads and Cycle Analysis");
-  const std::string when = LocalDateTime();
+  const std::string when = ReportDateTime();
   m_dc->TextOut(m_nColumn[39] - m_dc->GetTextExtent(when).x, m_nLineY, when);
   m_nLineY += 2 * h;
   if (m_nKind == kReportSummary) {
@@ -131,37 +131,35 @@ void CReportRenderer::PrintPageHeader(int pageNumber) {
   }
 }
 
-void CReportRenderer::WrapDescription(const std::string& text) {
+std::vector<std::string> WrapDescriptionLines(const std::string& text) {
   // A line breaks at the first blank at or after its 96th character; words are never split.
-  std::string line;
+  std::vector<std::string> lines(1);
   int count = 0;
-  const auto flushLine = [&] {
-    m_nLineY += m_nLineHeight;
-    Text(0, line);
-    line.clear();
-  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     ++count;
-    if (c == '\n') count = 0;
     if (c == ' ' && count >= 96) {
-      flushLine();
+      lines.emplace_back();
       count = 0;
-      continue;
-    }
-    if (c == '\r') {
-      flushLine();
-      if (i + 1 < text.size()) ++i;  // the character after it, normally '\n'
+    } else if (c == '\r') {
+      lines.emplace_back();
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
       count = 0;
-      continue;
+    } else if (c == '\n') {
+      lines.emplace_back();
+      count = 0;
+    } else {
+      lines.back() += c;
     }
-    if (c == '\n') {
-      line += c;
-      continue;
-    }
-    line += c;
   }
-  flushLine();
+  return lines;
+}
+
+void CReportRenderer::WrapDescription(const std::string& text) {
+  for (const std::string& line : WrapDescriptionLines(text)) {
+    m_nLineY += m_nLineHeight;
+    Text(0, line);
+  }
 }
 
 bool CReportRenderer::Render(CDC& dc, int kind, const ReportFrame& frame,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/DeviceContext.h"
 
@@ -95,6 +96,13 @@ void DrawSummaryReport(CReportRenderer& r, const ReportResults& res);
 void DrawCabinetLoadsReport(CReportRenderer& r, const ReportResults& res);
 void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool upperOnly);
 void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperOnly);
+
+// The description as printed: a line breaks at the first blank at or after its 96th character
+// and at each line break typed; an empty text gives one empty line.
+std::vector<std::string> WrapDescriptionLines(const std::string& text);
+
+// The local date and time of a printed page header, in English names.
+std::string ReportDateTime();
 
 // The model line of the title blocks, and the report names of the cabinet types.
 std::string ReportModelLine(const CAnalysisApp& app);

@@ -10,6 +10,7 @@
 #include "core/CycleDoc.h"
 #include "engine/InputChecks.h"
 #include "mainwindow/CycleView.h"
+#include "mainwindow/InputSummaryDlg.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
 #include "mainwindow/PrinterSettings.h"
@@ -18,15 +19,17 @@
 
 namespace {
 
+constexpr UINT ID_REVIEW_DATA = 32785;
 constexpr UINT ID_BEGIN_SIMULATION = 32786;
 constexpr UINT ID_VIEW_REPORTS = 32795;
 constexpr UINT ID_PRINT_PREVIEW_REPORT = 32800;
 constexpr UINT ID_PRINT_REPORT = 32801;
 constexpr UINT ID_TOLERANCES = 32806;
 constexpr UINT ID_ADJUSTMENT_FACTORS = 32807;
+constexpr UINT ID_INITIAL_CONDITIONS = 32810;
 
-// Section commands by InputSection 1 to 13.
-constexpr std::array<UINT, 13> kSectionCommands = {
+// Section commands by InputSection 1 to 14.
+constexpr std::array<UINT, 14> kSectionCommands = {
     ID_CABINET_DESIGN,    ID_COMPARTMENTS, ID_DOORS,
     ID_TEMPERATURES,      ID_ACCESSORIES,  ID_ANTI_SWEAT,
     ID_CYCLE_PARAMETERS,  ID_EVAPORATOR,   ID_CONDENSER,
@@ -62,6 +65,7 @@ CRunControl::~CRunControl() = default;
 void CRunControl::MapCommands() {
   CCycleView& v = m_view;
   v.MapCommand(ID_BEGIN_SIMULATION, [this] { OnBeginSimulation(); });
+  v.MapCommand(ID_REVIEW_DATA, [this] { OnReviewData(); });
   v.MapUpdateCommand(ID_BEGIN_SIMULATION, [&v](CCmdUI& ui) { ui.Enable(!v.m_bRunning); });
   v.MapCommand(ID_STOP_SIMULATION, [this] { OnStopSimulation(); });
   v.MapUpdateCommand(ID_STOP_SIMULATION, [&v](CCmdUI& ui) { ui.Enable(v.m_bRunning != 0); });
@@ -188,14 +192,10 @@ void CRunControl::OnBeginSimulation() {
     return restore(false);
   }
 
-  // The input summary in run mode; without it the run goes on as if continued.
   v.m_nSummarySection = 0;
-  v.m_bSummaryContinued = 1;
-  if (m_reviewData) {
-    v.m_bSummaryRunMode = 1;
-    m_reviewData();
-    v.m_bSummaryRunMode = 0;
-  }
+  v.m_bSummaryRunMode = 1;
+  OnReviewData();
+  v.m_bSummaryRunMode = 0;
   if (!v.m_bSummaryContinued) return restore(true);
 
   PrepareModel(doc, m_cabinetLoads, app.m_nCabinetType);
@@ -259,6 +259,38 @@ void CRunControl::OnBeginSimulation() {
     v.m_strCapacityWarning = kCapacityWarning;
   }
   OnReports();
+}
+
+void CRunControl::OnReviewData() {
+  CAnalysisApp& app = App();
+  CCycleView& v = m_view;
+  if (app.m_bNoSolution) {
+    v.InvalidateResults();
+    v.OnCycleDesktop();
+  }
+  v.m_bSummaryContinued = 0;
+  v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
+  if (v.m_bReportShown) v.m_bPrintingReport = 1;
+  int result = IDCANCEL;
+  {
+    CInputSummaryDlg dialog(&v);
+    dialog.m_viewRect = v.m_rcWorkAreaScreen;
+    dialog.m_bRunMode = v.m_bSummaryRunMode;
+    result = dialog.DoModal();
+    v.m_nSummarySection = dialog.m_nChosenSection;
+  }
+  v.m_bPrintingReport = 0;
+  if (!v.m_bSummaryRunMode) {
+    app.m_bNoSolution = 0;
+    v.m_bSummaryContinued = 1;
+  }
+  if (v.m_bReportShown) OnReports();
+  if (result == IDOK) {
+    v.m_bSummaryContinued = 1;
+  } else {
+    v.m_nSummarySection = 0;
+  }
+  RunSectionCommand(v.m_nSummarySection);
 }
 
 void CRunControl::OnStopSimulation() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +26,8 @@ class CRunControl {
   void MapCommands();
 
   void OnBeginSimulation();
+  // The Input Data Summary; in run mode its Stop ends the run.
+  void OnReviewData();
   void OnStopSimulation();
   // Nonzero when a check failed: its message was shown and its section opened.
   int ValidateInputs();
@@ -47,10 +48,6 @@ class CRunControl {
   void OnPrintReport();
   void OnPrintPreview();
   void OnPrintSetup();
-
-  // Review Data: the input summary, which the run shows in run mode first; none until the
-  // summary dialog is registered.
-  std::function<void()> m_reviewData;
 
   CCabinetLoads m_cabinetLoads;
   CCycleSolver m_solver;

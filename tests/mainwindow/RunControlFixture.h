@@ -57,9 +57,11 @@ class RunControlFixture : public ::testing::Test {
     return false;
   }
 
-  // Begin the Simulation from the menu, with OK to the question about unreviewed sections.
+  // Begin the Simulation from the menu, with OK to the question about unreviewed sections and
+  // Continue in the input summary.
   void BeginSimulation() {
     m_prompts.m_answers.push_back(IDOK);
+    m_prompts.m_modalScripts.push_back([](CDialog& dialog) { dialog.PressButton(IDOK); });
     Frame()->SendMessage(WM_COMMAND, 32786);
   }
 
