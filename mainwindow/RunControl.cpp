@@ -64,6 +64,7 @@ CRunControl::~CRunControl() = default;
 
 void CRunControl::MapCommands() {
   CCycleView& v = m_view;
+  MapSectionCommands();
   v.MapCommand(ID_BEGIN_SIMULATION, [this] { OnBeginSimulation(); });
   v.MapCommand(ID_REVIEW_DATA, [this] { OnReviewData(); });
   v.MapUpdateCommand(ID_BEGIN_SIMULATION, [&v](CCmdUI& ui) { ui.Enable(!v.m_bRunning); });

@@ -10,6 +10,7 @@
 #include "engine/CycleSolver.h"
 #include "engine/RunSequence.h"
 #include "mainwindow/ReportRenderer.h"
+#include "mainwindow/SectionSheets.h"
 
 class CCycleView;
 class CDC;
@@ -24,6 +25,11 @@ class CRunControl {
 
   // Binds the commands and their update handlers in the view's message map.
   void MapCommands();
+
+  // The input-section commands 2 to 11.
+  void OnCabinetSection(int section);
+  void OnCycleParameters();
+  void OnCycleSection(int section);
 
   void OnBeginSimulation();
   // The Input Data Summary; in run mode its Stop ends the run.
@@ -55,6 +61,11 @@ class CRunControl {
 
  private:
   ReportResults Results() const;
+  void MapSectionCommands();
+  bool HasSectionSheet(int section) const;
+  SectionSheetOutcome RunSectionSheet(int section);
+  // The Cycle Parameters before another cycle section; false when they were not accepted.
+  bool CycleParametersFirst(int section);
   // Gives the desktop and picture back as they were when the run command began.
   void Restore(int desktop, int picture, bool report);
   bool AllSectionsReviewed() const;

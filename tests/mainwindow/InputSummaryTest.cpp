@@ -43,7 +43,9 @@ TEST_F(RunControlFixture, SummaryListsTheInputsAsTypedBySection) {
     EXPECT_EQ(row->section, e.section) << e.label;
   }
   for (const InputSummaryRow& row : rows) {
-    if (row.label.empty()) EXPECT_EQ(row.section, 0);
+    if (row.label.empty()) {
+      EXPECT_EQ(row.section, 0);
+    }
   }
   // Nothing chosen yet: no door, evaporator or adjustment rows.
   app.m_nCabinetType = 0;
@@ -114,9 +116,9 @@ TEST_F(RunControlFixture, SummaryPrintoutPagesAndLabels) {
   const std::string text = PdfText(pdf);
   const std::size_t rows = BuildInputSummaryRows(App(), SummaryRefrigerantNames(), true).size();
   const std::size_t pages = (rows + 44) / 45;
-  for (const std::string label : {std::string("Input Data Summary"), std::string("Data File:"),
-                                  std::string("LOWER SECTION CABINET CONDENSER"),
-                                  std::string("Page ") + IntToString(static_cast<int>(pages))}) {
+  for (const std::string& label : {std::string("Input Data Summary"), std::string("Data File:"),
+                                   std::string("LOWER SECTION CABINET CONDENSER"),
+                                   std::string("Page ") + IntToString(static_cast<int>(pages))}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
   EXPECT_EQ(text.find("Page " + IntToString(static_cast<int>(pages) + 1)), std::string::npos);
