@@ -20,22 +20,6 @@ double LeadingNumber(const std::string& text) {
   return value;
 }
 
-// Superheat of the only or lower evaporator of the cabinet type (K).
-double LowerSuperheat(const CCycleDoc& doc, int type) {
-  switch (type) {
-    case 2:
-      return doc.m_type2SuperheatK;
-    case 5:
-      return doc.m_chestSuperheatK;
-    case 8:
-      return doc.m_milkSuperheatK;
-    case 9:
-      return doc.m_evapSuperheatK;
-    default:
-      return doc.m_uprightSuperheatK;
-  }
-}
-
 struct EvaporatorData {
   double rowProduct, tubeWall, tubeOD, pitchDeep, rowWidth, pitchNormal, circuits;
   double userU, userArea;
@@ -263,6 +247,21 @@ int CheckDualTempDoors(const CAnalysisApp& a) {
 
 }  // namespace
 
+double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
+  switch (cabinetType) {
+    case 2:
+      return doc.m_type2SuperheatK;
+    case 5:
+      return doc.m_chestSuperheatK;
+    case 8:
+      return doc.m_milkSuperheatK;
+    case 9:
+      return doc.m_evapSuperheatK;
+    default:
+      return doc.m_uprightSuperheatK;
+  }
+}
+
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc) {
   const int type = app.m_nCabinetType;
   switch (type) {
@@ -300,7 +299,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   };
 
   // 1, 2: minimum superheat and subcooling.
-  if (LowerSuperheat(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555)) fail(1, 8);
+  if (type >= 1 && type <= 9 &&
+      (LowerEvaporatorSuperheatK(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555))) {
+    fail(1, 8);
+  }
   if (d.m_subcoolingK < 0.555 || (dual && d.m_subcoolingFFK < 0.555)) fail(2, 9);
 
   // 3 to 7: cold walls against the cabinet.
@@ -423,7 +425,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 30 to 33.
   if (type == 5 && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
-  if (type >= 1 && type <= 9 && LowerSuperheat(d, type) * 1.8 > 15) fail(57, 8);
+  if (type >= 1 && type <= 9 && LowerEvaporatorSuperheatK(d, type) * 1.8 > 15) fail(57, 8);
   if (type == 8 && app.m_coldWallCabinet == 0 && app.m_evapArrangementMilk == 1) fail(59, 2);
   if (type == 8 && app.m_coldWallCabinet != 0 && app.m_evapArrangementMilk == 0) fail(60, 2);
   return out;

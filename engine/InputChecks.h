@@ -25,5 +25,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& doc,
 // failing check, or 0.
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc);
 
+// The superheat of the only or lower evaporator of a cabinet type (K).
+double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType);
+
 // The message of a check's code; empty for a code that no check sets.
 std::string InputCheckMessage(int code);

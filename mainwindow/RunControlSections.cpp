@@ -6,6 +6,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
+#include "engine/InputChecks.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
@@ -51,22 +52,6 @@ std::string SheetTitle(int section, const CAnalysisApp& app) {
       return "Anti-Sweat Heat: " + name;
     default:
       return {};
-  }
-}
-
-// The superheat of the cabinet type's evaporator (K).
-double EvaporatorSuperheat(const CCycleDoc& doc, int type) {
-  switch (type) {
-    case 2:
-      return doc.m_type2SuperheatK;
-    case 5:
-      return doc.m_chestSuperheatK;
-    case 8:
-      return doc.m_milkSuperheatK;
-    case 9:
-      return std::min(doc.m_evapSuperheatK, doc.m_evapSuperheatFFK);
-    default:
-      return doc.m_uprightSuperheatK;
   }
 }
 
@@ -182,7 +167,10 @@ void CRunControl::OnCycleSection(int section) {
   app.m_nHelpContext = 75;
   if (section == 8 && v.m_pDoc) {
     v.m_pDoc->ConvertInputs();
-    if (EvaporatorSuperheat(*v.m_pDoc, app.m_nCabinetType) < 0.5555) {
+    const CCycleDoc& doc = *v.m_pDoc;
+    const int type = app.m_nCabinetType;
+    if (LowerEvaporatorSuperheatK(doc, type) < 0.5555 ||
+        (type == 9 && doc.m_evapSuperheatFFK < 0.5555)) {
       v.ShowMessage("   The minimum superheat is 1.0 F.  Please correct value.  ", MB_ICONERROR);
     }
   }
