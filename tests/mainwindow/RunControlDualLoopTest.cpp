@@ -80,4 +80,17 @@ TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
   EXPECT_EQ(View()->m_bRunning, 0);
   EXPECT_EQ(View()->m_bResultsValid, 1);
   EXPECT_EQ(App().m_bNoSolution, 1);
+  // Every report then shows its title lines and "No Solution" only.
+  for (int kind : {1, 2, 3, 4}) {
+    Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = m_dir.filePath("failed.pdf").toStdString();
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    ASSERT_TRUE(Run().PrintReport(printer));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("No Solution"), std::string::npos) << kind;
+    EXPECT_EQ(text.find("(kWh/day)"), std::string::npos) << kind;
+    EXPECT_EQ(text.find("Comp In"), std::string::npos) << kind;
+  }
 }

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QPrinter>
 #include <algorithm>
 
@@ -50,6 +51,13 @@ TEST_F(RunControlFixture, MenuRunShowsSummaryWithTheEngineFigures) {
       FormatNumber(ToEnglishUnits(UNIT_POWER, Run().m_solver.m_capacity * 0.2777777777777778), 3));
   EXPECT_NEAR(std::stod(shown), capacityBtu, capacityBtu * 1e-4);
   EXPECT_NE(text.find(shown), std::string::npos);
+  // The same report in the work area of the window.
+  std::filesystem::create_directories(kScreenshotDir);
+  View()->Widget()->resize(1200, 1400);
+  const QImage window = View()->Widget()->grab().toImage();
+  EXPECT_TRUE(window.save(QString::fromStdString((kScreenshotDir / "view-summary.png").string())));
+  EXPECT_EQ(View()->m_bReportShown, 1);
+
   // The total of the day is the sum of its parts.
   const DailyEnergy& e = outcome.energy;
   EXPECT_NEAR(e.Total(), e.compressor + e.fans + e.heaters + e.accessories + e.defrost, 1e-12);
