@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowIds.h"
 #include "mainwindow/MessageHostDlg.h"
 #include "mainwindow/Profile.h"
+#include "mainwindow/RunControl.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DeviceContext.h"
@@ -114,7 +115,11 @@ CCycleView::CCycleView() {
   // The map utility is not offered while reports are shown.
   MapUpdateCommand(ID_COMPRESSOR_MAP_PROGRAM,
                    [this](CCmdUI& ui) { ui.Enable(m_nDesktopMode != kReportsDesktop); });
+  m_runControl = std::make_unique<CRunControl>(*this);
+  m_runControl->MapCommands();
 }
+
+CCycleView::~CCycleView() = default;
 
 void CCycleView::SetSectionSheet(int section, SectionSheetRunner runner) {
   m_sectionSheets[section] = std::move(runner);
@@ -251,6 +256,10 @@ LRESULT CCycleView::OnEraseBkgnd(CDC& dc) {
   const int height = std::max(m_rcErase.bottom, client.bottom);
   dc.FillSolidRect({m_rcErase.left, m_rcErase.top, m_rcErase.left + width, m_rcErase.top + height},
                    RGB(255, 255, 255));
+  if (m_nDesktopMode == kReportsDesktop || m_bPrintingReport) {
+    m_runControl->PaintReport(dc);
+    return 1;
+  }
   const CBitmap* bitmap = PictureBitmap(m_nPicture);
   if (m_nPicture == kWhiteArea || m_nPicture == kNoPicture || !bitmap) return 1;
   const int x = (client.right - bitmap->Width() + kPanelWidth) / 2;

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "mainwindow/SectionSheets.h"
@@ -16,6 +17,7 @@ class QSettings;
 class CAnalysisApp;
 class CCycleDoc;
 class CMainFrame;
+class CRunControl;
 
 enum DesktopMode : int {
   kCabinetDesktop = 0,
@@ -40,6 +42,7 @@ class CCycleView : public CView {
   static constexpr int kPictureZoneCount = 13;  // nine chooser types, then four components
 
   CCycleView();
+  ~CCycleView() override;
 
   void OnInitialUpdate() override;
   void OnDraw(CDC& dc) override;
@@ -68,8 +71,8 @@ class CCycleView : public CView {
   CAnalysisApp* m_pApp = nullptr;
   CMainFrame* m_pMainFrame = nullptr;
   CCycleDoc* m_pDoc = nullptr;
-  // The cabinet heat-load model and the cycle solver, with the results of the last run, join
-  // the view as members when the engine exists.
+  // The run commands, the engine objects with the results of the last run, and the reports.
+  std::unique_ptr<CRunControl> m_runControl;
 
   int m_nDesktopMode = kCabinetDesktop;
   // The desktop that the panel and help context were last set for.
@@ -119,6 +122,7 @@ class CCycleView : public CView {
   HCURSOR m_hCursor = 0;
 
  private:
+  friend class CRunControl;
   // A panel of section buttons: the buttons' bitmap at its top, the note below them, and the
   // bitmap whose 27 x 28 blocks carry the check marks.
   struct SectionPanel {

@@ -1,0 +1,246 @@
+// The Cycle Data report: the state points of a loop, what the loop is made of, and the
+// compressor's flows, heats and efficiencies.
+#include <array>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/UnitConversion.h"
+#include "engine/CycleSolver.h"
+#include "mainwindow/ReportRenderer.h"
+
+namespace {
+
+constexpr std::array<const char*, 7> kRefrigerantNames = {"R134a", "R152a", "R290", "R404A",
+                                                          "R507A", "R600a", "R744"};
+
+// One loop's figures: the lower loop's working fields or the upper loop's copies.
+struct LoopView {
+  const double *T, *P, *h, *s, *rho, *x;
+  double massFlow, capacity, condHeat, shellHeat, mapCapacity, power, pressureRatio, isentropic;
+  int refrigerant;
+};
+
+LoopView Loop(const ReportResults& res, bool upper) {
+  const CCycleSolver& v = res.solver;
+  if (upper) {
+    return {v.m_TFF,
+            v.m_PFF,
+            v.m_hFF,
+            v.m_sFF,
+            v.m_rhoFF,
+            v.m_xFF,
+            v.m_massFlowFF,
+            v.m_capacityFF,
+            v.m_condHeatFF,
+            v.m_shellHeatFF,
+            v.m_mapCapacityFF,
+            v.m_compressorPowerFF,
+            v.m_pressureRatioFF,
+            v.m_isentropicEffFF,
+            res.doc.m_refrigIndexFF};
+  }
+  return {v.m_T,
+          v.m_P,
+          v.m_h,
+          v.m_s,
+          v.m_rho,
+          v.m_x,
+          v.m_massFlow,
+          v.m_capacity,
+          v.m_condHeat,
+          v.m_shellHeat,
+          v.m_mapCapacity,
+          v.m_compressorPower,
+          v.m_pressureRatio,
+          v.m_isentropicEff,
+          res.doc.m_refrigIndex};
+}
+
+double MolarMass(const CCycleDoc& doc, int index) {
+  return index >= 0 && index < static_cast<int>(doc.m_dMolarMass.size())
+             ? doc.m_dMolarMass[static_cast<std::size_t>(index)]
+             : 0.0;
+}
+
+void DrawStateTable(CReportRenderer& r, const LoopView& loop, double M, bool upper) {
+  r.Text(1, "State Point");
+  r.Text(9, " Temp");
+  r.Text(15, upper ? "Press" : " Press");
+  r.Text(20, upper ? "Density" : " Density");
+  r.Text(25, "Enthalpy");
+  r.Text(30, "Entropy");
+  r.Text(35, "Quality");
+  r.Step(1);
+  r.Text(9, "   (F)");
+  r.Text(15, " (psi)");
+  r.Text(20, " (lb/ft3)");
+  r.Text(25, "(Btu/lb)");
+  r.Text(30, "(Btu/lb-F)");
+  r.Text(35, "    (-)");
+  r.Step(2);
+  static constexpr std::array<std::pair<const char*, int>, 12> kRows = {{
+      {"  1  Comp In", 1},
+      {"  2  Comp Out", 2},
+      {"  3  Cond In", 3},
+      {"  4  Cond Dew", 4},
+      {"  5  Cond Bub", 5},
+      {"  6  Cond Out", 6},
+      {"  7  Int In", 7},
+      {"  8  Subcool", 8},
+      {"12  Evap In", 12},
+      {"13  Evap Dew", 13},
+      {"14  Evap Out", 14},
+      {"15  Int Out", 15},
+  }};
+  bool first = true;
+  for (const auto& [label, k] : kRows) {
+    if (!first) r.Step(1);
+    first = false;
+    const int i = k - 1;
+    r.Text(1, label);
+    r.Number(ToEnglishUnits(UNIT_TEMP, loop.T[i] - 273.15), 2, 10, 3);
+    r.Number(ToEnglishUnits(UNIT_PRESSURE, loop.P[i]), 2, 15, 6);
+    r.Number(ToEnglishUnits(UNIT_DENSITY, loop.rho[i]), 2, 20, 7);
+    r.Number(ToEnglishUnits(UNIT_ENTHALPY, loop.h[i] / M), 2, 25, 7);
+    r.Number(ToEnglishUnits(UNIT_ENTROPY, loop.s[i] / M), 3, 30, 7);
+    r.Number(loop.x[i], 3, 35, 6);
+  }
+}
+
+std::string CondenserText(int config, int finType, int userAirSide) {
+  if (config == 3) return "Microchannel";
+  if (config != 1) return {};
+  static constexpr std::array<const char*, 5> kFins = {
+      "Tube and wire Fin", "Tube and smooth wavy fin", "Tube and slit fin", "Tube and plain fin",
+      "Tube and herringbone fin"};
+  std::string text = finType >= 0 && finType < 5 ? kFins[static_cast<std::size_t>(finType)] : "";
+  if (userAirSide) text = "User-specified area and U-value";
+  return text;
+}
+
+std::string EvaporatorText(const CAnalysisApp& app, bool upper) {
+  const int finType = upper ? app.m_evapFinTypeFF : app.m_evapFinType;
+  std::string text;
+  if (upper) {
+    static constexpr std::array<const char*, 3> kFins = {"Plain fin", "Smooth wavy fin",
+                                                         "Herringbone fin"};
+    if (finType >= 0 && finType < 3) text = kFins[static_cast<std::size_t>(finType)];
+    if (app.m_evapUserAirSideFF) text = "User-specified area and U-value";
+    return text;
+  }
+  static constexpr std::array<const char*, 3> kFins = {
+      "Tube and plain fin", "Tube and smooth wavy fin", "Tube and herringbone fin"};
+  if (finType >= 0 && finType < 3) text = kFins[static_cast<std::size_t>(finType)];
+  if (app.m_evapUserAirSide) text = "Tube and user-specified area and U-value";
+  const int type = app.m_nCabinetType;
+  if ((type == 2 && app.m_evapArrangementType2 == 1) ||
+      (type == 8 && app.m_evapArrangementMilk == 1)) {
+    text = "Cold wall";
+  }
+  return text;
+}
+
+void DrawDescription(CReportRenderer& r, const ReportResults& res, const LoopView& loop,
+                     bool upper) {
+  const CAnalysisApp& app = res.app;
+  const int type = app.m_nCabinetType;
+  r.Step(4);
+  r.Text(1, "Refrigerant:");
+  if (loop.refrigerant >= 0 && loop.refrigerant < 7) {
+    r.Text(15, upper && loop.refrigerant == 2
+                   ? "  R290"
+                   : kRefrigerantNames[static_cast<std::size_t>(loop.refrigerant)]);
+  }
+  r.Step(2);
+  r.Text(1, "Cabinet Type:");
+  r.Text(15, ReportCabinetName(type, "Over / Under"));
+  if (type >= 1 && type <= 9) {
+    r.Step(1);
+    r.Text(1, "Cabinet Temperature (F):");
+    r.Text(15, upper ? app.m_tempMediumCompartment : app.m_tempLowCompartment);
+  }
+  r.Step(1);
+  r.Text(1, "Room Temperature (F):");
+  r.Text(15, app.m_tempRoomAir);
+  r.Step(2);
+  r.Text(1, "Compressor File:");
+  r.Text(15, upper ? app.m_mapFileFF : app.m_mapFile);
+  r.Step(1);
+  r.Text(1, !upper && res.doc.m_cycleConfig > 0 ? "Freezer evaporator:" : "Evaporator:");
+  r.Text(15, EvaporatorText(app, upper));
+  r.Step(1);
+  r.Text(1, "Condenser:");
+  r.Text(15, upper ? CondenserText(app.m_condConfigFF, app.m_condFinTypeFF, app.m_condUserAirSideFF)
+                   : CondenserText(app.m_condConfig, app.m_condFinType, app.m_condUserAirSide));
+}
+
+void DrawCompressor(CReportRenderer& r, const LoopView& loop, double M) {
+  const auto line = [&](int step, const char* label, double value, const char* unit) {
+    r.Step(step);
+    r.Text(1, label);
+    r.Number(value, 2, 15, 6);
+    if (unit) r.Text(17, unit, 1);
+  };
+  const auto energy = [](double kJh) { return ToEnglishUnits(UNIT_ENERGY, kJh); };
+  line(2, "Mass Flow Rate:", ToEnglishUnits(UNIT_MASS, loop.massFlow * M), "lb/hr");
+  line(1, "Evaporator Capacity:", energy(loop.capacity), "Btu/hr");
+  line(1, "Condenser Heat Rejection:", energy(loop.condHeat), "Btu/hr");
+  line(1, "Compressor Shell Heat Rejection:", energy(loop.shellHeat), "Btu/hr");
+  line(2, "Compressor Capacity:", energy(loop.mapCapacity), "Btu/hr");
+  line(1, "Compressor Power:", energy(loop.power), "Btu/hr");
+  line(1, "Compressor COP:", loop.mapCapacity / loop.power, nullptr);
+  line(1, "Cycle COP:", loop.capacity / loop.power, nullptr);
+  line(2, "Compression Ratio:", loop.pressureRatio, nullptr);
+  line(1, "Compressor Isentropic Efficiency:", loop.isentropic, nullptr);
+}
+
+void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
+  if (r.PrintingWholeReport()) r.PrintPageHeader(++r.m_nPageNumber);
+  r.SelectFont(CReportRenderer::kTitleFont);
+  r.Step(r.PrintingWholeReport() ? 1 : 4);
+  r.Centred("Cycle Data");
+  r.SelectFont(CReportRenderer::kHeadingFont);
+  r.Step(2);
+  r.Centred("Dual Loop Cycle");
+  r.Step(1);
+  r.Centred("Upper Section");
+  r.SelectFont(r.BodyFont());
+  r.Step(3);
+  const LoopView loop = Loop(res, true);
+  const double M = MolarMass(res.doc, loop.refrigerant);
+  DrawStateTable(r, loop, M, true);
+  DrawDescription(r, res, loop, true);
+  DrawCompressor(r, loop, M);
+}
+
+}  // namespace
+
+void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool upperOnly) {
+  const CAnalysisApp& app = res.app;
+  const bool dual = app.m_cycleType == 1;
+  if (upperOnly) {
+    if (dual) DrawUpperSection(r, res);
+    return;
+  }
+  DrawTitleBlock(r, app, "Cycle Data", r.PrintingWholeReport() ? 1 : 4, "Over / Under model",
+                 CReportRenderer::kHeadingFont, true);
+  r.SelectFont(r.BodyFont());
+  r.Step(3);
+  if (DrawNoSolution(r, app, 9)) return;
+
+  const LoopView loop = Loop(res, false);
+  const double M = MolarMass(res.doc, loop.refrigerant);
+  DrawStateTable(r, loop, M, false);
+  if (res.doc.m_antiSweatUseSource2 && loop.T[6] < 293.15) {
+    r.Step(2);
+    r.Text(1, "WARNING:  Temperature leaving the liquid line is < 68 F");
+    r.Step(-1);
+  }
+  DrawDescription(r, res, loop, false);
+  DrawCompressor(r, loop, M);
+  // The upper loop follows on the screen and on page 2 of a print job; a preview asks for it
+  // as a page of its own.
+  if (dual && r.m_nKind != kReportCycleDataUpper && !(r.Printing() && !r.PrintingWholeReport())) {
+    DrawUpperSection(r, res);
+  }
+}

@@ -1,0 +1,96 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPrinter>
+
+#include "RunControlFixture.h"
+#include "core/NumberText.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The over / under sample with doors that fit its 62.25 in cabinet: a 30 in door above and
+// below a separating wall 30 in from the top.
+void FitDualTempDoors() {
+  CAnalysisApp& a = App();
+  a.m_topDistance = "30";
+  for (std::string* height : {&a.m_frontDoorHeight, &a.m_upperFrontDoorHeight, &a.m_backDoorHeight,
+                              &a.m_upperBackDoorHeight}) {
+    *height = "30";
+  }
+}
+
+}  // namespace
+
+TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
+  ASSERT_TRUE(OpenSample(9));
+  FitDualTempDoors();
+  BeginSimulation();
+  const RunOutcome& outcome = Run().m_lastOutcome;
+  ASSERT_EQ(outcome.stopCode, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
+  EXPECT_EQ(View()->m_bResultsValid, 1);
+  EXPECT_EQ(View()->m_nDesktopMode, kReportsDesktop);
+  if (App().m_bNoSolution) GTEST_SKIP() << "the sample's loops found no solution";
+
+  const auto print = [&](int kind) {
+    Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = m_dir.filePath(QString::number(kind) + ".pdf").toStdString();
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    EXPECT_TRUE(Run().PrintReport(printer));
+    return PdfText(pdf);
+  };
+  const std::string summary = print(1);
+  for (const char* label : {"Over / Under Dual-Temp Model", "Lower Cab", "Upper Cab", "Total"}) {
+    EXPECT_NE(summary.find(label), std::string::npos) << label;
+  }
+  // The total column adds the two sections.
+  const double total = outcome.energy.Total() + outcome.energyUpper.Total();
+  EXPECT_NE(summary.find(Trimmed(FormatNumber(total, 3))), std::string::npos);
+  EXPECT_EQ(summary.find("Page 2"), std::string::npos);
+
+  for (int kind : {3, 4}) {
+    const std::string text = print(kind);
+    EXPECT_NE(text.find("Lower Section"), std::string::npos) << kind;
+    EXPECT_NE(text.find("Upper Section"), std::string::npos) << kind;
+    EXPECT_NE(text.find("Page 2"), std::string::npos) << kind;
+  }
+  const QImage image = Run().ReportImage(3, 1100, 2600);
+  std::filesystem::create_directories(kScreenshotDir);
+  EXPECT_TRUE(
+      image.save(QString::fromStdString((kScreenshotDir / "report-cycle-data-dual.png").string())));
+}
+
+TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
+  ASSERT_TRUE(OpenSample(1));
+  // Typed before the solver looks: found among what the run drains, never handled later.
+  QCoreApplication::postEvent(View()->Widget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  BeginSimulation();
+  EXPECT_EQ(Run().m_lastOutcome.lowerResult, -2);
+  ASSERT_FALSE(m_prompts.m_messages.empty());
+  EXPECT_EQ(m_prompts.m_messages.back().text.rfind(
+                "   The solution is aborted.  Pleaser review the cycle parametes.    ", 0),
+            0u);
+  // The run ends: its results can be read, a new run can start.
+  EXPECT_EQ(View()->m_bRunning, 0);
+  EXPECT_EQ(View()->m_bResultsValid, 1);
+  EXPECT_EQ(App().m_bNoSolution, 1);
+  // Every report then shows its title lines and "No Solution" only.
+  for (int kind : {1, 2, 3, 4}) {
+    Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = m_dir.filePath("failed.pdf").toStdString();
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    ASSERT_TRUE(Run().PrintReport(printer));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("No Solution"), std::string::npos) << kind;
+    EXPECT_EQ(text.find("(kWh/day)"), std::string::npos) << kind;
+    EXPECT_EQ(text.find("Comp In"), std::string::npos) << kind;
+  }
+}

@@ -1,0 +1,90 @@
+// The analysis program started offscreen on a sample model of the program folder, with every
+// message box answered by script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "core/AnalysisApp.h"
+#include "core/InputFile.h"
+#include "mainwindow/AnalysisStartup.h"
+#include "mainwindow/CycleView.h"
+#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/RunControl.h"
+#include "platform/base/Archive.h"
+#include "platform/base/ProgramFolder.h"
+#include "platform/ui/Prompts.h"
+
+inline const std::filesystem::path kProgramDir = VEMO_PROGRAM_DIR;
+inline const std::filesystem::path kScreenshotDir = kProgramDir.parent_path() / "screenshots";
+
+class RunControlFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolderForTests(kProgramDir);
+    StartupOptions options;
+    options.lockFolder = m_dir.path().toStdString();
+    options.homeFolder = m_dir.path().toStdString();
+    m_program = std::make_unique<AnalysisProgram>(options);
+    ASSERT_TRUE(m_program->InitInstance());
+    ProcessPostedMessages();
+    m_prompts.m_messages.clear();
+  }
+  void TearDown() override {
+    m_program.reset();
+    SetProgramFolderForTests({});
+  }
+
+  // Reads the sample input file of a cabinet type, as File Open would.
+  bool OpenSample(int cabinetType) {
+    CAnalysisApp& app = App();
+    for (const auto& entry : std::filesystem::directory_iterator(kProgramDir / "Samples")) {
+      if (entry.path().extension() != ".zeb") continue;
+      CArchive ar(entry.path());
+      if (ReadInputFile(ar, app).Succeeded() && app.m_nCabinetType == cabinetType) {
+        app.m_strFileTitle = entry.path().stem().string();
+        app.m_strCurrentFile = entry.path().string();
+        app.m_mapChosen = 1;
+        app.m_mapChosenFF = cabinetType == 9 ? 1 : 0;
+        app.m_useRefprop = 0;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Begin the Simulation from the menu, with OK to the question about unreviewed sections and
+  // Continue in the input summary.
+  void BeginSimulation() {
+    m_prompts.m_answers.push_back(IDOK);
+    m_prompts.m_modalScripts.push_back([](CDialog& dialog) { dialog.PressButton(IDOK); });
+    Frame()->SendMessage(WM_COMMAND, 32786);
+  }
+
+  CMainFrame* Frame() const { return m_program->Frame(); }
+  CCycleView* View() const { return m_program->View(); }
+  CRunControl& Run() const { return *View()->m_runControl; }
+
+  bool Shown(const std::string& text) const {
+    for (const MessageBoxRecord& box : m_prompts.m_messages) {
+      if (box.text == text) return true;
+    }
+    return false;
+  }
+
+  // The text of a PDF file as the PDF reader tools give it.
+  static std::string PdfText(const std::filesystem::path& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    if (!process.waitForFinished(30000)) return {};
+    return process.readAllStandardOutput().toStdString();
+  }
+
+  QTemporaryDir m_dir;
+  ScriptedPrompts m_prompts;
+  std::unique_ptr<AnalysisProgram> m_program;
+};

@@ -1,0 +1,68 @@
+#include "RunControlFixture.h"
+
+namespace {
+
+// A section sheet that records its openings and answers as told.
+struct SheetProbe {
+  int opened = 0;
+  SectionSheetOutcome answer{IDOK, 1};
+  SectionSheetRunner Runner() {
+    return [this](const CRect&) {
+      ++opened;
+      return answer;
+    };
+  }
+};
+
+}  // namespace
+
+TEST_F(RunControlFixture, SectionsWithoutASheetOfferNothing) {
+  for (UINT id : {ID_COMPARTMENTS, ID_DOORS, ID_EVAPORATOR, ID_INTERCHANGER}) {
+    EXPECT_FALSE(Frame()->IsCommandEnabled(id)) << id;
+    Frame()->SendMessage(WM_COMMAND, id);
+  }
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+}
+
+TEST_F(RunControlFixture, CabinetSectionsWaitForCabinetDesign) {
+  SheetProbe design;
+  SheetProbe compartments;
+  design.answer = {IDCANCEL, 0};
+  View()->SetSectionSheet(1, design.Runner());
+  View()->SetSectionSheet(2, compartments.Runner());
+  Frame()->SendMessage(WM_COMMAND, ID_COMPARTMENTS);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text,
+            "   The cabinet parameters need to be reviewed first ...  ");
+  EXPECT_EQ(design.opened, 1);
+  // Cabinet Design cancelled: Compartments does not open.
+  EXPECT_EQ(compartments.opened, 0);
+
+  View()->m_bCabinetChecked[0] = 1;
+  View()->m_bResultsValid = 1;
+  Frame()->SendMessage(WM_COMMAND, ID_COMPARTMENTS);
+  EXPECT_EQ(compartments.opened, 1);
+  EXPECT_EQ(View()->m_bCabinetChecked[1], 1);
+  EXPECT_EQ(View()->m_bInputsChanged, 1);
+  EXPECT_EQ(View()->m_bResultsValid, 0);
+  EXPECT_TRUE(Frame()->IsCommandChecked(ID_COMPARTMENTS));
+}
+
+TEST_F(RunControlFixture, CycleSectionsWaitForCycleParameters) {
+  ASSERT_TRUE(OpenSample(1));
+  SheetProbe parameters;
+  SheetProbe condenser;
+  View()->SetSectionSheet(7, parameters.Runner());
+  View()->SetSectionSheet(9, condenser.Runner());
+  App().m_subcooling = "0.8";
+  Frame()->SendMessage(WM_COMMAND, ID_CONDENSER);
+  EXPECT_EQ(parameters.opened, 1);
+  EXPECT_EQ(condenser.opened, 1);
+  EXPECT_EQ(View()->m_bCycleChecked[0], 1);
+  EXPECT_EQ(View()->m_bCycleChecked[2], 1);
+  ASSERT_FALSE(m_prompts.m_messages.empty());
+  EXPECT_EQ(m_prompts.m_messages.front().text,
+            "   The cycle parameters need to be reviewed first ...  ");
+  EXPECT_EQ(m_prompts.m_messages.back().text,
+            "   The minimum subcooling is 1.0 F.  Please correct value.  ");
+}
