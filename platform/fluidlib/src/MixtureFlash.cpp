@@ -218,15 +218,32 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     slope = s.dpdT;
     return Error{};
   };
-  double glo = 0, ghi = 0, slope = 0;
-  pressureGap(lo, glo, slope);
-  pressureGap(hi, ghi, slope);
+  double glo = 0, ghi = 0, slopeLo = 0, slopeHi = 0;
+  pressureGap(lo, glo, slopeLo);
+  pressureGap(hi, ghi, slopeHi);
+  // Far below the bubble point a liquid's density lies inside the dome, where the equation's
+  // pressure belongs to no state (it may well exceed p): the lower end is then taken stepping
+  // down from the bubble point, the root lying close to it.
+  double start = 0.5 * (lo + hi);
+  if (b.found && liquid) {
+    if (slopeHi > 0) start = hi - ghi / slopeHi;
+    for (double step = 0.5; glo > 0 && hi - step > Tmin; step *= 2) {
+      double g = 0, slope = 0;
+      pressureGap(hi - step, g, slope);
+      if (g <= 0) {
+        lo = hi - step;
+        glo = g;
+      }
+    }
+  } else if (b.found && slopeLo > 0) {
+    start = lo - glo / slopeLo;
+  }
   if (!(glo <= 0 && ghi >= 0))
     return {kOutOfRange, "no state of " + model_.Name() + " at " + std::to_string(p) + " kPa and " +
                              std::to_string(D) +
                              " mol/L within the range of the equation of state"};
   double T = 0;
-  if (FindRoot(pressureGap, lo, hi, glo, ghi, 0.5 * (lo + hi), 1e-10, T))
+  if (FindRoot(pressureGap, lo, hi, glo, ghi, start, 1e-10, T))
     return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
                          " mol/L");
   out = OnePhase(T, D, z, liquid);
