@@ -27,11 +27,12 @@ struct StateCase {
 };
 
 // Subcooled liquid, inside the glide at evaporating and condensing conditions, superheated
-// vapour, and a supercritical state.
+// vapour, and supercritical states.
 const StateCase kStates[] = {
-    {"subcooled liquid", 250, 1000},   {"evaporating", 253.15, 303.6},
-    {"condensing", 313.15, 1822},      {"superheated", 300, 1300},
-    {"low-pressure vapour", 250, 100}, {"supercritical", 360, 4500},
+    {"subcooled liquid", 250, 1000},    {"evaporating", 253.15, 303.6},
+    {"condensing", 313.15, 1822},       {"superheated", 300, 1300},
+    {"low-pressure vapour", 250, 100},  {"supercritical", 360, 4500},
+    {"dense supercritical", 365, 8000},
 };
 
 TEST_F(MixtureFlashTest, EveryFlashReturnsTheStateOfTheTemperaturePressureFlash) {
@@ -50,6 +51,20 @@ TEST_F(MixtureFlashTest, EveryFlashReturnsTheStateOfTheTemperaturePressureFlash)
     for (const FlashState* s : {&ph, &ps, &td, &pd}) {
       EXPECT_NEAR(s->D, tp.D, 1e-6 * tp.D);
       EXPECT_NEAR(s->q, tp.q, 1e-6);
+    }
+  }
+}
+
+// Above the critical pressure a liquid's density lies inside the dome at the triple point,
+// where the equation's pressure belongs to no state: the p-D flash must still find each T.
+TEST_F(MixtureFlashTest, PressureDensityFlashFindsLiquidsAboveTheCriticalPressure) {
+  for (double p : {4000.0, 8000.0, 20000.0}) {
+    for (double T = 265; T < 380; T += 20) {
+      FlashState tp, pd;
+      ASSERT_FALSE(mixture_->FlashTP(T, p, kR404A, tp));
+      const Error error = mixture_->FlashPD(p, tp.D, kR404A, pd);
+      ASSERT_FALSE(error) << T << " K, " << p << " kPa: " << error.message;
+      EXPECT_NEAR(pd.T, T, 1e-6) << p;
     }
   }
 }

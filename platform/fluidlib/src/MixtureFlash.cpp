@@ -218,25 +218,32 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     slope = s.dpdT;
     return Error{};
   };
-  double glo = 0, ghi = 0, slopeLo = 0, slopeHi = 0;
-  pressureGap(lo, glo, slopeLo);
-  pressureGap(hi, ghi, slopeHi);
-  // Far below the bubble point a liquid's density lies inside the dome, where the equation's
-  // pressure belongs to no state (it may well exceed p): the lower end is then taken stepping
-  // down from the bubble point, the root lying close to it.
-  double start = 0.5 * (lo + hi);
-  if (b.found && liquid) {
-    if (slopeHi > 0) start = hi - ghi / slopeHi;
-    for (double step = 0.5; glo > 0 && hi - step > Tmin; step *= 2) {
-      double g = 0, slope = 0;
-      pressureGap(hi - step, g, slope);
+  double glo = 0, ghi = 0, slope = 0, start = 0;
+  if (b.found && !liquid) {
+    pressureGap(hi, ghi, slope);
+    pressureGap(lo, glo, slope);
+    start = slope > 0 ? lo - glo / slope : lo;
+  } else {
+    // Well below the bubble point (or the critical point) the density may lie inside the
+    // dome, where the equation's pressure belongs to no state and may well exceed p. So the
+    // lower end is found stepping down from the upper one: the root lies in the first step
+    // that crosses p.
+    pressureGap(hi, ghi, slope);
+    start = slope > 0 ? hi - ghi / slope : hi;
+    glo = ghi;
+    for (double step = 0.5; glo > 0 && lo < hi; step = std::min(2 * step, 10.0)) {
+      const double next = std::max(hi - step, lo);
+      double g = 0;
+      pressureGap(next, g, slope);
       if (g <= 0) {
-        lo = hi - step;
+        lo = next;
         glo = g;
+      } else {
+        if (next == lo) break;
+        hi = next;
+        ghi = g;
       }
     }
-  } else if (b.found && slopeLo > 0) {
-    start = lo - glo / slopeLo;
   }
   if (!(glo <= 0 && ghi >= 0))
     return {kOutOfRange, "no state of " + model_.Name() + " at " + std::to_string(p) + " kPa and " +
