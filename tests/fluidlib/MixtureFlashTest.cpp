@@ -189,37 +189,30 @@ namespace {
 // A hair above the bubble pressure, at the bubble liquid's density, the blend is a compressed
 // liquid a few mK above the bubble temperature: the p-D flash must find it, and a T-p flash
 // there must give that density back. The T-D flash at the same T must return the pressure.
-struct BubbleEdgeCase {
-  const char* name;
-  std::initializer_list<std::string> components;
-  Composition z;
-  double p;  // kPa
-};
-
 TEST(MixtureFlashBubbleEdge, LiquidJustAboveTheBubblePressureAtItsDensity) {
-  const BubbleEdgeCase cases[] = {
-      {"R404A low", {"R125", "R134a", "R143a"}, test::kR404A, 200},
-      {"R404A", {"R125", "R134a", "R143a"}, test::kR404A, 500},
-      {"R404A condensing", {"R125", "R134a", "R143a"}, test::kR404A, 1800},
-      {"R507A", {"R125", "R143a"}, test::kR507A, 500},
-  };
-  for (const BubbleEdgeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto mixture = test::LoadMixture(c.components);
+  const test::Blend r404a{"R404A", {"R125", "R134a", "R143a"}, test::kR404A};
+  const test::Blend r507a{"R507A", {"R125", "R143a"}, test::kR507A};
+  const struct {
+    const test::Blend& blend;
+    double p;  // kPa
+  } cases[] = {{r404a, 200}, {r404a, 500}, {r404a, 1800}, {r507a, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.blend.name) + " at " + std::to_string(c.p) + " kPa");
+    const auto mixture = test::LoadMixture(c.blend.fluids);
     ASSERT_TRUE(mixture);
     SaturationState bubble;
-    ASSERT_FALSE(mixture->SaturationAtP(c.p, c.z, 1, bubble));
+    ASSERT_FALSE(mixture->SaturationAtP(c.p, c.blend.z, 1, bubble));
     const double p = c.p + 0.001;
     FlashState pd, tp, td;
-    const Error error = mixture->FlashPD(p, bubble.Dl, c.z, pd);
+    const Error error = mixture->FlashPD(p, bubble.Dl, c.blend.z, pd);
     ASSERT_FALSE(error) << error.message;
     EXPECT_GT(pd.T, bubble.T);
     EXPECT_LT(pd.T, bubble.T + 0.005);
     EXPECT_LT(pd.q, 0);
-    ASSERT_FALSE(mixture->FlashTP(pd.T, p, c.z, tp));
+    ASSERT_FALSE(mixture->FlashTP(pd.T, p, c.blend.z, tp));
     EXPECT_LT(tp.q, 0);
     EXPECT_NEAR(tp.D, bubble.Dl, 1e-9 * bubble.Dl);
-    ASSERT_FALSE(mixture->FlashTD(pd.T, bubble.Dl, c.z, td));
+    ASSERT_FALSE(mixture->FlashTD(pd.T, bubble.Dl, c.blend.z, td));
     EXPECT_NEAR(td.p, p, 1e-7 * p);
     EXPECT_LT(td.q, 0);
   }
