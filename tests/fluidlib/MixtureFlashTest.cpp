@@ -27,11 +27,12 @@ struct StateCase {
 };
 
 // Subcooled liquid, inside the glide at evaporating and condensing conditions, superheated
-// vapour, and a supercritical state.
+// vapour, and supercritical states.
 const StateCase kStates[] = {
-    {"subcooled liquid", 250, 1000},   {"evaporating", 253.15, 303.6},
-    {"condensing", 313.15, 1822},      {"superheated", 300, 1300},
-    {"low-pressure vapour", 250, 100}, {"supercritical", 360, 4500},
+    {"subcooled liquid", 250, 1000},    {"evaporating", 253.15, 303.6},
+    {"condensing", 313.15, 1822},       {"superheated", 300, 1300},
+    {"low-pressure vapour", 250, 100},  {"supercritical", 360, 4500},
+    {"dense supercritical", 365, 8000},
 };
 
 TEST_F(MixtureFlashTest, EveryFlashReturnsTheStateOfTheTemperaturePressureFlash) {
@@ -50,6 +51,20 @@ TEST_F(MixtureFlashTest, EveryFlashReturnsTheStateOfTheTemperaturePressureFlash)
     for (const FlashState* s : {&ph, &ps, &td, &pd}) {
       EXPECT_NEAR(s->D, tp.D, 1e-6 * tp.D);
       EXPECT_NEAR(s->q, tp.q, 1e-6);
+    }
+  }
+}
+
+// Above the critical pressure a liquid's density lies inside the dome at the triple point,
+// where the equation's pressure belongs to no state: the p-D flash must still find each T.
+TEST_F(MixtureFlashTest, PressureDensityFlashFindsLiquidsAboveTheCriticalPressure) {
+  for (double p : {4000.0, 8000.0, 20000.0}) {
+    for (double T = 265; T < 380; T += 20) {
+      FlashState tp, pd;
+      ASSERT_FALSE(mixture_->FlashTP(T, p, kR404A, tp));
+      const Error error = mixture_->FlashPD(p, tp.D, kR404A, pd);
+      ASSERT_FALSE(error) << T << " K, " << p << " kPa: " << error.message;
+      EXPECT_NEAR(pd.T, T, 1e-6) << p;
     }
   }
 }
@@ -162,6 +177,44 @@ TEST(MixtureFlashPureLimit, TwoPhaseStatesAreThePureFluids) {
     if (pure.q > 0 && pure.q < 1) {
       EXPECT_NEAR(mixed.q, pure.q, 1e-6) << h;
     }
+  }
+}
+
+}  // namespace
+}  // namespace fluidlib
+
+namespace fluidlib {
+namespace {
+
+// A hair above the bubble pressure, at the bubble liquid's density, the blend is a compressed
+// liquid a few mK above the bubble temperature: the p-D flash must find it, and a T-p flash
+// there must give that density back. The T-D flash at the same T must return the pressure.
+TEST(MixtureFlashBubbleEdge, LiquidJustAboveTheBubblePressureAtItsDensity) {
+  const test::Blend r404a{"R404A", {"R125", "R134a", "R143a"}, test::kR404A};
+  const test::Blend r507a{"R507A", {"R125", "R143a"}, test::kR507A};
+  const struct {
+    const test::Blend& blend;
+    double p;  // kPa
+  } cases[] = {{r404a, 200}, {r404a, 500}, {r404a, 1800}, {r507a, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.blend.name) + " at " + std::to_string(c.p) + " kPa");
+    const auto mixture = test::LoadMixture(c.blend.fluids);
+    ASSERT_TRUE(mixture);
+    SaturationState bubble;
+    ASSERT_FALSE(mixture->SaturationAtP(c.p, c.blend.z, 1, bubble));
+    const double p = c.p + 0.001;
+    FlashState pd, tp, td;
+    const Error error = mixture->FlashPD(p, bubble.Dl, c.blend.z, pd);
+    ASSERT_FALSE(error) << error.message;
+    EXPECT_GT(pd.T, bubble.T);
+    EXPECT_LT(pd.T, bubble.T + 0.005);
+    EXPECT_LT(pd.q, 0);
+    ASSERT_FALSE(mixture->FlashTP(pd.T, p, c.blend.z, tp));
+    EXPECT_LT(tp.q, 0);
+    EXPECT_NEAR(tp.D, bubble.Dl, 1e-9 * bubble.Dl);
+    ASSERT_FALSE(mixture->FlashTD(pd.T, bubble.Dl, c.blend.z, td));
+    EXPECT_NEAR(td.p, p, 1e-7 * p);
+    EXPECT_LT(td.q, 0);
   }
 }
 

@@ -9,11 +9,7 @@
 namespace fluidlib {
 namespace {
 
-struct Blend {
-  const char* name;
-  std::initializer_list<std::string> fluids;
-  Composition z;
-};
+using test::Blend;
 
 TEST(MixtureSweep, PressureFlashesReturnTheTemperatureFlashState) {
   const Blend blends[] = {

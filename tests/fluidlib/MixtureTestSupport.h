@@ -23,6 +23,13 @@ inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string>
   return LoadMixture(names, error);
 }
 
+// A blend of named fluids at one composition, for tables of cases.
+struct Blend {
+  const char* name;
+  std::initializer_list<std::string> fluids;
+  Composition z;
+};
+
 // The built-in blends' mole fractions.
 inline const Composition kR404A{0.35782, 0.03826, 0.60392};  // R125, R134a, R143a
 inline const Composition kR507A{0.41184, 0.58816};           // R125, R143a

@@ -87,8 +87,7 @@ TEST_F(LibraryStateCall, R404ATwoPhaseBandByTemperatureAndPressure) {
   if (!Select(3)) GTEST_SKIP() << "mixtures unavailable: " << RefrigStateError();
   // The two-phase cp needs the bubble liquid by pressure and density.
   StateArgs probe{.P = 500};
-  if (Library(STATE_SAT_LIQUID_P, probe) < 0)
-    GTEST_SKIP() << "the library gives no blend liquid by P and D: " << RefrigStateError();
+  ASSERT_EQ(Library(STATE_SAT_LIQUID_P, probe), 0) << RefrigStateError();
   StateArgs dew{.T = 270}, bubble{.T = 270};
   ASSERT_EQ(Library(STATE_SAT_VAPOR_T, dew), 1) << RefrigStateError();
   ASSERT_EQ(Library(STATE_SAT_LIQUID_T, bubble), 0) << RefrigStateError();

@@ -218,15 +218,39 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     slope = s.dpdT;
     return Error{};
   };
-  double glo = 0, ghi = 0, slope = 0;
-  pressureGap(lo, glo, slope);
-  pressureGap(hi, ghi, slope);
+  double glo = 0, ghi = 0, slope = 0, start = 0;
+  if (b.found && !liquid) {
+    pressureGap(hi, ghi, slope);
+    pressureGap(lo, glo, slope);
+    start = slope > 0 ? lo - glo / slope : lo;
+  } else {
+    // Well below the bubble point (or the critical point) the density may lie inside the
+    // dome, where the equation's pressure belongs to no state and may well exceed p. So the
+    // lower end is found stepping down from the upper one: the root lies in the first step
+    // that crosses p.
+    pressureGap(hi, ghi, slope);
+    start = slope > 0 ? hi - ghi / slope : hi;
+    glo = ghi;
+    for (double step = 0.5; glo > 0 && lo < hi; step = std::min(2 * step, 10.0)) {
+      const double next = std::max(hi - step, lo);
+      double g = 0;
+      pressureGap(next, g, slope);
+      if (g <= 0) {
+        lo = next;
+        glo = g;
+      } else {
+        if (next == lo) break;
+        hi = next;
+        ghi = g;
+      }
+    }
+  }
   if (!(glo <= 0 && ghi >= 0))
     return {kOutOfRange, "no state of " + model_.Name() + " at " + std::to_string(p) + " kPa and " +
                              std::to_string(D) +
                              " mol/L within the range of the equation of state"};
   double T = 0;
-  if (FindRoot(pressureGap, lo, hi, glo, ghi, 0.5 * (lo + hi), 1e-10, T))
+  if (FindRoot(pressureGap, lo, hi, glo, ghi, start, 1e-10, T))
     return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
                          " mol/L");
   out = OnePhase(T, D, z, liquid);
