@@ -236,12 +236,14 @@ LRESULT CCycleView::OnEraseBkgnd(CDC& dc) {
     m_rcErase.left = kPanelWidth;
   }
   dc.FillSolidRect({0, 0, kPanelWidth, 1}, RGB(255, 255, 255));
-  dc.FillSolidRect({m_rcErase.left, m_rcErase.top, m_rcErase.left + m_rcErase.right,
-                    m_rcErase.top + m_rcErase.bottom},
+  // A view larger than the screen it was opened on (a second monitor) is whitened all the same.
+  const CRect client = GetClientRect();
+  const int width = std::max(m_rcErase.right, client.right);
+  const int height = std::max(m_rcErase.bottom, client.bottom);
+  dc.FillSolidRect({m_rcErase.left, m_rcErase.top, m_rcErase.left + width, m_rcErase.top + height},
                    RGB(255, 255, 255));
   const CBitmap* bitmap = PictureBitmap(m_nPicture);
   if (m_nPicture == kWhiteArea || m_nPicture == kNoPicture || !bitmap) return 1;
-  const CRect client = GetClientRect();
   const int x = (client.right - bitmap->Width() + kPanelWidth) / 2;
   const int y = (client.bottom - bitmap->Height()) / 2;
   dc.BitBlt(x, y, bitmap->Width(), bitmap->Height(), *bitmap, 0, 0);

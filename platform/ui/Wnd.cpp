@@ -159,11 +159,13 @@ void CWnd::CreateFromWidget(QWidget* widget, CWnd* parent, int id) {
   m_nID = id;
   const HWND hwnd = m_hWnd;
   widget->setProperty(kHandleProperty, QVariant::fromValue<qulonglong>(hwnd));
-  // A widget deleted with its parent takes its handle with it.
+  // A widget deleted with its parent takes its handle with it, and a self-deleting window goes.
   QObject::connect(widget, &QObject::destroyed, [hwnd] {
     if (CWnd* wnd = CWnd::FromHandle(hwnd)) {
       WindowRegistry::Instance().Forget(hwnd);
       wnd->m_hWnd = 0;
+      wnd->m_widget.clear();
+      wnd->PostNcDestroy();
     }
   });
 }
