@@ -21,6 +21,8 @@ class COptionDialog : public CDialog {
  protected:
   // What OK keeps once the controls were read; the dialog then closes.
   virtual void OnAccepted() {}
+  // A command with a handler of its own runs once only.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void RestoreHelpContext();
 
  private:
