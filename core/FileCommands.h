@@ -18,7 +18,8 @@ struct FileCommandResult {
 std::filesystem::path InputFilesFolder(const CAnalysisApp& app);
 
 // A chosen path as the file commands take it: relative to the input-file folder.
-std::filesystem::path InInputFilesFolder(const CAnalysisApp& app, const std::filesystem::path& file);
+std::filesystem::path InInputFilesFolder(const CAnalysisApp& app,
+                                         const std::filesystem::path& file);
 
 // True when the file's extension is "zeb" exactly.
 bool HasInputFileExtension(const std::filesystem::path& file);

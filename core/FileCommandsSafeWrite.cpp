@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string Reason(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
 
 // Closes the descriptor it holds unless released.
 class FileDescriptor {

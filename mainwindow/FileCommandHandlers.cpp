@@ -88,13 +88,20 @@ void CDocumentFileCommands::OnDeleteInputFile() {
   DeleteInputFile(file);
 }
 
-void CDocumentFileCommands::OnClearRecentFileList() { m_app.ClearRecentFileList(); }
+void CDocumentFileCommands::OnClearRecentFileList() {
+  m_app.ClearRecentFileList();
+}
 
 void SetTitleForCabinetType(CCycleView& view) {
-  static constexpr std::array<const char*, 9> kTypeTitles = {
-      ": Upright with coil housing", ": Upright with interior coil", ": Roll-in swith coil housing",
-      ": Back bar / keg cooler",     ": Horizontal bottle cooler",   ": Worktop / Undercounter",
-      ": Base model",                ": Milk cooler",                ": Over / Under Dual-Temp model"};
+  static constexpr std::array<const char*, 9> kTypeTitles = {": Upright with coil housing",
+                                                             ": Upright with interior coil",
+                                                             ": Roll-in swith coil housing",
+                                                             ": Back bar / keg cooler",
+                                                             ": Horizontal bottle cooler",
+                                                             ": Worktop / Undercounter",
+                                                             ": Base model",
+                                                             ": Milk cooler",
+                                                             ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
   view.m_strTitle = kMainTitle;
   if (type < 1 || type > 9) return;
@@ -133,8 +140,12 @@ void RunViewFileCommand(CCycleView& view, UINT id) {
       }
       view.m_bInputsChanged = view.m_pDoc->m_bDataChanged;
       break;
-    case ID_DELETE_INPUT_FILE: commands.OnDeleteInputFile(); break;
-    case ID_CLEAR_RECENT_FILE_LIST: commands.OnClearRecentFileList(); break;
+    case ID_DELETE_INPUT_FILE:
+      commands.OnDeleteInputFile();
+      break;
+    case ID_CLEAR_RECENT_FILE_LIST:
+      commands.OnClearRecentFileList();
+      break;
     default:
       if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
         commands.OnFileMru(static_cast<int>(id - ID_FILE_MRU_FILE1));

@@ -46,9 +46,10 @@ class CDocumentFileCommands {
 
 // The file commands that the view takes before the document.
 inline constexpr std::array<UINT, 10> kViewFileCommands = {
-    ID_FILE_OPEN,          ID_FILE_SAVE,          ID_FILE_SAVE_AS,      ID_FILE_MRU_FILE1,
-    ID_FILE_MRU_FILE1 + 1, ID_FILE_MRU_FILE1 + 2, ID_FILE_MRU_FILE4,    ID_DELETE_INPUT_FILE,
-    ID_CLEAR_RECENT_FILE_LIST, ID_CONVERT_ULQ_FILE};
+    ID_FILE_OPEN,       ID_FILE_SAVE,          ID_FILE_SAVE_AS,
+    ID_FILE_MRU_FILE1,  ID_FILE_MRU_FILE1 + 1, ID_FILE_MRU_FILE1 + 2,
+    ID_FILE_MRU_FILE4,  ID_DELETE_INPUT_FILE,  ID_CLEAR_RECENT_FILE_LIST,
+    ID_CONVERT_ULQ_FILE};
 
 // Runs one of kViewFileCommands for the view, which redraws after a model was read.
 void RunViewFileCommand(CCycleView& view, UINT id);

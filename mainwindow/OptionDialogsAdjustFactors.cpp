@@ -47,12 +47,7 @@ const char* const kInformation =
 }  // namespace
 
 CAdjustFactorsDlg::CAdjustFactorsDlg(CWnd* parent) : COptionDialog(299, 560, parent) {
-  for (UINT box : {1678u, 1681u}) {
-    MapCommand(box, [this] {
-      UpdateData(true);
-      SetLabelsAndStates();
-    });
-  }
+  MapCheckBoxes({1678, 1681}, [this] { SetLabelsAndStates(); });
 }
 
 BOOL CAdjustFactorsDlg::OnInitDialog() {

@@ -24,6 +24,16 @@ BOOL COptionDialog::OnInitDialog() {
   return CDialog::OnInitDialog();
 }
 
+void COptionDialog::MapCheckBoxes(std::initializer_list<UINT> boxes,
+                                  std::function<void()> refresh) {
+  for (UINT box : boxes) {
+    MapCommand(box, [this, refresh] {
+      UpdateData(true);
+      refresh();
+    });
+  }
+}
+
 void COptionDialog::RestoreHelpContext() {
   if (!m_holdsHelpContext) return;
   CAnalysisApp& app = App();

@@ -2,6 +2,9 @@
 // gives it and holds its own help context while it is shown.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "platform/ui/Dialog.h"
 
 class COptionDialog : public CDialog {
@@ -24,6 +27,8 @@ class COptionDialog : public CDialog {
   // A command with a handler of its own runs once only.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void RestoreHelpContext();
+  // Ticking or clearing one of the boxes reads the controls, then runs the refresh.
+  void MapCheckBoxes(std::initializer_list<UINT> boxes, std::function<void()> refresh);
 
  private:
   int m_helpContext;

@@ -42,18 +42,27 @@ void RunViewOptionCommand(CCycleView& view, UINT id) {
       RunPlaced<CDescriptionDlg>(view, dialog, true, nullptr);
       break;
     }
-    case ID_OPTIONS_TOLERANCES: RunOption(view, &CConvergenceDlg::m_modified); break;
-    case ID_OPTIONS_ADJUST_FACTORS: RunOption(view, &CAdjustFactorsDlg::m_modified); break;
+    case ID_OPTIONS_TOLERANCES:
+      RunOption(view, &CConvergenceDlg::m_modified);
+      break;
+    case ID_OPTIONS_ADJUST_FACTORS:
+      RunOption(view, &CAdjustFactorsDlg::m_modified);
+      break;
     case ID_OPTIONS_INITIAL_CONDITIONS:
       RunOption(view, &CInitialConditionsDlg::m_modified);
       break;
-    case ID_REFRIGERANT_ROUTINE: RunOption(view, &CPropRoutineDlg::m_changed, false); break;
+    case ID_REFRIGERANT_ROUTINE:
+      RunOption(view, &CPropRoutineDlg::m_changed, false);
+      break;
     case ID_REFRIGERANT_PROPERTIES: {
       CPropQueryDlg dialog(&view);
       RunPlaced<CPropQueryDlg>(view, dialog, true, nullptr);
       break;
     }
-    case ID_FIRST_RUN_HINTS: view.PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 1); break;
-    default: break;
+    case ID_FIRST_RUN_HINTS:
+      view.PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 1);
+      break;
+    default:
+      break;
   }
 }

@@ -44,8 +44,8 @@ void CConvergenceDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, 1647, m_maxIterations);
   if (pDX->m_bSaveAndValidate && !pDX->m_bFailed &&
       (m_maxIterations < kMinIterations || m_maxIterations > kMaxIterations)) {
-    pDX->Fail(1647, "Please enter an integer between " + std::to_string(kMinIterations) +
-                        " and " + std::to_string(kMaxIterations) + ".");
+    pDX->Fail(1647, "Please enter an integer between " + std::to_string(kMinIterations) + " and " +
+                        std::to_string(kMaxIterations) + ".");
   }
   DDX_Text(pDX, 1653, m_desuperheatZones);
 }

@@ -37,4 +37,6 @@ void CDescriptionDlg::DoDataExchange(CDataExchange* pDX) {
   }
 }
 
-void CDescriptionDlg::OnAccepted() { App().m_strDescription = m_description; }
+void CDescriptionDlg::OnAccepted() {
+  App().m_strDescription = m_description;
+}

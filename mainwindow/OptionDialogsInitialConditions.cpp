@@ -4,12 +4,7 @@
 #include "platform/ui/DataExchange.h"
 
 CInitialConditionsDlg::CInitialConditionsDlg(CWnd* parent) : COptionDialog(308, 600, parent) {
-  for (UINT box : {1666u, 1668u}) {
-    MapCommand(box, [this] {
-      UpdateData(true);
-      EnableValues();
-    });
-  }
+  MapCheckBoxes({1666, 1668}, [this] { EnableValues(); });
 }
 
 BOOL CInitialConditionsDlg::OnInitDialog() {

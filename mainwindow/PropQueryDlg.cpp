@@ -19,10 +19,10 @@ constexpr int kBuiltInCount = 7;
 
 struct BuiltInLimits {
   const char* name;
-  double molarMass;  // g/mol
+  double molarMass;            // g/mol
   double criticalTemperature;  // K
-  double criticalPressure;  // kPa
-  double minTemperature;  // K
+  double criticalPressure;     // kPa
+  double minTemperature;       // K
 };
 
 // Molar masses, critical points and lowest temperatures of the reference equations of state:
@@ -63,7 +63,9 @@ constexpr std::array<const char*, 8> kEnglishLabels = {
     "Temperature (R)",    "Pressure (psi)", "Density (lb/ft3)", "Enthalpy (Btu/lb)",
     "Entropy (Btu/lb-F)", "Cp (Btu/lb-F)",  "k (mBtuh/ft-F)",   "\xB5 (lb/ft-hr)"};
 
-void ShowError(const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
+void ShowError(const std::string& text) {
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
 
 }  // namespace
 

@@ -15,7 +15,12 @@ constexpr UINT ID_REFRIGERANT_PROPERTIES = 32802;
 class CPropQueryDlg : public COptionDialog {
  public:
   static constexpr int kListSize = 30;
-  enum Limit : int { kMolarMass = 0, kCriticalTemperature = 1, kCriticalPressure = 2, kMinTemperature = 3 };
+  enum Limit : int {
+    kMolarMass = 0,
+    kCriticalTemperature = 1,
+    kCriticalPressure = 2,
+    kMinTemperature = 3
+  };
 
   explicit CPropQueryDlg(CWnd* parent = nullptr);
 

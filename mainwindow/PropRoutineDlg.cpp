@@ -19,7 +19,9 @@ BOOL CPropRoutineDlg::OnInitDialog() {
   return COptionDialog::OnInitDialog();
 }
 
-void CPropRoutineDlg::DoDataExchange(CDataExchange* pDX) { DDX_Radio(pDX, 1689, m_choice); }
+void CPropRoutineDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Radio(pDX, 1689, m_choice);
+}
 
 void CPropRoutineDlg::OnAccepted() {
   CAnalysisApp& app = App();

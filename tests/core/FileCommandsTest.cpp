@@ -27,7 +27,8 @@ std::vector<char> Bytes(const fs::path& file) {
 }
 
 void Write(const fs::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 class FileCommandsTest : public ::testing::Test {

@@ -123,7 +123,8 @@ TEST_F(FileCommand, OpenRefusesOtherFilesSilentlyAndDamagedOnesWithAMessage) {
 
   std::vector<char> cut = Bytes(good);
   cut.resize(cut.size() - 7);
-  std::ofstream(FilesFolder() / "cut.zeb", std::ios::binary).write(cut.data(), static_cast<std::streamsize>(cut.size()));
+  std::ofstream(FilesFolder() / "cut.zeb", std::ios::binary)
+      .write(cut.data(), static_cast<std::streamsize>(cut.size()));
   Run(ID_FILE_OPEN, FilesFolder() / "cut.zeb");
   EXPECT_EQ(App().m_bDataLoaded, 0);
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
@@ -187,9 +188,12 @@ TEST(ActionFileDialog, KindsNameTheirPurpose) {
     int kind;
     const char* title;
     const char* ok;
-  } cases[] = {{1, "Export File", "Export"}, {2, "Delete File", "Delete"},
-               {3, "Save File", "Save"},     {4, "Open File", "Open"},
-               {0, "", ""},                  {5, "", ""}};
+  } cases[] = {{1, "Export File", "Export"},
+               {2, "Delete File", "Delete"},
+               {3, "Save File", "Save"},
+               {4, "Open File", "Open"},
+               {0, "", ""},
+               {5, "", ""}};
   for (const auto& c : cases) {
     CActionFileDialog dialog(true, c.kind, "zeb", "", "", "/f");
     EXPECT_EQ(dialog.m_request.title, c.title) << c.kind;

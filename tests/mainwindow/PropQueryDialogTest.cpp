@@ -31,10 +31,9 @@ class FluidLibrary {
     std::string reference = "DEF", herr(FLUIDLIB_ERR_LENGTH, ' ');
     files.replace(0, 19, "..\\fluids\\R134a.fld");
     int nc = 1, ierr = 0;
-    Routine<decltype(&SETUPdll)>("SETUPdll")(&nc, files.data(), mixture.data(), reference.data(),
-                                             &ierr, herr.data(), FLUIDLIB_FILES_LENGTH,
-                                             FLUIDLIB_PATH_LENGTH, FLUIDLIB_REF_LENGTH,
-                                             FLUIDLIB_ERR_LENGTH);
+    Routine<decltype(&SETUPdll)>("SETUPdll")(
+        &nc, files.data(), mixture.data(), reference.data(), &ierr, herr.data(),
+        FLUIDLIB_FILES_LENGTH, FLUIDLIB_PATH_LENGTH, FLUIDLIB_REF_LENGTH, FLUIDLIB_ERR_LENGTH);
     m_ready = ierr == 0;
   }
   ~FluidLibrary() {
@@ -99,7 +98,8 @@ class PropQueryDialog : public ::testing::Test {
   }
 
   // Chooses the input kind and types the given boxes, then presses Calculate.
-  static void Calculate(CDialog& d, int kindRadio, std::initializer_list<std::pair<int, const char*>> typed) {
+  static void Calculate(CDialog& d, int kindRadio,
+                        std::initializer_list<std::pair<int, const char*>> typed) {
     d.PressButton(kindRadio);
     for (const auto& [box, text] : typed) d.SetDlgItemText(box, text);
     d.PressButton(1551);
@@ -240,8 +240,9 @@ TEST_F(PropQueryDialog, TheTemperatureLimitHoldsInRankineToo) {
       Calculate(d, 1546, {{1535, rankine}, {1536, "50"}, {1537, "100"}});
       d.PressButton(IDOK);
     });
-    const bool refused = !m_prompts.m_messages.empty() &&
-                         m_prompts.m_messages[0].text.find("outside the range") != std::string::npos;
+    const bool refused =
+        !m_prompts.m_messages.empty() &&
+        m_prompts.m_messages[0].text.find("outside the range") != std::string::npos;
     EXPECT_EQ(refused, std::string(rankine) == "250") << rankine;
   }
 }
