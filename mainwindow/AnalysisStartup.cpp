@@ -12,6 +12,7 @@
 #include "mainwindow/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/HelpWindow.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ bool AppCommand(CMainFrame* frame, UINT id, CCmdUI* ui) {
     case ID_APP_EXIT:
       if (!ui && frame && frame->Widget()) frame->Widget()->close();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -46,10 +48,12 @@ bool AnalysisProgram::InitInstance() {
 
   CAnalysisApp& app = App();
   int captionHeight = m_options.smallCaptionHeight;
-  if (captionHeight < 0) captionHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  if (captionHeight < 0)
+    captionHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
   app.m_nMinTrackWidth = captionHeight < 20 ? 900 : 0;
   app.m_nMinTrackHeight = captionHeight < 20 ? 610 : 0;
 
+  SetHelpRequestHandler(AnalysisWinHelp);
   m_profile = OpenProfile();
   LoadRecentFiles(*m_profile, app);
 

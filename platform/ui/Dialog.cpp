@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -34,7 +35,9 @@ class DialogWidget : public QDialog {
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
 CDialog::CDialog(DialogTemplate dialogTemplate, CWnd* parent)
-    : m_templateId(dialogTemplate.id), m_template(std::move(dialogTemplate)), m_pParentWnd(parent) {}
+    : m_templateId(dialogTemplate.id),
+      m_template(std::move(dialogTemplate)),
+      m_pParentWnd(parent) {}
 
 CDialog::~CDialog() = default;
 
@@ -98,9 +101,8 @@ void CDialog::CheckRadio(int id) {
   }
   for (const ControlEntry& entry : m_controls) {
     if (entry.radioGroup != group || group == 0) continue;
-    if (auto* button = qobject_cast<QAbstractButton*>(CWnd::FromHandle(entry.hwnd)
-                                                           ? CWnd::FromHandle(entry.hwnd)->Widget()
-                                                           : nullptr)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(
+            CWnd::FromHandle(entry.hwnd) ? CWnd::FromHandle(entry.hwnd)->Widget() : nullptr)) {
       button->setCheckable(true);
       button->setChecked(entry.id == id);
     }
@@ -127,7 +129,8 @@ int CDialog::DoModal() {
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
     QEventLoop loop;
-    while (!m_ended && widget && widget->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    while (!m_ended && widget && widget->isVisible())
+      loop.processEvents(QEventLoop::WaitForMoreEvents);
   }
   m_modal = false;
   const int result = m_modalResult;
@@ -147,6 +150,14 @@ void CDialog::EndDialog(int result) {
   if (Widget()) Widget()->hide();
 }
 
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == static_cast<WPARAM>(VK_F1) && msg->lParam == 0) {
+    RequestHelp();
+    return TRUE;
+  }
+  return CWnd::PreTranslateMessage(msg);
+}
+
 BOOL CDialog::OnInitDialog() {
   UpdateData(false);
   return TRUE;
@@ -157,7 +168,9 @@ void CDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 

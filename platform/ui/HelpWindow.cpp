@@ -10,6 +10,7 @@ namespace {
 struct HelpState {
   QPointer<QTextBrowser> window;
   int lastTopic = 0;
+  std::function<void()> request;
 };
 
 HelpState& State() {
@@ -29,10 +30,21 @@ void ShowHelpTopic(int context) {
     state.window->resize(560, 440);
   }
   const auto page = ReadResourceFile("help/" + std::to_string(context) + ".html");
-  state.window->setHtml(page ? QString::fromLatin1(page->data(), static_cast<qsizetype>(page->size()))
-                             : QStringLiteral("<p>There is no help page for topic %1.</p>").arg(context));
+  state.window->setHtml(
+      page ? QString::fromLatin1(page->data(), static_cast<qsizetype>(page->size()))
+           : QStringLiteral("<p>There is no help page for topic %1.</p>").arg(context));
   state.window->show();
   state.window->raise();
 }
 
-int LastHelpTopic() { return State().lastTopic; }
+int LastHelpTopic() {
+  return State().lastTopic;
+}
+
+void SetHelpRequestHandler(std::function<void()> handler) {
+  State().request = std::move(handler);
+}
+
+void RequestHelp() {
+  if (State().request) State().request();
+}

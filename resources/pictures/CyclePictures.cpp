@@ -52,7 +52,8 @@ void StatePoint(QPainter& painter, const QPointF& at, int number) {
   painter.setPen(QPen(kLine, 1));
   painter.drawEllipse(at, 8, 8);
   painter.setFont(PictureFont(9, true));
-  painter.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter, QString::number(number));
+  painter.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter,
+                   QString::number(number));
   painter.restore();
 }
 
@@ -146,12 +147,18 @@ QPixmap RunFigure(const QString& caption, const QString& note) {
 
 QPixmap DrawCyclePicture(int resourceId) {
   switch (resourceId) {
-    case 278: return CycleDiagram(1);
+    case 278:
+      return CycleDiagram(1);
     case 279:
-    case 280: return CycleDiagram(2);
-    case 494: return RunFigure("Calculating", QString());
-    case 493: return RunFigure("Writing", QString());
-    case 304: return RunFigure("Calculating", "Press Escape to stop the calculation");
-    default: return {};
+    case 280:
+      return CycleDiagram(2);
+    case 494:
+      return RunFigure("Calculating", QString());
+    case 493:
+      return RunFigure("Writing", QString());
+    case 304:
+      return RunFigure("Calculating", "Press Escape to stop the calculation");
+    default:
+      return {};
   }
 }

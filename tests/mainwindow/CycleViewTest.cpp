@@ -166,21 +166,22 @@ TEST_P(SectionMarks, FollowTheSection) {
   View().MarkSectionReviewed(6);
   View().m_bCycleChecked[3] = 0;
   View().MarkSectionReviewed(c.section);
-  const UINT state =
-      Frame().GetMenu()->GetSubMenu(c.menu)->GetMenuState(static_cast<UINT>(c.position), MF_BYPOSITION);
+  const UINT state = Frame().GetMenu()->GetSubMenu(c.menu)->GetMenuState(
+      static_cast<UINT>(c.position), MF_BYPOSITION);
   EXPECT_EQ((state & MF_CHECKED) != 0, c.checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, SectionMarks,
-    ::testing::Values(MarkCase{1, kCabinetDataMenu, 0, true}, MarkCase{3, kCabinetDataMenu, 2, true},
-                      // New doors ask for the anti-sweat heat again.
-                      MarkCase{3, kCabinetDataMenu, 5, false},
-                      MarkCase{6, kCabinetDataMenu, 5, true}, MarkCase{7, kCycleDataMenu, 0, true},
-                      MarkCase{11, kCycleDataMenu, 4, true},
-                      // The compressor's mark follows the panel's.
-                      MarkCase{10, kCycleDataMenu, 3, false},
-                      MarkCase{0, kCabinetDataMenu, 5, false}));
+INSTANTIATE_TEST_SUITE_P(Sections, SectionMarks,
+                         ::testing::Values(MarkCase{1, kCabinetDataMenu, 0, true},
+                                           MarkCase{3, kCabinetDataMenu, 2, true},
+                                           // New doors ask for the anti-sweat heat again.
+                                           MarkCase{3, kCabinetDataMenu, 5, false},
+                                           MarkCase{6, kCabinetDataMenu, 5, true},
+                                           MarkCase{7, kCycleDataMenu, 0, true},
+                                           MarkCase{11, kCycleDataMenu, 4, true},
+                                           // The compressor's mark follows the panel's.
+                                           MarkCase{10, kCycleDataMenu, 3, false},
+                                           MarkCase{0, kCabinetDataMenu, 5, false}));
 
 TEST_F(CycleView, MessageBoxIsCentredOverTheWorkAreaWithTheWindowDisabled) {
   Start();

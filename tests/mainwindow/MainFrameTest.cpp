@@ -27,11 +27,10 @@ TEST_P(FrameSize, IsEightyEightPercentTruncatedCappedAndCentred) {
   EXPECT_FALSE(Frame().Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FrameSize,
-    ::testing::Values(ScreenCase{1024, 768, {61, 46, 962, 721}},
-                      ScreenCase{1152, 864, {69, 52, 1082, 812}},
-                      ScreenCase{1920, 1080, {453, 160, 1467, 920}}));
+INSTANTIATE_TEST_SUITE_P(Screens, FrameSize,
+                         ::testing::Values(ScreenCase{1024, 768, {61, 46, 962, 721}},
+                                           ScreenCase{1152, 864, {69, 52, 1082, 812}},
+                                           ScreenCase{1920, 1080, {453, 160, 1467, 920}}));
 
 class MainFrame : public ProgramFixture {};
 
@@ -68,6 +67,26 @@ TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {
   EXPECT_TRUE(m_runs.empty());
 }
 
+TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
+  Start();
+  Frame().SetStatusText("edited");
+  App().m_nCabinetType = 4;
+  QTest::keyClick(View().Widget(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
+            "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
+  // Delete Input File has no handler in this build: its key does nothing.
+  Frame().SetStatusText("edited");
+  QTest::keyClick(View().Widget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "edited");
+}
+
+TEST_F(MainFrame, AboutBoxIsTheModalTemplate100) {
+  Start();
+  Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT);
+  EXPECT_EQ(m_prompts.m_modalTemplates, std::vector<int>({100}));
+}
+
 TEST_F(MainFrame, StatusTextAndCurrentFile) {
   Start();
   App().m_strCurrentFile = "before";
@@ -94,6 +113,20 @@ TEST_F(MainFrame, HelpOpensTheCurrentContextAndNothingForMinusOne) {
   Frame().SendMessage(WM_COMMAND, ID_FREQUENT_QUESTIONS);
   EXPECT_EQ(LastHelpTopic(), 800);
   EXPECT_EQ(App().m_nHelpContext, 75);
+}
+
+TEST_F(MainFrame, HelpKeyInADialogOpensTheContextTheDialogSet) {
+  Start();
+  CDialog dialog(*ParseDialogTemplate("DIALOG 9100 0 0 100 40 \"Page\"\n"
+                                      "CONTROL edit 1001 5 5 80 12 \"\""),
+                 &Frame());
+  m_prompts.m_modalScripts.push_back([](CDialog& d) {
+    App().m_nHelpContext = 130;
+    QTest::keyClick(d.GetDlgItem(1001)->Widget(), Qt::Key_F1);
+    d.PressButton(IDCANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(LastHelpTopic(), 130);
 }
 
 // A modeless tool as the input dialogs make them: its cancel puts the help context back,
@@ -146,8 +179,10 @@ TEST_F(MainFrame, OneConverterAtATimeClosedByItsButtonOrTheFramesMessage) {
   EXPECT_EQ(placement, frameRect);
   // Within the window frame, which the desktop adds once the tool shows.
   const CRect toolRect = tool->GetWindowRect();
-  EXPECT_NEAR((toolRect.left + toolRect.right) / 2.0, (placement.left + placement.right) / 2.0, 3.0);
-  EXPECT_NEAR((toolRect.top + toolRect.bottom) / 2.0, (placement.top + placement.bottom) / 2.0, 3.0);
+  EXPECT_NEAR((toolRect.left + toolRect.right) / 2.0, (placement.left + placement.right) / 2.0,
+              3.0);
+  EXPECT_NEAR((toolRect.top + toolRect.bottom) / 2.0, (placement.top + placement.bottom) / 2.0,
+              3.0);
 
   // Its own button closes it; the next F4 opens a new one.
   tool->PressButton(IDCANCEL);

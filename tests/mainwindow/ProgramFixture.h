@@ -34,7 +34,9 @@ class ProgramFixture : public ::testing::Test {
     std::filesystem::create_directories(m_root / "home");
     SetProgramFolderForTests(m_root / "program");
     WriteMarkers();
-    OpenProfile()->clear();
+    // A profile of its own: tests run side by side in separate processes.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString((m_root / "config").string()));
     m_options.lockFolder = m_root / "lock";
     m_options.homeFolder = m_root / "home";
     m_options.smallCaptionHeight = 25;

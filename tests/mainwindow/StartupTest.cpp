@@ -1,8 +1,12 @@
 // Start-up of the analysis program: one instance, the profile, the windows in order and the
 // view's first update.
-#include <QLockFile>
-#include <QSysInfo>
 #include <sys/wait.h>
+
+#include <QLockFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSysInfo>
 
 #include "core/CycleDoc.h"
 #include "mainwindow/MainWindowIds.h"
@@ -17,7 +21,8 @@ TEST_F(Startup, OpensTheMainWindowWithANewModelOnTheCabinetChooser) {
   EXPECT_EQ(App().m_pDoc, m_program->Document());
   EXPECT_EQ(Frame().GetWindowText(), "VEMO Cabinet Loads and Cycle Analysis");
   EXPECT_TRUE(Frame().IsWindowVisible());
-  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
+            "New run.  Click on image to select cabinet type");
   EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
   EXPECT_EQ(App().m_nHelpContext, 70);
@@ -73,7 +78,9 @@ TEST_F(Startup, TheLockOfAProgramThatDiedIsTakenOver) {
   waitpid(child, &status, 0);
   std::filesystem::create_directories(m_options.lockFolder);
   std::ofstream(m_options.lockFolder / "VEMO.exe.lock")
-      << child << "\n" << "vemo\n" << QSysInfo::machineHostName().toStdString() << "\n";
+      << child << "\n"
+      << "vemo\n"
+      << QSysInfo::machineHostName().toStdString() << "\n";
   Start();
   EXPECT_NE(m_program->Frame(), nullptr);
 }
@@ -114,6 +121,26 @@ TEST_F(Startup, FourRecentFilesComeFromTheProfileAndGoBackAtExit) {
   auto profile = OpenProfile();
   EXPECT_EQ(profile->value("Recent File List/File1").toString(), QString("/m/f1.zeb"));
   EXPECT_FALSE(profile->contains("Recent File List/File2"));
+}
+
+TEST_F(Startup, FileMenuListsTheRecentFilesInPlaceOfItsPlaceholder) {
+  {
+    auto profile = OpenProfile();
+    profile->setValue("Recent File List/File1", "/m/first.zeb");
+    profile->setValue("Recent File List/File2", "/m/second.zeb");
+  }
+  Start();
+  auto* window = qobject_cast<QMainWindow*>(Frame().Widget());
+  ASSERT_NE(window, nullptr);
+  QMenu* file = window->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->aboutToShow();
+  QStringList texts;
+  for (QAction* action : file->actions()) texts << action->text();
+  EXPECT_TRUE(texts.contains("&1 first.zeb"));
+  EXPECT_TRUE(texts.contains("&2 second.zeb"));
+  EXPECT_FALSE(texts.contains("Recent File"));
+  EXPECT_FALSE(texts.contains("Convert ULQ File"));
 }
 
 TEST_F(Startup, MissingMarkerFilesLeaveTheWorkAreaWhiteUntilTheHintsHaveRun) {
