@@ -27,8 +27,9 @@ class FileCommand : public ProgramFixture {
   // The command as the menu gives it, with the next file dialog answered by the file.
   void Run(UINT id, std::optional<fs::path> answer = std::nullopt) {
     m_prompts.m_files.push_back(std::move(answer));
-    RunViewFileCommand(View(), id);
+    Command(id);
   }
+  void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
 
   // A cabinet model saved through Save As under the name, as a read leaves it.
   fs::path SaveModelAs(const std::string& name) {
@@ -45,6 +46,7 @@ class FileCommand : public ProgramFixture {
 
 TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
   Start();
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_FILE_SAVE));
   const fs::path file = SaveModelAs("cooler");
   ASSERT_TRUE(fs::exists(file));
   ASSERT_EQ(m_prompts.m_fileRequests.size(), 1u);
@@ -55,6 +57,7 @@ TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
   EXPECT_EQ(saveAs.fileName, "*.zeb");
   EXPECT_EQ(StatusText(), "Current file: " + file.string());
   EXPECT_EQ(App().m_strFileTitle, "cooler");
+  EXPECT_TRUE(Frame().IsCommandEnabled(ID_FILE_SAVE));
 
   // A new model, then the saved one read back.
   Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
@@ -75,7 +78,7 @@ TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
   const std::vector<char> read = Bytes(file);
   fs::remove(file);
   View().m_bInputsChanged = 1;
-  RunViewFileCommand(View(), ID_FILE_SAVE);
+  Command(ID_FILE_SAVE);
   EXPECT_EQ(Bytes(file), read);
   EXPECT_EQ(View().m_bInputsChanged, 0);
   EXPECT_TRUE(m_prompts.m_messages.empty());
@@ -89,7 +92,7 @@ TEST_F(FileCommand, AFailedSaveSaysSoAndKeepsTheOldFileAndTheChangedFlag) {
   fs::create_directory(TemporaryFileFor(file));
   App().m_strDescription = "not saved";
   View().m_bInputsChanged = 1;
-  RunViewFileCommand(View(), ID_FILE_SAVE);
+  Command(ID_FILE_SAVE);
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
   EXPECT_NE(m_prompts.m_messages[0].text.find("could not be saved"), std::string::npos);
   EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONERROR);
@@ -146,14 +149,16 @@ TEST_F(FileCommand, RecentFilesOpenInPlaceAndAGoneOneStaysListed) {
   const fs::path b = SaveModelAs("b");
   App().m_recentFiles = {b.string(), a.string(), "", ""};
   App().m_strDescription = "changed";
-  RunViewFileCommand(View(), ID_FILE_MRU_FILE1 + 1);
+  // To the view itself: the frame greys the recent-file entries of its menu.
+  const auto recent = [this](UINT id) { View().SendMessage(WM_COMMAND, id); };
+  recent(ID_FILE_MRU_FILE1 + 1);
   EXPECT_EQ(App().m_bDataLoaded, 1);
   EXPECT_EQ(App().m_strDescription, "bottle cooler a");
   EXPECT_EQ(View().m_pDoc->m_strFilePath, a.string());
   EXPECT_EQ(App().m_recentFiles, (std::vector<std::string>{b.string(), a.string(), "", ""}));
 
   fs::remove(b);
-  RunViewFileCommand(View(), ID_FILE_MRU_FILE1);
+  recent(ID_FILE_MRU_FILE1);
   EXPECT_EQ(App().m_bDataLoaded, 0);
   EXPECT_EQ(View().m_pDoc->m_strFilePath, a.string());
   EXPECT_EQ(App().GetRecentFileName(0), b.string());

@@ -1,6 +1,7 @@
 // The first-run hints: the marker file written only on request from the start-up showing, the
 // check box offered only then, the text never taking the focus, and the help key silent.
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,20 @@ TEST_F(HintsDialog, StartupShowingWritesTheMarkerOnlyWhenAsked) {
   std::ifstream marker(Marker(), std::ios::binary);
   const std::string content{std::istreambuf_iterator<char>(marker), {}};
   EXPECT_EQ(content, "0");
+}
+
+TEST_F(HintsDialog, AFirstStartShowsTheHintsOnceTheWindowIsUp) {
+  fs::remove(Marker());
+  m_prompts.m_modalScripts.push_back([](CDialog& d) {
+    d.PressButton(1571);
+    d.PressButton(1572);
+  });
+  Start();
+  ProcessPostedMessages();
+  EXPECT_NE(std::find(m_prompts.m_modalTemplates.begin(), m_prompts.m_modalTemplates.end(), 281),
+            m_prompts.m_modalTemplates.end());
+  EXPECT_TRUE(fs::exists(Marker()));
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
 }
 
 TEST_F(HintsDialog, TickedButClosedOtherwiseWritesNothing) {
