@@ -7,9 +7,11 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
+#include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
 #include "mainwindow/MessageHostDlg.h"
+#include "mainwindow/OptionDialogsCommands.h"
 #include "mainwindow/Profile.h"
 #include "mainwindow/RunControl.h"
 #include "platform/base/ProgramFolder.h"
@@ -104,11 +106,15 @@ CCycleView::CCycleView() {
   });
   MapMessage(WM_VIEW_REDRAW_AREA, [this](WPARAM w, LPARAM) { return OnRedrawArea(w); });
   MapMessage(WM_VIEW_SHOW_TEMPLATE_HINT, [this](WPARAM w, LPARAM) { return OnStartupHint(w); });
-  MapMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, [this](WPARAM w, LPARAM) { return OnStartupHint(w); });
+  MapMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS,
+             [this](WPARAM w, LPARAM) { return ShowFirstRunHints(*this, w); });
 
   MapCommand(ID_CABINET_DESKTOP, [this] { OnCabinetDesktop(); });
   MapCommand(ID_CYCLE_DESKTOP, [this] { OnCycleDesktop(); });
   MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+  for (UINT id : kViewFileCommands) MapCommand(id, [this, id] { RunViewFileCommand(*this, id); });
+  MapUpdateCommand(ID_FILE_SAVE, [this](CCmdUI& ui) { UpdateViewFileSave(*this, ui); });
+  for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
   MapCommand(ID_CABINET_DESIGN, [this] { OnCabinetDesign(); });
   MapUpdateCommand(ID_CABINET_DESIGN,
                    [this](CCmdUI& ui) { ui.Enable(m_sectionSheets.count(1) != 0); });

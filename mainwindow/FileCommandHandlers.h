@@ -1,0 +1,61 @@
+// The File menu of the analysis program: the document's handlers with their dialogs and
+// messages, and the view's commands that run them and then redraw.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include "mainwindow/MainWindowIds.h"
+#include "platform/ui/WinTypes.h"
+
+class CAnalysisApp;
+class CCmdUI;
+class CCycleDoc;
+class CCycleView;
+class CMainFrame;
+
+constexpr UINT ID_DELETE_INPUT_FILE = 32789;
+constexpr UINT ID_CLEAR_RECENT_FILE_LIST = 32820;
+
+// The document's file commands. Every dialog opens in the input-file folder; failures that
+// leave the user's work unsaved or unread are told in a message box.
+class CDocumentFileCommands {
+ public:
+  CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CMainFrame* frame);
+
+  void OnFileOpen();
+  void OnFileSave();
+  // False when nothing was written (cancelled or failed).
+  bool OnFileSaveAs();
+  // Recent-file entry 0 to 3; the list keeps its order.
+  void OnFileMru(int entry);
+  void OpenRecentFile(const std::filesystem::path& file);
+  void OnDeleteInputFile();
+  void OnClearRecentFileList();
+  // Files of that older kind are not offered: the command does nothing.
+  void OnConvertUlqFile() {}
+
+ private:
+  void ShowCurrentFile();
+  std::filesystem::path FilesFolder() const;
+
+  CCycleDoc& m_doc;
+  CAnalysisApp& m_app;
+  CMainFrame* m_frame;
+};
+
+// The file commands that the view takes before the document.
+inline constexpr std::array<UINT, 10> kViewFileCommands = {
+    ID_FILE_OPEN,       ID_FILE_SAVE,          ID_FILE_SAVE_AS,
+    ID_FILE_MRU_FILE1,  ID_FILE_MRU_FILE1 + 1, ID_FILE_MRU_FILE1 + 2,
+    ID_FILE_MRU_FILE4,  ID_DELETE_INPUT_FILE,  ID_CLEAR_RECENT_FILE_LIST,
+    ID_CONVERT_ULQ_FILE};
+
+// Runs one of kViewFileCommands for the view, which redraws after a model was read.
+void RunViewFileCommand(CCycleView& view, UINT id);
+
+// Save is offered only while the document has a file.
+void UpdateViewFileSave(const CCycleView& view, CCmdUI& ui);
+
+// The main title after a read names the cabinet type, whose picture the view then shows.
+void SetTitleForCabinetType(CCycleView& view);

@@ -1,0 +1,24 @@
+// A multi-line text box put in place of a dialog template's edit control: Enter starts a new
+// line and the text scrolls vertically. Texts keep their CR LF line ends; the box shows plain
+// line breaks.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Wnd.h"
+
+class CDialog;
+
+class CMultiLineTextBox : public CWnd {
+ public:
+  // Takes the place and id of the dialog's control of that id, which is hidden; false when the
+  // dialog has no such control.
+  bool CreateOver(CDialog& dialog, int id);
+
+  void SetText(const std::string& text);
+  std::string GetText() const;
+  // Blank margins inside the box, in pixels.
+  void SetMargins(int left, int right);
+  // The box then only shows its text, and the focus it would take goes to that window.
+  void PassFocusTo(HWND target);
+};
