@@ -52,8 +52,3 @@ void COptionDialog::OnCancel() {
   RestoreHelpContext();
   EndDialog(IDCANCEL);
 }
-
-LRESULT COptionDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && OnCmdMsg(LOWORD(wParam), nullptr)) return 0;
-  return CDialog::WindowProc(message, wParam, lParam);
-}

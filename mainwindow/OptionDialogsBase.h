@@ -24,8 +24,6 @@ class COptionDialog : public CDialog {
  protected:
   // What OK keeps once the controls were read; the dialog then closes.
   virtual void OnAccepted() {}
-  // A command with a handler of its own runs once only.
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void RestoreHelpContext();
   // Ticking or clearing one of the boxes reads the controls, then runs the refresh.
   void MapCheckBoxes(std::initializer_list<UINT> boxes, std::function<void()> refresh);

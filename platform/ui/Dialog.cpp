@@ -214,7 +214,9 @@ void CDialog::CenterInRect(const CRect& screen) {
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && !OnCmdMsg(LOWORD(wParam), nullptr)) {
+  if (message == WM_COMMAND) {
+    // A command handled here must not reach the window's own map a second time.
+    if (OnCmdMsg(LOWORD(wParam), nullptr)) return 0;
     if (LOWORD(wParam) == IDOK) {
       OnOK();
       return 0;

@@ -109,7 +109,7 @@ void CFrameWnd::FillMenu(QMenu* menu, CMenu* model) {
         const std::string name = std::filesystem::path(files[n]).filename().string();
         addCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n),
                    "&" + std::to_string(n + 1) + " " + name,
-                   QueryCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n), item.grayed));
+                   QueryCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n), false));
       }
       if (!any) {
         CCmdUI none(item.id);
@@ -136,7 +136,9 @@ CCmdUI CFrameWnd::QueryCommand(UINT id, bool grayedInMenu) {
 }
 
 bool CFrameWnd::IsCommandEnabled(UINT id) {
-  const UINT menuState = m_menu.GetMenuState(id, MF_BYCOMMAND);
+  // Recent-file entries take their state from the list, not from the greyed placeholder.
+  const bool recentFile = id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 4;
+  const UINT menuState = recentFile ? kMenuNotFound : m_menu.GetMenuState(id, MF_BYCOMMAND);
   const bool grayed = menuState != kMenuNotFound && (menuState & MF_GRAYED);
   return QueryCommand(id, grayed).m_enabled;
 }

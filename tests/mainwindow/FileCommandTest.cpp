@@ -149,8 +149,8 @@ TEST_F(FileCommand, RecentFilesOpenInPlaceAndAGoneOneStaysListed) {
   const fs::path b = SaveModelAs("b");
   App().m_recentFiles = {b.string(), a.string(), "", ""};
   App().m_strDescription = "changed";
-  // To the view itself: the frame greys the recent-file entries of its menu.
-  const auto recent = [this](UINT id) { View().SendMessage(WM_COMMAND, id); };
+  // Through the frame, as the menu sends them.
+  const auto recent = [this](UINT id) { Frame().SendMessage(WM_COMMAND, id); };
   recent(ID_FILE_MRU_FILE1 + 1);
   EXPECT_EQ(App().m_bDataLoaded, 1);
   EXPECT_EQ(App().m_strDescription, "bottle cooler a");

@@ -205,4 +205,18 @@ CONTROL picture 1100 0 0 10 10 ""
   dialog.DestroyWindow();
 }
 
+class CountingDialog : public ExchangeDialog {
+ public:
+  CountingDialog() { MapCommand(1020, [this] { ++runs; }); }
+  int runs = 0;
+};
+
+TEST(DialogControls, ACommandOfTheDialogRunsItsHandlerOnce) {
+  CountingDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  dialog.SendMessage(WM_COMMAND, 1020);
+  EXPECT_EQ(dialog.runs, 1);
+  dialog.DestroyWindow();
+}
+
 }  // namespace
