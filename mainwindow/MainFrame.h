@@ -1,0 +1,60 @@
+// The analysis program's main frame: menu bar, status bar, size rules, the map utility and the
+// spreadsheet program as separate processes, and the bookkeeping of the modeless tool windows.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mainwindow/ModelessTools.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/StatusBar.h"
+
+// What the frame reaches outside itself; tests replace the parts they watch.
+struct FrameEnvironment {
+  // 0 takes the primary screen's size.
+  int screenWidth = 0;
+  int screenHeight = 0;
+  // Runs a program with its arguments and waits for it to end; false when it could not start.
+  std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> runAndWait;
+  // Opens a file in the desktop's program for its kind.
+  std::function<void(const std::filesystem::path&)> openWithDesktop;
+};
+
+class CMainFrame : public CFrameWnd {
+ public:
+  explicit CMainFrame(FrameEnvironment environment = {});
+
+  BOOL PreCreateWindow(FrameCreateStruct& cs) override;
+  int OnCreate() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // Status pane 1 shows "Current file: " and the name, which becomes the current file.
+  void SetCurrentFile(const std::string& name);
+  // Status pane 1 shows the text as it is.
+  void SetStatusText(const std::string& text);
+  void OpenInExcel(const std::filesystem::path& path);
+
+  void RegisterTool(ModelessTool tool, ModelessToolMaker maker);
+  // The window of an open tool; nullptr when it is closed.
+  CDialog* OpenTool(ModelessTool tool) const;
+
+  void OnCompressorMapProgram();
+
+  CStatusBar m_wndStatusBar;
+  // Arguments of the next start of the map utility; empty except while OnRunMapUtility runs.
+  std::string m_strMapUtilityArgs;
+
+ private:
+  LRESULT OnRunMapUtility(LPARAM lParam);
+  void OnOpenTool(ModelessTool tool);
+  void OnCloseTool(ModelessTool tool);
+  void OnFrequentQuestions();
+
+  FrameEnvironment m_environment;
+  std::map<ModelessTool, ModelessToolMaker> m_toolMakers;
+  // Handles, not pointers: a tool closes and deletes itself, after which its handle finds nothing.
+  std::map<ModelessTool, HWND> m_toolWindows;
+};

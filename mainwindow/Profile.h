@@ -1,0 +1,19 @@
+// The user's profile: an INI file in the user's configuration folder under the key
+// "Local AppWizard-Generated Applications", with the recent-file list and the results folder.
+#pragma once
+
+#include <QSettings>
+#include <filesystem>
+#include <memory>
+
+class CAnalysisApp;
+
+std::unique_ptr<QSettings> OpenProfile();
+
+// The four recent-file entries of section "Recent File List" into the application object.
+void LoadRecentFiles(QSettings& profile, CAnalysisApp& app);
+void SaveRecentFiles(QSettings& profile, const CAnalysisApp& app);
+
+// Creates the data folder when missing, and makes it the results folder (section "directory",
+// entries "path" and "selection") when the profile names none.
+void PrepareResultsFolder(QSettings& profile, const std::filesystem::path& dataFolder);

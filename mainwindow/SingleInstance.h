@@ -1,0 +1,21 @@
+// One running analysis program per user: a lock file in the runtime folder, held while the
+// program runs. The lock of a process that died is taken over.
+#pragma once
+
+#include <QLockFile>
+#include <filesystem>
+#include <memory>
+
+class SingleInstanceLock {
+ public:
+  // The runtime folder of the user when the folder is empty.
+  explicit SingleInstanceLock(const std::filesystem::path& folder = {});
+  // False when another running program holds the lock.
+  bool Acquire();
+  bool IsHeld() const { return m_lock && m_lock->isLocked(); }
+  std::filesystem::path LockFile() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+  std::unique_ptr<QLockFile> m_lock;
+};

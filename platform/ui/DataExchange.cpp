@@ -1,0 +1,157 @@
+#include "platform/ui/DataExchange.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <charconv>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+template <typename Number>
+bool ParseWhole(const std::string& text, Number& value) {
+  std::string trimmed = Trimmed(text);
+  if (!trimmed.empty() && trimmed[0] == '+') trimmed.erase(0, 1);
+  if (trimmed.empty()) return false;
+  const char* last = trimmed.data() + trimmed.size();
+  const auto [end, error] = std::from_chars(trimmed.data(), last, value);
+  return error == std::errc() && end == last;
+}
+
+QAbstractButton* ButtonOf(CWnd* control) {
+  return control ? qobject_cast<QAbstractButton*>(control->Widget()) : nullptr;
+}
+
+}  // namespace
+
+bool ParseDialogInt(const std::string& text, int& value) { return ParseWhole(text, value); }
+bool ParseDialogDouble(const std::string& text, double& value) { return ParseWhole(text, value); }
+
+void CDataExchange::Fail(int controlId, const std::string& message) {
+  AfxMessageBox(message, MB_ICONEXCLAMATION);
+  if (CWnd* control = m_pDlgWnd->GetDlgItem(controlId)) {
+    control->SetFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control->Widget())) edit->selectAll();
+  }
+  m_bFailed = true;
+}
+
+CWnd* CDataExchange::Control(int controlId) const {
+  return m_bFailed ? nullptr : m_pDlgWnd->GetDlgItem(controlId);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+  CWnd* control = pDX->Control(id);
+  if (!control) return;
+  if (pDX->m_bSaveAndValidate) {
+    value = control->GetWindowText();
+  } else {
+    control->SetWindowText(value);
+  }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+  CWnd* control = pDX->Control(id);
+  if (!control) return;
+  if (!pDX->m_bSaveAndValidate) {
+    control->SetWindowText(std::to_string(value));
+    return;
+  }
+  int parsed = 0;
+  if (!ParseDialogInt(control->GetWindowText(), parsed)) {
+    pDX->Fail(id, "Please enter an integer.");
+    return;
+  }
+  value = parsed;
+}
+
+void DDX_Text(CDataExchange* pDX, int id, double& value) {
+  CWnd* control = pDX->Control(id);
+  if (!control) return;
+  if (!pDX->m_bSaveAndValidate) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 15);
+    control->SetWindowText(std::string(buffer, result.ptr));
+    return;
+  }
+  double parsed = 0;
+  if (!ParseDialogDouble(control->GetWindowText(), parsed)) {
+    pDX->Fail(id, "Please enter a number.");
+    return;
+  }
+  value = parsed;
+}
+
+void DDX_Check(CDataExchange* pDX, int id, int& value) {
+  QAbstractButton* button = ButtonOf(pDX->Control(id));
+  if (!button) return;
+  button->setCheckable(true);
+  if (pDX->m_bSaveAndValidate) {
+    value = button->isChecked() ? 1 : 0;
+  } else {
+    button->setChecked(value != 0);
+  }
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, int& value) {
+  if (pDX->m_bFailed) return;
+  // The group runs from the radio button with the id to the next group start in the template.
+  CDialog* dialog = pDX->m_pDlgWnd;
+  const auto& controls = dialog->TemplateControls();
+  std::size_t first = controls.size();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].id == id && controls[i].kind == ControlKind::Radio) first = i;
+  }
+  if (first == controls.size()) return;
+  if (pDX->m_bSaveAndValidate) value = -1;
+  int index = 0;
+  for (std::size_t i = first; i < controls.size(); ++i) {
+    if (i > first && (controls[i].groupStart || controls[i].kind != ControlKind::Radio)) break;
+    QAbstractButton* button = ButtonOf(dialog->GetDlgItem(controls[i].id));
+    if (button) {
+      button->setCheckable(true);
+      if (pDX->m_bSaveAndValidate) {
+        if (button->isChecked()) value = index;
+      } else {
+        button->setChecked(index == value);
+      }
+    }
+    ++index;
+  }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& value) {
+  CWnd* control = pDX->Control(id);
+  if (!control) return;
+  if (auto* combo = qobject_cast<QComboBox*>(control->Widget())) {
+    if (pDX->m_bSaveAndValidate) {
+      value = combo->currentIndex();
+    } else {
+      combo->setCurrentIndex(value);
+    }
+  } else if (auto* list = qobject_cast<QListWidget*>(control->Widget())) {
+    if (pDX->m_bSaveAndValidate) {
+      value = list->currentRow();
+    } else {
+      list->setCurrentRow(value);
+    }
+  }
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+  if (control.IsWindow()) return;
+  CWnd* window = pDX->Control(id);
+  if (window) control.Subclass(*window);
+}

@@ -1,0 +1,35 @@
+// Data exchange between dialog controls and members, with the framework's failure messages.
+#pragma once
+
+#include <string>
+
+class CDialog;
+class CWnd;
+
+class CDataExchange {
+ public:
+  CDataExchange(CDialog* dialog, bool save) : m_pDlgWnd(dialog), m_bSaveAndValidate(save) {}
+
+  // Tells the user, puts the focus on the control and fails the whole exchange.
+  void Fail(int controlId, const std::string& message);
+  // The control, or nullptr when the exchange already failed or there is no such control.
+  CWnd* Control(int controlId) const;
+
+  CDialog* m_pDlgWnd;
+  bool m_bSaveAndValidate;
+  bool m_bFailed = false;
+};
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+// The index of the checked radio button of the group that starts at id, -1 for none.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+void DDX_CBIndex(CDataExchange* pDX, int id, int& value);
+// Binds a member window object (an edit class, a list) to the dialog's control.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// The framework's reading of typed numbers: blanks around, an optional sign, nothing else.
+bool ParseDialogInt(const std::string& text, int& value);
+bool ParseDialogDouble(const std::string& text, double& value);

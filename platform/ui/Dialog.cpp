@@ -1,0 +1,219 @@
+#include "platform/ui/Dialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+// Escape and the close box cancel through the dialog's own command, as its Cancel button does.
+class DialogWidget : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+  void reject() override {
+    if (CWnd* wnd = CWnd::FromWidget(this)) wnd->SendMessage(WM_COMMAND, IDCANCEL);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    reject();
+  }
+};
+
+}  // namespace
+
+CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+CDialog::CDialog(DialogTemplate dialogTemplate, CWnd* parent)
+    : m_templateId(dialogTemplate.id), m_template(std::move(dialogTemplate)), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() = default;
+
+const std::vector<ControlTemplate>& CDialog::TemplateControls() const {
+  static const std::vector<ControlTemplate> none;
+  return m_template ? m_template->controls : none;
+}
+
+bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
+  if (!m_template) m_template = LoadDialogTemplate(m_templateId);
+  if (!m_template) return false;
+  if (parent) m_pParentWnd = parent;
+  QWidget* parentWidget = m_pParentWnd ? m_pParentWnd->Widget() : nullptr;
+  auto* widget = new DialogWidget(parentWidget);
+  if (m_template->popupWithoutFrame) {
+    widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  } else {
+    widget->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  }
+  widget->setWindowTitle(ToDisplay(m_template->caption));
+  const CRect size = DialogUnitsToPixels(m_template->units);
+  widget->setFixedSize(size.Width(), size.Height());
+  CreateFromWidget(widget, m_pParentWnd, m_templateId);
+
+  m_controls.clear();
+  m_controlWindows.clear();
+  m_ended = false;
+  int radioGroup = 0;
+  QWidget* previous = nullptr;
+  for (const ControlTemplate& control : m_template->controls) {
+    QWidget* child = CreateControlWidget(control, widget);
+    auto wnd = std::make_unique<CWnd>();
+    wnd->CreateFromWidget(child, this, control.id);
+    const bool radio = control.kind == ControlKind::Radio;
+    if (radio && (control.groupStart || radioGroup == 0)) ++radioGroup;
+    if (!radio && control.groupStart) ++radioGroup;
+    m_controls.push_back({control.id, wnd->GetSafeHwnd(), radio ? radioGroup : 0});
+    if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+      const HWND self = GetSafeHwnd();
+      const HWND from = wnd->GetSafeHwnd();
+      const int id = control.id;
+      QObject::connect(button, &QAbstractButton::clicked, [self, from, id, radio] {
+        auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(self));
+        if (!dialog) return;
+        if (radio) dialog->CheckRadio(id);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
+                            static_cast<LPARAM>(from));
+      });
+    }
+    if (previous && child->focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(previous, child);
+    if (child->focusPolicy() != Qt::NoFocus) previous = child;
+    m_controlWindows.push_back(std::move(wnd));
+  }
+  return true;
+}
+
+void CDialog::CheckRadio(int id) {
+  int group = 0;
+  for (const ControlEntry& entry : m_controls) {
+    if (entry.id == id) group = entry.radioGroup;
+  }
+  for (const ControlEntry& entry : m_controls) {
+    if (entry.radioGroup != group || group == 0) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(CWnd::FromHandle(entry.hwnd)
+                                                           ? CWnd::FromHandle(entry.hwnd)->Widget()
+                                                           : nullptr)) {
+      button->setCheckable(true);
+      button->setChecked(entry.id == id);
+    }
+  }
+}
+
+int CDialog::DoModal() {
+  if (!CreateWindowFromTemplate(m_pParentWnd)) return -1;
+  m_modal = true;
+  const HWND self = GetSafeHwnd();
+  if (OnInitDialog()) {
+    // The first control that takes the focus gets it, as the framework does.
+    for (const ControlEntry& entry : m_controls) {
+      CWnd* control = FromHandle(entry.hwnd);
+      if (control && control->Widget()->focusPolicy() != Qt::NoFocus &&
+          control->Widget()->isEnabled()) {
+        control->SetFocus();
+        break;
+      }
+    }
+  }
+  if (!m_ended && FromHandle(self) == this && !CurrentPrompts().RunModal(*this)) {
+    QPointer<QWidget> widget = Widget();
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    QEventLoop loop;
+    while (!m_ended && widget && widget->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  m_modal = false;
+  const int result = m_modalResult;
+  DestroyWindow();
+  return result;
+}
+
+bool CDialog::Create(CWnd* parent) {
+  if (!CreateWindowFromTemplate(parent)) return false;
+  OnInitDialog();
+  return true;
+}
+
+void CDialog::EndDialog(int result) {
+  m_modalResult = result;
+  m_ended = true;
+  if (Widget()) Widget()->hide();
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(false);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(true)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::UpdateData(bool save) {
+  CDataExchange exchange(this, save);
+  DoDataExchange(&exchange);
+  return !exchange.m_bFailed;
+}
+
+CWnd* CDialog::GetDlgItem(int id) const {
+  for (const ControlEntry& entry : m_controls) {
+    if (entry.id == id) return FromHandle(entry.hwnd);
+  }
+  return nullptr;
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+  const CWnd* control = GetDlgItem(id);
+  return control ? control->GetWindowText() : std::string();
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text) {
+  if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+}
+
+void CDialog::PressButton(int id) {
+  CWnd* control = GetDlgItem(id);
+  if (control && !control->IsWindowEnabled()) return;
+  if (auto* button = control ? qobject_cast<QAbstractButton*>(control->Widget()) : nullptr) {
+    button->click();
+  } else {
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED));
+  }
+}
+
+void CDialog::CenterInRect(const CRect& screen) {
+  const CRect window = GetWindowRect();
+  const int dx = (screen.Width() - window.Width()) / 2;
+  const int dy = (screen.Height() - window.Height()) / 2;
+  MoveWindow({screen.left + dx, screen.top + dy, screen.right - dx, screen.bottom - dy});
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && !OnCmdMsg(LOWORD(wParam), nullptr)) {
+    if (LOWORD(wParam) == IDOK) {
+      OnOK();
+      return 0;
+    }
+    if (LOWORD(wParam) == IDCANCEL) {
+      OnCancel();
+      return 0;
+    }
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::PostNcDestroy() {
+  if (m_bAutoDelete && !m_modal) delete this;
+}

@@ -1,0 +1,26 @@
+#include "platform/ui/FilterEdits.h"
+
+#include "core/AnalysisApp.h"
+
+namespace {
+
+constexpr unsigned char kBackspace = 8;
+
+bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+bool CNumberEdit::OnChar(unsigned char ch) { return IsDigit(ch) || ch == '.' || ch == kBackspace; }
+
+bool CSignedNumberEdit::OnChar(unsigned char ch) {
+  return IsDigit(ch) || ch == '.' || ch == '-' || ch == kBackspace;
+}
+
+bool CDigitEdit::OnChar(unsigned char ch) {
+  if (ch == kBackspace) return true;
+  if (!IsDigit(ch)) return false;
+  const CAnalysisApp& app = App();
+  if (!app.m_bDigitRange) return true;
+  const int digit = ch - '0';
+  return digit >= app.m_nDigitMin && digit <= app.m_nDigitMax;
+}

@@ -1,0 +1,149 @@
+#include "platform/ui/Prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+class DesktopPrompts : public Prompts {
+ public:
+  int MessageBox(const MessageBoxRecord& box) override {
+    CWnd* owner = CWnd::FromHandle(box.owner);
+    QMessageBox dialog(owner ? owner->Widget() : nullptr);
+    dialog.setWindowTitle(ToDisplay(box.caption));
+    dialog.setText(ToDisplay(box.text));
+    switch (box.Icon()) {
+      case MB_ICONHAND: dialog.setIcon(QMessageBox::Critical); break;
+      case MB_ICONQUESTION: dialog.setIcon(QMessageBox::Question); break;
+      case MB_ICONEXCLAMATION: dialog.setIcon(QMessageBox::Warning); break;
+      case MB_ICONASTERISK: dialog.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    struct Choice {
+      const char* text;
+      int id;
+    };
+    std::vector<Choice> choices;
+    switch (box.Buttons()) {
+      case MB_OKCANCEL: choices = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
+      case MB_YESNOCANCEL: choices = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
+      case MB_YESNO: choices = {{"&Yes", IDYES}, {"&No", IDNO}}; break;
+      case MB_RETRYCANCEL: choices = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}}; break;
+      default: choices = {{"OK", IDOK}}; break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const Choice& choice : choices) {
+      const auto role = choice.id == IDCANCEL || choice.id == IDNO ? QMessageBox::RejectRole
+                                                                   : QMessageBox::AcceptRole;
+      buttons.emplace_back(dialog.addButton(QString::fromLatin1(choice.text), role), choice.id);
+    }
+    dialog.exec();
+    for (const auto& [button, id] : buttons) {
+      if (dialog.clickedButton() == button) return id;
+    }
+    return box.Buttons() == MB_OK ? IDOK : IDCANCEL;
+  }
+
+  std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override {
+    QFileDialog dialog(nullptr, ToDisplay(request.title),
+                       QString::fromStdString(request.folder.string()));
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.okText.empty()) dialog.setLabelText(QFileDialog::Accept, ToDisplay(request.okText));
+    if (!request.defaultExtension.empty()) {
+      dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    }
+    QStringList filters;
+    const QStringList parts = ToDisplay(request.filter).split('|', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+      filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    }
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.fileName.empty()) dialog.selectFile(ToDisplay(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  }
+
+  bool RunModal(CDialog&) override { return false; }
+};
+
+DesktopPrompts& Desktop() {
+  static DesktopPrompts desktop;
+  return desktop;
+}
+
+Prompts*& Installed() {
+  static Prompts* installed = nullptr;
+  return installed;
+}
+
+std::string& Title() {
+  static std::string title = "VEMO";
+  return title;
+}
+
+}  // namespace
+
+Prompts& CurrentPrompts() {
+  Prompts* installed = Installed();
+  return installed ? *installed : static_cast<Prompts&>(Desktop());
+}
+
+void SetAppTitle(const std::string& title) { Title() = title; }
+const std::string& AppTitle() { return Title(); }
+
+int AfxMessageBox(const std::string& text, UINT type) {
+  // The framework adds an icon to a box that names none.
+  if ((type & MB_ICONMASK) == 0) {
+    const UINT buttons = type & MB_TYPEMASK;
+    type |= (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION
+                                                                : MB_ICONEXCLAMATION;
+  }
+  return CurrentPrompts().MessageBox({text, AppTitle(), type, 0});
+}
+
+int MessageBoxOwned(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
+  return CurrentPrompts().MessageBox({text, caption, type, owner ? owner->GetSafeHwnd() : 0});
+}
+
+ScriptedPrompts::ScriptedPrompts() : m_previous(Installed()) { Installed() = this; }
+ScriptedPrompts::~ScriptedPrompts() { Installed() = m_previous; }
+
+int ScriptedPrompts::MessageBox(const MessageBoxRecord& box) {
+  m_messages.push_back(box);
+  if (m_onMessage) m_onMessage(box);
+  if (!m_answers.empty()) {
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+  }
+  switch (box.Buttons()) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+std::optional<std::filesystem::path> ScriptedPrompts::FileDialog(const FileDialogRequest& request) {
+  m_fileRequests.push_back(request);
+  if (m_files.empty()) return {};
+  auto answer = m_files.front();
+  m_files.pop_front();
+  return answer;
+}
+
+bool ScriptedPrompts::RunModal(CDialog& dialog) {
+  m_modalTemplates.push_back(dialog.TemplateId());
+  if (!m_modalScripts.empty()) {
+    const auto script = std::move(m_modalScripts.front());
+    m_modalScripts.pop_front();
+    script(dialog);
+  }
+  if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
+  return true;
+}

@@ -1,0 +1,83 @@
+// The one seam through which message boxes, file dialogs and modal dialogs reach the user.
+// The desktop answers by default; tests install ScriptedPrompts, so no test ever blocks.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/WinTypes.h"
+
+class CDialog;
+class CWnd;
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+  UINT type = MB_OK;
+  HWND owner = 0;
+  UINT Icon() const { return type & MB_ICONMASK; }
+  UINT Buttons() const { return type & MB_TYPEMASK; }
+};
+
+struct FileDialogRequest {
+  bool open = true;
+  std::string title;
+  std::string okText;
+  std::string fileName;
+  std::string defaultExtension;
+  // Pairs of description and pattern, separated by '|', as file dialogs take them.
+  std::string filter;
+  std::filesystem::path folder;
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual int MessageBox(const MessageBoxRecord& box) = 0;
+  // The chosen file, or nothing when the user cancelled.
+  virtual std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) = 0;
+  // Runs a modal dialog whose window exists; false lets the dialog's own loop run.
+  virtual bool RunModal(CDialog& dialog) = 0;
+};
+
+Prompts& CurrentPrompts();
+
+// The application title that captions the framework's own message boxes.
+void SetAppTitle(const std::string& title);
+const std::string& AppTitle();
+
+// A message box captioned with the application title, owned by the main window.
+int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+// A message box with an owner window that centres it.
+int MessageBoxOwned(CWnd* owner, const std::string& text, const std::string& caption, UINT type);
+
+// Answers from queues and records what was asked; an empty queue gives the cancel answer
+// (IDOK for a box with only OK) and a modal dialog without a script is cancelled.
+class ScriptedPrompts : public Prompts {
+ public:
+  ScriptedPrompts();
+  ~ScriptedPrompts() override;
+  ScriptedPrompts(const ScriptedPrompts&) = delete;
+  ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+  int MessageBox(const MessageBoxRecord& box) override;
+  std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override;
+  bool RunModal(CDialog& dialog) override;
+
+  std::deque<int> m_answers;
+  std::deque<std::optional<std::filesystem::path>> m_files;
+  std::deque<std::function<void(CDialog&)>> m_modalScripts;
+  // Called while a message box is up, to look at the windows behind it.
+  std::function<void(const MessageBoxRecord&)> m_onMessage;
+
+  std::vector<MessageBoxRecord> m_messages;
+  std::vector<FileDialogRequest> m_fileRequests;
+  std::vector<int> m_modalTemplates;
+
+ private:
+  Prompts* m_previous;
+};

@@ -1,0 +1,8 @@
+// The program's pictures by resource id, drawn by code: the side panels, the cabinet-type
+// chooser and the nine cabinets, the refrigeration-cycle diagrams and the run figures.
+#pragma once
+
+#include <QPixmap>
+
+// A null pixmap when the program has no picture of that id.
+QPixmap DrawPicture(int resourceId);

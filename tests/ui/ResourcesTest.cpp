@@ -1,0 +1,171 @@
+// The program's menus, keys, texts and pictures as the rest of the program addresses them.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTreeWidget>
+
+#include "platform/ui/Accelerators.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/StripedListCtrl.h"
+
+namespace {
+
+TEST(Menus, ItemsByPositionAndByCommandWithChecksAndGreying) {
+  CMenu bar;
+  ASSERT_TRUE(bar.LoadMenuText(R"(
+POPUP "&File"
+  MENUITEM "&New" 100
+  POPUP "&Delete"
+    MENUITEM "Delete Input File ..." 101
+  END
+  MENUITEM SEPARATOR
+END
+POPUP "Tools"
+  MENUITEM "One" 200
+  MENUITEM "Two" 201 GRAYED
+END
+)"));
+  ASSERT_EQ(bar.GetMenuItemCount(), 2);
+  CMenu* tools = bar.GetSubMenu(1);
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->CheckMenuItem(0, MF_BYPOSITION | MF_CHECKED), MF_UNCHECKED);
+  EXPECT_EQ(bar.GetMenuState(200, MF_BYCOMMAND), MF_CHECKED);
+  EXPECT_EQ(bar.GetMenuState(201, MF_BYCOMMAND), MF_GRAYED);
+  // By command the search reaches into pop-ups within pop-ups.
+  EXPECT_TRUE(bar.DeleteMenu(101, MF_BYCOMMAND));
+  EXPECT_EQ(bar.GetMenuState(101, MF_BYCOMMAND), kMenuNotFound);
+  EXPECT_FALSE(bar.DeleteMenu(101, MF_BYCOMMAND));
+  EXPECT_TRUE(tools->DeleteMenu(0, MF_BYPOSITION));
+  EXPECT_EQ(tools->GetMenuItemID(0), 201u);
+  EXPECT_EQ(bar.GetSubMenu(0)->GetMenuItemID(2), 0u);  // the separator
+  EXPECT_EQ(bar.GetSubMenu(0)->GetMenuItemID(1), kMenuNotFound);  // a pop-up
+}
+
+TEST(Menus, ProgramMenuHasTheSectionsWhereTheProgramLooksForThem) {
+  CMenu bar;
+  ASSERT_TRUE(bar.LoadMenu(128));
+  EXPECT_EQ(bar.GetMenuString(1, MF_BYPOSITION), "&Cabinet Data");
+  EXPECT_EQ(bar.GetSubMenu(1)->GetMenuItemID(5), 32783u);
+  EXPECT_EQ(bar.GetSubMenu(2)->GetMenuItemID(3), 32773u);
+  EXPECT_EQ(bar.GetMenuString(4, MF_BYPOSITION), "&Reports");
+  EXPECT_EQ(bar.GetSubMenu(6)->GetMenuItemID(2), 32810u);
+  EXPECT_EQ(bar.GetSubMenu(7)->GetMenuItemID(3), 32822u);
+}
+
+TEST(Accelerators, KeysWithModifiers) {
+  const auto table = LoadAccelerators(128);
+  const auto has = [&](int key, LPARAM modifiers, UINT command) {
+    for (const Accelerator& a : table) {
+      if (a.virtualKey == key && a.modifiers == modifiers && a.command == command) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has('N', kKeyControl, 57600));
+  EXPECT_TRUE(has('D', kKeyControl, 32789));
+  EXPECT_TRUE(has(VK_F1, 0, 57670));
+  EXPECT_TRUE(has(VK_F1, kKeyShift, 57669));
+  EXPECT_TRUE(has(VK_BACK, kKeyAlt, 57643));
+}
+
+struct PictureSize {
+  int id;
+  int width;
+  int height;
+};
+
+class ProgramPictures : public ::testing::TestWithParam<PictureSize> {};
+
+TEST_P(ProgramPictures, HaveTheSizesTheViewPlacesThemBy) {
+  const PictureSize expected = GetParam();
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadBitmap(expected.id));
+  EXPECT_EQ(bitmap.Width(), expected.width);
+  EXPECT_EQ(bitmap.Height(), expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ProgramPictures,
+    ::testing::Values(PictureSize{278, 500, 550}, PictureSize{358, 542, 523},
+                      PictureSize{494, 313, 420}, PictureSize{493, 313, 420},
+                      PictureSize{492, 190, 171}, PictureSize{130, 190, 143},
+                      PictureSize{285, 190, 115}, PictureSize{297, 190, 1000},
+                      PictureSize{445, 190, 520}, PictureSize{446, 190, 520},
+                      PictureSize{287, 190, 400}));
+
+TEST(ProgramPictures, CabinetPicturesStayWithinTheirSizeRange) {
+  for (int id : {356, 354, 357, 353, 352, 349, 351, 350, 348}) {
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(id)) << id;
+    EXPECT_GE(bitmap.Width(), 226) << id;
+    EXPECT_LE(bitmap.Width(), 411) << id;
+    EXPECT_GE(bitmap.Height(), 257) << id;
+    EXPECT_LE(bitmap.Height(), 410) << id;
+  }
+}
+
+TEST(ProgramPictures, CheckedButtonsDifferFromPlainOnesOnlyInTheCheckColumn) {
+  CBitmap plain;
+  CBitmap checked;
+  ASSERT_TRUE(plain.LoadBitmap(492));
+  ASSERT_TRUE(checked.LoadBitmap(211));
+  const QImage a = plain.Pixmap().toImage();
+  const QImage b = checked.Pixmap().toImage();
+  bool markInColumn = false;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      ASSERT_LT(x, 27) << "at " << x << "," << y;
+      markInColumn = true;
+    }
+  }
+  EXPECT_TRUE(markInColumn);
+}
+
+TEST(DisplayText, Windows1252BytesRoundTrip) {
+  std::string bytes;
+  for (int c = 1; c < 256; ++c) bytes.push_back(static_cast<char>(c));
+  EXPECT_EQ(FromDisplay(ToDisplay(bytes)), bytes);
+  EXPECT_EQ(ToDisplay("\x80"), QString(QChar(0x20AC)));
+  EXPECT_EQ(ToDisplay("\xB0" "F"), QString::fromUtf8("\xC2\xB0" "F"));
+}
+
+TEST(StripedList, RowsAlternateAndColumnsFitTheirHeadings) {
+  const char* const text = R"(
+DIALOG 9004 0 0 200 100 "List"
+CONTROL listcontrol 1200 0 0 200 100 ""
+)";
+  CDialog dialog(*ParseDialogTemplate(text), nullptr);
+  ASSERT_TRUE(dialog.Create());
+  CStripedListCtrl list;
+  list.Subclass(*dialog.GetDlgItem(1200));
+  const QFontMetrics metrics(list.Widget()->font());
+  list.InsertColumnFitted("Capacity (Btu/hr)", 0);
+  list.InsertColumnFitted("T", 1);
+  EXPECT_EQ(list.GetColumnWidth(0), metrics.horizontalAdvance("Capacity (Btu/hr)") + 15);
+  EXPECT_EQ(list.GetColumnWidth(1), metrics.horizontalAdvance("T") + 15);
+  EXPECT_EQ(list.RowColor(0), RGB(255, 250, 255));
+  EXPECT_EQ(list.RowColor(1), RGB(255, 255, 255));
+  EXPECT_EQ(list.RowColor(4), RGB(255, 250, 255));
+  for (int i = 0; i < 5; ++i) list.InsertItem(i, std::to_string(i));
+  list.SetItemText(2, 1, "x");
+  EXPECT_EQ(list.GetItemCount(), 5);
+  EXPECT_EQ(list.GetItemText(2, 1), "x");
+  dialog.Widget()->show();
+  const QImage shot = list.Widget()->grab().toImage();
+  auto* tree = qobject_cast<QTreeWidget*>(list.Widget());
+  const QRect row0 = tree->visualItemRect(tree->topLevelItem(0));
+  const QRect row1 = tree->visualItemRect(tree->topLevelItem(1));
+  const QPoint offset = tree->viewport()->mapTo(tree, QPoint(0, 0));
+  const QPoint p0 = offset + QPoint(row0.right() - 3, row0.center().y());
+  const QPoint p1 = offset + QPoint(row1.right() - 3, row1.center().y());
+  EXPECT_EQ(QColor(shot.pixel(p0)), QColor(255, 250, 255));
+  EXPECT_EQ(QColor(shot.pixel(p1)), QColor(255, 255, 255));
+  dialog.DestroyWindow();
+}
+
+}  // namespace
