@@ -27,7 +27,8 @@ bool AppCommand(CMainFrame* frame, UINT id, CCmdUI* ui) {
     case ID_APP_EXIT:
       if (!ui && frame && frame->Widget()) frame->Widget()->close();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -46,7 +47,8 @@ bool AnalysisProgram::InitInstance() {
 
   CAnalysisApp& app = App();
   int captionHeight = m_options.smallCaptionHeight;
-  if (captionHeight < 0) captionHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  if (captionHeight < 0)
+    captionHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
   app.m_nMinTrackWidth = captionHeight < 20 ? 900 : 0;
   app.m_nMinTrackHeight = captionHeight < 20 ? 610 : 0;
 

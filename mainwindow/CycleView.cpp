@@ -16,10 +16,15 @@
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Prompts.h"
 
-const std::array<const char*, 9> CabinetTypeName = {
-    "Upright with Coil Housing", "Upright with Interior Coil", "Roll-in with Coil Housing",
-    "Back Bar / Keg Cooler",     "Horizontal Bottle Cooler",   "Worktop / Undercounter",
-    "Base Model",                "Milk Cooler",                "Over / Under Dual-Temp Model"};
+const std::array<const char*, 9> CabinetTypeName = {"Upright with Coil Housing",
+                                                    "Upright with Interior Coil",
+                                                    "Roll-in with Coil Housing",
+                                                    "Back Bar / Keg Cooler",
+                                                    "Horizontal Bottle Cooler",
+                                                    "Worktop / Undercounter",
+                                                    "Base Model",
+                                                    "Milk Cooler",
+                                                    "Over / Under Dual-Temp Model"};
 
 namespace {
 
@@ -33,9 +38,8 @@ constexpr std::array<int, 25> kViewBitmaps = {130, 446, 278, 280, 279, 136, 492,
 // Bitmaps of the cabinet pictures by cabinet type 1 to 9.
 constexpr std::array<int, 9> kCabinetBitmaps = {356, 354, 357, 353, 352, 349, 351, 350, 348};
 
-constexpr std::array<UINT, 6> kCabinetCommands = {ID_CABINET_DESIGN, ID_COMPARTMENTS,
-                                                  ID_DOORS,          ID_TEMPERATURES,
-                                                  ID_ACCESSORIES,    ID_ANTI_SWEAT};
+constexpr std::array<UINT, 6> kCabinetCommands = {
+    ID_CABINET_DESIGN, ID_COMPARTMENTS, ID_DOORS, ID_TEMPERATURES, ID_ACCESSORIES, ID_ANTI_SWEAT};
 constexpr std::array<UINT, 5> kCycleCommands = {ID_CYCLE_PARAMETERS, ID_EVAPORATOR, ID_CONDENSER,
                                                 ID_COMPRESSOR, ID_INTERCHANGER};
 constexpr std::array<UINT, 4> kReportCommands = {ID_REPORT_SUMMARY, ID_REPORT_CABINET_LOADS,
@@ -47,34 +51,48 @@ constexpr std::array<UINT, 4> kComponentCommands = {ID_EVAPORATOR, ID_CONDENSER,
 // Click zones around the work area's centre (cx, cy): the nine cabinet types of the chooser,
 // then the evaporator, condenser, compressor and interchanger of the cycle diagram.
 constexpr std::array<std::array<int, 4>, CCycleView::kPictureZoneCount> kZoneOffsets = {{
-    {-243, -252, -110, -112}, {-67, -252, 62, -112}, {112, -252, 227, -112},
-    {-264, -82, -96, 43},     {-64, -82, 69, 43},    {104, -82, 256, 43},
-    {-259, 73, -106, 208},    {-81, 73, 79, 208},    {129, 73, 229, 208},
-    {-48, 76, 57, 111},       {-48, -107, 57, -74},  {107, -76, 141, -23},
+    {-243, -252, -110, -112},
+    {-67, -252, 62, -112},
+    {112, -252, 227, -112},
+    {-264, -82, -96, 43},
+    {-64, -82, 69, 43},
+    {104, -82, 256, 43},
+    {-259, 73, -106, 208},
+    {-81, 73, 79, 208},
+    {129, 73, 229, 208},
+    {-48, 76, 57, 111},
+    {-48, -107, 57, -74},
+    {107, -76, 141, -23},
     {-113, -21, -79, 42},
 }};
 
 // Captions of the cabinet section titles by cabinet type 1 to 9.
-constexpr std::array<const char*, 9> kCabinetCaptions = {
-    "Upright With Coil Housing", "Upright With Inner Coil", "Roll-in With Coil Housing",
-    "Back Bar / Keg Cooler",     "Horizontal Bottle Cooler", "Worktop / Undercounter",
-    "Base Model",                "Milk Cooler",              "Over / Under Dual-Temp Model"};
+constexpr std::array<const char*, 9> kCabinetCaptions = {"Upright With Coil Housing",
+                                                         "Upright With Inner Coil",
+                                                         "Roll-in With Coil Housing",
+                                                         "Back Bar / Keg Cooler",
+                                                         "Horizontal Bottle Cooler",
+                                                         "Worktop / Undercounter",
+                                                         "Base Model",
+                                                         "Milk Cooler",
+                                                         "Over / Under Dual-Temp Model"};
 
 bool MarkerFileMissing(const std::filesystem::path& file) {
   std::ifstream in(file);
   return !in.is_open();
 }
 
-CRect CellRect(int k) { return {0, 1 + 28 * k, 190, 28 + 28 * k}; }
+CRect CellRect(int k) {
+  return {0, 1 + 28 * k, 190, 28 + 28 * k};
+}
 
 }  // namespace
 
 CCycleView::CCycleView() {
   for (int id : kViewBitmaps) m_bitmaps[id].LoadBitmap(id);
 
-  MapMessage(WM_ERASEBKGND, [this](WPARAM w, LPARAM) {
-    return OnEraseBkgnd(*reinterpret_cast<CDC*>(w));
-  });
+  MapMessage(WM_ERASEBKGND,
+             [this](WPARAM w, LPARAM) { return OnEraseBkgnd(*reinterpret_cast<CDC*>(w)); });
   MapMessage(WM_LBUTTONDOWN, [this](WPARAM, LPARAM l) {
     OnLButtonDown({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
     return LRESULT{0};
@@ -141,7 +159,8 @@ void CCycleView::OnInitialUpdate() {
   m_pDoc = m_pApp->m_pDoc;
   CMenu* menu = m_pMainFrame ? m_pMainFrame->GetMenu() : nullptr;
   if (menu) {
-    for (UINT id : {ID_STOP_SIMULATION, ID_METRIC_UNITS, ID_REFRIGERANT_ROUTINE, ID_CONVERT_ULQ_FILE}) {
+    for (UINT id :
+         {ID_STOP_SIMULATION, ID_METRIC_UNITS, ID_REFRIGERANT_ROUTINE, ID_CONVERT_ULQ_FILE}) {
       menu->DeleteMenu(id, MF_BYCOMMAND);
     }
   }
@@ -236,12 +255,14 @@ LRESULT CCycleView::OnEraseBkgnd(CDC& dc) {
     m_rcErase.left = kPanelWidth;
   }
   dc.FillSolidRect({0, 0, kPanelWidth, 1}, RGB(255, 255, 255));
-  dc.FillSolidRect({m_rcErase.left, m_rcErase.top, m_rcErase.left + m_rcErase.right,
-                    m_rcErase.top + m_rcErase.bottom},
+  // A view larger than the screen it was opened on (a second monitor) is whitened all the same.
+  const CRect client = GetClientRect();
+  const int width = std::max(m_rcErase.right, client.right);
+  const int height = std::max(m_rcErase.bottom, client.bottom);
+  dc.FillSolidRect({m_rcErase.left, m_rcErase.top, m_rcErase.left + width, m_rcErase.top + height},
                    RGB(255, 255, 255));
   const CBitmap* bitmap = PictureBitmap(m_nPicture);
   if (m_nPicture == kWhiteArea || m_nPicture == kNoPicture || !bitmap) return 1;
-  const CRect client = GetClientRect();
   const int x = (client.right - bitmap->Width() + kPanelWidth) / 2;
   const int y = (client.bottom - bitmap->Height()) / 2;
   dc.BitBlt(x, y, bitmap->Width(), bitmap->Height(), *bitmap, 0, 0);
@@ -259,35 +280,34 @@ void CCycleView::RecomputePictureZones() {
   }
 }
 
+void CCycleView::DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks, int count) {
+  const CBitmap& buttons = m_bitmaps[panel.buttons];
+  const CBitmap& note = m_bitmaps[panel.note];
+  const CBitmap& checks = m_bitmaps[panel.checks];
+  dc.BitBlt(0, panel.buttonsTop, 190, panel.buttonsHeight, buttons, 0, 0);
+  // The note's top 120 rows as they are, the rest stretched down the panel.
+  const int noteTop = panel.buttonsTop + panel.buttonsHeight;
+  dc.BitBlt(0, noteTop, 190, 120, note, 0, 0);
+  dc.StretchBlt({0, noteTop + 120, 190, noteTop + 1120}, note, {0, 120, 190, 520});
+  for (int k = 0; k < count; ++k) {
+    if (marks[k]) dc.BitBlt(0, 1 + 28 * k, 27, 28, checks, 0, 28 * k);
+  }
+}
+
 void CCycleView::OnDraw(CDC& dc) {
-  const auto bitmap = [this](int id) -> const CBitmap& { return m_bitmaps[id]; };
   switch (m_nDesktopMode) {
     case kCabinetDesktop:
-      dc.BitBlt(0, 1, 190, 171, bitmap(492), 0, 0);
-      dc.BitBlt(0, 172, 190, 120, bitmap(445), 0, 0);
-      dc.StretchBlt({0, 292, 190, 1292}, bitmap(445), {0, 120, 190, 520});
-      for (int k = 0; k < 6; ++k) {
-        if (m_bCabinetChecked[static_cast<std::size_t>(k)]) {
-          dc.BitBlt(0, 1 + 28 * k, 27, 28, bitmap(211), 0, 28 * k);
-        }
-      }
+      DrawSectionPanel(dc, {492, 1, 171, 445, 211}, m_bCabinetChecked.data(), 6);
       break;
     case kCycleDesktop:
-      dc.BitBlt(0, 0, 190, 143, bitmap(130), 0, 0);
-      dc.BitBlt(0, 144, 190, 120, bitmap(446), 0, 0);
-      dc.StretchBlt({0, 264, 190, 1264}, bitmap(446), {0, 120, 190, 520});
-      for (int k = 0; k < 5; ++k) {
-        if (m_bCycleChecked[static_cast<std::size_t>(k)]) {
-          dc.BitBlt(0, 1 + 28 * k, 27, 28, bitmap(136), 0, 28 * k);
-        }
-      }
+      DrawSectionPanel(dc, {130, 0, 144, 446, 136}, m_bCycleChecked.data(), 5);
       break;
     case kReportsDesktop:
-      dc.BitBlt(0, 1, 190, 115, bitmap(285), 0, 0);
-      dc.StretchBlt({0, 115, 190, 1115}, bitmap(287), {0, 0, 190, 400});
+      dc.BitBlt(0, 1, 190, 115, m_bitmaps[285], 0, 0);
+      dc.StretchBlt({0, 115, 190, 1115}, m_bitmaps[287], {0, 0, 190, 400});
       break;
     default:
-      dc.BitBlt(0, 0, 190, 1000, bitmap(297), 0, 0);
+      dc.BitBlt(0, 0, 190, 1000, m_bitmaps[297], 0, 0);
       break;
   }
 }
@@ -302,7 +322,8 @@ void CCycleView::OnMouseMove(CPoint point) {
   if (m_nDesktopMode == kCycleDesktop) within(m_rcCycleCell);
   if (m_nDesktopMode == kReportsDesktop) within(m_rcReportCell);
   if (m_nPicture == kCycleDiagram) {
-    for (std::size_t i = 9; i < kPictureZoneCount; ++i) hot = hot || m_rcPictureZone[i].PtInRect(point);
+    for (std::size_t i = 9; i < kPictureZoneCount; ++i)
+      hot = hot || m_rcPictureZone[i].PtInRect(point);
   }
   if (m_nPicture == kCabinetChooser) {
     for (std::size_t i = 0; i < 9; ++i) hot = hot || m_rcPictureZone[i].PtInRect(point);
@@ -357,7 +378,8 @@ void CCycleView::OnLButtonDown(CPoint point) {
         RunCommand(kReportCommands[static_cast<std::size_t>(k)]);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -376,12 +398,23 @@ void CCycleView::OnSize() {
 void CCycleView::OnVScroll(int code, int position) {
   if (!m_bScrollBarShown) return;
   switch (code) {
-    case SB_LINEUP: m_nScrollPos -= m_nScrollLine; break;
-    case SB_LINEDOWN: m_nScrollPos += m_nScrollLine; break;
-    case SB_PAGEUP: m_nScrollPos -= 4 * m_nScrollLine; break;
-    case SB_PAGEDOWN: m_nScrollPos += 4 * m_nScrollLine; break;
-    case SB_THUMBTRACK: m_nScrollPos = position; break;
-    default: break;
+    case SB_LINEUP:
+      m_nScrollPos -= m_nScrollLine;
+      break;
+    case SB_LINEDOWN:
+      m_nScrollPos += m_nScrollLine;
+      break;
+    case SB_PAGEUP:
+      m_nScrollPos -= 4 * m_nScrollLine;
+      break;
+    case SB_PAGEDOWN:
+      m_nScrollPos += 4 * m_nScrollLine;
+      break;
+    case SB_THUMBTRACK:
+      m_nScrollPos = position;
+      break;
+    default:
+      break;
   }
   m_nScrollPos = std::clamp(m_nScrollPos, 0, std::max(0, m_nScrollMax));
   InvalidateRect(m_rcWorkArea);
@@ -401,14 +434,23 @@ LRESULT CCycleView::OnRedrawArea(WPARAM wParam) {
 BOOL CCycleView::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN) {
     switch (static_cast<int>(msg->wParam)) {
-      case VK_NEXT: OnVScroll(SB_PAGEDOWN, 0); break;
-      case VK_PRIOR: OnVScroll(SB_PAGEUP, 0); break;
-      case VK_UP: OnVScroll(SB_LINEUP, 0); break;
-      case VK_DOWN: OnVScroll(SB_LINEDOWN, 0); break;
+      case VK_NEXT:
+        OnVScroll(SB_PAGEDOWN, 0);
+        break;
+      case VK_PRIOR:
+        OnVScroll(SB_PAGEUP, 0);
+        break;
+      case VK_UP:
+        OnVScroll(SB_LINEUP, 0);
+        break;
+      case VK_DOWN:
+        OnVScroll(SB_LINEDOWN, 0);
+        break;
       case VK_F4:
         if (CWnd* frame = GetParent()) frame->PostMessage(WM_FRAME_OPEN_CONVERTER, 0, 0);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return CView::PreTranslateMessage(msg);
@@ -473,13 +515,19 @@ void CCycleView::RefreshDesktop() {
   }
   CAnalysisApp& app = App();
   switch (m_nDesktopMode) {
-    case kCabinetDesktop: app.m_nHelpContext = 70; break;
-    case kCycleDesktop: app.m_nHelpContext = 75; break;
+    case kCabinetDesktop:
+      app.m_nHelpContext = 70;
+      break;
+    case kCycleDesktop:
+      app.m_nHelpContext = 75;
+      break;
     case kReportsDesktop:
       app.m_nHelpContext = 80;
       if (m_nReportKind >= 1 && m_nReportKind <= 4) app.m_nHelpContext = 690 + 10 * m_nReportKind;
       break;
-    default: app.m_nHelpContext = 110; break;
+    default:
+      app.m_nHelpContext = 110;
+      break;
   }
   InvalidateRect(m_rcWorkArea);
 }
@@ -564,7 +612,8 @@ void CCycleView::OnFileNew() {
   ::OnFileNew(App(), quiet);
   if (!quiet) {
     if (m_pDoc) m_pDoc->m_strFilePath.clear();
-    if (m_pMainFrame) m_pMainFrame->SetStatusText("New run.  Click on image to select cabinet type");
+    if (m_pMainFrame)
+      m_pMainFrame->SetStatusText("New run.  Click on image to select cabinet type");
   }
   ResetForNewModel();
   m_strTitle = kMainTitle;
@@ -579,10 +628,14 @@ void CCycleView::SetCycleCaption() {
   if (category == 3) m_strCycleCaption = "Horizontal Bottle Cooler, Single Loop Cycle";
   if (category == 2 && type >= 1 && type <= 8 && type != 5) {
     static constexpr std::array<const char*, 8> kSingleLoop = {
-        "Upright With Coil Housing, Single Loop Cycle", "Upright With Interior Coil, Single Loop Cycle",
-        "Roll-in With Coil Housing, Single Loop Cycle", "Back Bar / Keg Cooler, Single Loop Cycle",
-        "",                                             "Worktop / Undercounter, Single Loop Cycle",
-        "Base Model, Single Loop Cycle",                "Milk Cooler, Single Loop Cycle"};
+        "Upright With Coil Housing, Single Loop Cycle",
+        "Upright With Interior Coil, Single Loop Cycle",
+        "Roll-in With Coil Housing, Single Loop Cycle",
+        "Back Bar / Keg Cooler, Single Loop Cycle",
+        "",
+        "Worktop / Undercounter, Single Loop Cycle",
+        "Base Model, Single Loop Cycle",
+        "Milk Cooler, Single Loop Cycle"};
     m_strCycleCaption = kSingleLoop[static_cast<std::size_t>(type - 1)];
   }
 }

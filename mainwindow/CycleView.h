@@ -17,7 +17,12 @@ class CAnalysisApp;
 class CCycleDoc;
 class CMainFrame;
 
-enum DesktopMode : int { kCabinetDesktop = 0, kCycleDesktop = 1, kReportsDesktop = 2, kBlankDesktop = 3 };
+enum DesktopMode : int {
+  kCabinetDesktop = 0,
+  kCycleDesktop = 1,
+  kReportsDesktop = 2,
+  kBlankDesktop = 3
+};
 
 // Picture codes of the work area besides the cabinets (cabinet type + 3).
 enum WorkAreaPicture : int {
@@ -117,6 +122,16 @@ class CCycleView : public CView {
   HCURSOR m_hCursor = 0;
 
  private:
+  // A panel of section buttons: the buttons' bitmap at its top, the note below them, and the
+  // bitmap whose 27 x 28 blocks carry the check marks.
+  struct SectionPanel {
+    int buttons;
+    int buttonsTop;
+    int buttonsHeight;
+    int note;
+    int checks;
+  };
+  void DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks, int count);
   LRESULT OnEraseBkgnd(CDC& dc);
   void OnLButtonDown(CPoint point);
   void OnMouseMove(CPoint point);

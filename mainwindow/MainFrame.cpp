@@ -36,11 +36,16 @@ void OpenWithDesktop(const std::filesystem::path& path) {
 int& OpenFlag(ModelessTool tool) {
   CAnalysisApp& app = App();
   switch (tool) {
-    case ModelessTool::Converter: return app.m_bConverterOpen;
-    case ModelessTool::FlangeEstimator: return app.m_bFlangeEstimatorOpen;
-    case ModelessTool::GasketEstimator: return app.m_bGasketEstimatorOpen;
-    case ModelessTool::AntiSweatEstimator: return app.m_bAntiSweatEstimatorOpen;
-    case ModelessTool::BreakerEstimator: break;
+    case ModelessTool::Converter:
+      return app.m_bConverterOpen;
+    case ModelessTool::FlangeEstimator:
+      return app.m_bFlangeEstimatorOpen;
+    case ModelessTool::GasketEstimator:
+      return app.m_bGasketEstimatorOpen;
+    case ModelessTool::AntiSweatEstimator:
+      return app.m_bAntiSweatEstimatorOpen;
+    case ModelessTool::BreakerEstimator:
+      break;
   }
   return app.m_bBreakerEstimatorOpen;
 }
@@ -132,7 +137,9 @@ void CMainFrame::SetCurrentFile(const std::string& name) {
   App().m_strCurrentFile = name;
 }
 
-void CMainFrame::SetStatusText(const std::string& text) { m_wndStatusBar.SetPaneText(1, text); }
+void CMainFrame::SetStatusText(const std::string& text) {
+  m_wndStatusBar.SetPaneText(1, text);
+}
 
 void CMainFrame::OpenInExcel(const std::filesystem::path& path) {
   // The desktop picks the spreadsheet program; the path goes as one argument, never to a shell.

@@ -7,7 +7,13 @@
 
 #include "platform/ui/Dialog.h"
 
-enum class ModelessTool { Converter, FlangeEstimator, GasketEstimator, AntiSweatEstimator, BreakerEstimator };
+enum class ModelessTool {
+  Converter,
+  FlangeEstimator,
+  GasketEstimator,
+  AntiSweatEstimator,
+  BreakerEstimator
+};
 
 // Makes the tool's dialog on the heap, not yet created, centring itself in the placement.
 using ModelessToolMaker = std::function<CDialog*(const CRect& placement)>;

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString RecentKey(int n) { return QStringLiteral("Recent File List/File%1").arg(n + 1); }
+QString RecentKey(int n) {
+  return QStringLiteral("Recent File List/File%1").arg(n + 1);
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ std::unique_ptr<QSettings> OpenProfile() {
 void LoadRecentFiles(QSettings& profile, CAnalysisApp& app) {
   app.m_recentFiles.assign(CAnalysisApp::kRecentFileCount, std::string());
   for (int n = 0; n < CAnalysisApp::kRecentFileCount; ++n) {
-    app.m_recentFiles[static_cast<std::size_t>(n)] = FromDisplay(profile.value(RecentKey(n)).toString());
+    app.m_recentFiles[static_cast<std::size_t>(n)] =
+        FromDisplay(profile.value(RecentKey(n)).toString());
   }
 }
 

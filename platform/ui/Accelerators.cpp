@@ -8,10 +8,13 @@
 namespace {
 
 int KeyByName(const std::string& name) {
-  static const std::map<std::string, int> named = {
-      {"Insert", VK_INSERT}, {"Delete", VK_DELETE}, {"Backspace", VK_BACK},
-      {"Escape", VK_ESCAPE}, {"Enter", VK_RETURN}};
-  if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+  static const std::map<std::string, int> named = {{"Insert", VK_INSERT},
+                                                   {"Delete", VK_DELETE},
+                                                   {"Backspace", VK_BACK},
+                                                   {"Escape", VK_ESCAPE},
+                                                   {"Enter", VK_RETURN}};
+  if (name.size() == 1 &&
+      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
     return name[0];
   }
   if (name.size() >= 2 && name[0] == 'F') {
@@ -26,11 +29,13 @@ int KeyByName(const std::string& name) {
 
 std::vector<Accelerator> LoadAccelerators(int resourceId) {
   std::vector<Accelerator> table;
-  for (const auto& words : ReadResourceLines("accelerators/" + std::to_string(resourceId) + ".acc")) {
+  for (const auto& words :
+       ReadResourceLines("accelerators/" + std::to_string(resourceId) + ".acc")) {
     if (words.size() < 2) continue;
     Accelerator accelerator;
     std::string keys = words[0];
-    for (std::size_t plus; (plus = keys.find('+')) != std::string::npos && plus + 1 < keys.size();) {
+    for (std::size_t plus;
+         (plus = keys.find('+')) != std::string::npos && plus + 1 < keys.size();) {
       const std::string modifier = keys.substr(0, plus);
       if (modifier == "Ctrl") accelerator.modifiers |= kKeyControl;
       if (modifier == "Shift") accelerator.modifiers |= kKeyShift;

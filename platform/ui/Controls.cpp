@@ -75,16 +75,24 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
       widget = label;
       break;
     }
-    case ControlKind::GroupBox: widget = new QGroupBox(text, dialog); break;
-    case ControlKind::Edit: widget = new QLineEdit(text, dialog); break;
-    case ControlKind::Button: widget = new QPushButton(text, dialog); break;
+    case ControlKind::GroupBox:
+      widget = new QGroupBox(text, dialog);
+      break;
+    case ControlKind::Edit:
+      widget = new QLineEdit(text, dialog);
+      break;
+    case ControlKind::Button:
+      widget = new QPushButton(text, dialog);
+      break;
     case ControlKind::DefButton: {
       auto* button = new QPushButton(text, dialog);
       button->setDefault(true);
       widget = button;
       break;
     }
-    case ControlKind::CheckBox: widget = new QCheckBox(text, dialog); break;
+    case ControlKind::CheckBox:
+      widget = new QCheckBox(text, dialog);
+      break;
     case ControlKind::Radio: {
       auto* radio = new QRadioButton(text, dialog);
       // Radio groups follow the template's group starts, not the widget's parent.
@@ -92,9 +100,13 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
       widget = radio;
       break;
     }
-    case ControlKind::ComboDropList: widget = new QComboBox(dialog); break;
+    case ControlKind::ComboDropList:
+      widget = new QComboBox(dialog);
+      break;
     case ControlKind::ComboSimple:
-    case ControlKind::ListBox: widget = new QListWidget(dialog); break;
+    case ControlKind::ListBox:
+      widget = new QListWidget(dialog);
+      break;
     case ControlKind::ListControl: {
       auto* tree = new QTreeWidget(dialog);
       tree->setRootIsDecorated(false);
@@ -114,7 +126,9 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
   return widget;
 }
 
-QLineEdit* CEdit::Edit() const { return qobject_cast<QLineEdit*>(Widget()); }
+QLineEdit* CEdit::Edit() const {
+  return qobject_cast<QLineEdit*>(Widget());
+}
 
 void CEdit::SetSel(int start, int end) {
   if (QLineEdit* edit = Edit()) {
@@ -123,7 +137,9 @@ void CEdit::SetSel(int start, int end) {
   }
 }
 
-bool CEdit::OnChar(unsigned char) { return true; }
+bool CEdit::OnChar(unsigned char) {
+  return true;
+}
 
 void CEdit::OnSubclassed() {
   if (QWidget* widget = Widget()) {
@@ -165,8 +181,12 @@ int CStatic::GetBitmapId() const {
   return widget ? widget->property(kBitmapProperty).toInt() : 0;
 }
 
-QComboBox* CComboBox::Combo() const { return qobject_cast<QComboBox*>(Widget()); }
-QListWidget* CComboBox::List() const { return qobject_cast<QListWidget*>(Widget()); }
+QComboBox* CComboBox::Combo() const {
+  return qobject_cast<QComboBox*>(Widget());
+}
+QListWidget* CComboBox::List() const {
+  return qobject_cast<QListWidget*>(Widget());
+}
 
 int CComboBox::AddString(const std::string& text) {
   if (QComboBox* combo = Combo()) {
@@ -211,7 +231,9 @@ std::string CComboBox::GetLBText(int index) const {
   return {};
 }
 
-QTreeWidget* CListCtrl::Tree() const { return qobject_cast<QTreeWidget*>(Widget()); }
+QTreeWidget* CListCtrl::Tree() const {
+  return qobject_cast<QTreeWidget*>(Widget());
+}
 
 int CListCtrl::InsertColumn(int index, const std::string& heading, int width) {
   QTreeWidget* tree = Tree();

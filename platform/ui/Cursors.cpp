@@ -1,6 +1,8 @@
 #include "platform/ui/Cursors.h"
 
-HCURSOR LoadStandardCursor(HCURSOR id) { return id; }
+HCURSOR LoadStandardCursor(HCURSOR id) {
+  return id;
+}
 
 HCURSOR LoadCursorResource(int resourceId) {
   return resourceId == static_cast<int>(IDC_HAND_RESOURCE) ? IDC_HAND_RESOURCE : 0;

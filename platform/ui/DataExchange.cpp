@@ -2,9 +2,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <charconv>
+#include <type_traits>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -35,8 +36,12 @@ QAbstractButton* ButtonOf(CWnd* control) {
 
 }  // namespace
 
-bool ParseDialogInt(const std::string& text, int& value) { return ParseWhole(text, value); }
-bool ParseDialogDouble(const std::string& text, double& value) { return ParseWhole(text, value); }
+bool ParseDialogInt(const std::string& text, int& value) {
+  return ParseWhole(text, value);
+}
+bool ParseDialogDouble(const std::string& text, double& value) {
+  return ParseWhole(text, value);
+}
 
 void CDataExchange::Fail(int controlId, const std::string& message) {
   AfxMessageBox(message, MB_ICONEXCLAMATION);
@@ -61,37 +66,41 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
   }
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) {
+namespace {
+
+// Shows a number in its control, or reads it back; a text that does not parse fails the exchange.
+template <typename Number>
+void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const char* failure) {
   CWnd* control = pDX->Control(id);
   if (!control) return;
   if (!pDX->m_bSaveAndValidate) {
-    control->SetWindowText(std::to_string(value));
+    char buffer[64];
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>) {
+      // The framework shows a double with 15 significant digits.
+      result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    } else {
+      result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+    control->SetWindowText(std::string(buffer, result.ptr));
     return;
   }
-  int parsed = 0;
-  if (!ParseDialogInt(control->GetWindowText(), parsed)) {
-    pDX->Fail(id, "Please enter an integer.");
+  Number parsed{};
+  if (!ParseWhole(control->GetWindowText(), parsed)) {
+    pDX->Fail(id, failure);
     return;
   }
   value = parsed;
 }
 
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+  ExchangeNumber(pDX, id, value, "Please enter an integer.");
+}
+
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
-  CWnd* control = pDX->Control(id);
-  if (!control) return;
-  if (!pDX->m_bSaveAndValidate) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
-    control->SetWindowText(std::string(buffer, result.ptr));
-    return;
-  }
-  double parsed = 0;
-  if (!ParseDialogDouble(control->GetWindowText(), parsed)) {
-    pDX->Fail(id, "Please enter a number.");
-    return;
-  }
-  value = parsed;
+  ExchangeNumber(pDX, id, value, "Please enter a number.");
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {

@@ -34,7 +34,9 @@ class DialogWidget : public QDialog {
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
 CDialog::CDialog(DialogTemplate dialogTemplate, CWnd* parent)
-    : m_templateId(dialogTemplate.id), m_template(std::move(dialogTemplate)), m_pParentWnd(parent) {}
+    : m_templateId(dialogTemplate.id),
+      m_template(std::move(dialogTemplate)),
+      m_pParentWnd(parent) {}
 
 CDialog::~CDialog() = default;
 
@@ -98,9 +100,8 @@ void CDialog::CheckRadio(int id) {
   }
   for (const ControlEntry& entry : m_controls) {
     if (entry.radioGroup != group || group == 0) continue;
-    if (auto* button = qobject_cast<QAbstractButton*>(CWnd::FromHandle(entry.hwnd)
-                                                           ? CWnd::FromHandle(entry.hwnd)->Widget()
-                                                           : nullptr)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(
+            CWnd::FromHandle(entry.hwnd) ? CWnd::FromHandle(entry.hwnd)->Widget() : nullptr)) {
       button->setCheckable(true);
       button->setChecked(entry.id == id);
     }
@@ -127,7 +128,8 @@ int CDialog::DoModal() {
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
     QEventLoop loop;
-    while (!m_ended && widget && widget->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    while (!m_ended && widget && widget->isVisible())
+      loop.processEvents(QEventLoop::WaitForMoreEvents);
   }
   m_modal = false;
   const int result = m_modalResult;
@@ -157,7 +159,9 @@ void CDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 

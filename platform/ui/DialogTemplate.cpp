@@ -9,12 +9,18 @@ namespace {
 
 const std::map<std::string, ControlKind>& KindNames() {
   static const std::map<std::string, ControlKind> names = {
-      {"static", ControlKind::Static},       {"picture", ControlKind::Picture},
-      {"icon", ControlKind::Icon},           {"groupbox", ControlKind::GroupBox},
-      {"edit", ControlKind::Edit},           {"button", ControlKind::Button},
-      {"defbutton", ControlKind::DefButton}, {"check", ControlKind::CheckBox},
-      {"radio", ControlKind::Radio},         {"combo", ControlKind::ComboDropList},
-      {"simplecombo", ControlKind::ComboSimple}, {"listbox", ControlKind::ListBox},
+      {"static", ControlKind::Static},
+      {"picture", ControlKind::Picture},
+      {"icon", ControlKind::Icon},
+      {"groupbox", ControlKind::GroupBox},
+      {"edit", ControlKind::Edit},
+      {"button", ControlKind::Button},
+      {"defbutton", ControlKind::DefButton},
+      {"check", ControlKind::CheckBox},
+      {"radio", ControlKind::Radio},
+      {"combo", ControlKind::ComboDropList},
+      {"simplecombo", ControlKind::ComboSimple},
+      {"listbox", ControlKind::ListBox},
       {"listcontrol", ControlKind::ListControl}};
   return names;
 }

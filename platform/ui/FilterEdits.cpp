@@ -6,11 +6,15 @@ namespace {
 
 constexpr unsigned char kBackspace = 8;
 
-bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(unsigned char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 }  // namespace
 
-bool CNumberEdit::OnChar(unsigned char ch) { return IsDigit(ch) || ch == '.' || ch == kBackspace; }
+bool CNumberEdit::OnChar(unsigned char ch) {
+  return IsDigit(ch) || ch == '.' || ch == kBackspace;
+}
 
 bool CSignedNumberEdit::OnChar(unsigned char ch) {
   return IsDigit(ch) || ch == '.' || ch == '-' || ch == kBackspace;

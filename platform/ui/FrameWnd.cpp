@@ -24,9 +24,13 @@ QString PromptOf(UINT id) {
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
 
-BOOL CFrameWnd::PreCreateWindow(FrameCreateStruct&) { return TRUE; }
+BOOL CFrameWnd::PreCreateWindow(FrameCreateStruct&) {
+  return TRUE;
+}
 
-int CFrameWnd::OnCreate() { return 0; }
+int CFrameWnd::OnCreate() {
+  return 0;
+}
 
 bool CFrameWnd::LoadFrame(int resourceId) {
   FrameCreateStruct cs;
@@ -96,13 +100,15 @@ void CFrameWnd::FillMenu(QMenu* menu, CMenu* model) {
       sub->setEnabled(!item.grayed);
       FillMenu(sub, item.popup.get());
     } else if (item.id == ID_FILE_MRU_FILE1) {
-      const std::vector<std::string> files = m_recentFiles ? m_recentFiles() : std::vector<std::string>();
+      const std::vector<std::string> files =
+          m_recentFiles ? m_recentFiles() : std::vector<std::string>();
       bool any = false;
       for (std::size_t n = 0; n < files.size() && n < 4; ++n) {
         if (files[n].empty()) continue;
         any = true;
         const std::string name = std::filesystem::path(files[n]).filename().string();
-        addCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n), "&" + std::to_string(n + 1) + " " + name,
+        addCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n),
+                   "&" + std::to_string(n + 1) + " " + name,
                    QueryCommand(ID_FILE_MRU_FILE1 + static_cast<UINT>(n), item.grayed));
       }
       if (!any) {
@@ -142,10 +148,16 @@ bool CFrameWnd::IsCommandChecked(UINT id) {
   return menuState != kMenuNotFound && (menuState & MF_CHECKED);
 }
 
-void CFrameWnd::SetActiveView(CWnd* view) { m_activeView = view ? view->GetSafeHwnd() : 0; }
-CWnd* CFrameWnd::GetActiveView() const { return FromHandle(m_activeView); }
+void CFrameWnd::SetActiveView(CWnd* view) {
+  m_activeView = view ? view->GetSafeHwnd() : 0;
+}
+CWnd* CFrameWnd::GetActiveView() const {
+  return FromHandle(m_activeView);
+}
 
-bool CFrameWnd::IsIconic() const { return Widget() && Widget()->isMinimized(); }
+bool CFrameWnd::IsIconic() const {
+  return Widget() && Widget()->isMinimized();
+}
 
 void CFrameWnd::SetMinTrackSize(int width, int height) {
   if (Widget() && width > 0 && height > 0) Widget()->setMinimumSize(width, height);

@@ -29,10 +29,13 @@ void ShowHelpTopic(int context) {
     state.window->resize(560, 440);
   }
   const auto page = ReadResourceFile("help/" + std::to_string(context) + ".html");
-  state.window->setHtml(page ? QString::fromLatin1(page->data(), static_cast<qsizetype>(page->size()))
-                             : QStringLiteral("<p>There is no help page for topic %1.</p>").arg(context));
+  state.window->setHtml(
+      page ? QString::fromLatin1(page->data(), static_cast<qsizetype>(page->size()))
+           : QStringLiteral("<p>There is no help page for topic %1.</p>").arg(context));
   state.window->show();
   state.window->raise();
 }
 
-int LastHelpTopic() { return State().lastTopic; }
+int LastHelpTopic() {
+  return State().lastTopic;
+}

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "platform/ui/Dialog.h"
@@ -18,11 +20,20 @@ class DesktopPrompts : public Prompts {
     dialog.setWindowTitle(ToDisplay(box.caption));
     dialog.setText(ToDisplay(box.text));
     switch (box.Icon()) {
-      case MB_ICONHAND: dialog.setIcon(QMessageBox::Critical); break;
-      case MB_ICONQUESTION: dialog.setIcon(QMessageBox::Question); break;
-      case MB_ICONEXCLAMATION: dialog.setIcon(QMessageBox::Warning); break;
-      case MB_ICONASTERISK: dialog.setIcon(QMessageBox::Information); break;
-      default: break;
+      case MB_ICONHAND:
+        dialog.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        dialog.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONEXCLAMATION:
+        dialog.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONASTERISK:
+        dialog.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
     }
     struct Choice {
       const char* text;
@@ -30,11 +41,21 @@ class DesktopPrompts : public Prompts {
     };
     std::vector<Choice> choices;
     switch (box.Buttons()) {
-      case MB_OKCANCEL: choices = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
-      case MB_YESNOCANCEL: choices = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
-      case MB_YESNO: choices = {{"&Yes", IDYES}, {"&No", IDNO}}; break;
-      case MB_RETRYCANCEL: choices = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}}; break;
-      default: choices = {{"OK", IDOK}}; break;
+      case MB_OKCANCEL:
+        choices = {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+        break;
+      case MB_YESNOCANCEL:
+        choices = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+        break;
+      case MB_YESNO:
+        choices = {{"&Yes", IDYES}, {"&No", IDNO}};
+        break;
+      case MB_RETRYCANCEL:
+        choices = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+        break;
+      default:
+        choices = {{"OK", IDOK}};
+        break;
     }
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& choice : choices) {
@@ -54,7 +75,8 @@ class DesktopPrompts : public Prompts {
                        QString::fromStdString(request.folder.string()));
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!request.okText.empty()) dialog.setLabelText(QFileDialog::Accept, ToDisplay(request.okText));
+    if (!request.okText.empty())
+      dialog.setLabelText(QFileDialog::Accept, ToDisplay(request.okText));
     if (!request.defaultExtension.empty()) {
       dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     }
@@ -70,6 +92,15 @@ class DesktopPrompts : public Prompts {
   }
 
   bool RunModal(CDialog&) override { return false; }
+
+  int PrintSetup(QPrinter& printer) override {
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
 };
 
 DesktopPrompts& Desktop() {
@@ -94,15 +125,19 @@ Prompts& CurrentPrompts() {
   return installed ? *installed : static_cast<Prompts&>(Desktop());
 }
 
-void SetAppTitle(const std::string& title) { Title() = title; }
-const std::string& AppTitle() { return Title(); }
+void SetAppTitle(const std::string& title) {
+  Title() = title;
+}
+const std::string& AppTitle() {
+  return Title();
+}
 
 int AfxMessageBox(const std::string& text, UINT type) {
   // The framework adds an icon to a box that names none.
   if ((type & MB_ICONMASK) == 0) {
     const UINT buttons = type & MB_TYPEMASK;
-    type |= (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION
-                                                                : MB_ICONEXCLAMATION;
+    type |=
+        (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
   }
   return CurrentPrompts().MessageBox({text, AppTitle(), type, 0});
 }
@@ -111,8 +146,12 @@ int MessageBoxOwned(CWnd* owner, const std::string& text, const std::string& cap
   return CurrentPrompts().MessageBox({text, caption, type, owner ? owner->GetSafeHwnd() : 0});
 }
 
-ScriptedPrompts::ScriptedPrompts() : m_previous(Installed()) { Installed() = this; }
-ScriptedPrompts::~ScriptedPrompts() { Installed() = m_previous; }
+ScriptedPrompts::ScriptedPrompts() : m_previous(Installed()) {
+  Installed() = this;
+}
+ScriptedPrompts::~ScriptedPrompts() {
+  Installed() = m_previous;
+}
 
 int ScriptedPrompts::MessageBox(const MessageBoxRecord& box) {
   m_messages.push_back(box);
@@ -123,9 +162,12 @@ int ScriptedPrompts::MessageBox(const MessageBoxRecord& box) {
     return answer;
   }
   switch (box.Buttons()) {
-    case MB_OK: return IDOK;
-    case MB_YESNO: return IDNO;
-    default: return IDCANCEL;
+    case MB_OK:
+      return IDOK;
+    case MB_YESNO:
+      return IDNO;
+    default:
+      return IDCANCEL;
   }
 }
 
@@ -146,4 +188,12 @@ bool ScriptedPrompts::RunModal(CDialog& dialog) {
   }
   if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
   return true;
+}
+
+int ScriptedPrompts::PrintSetup(QPrinter& printer) {
+  ++m_printSetupCount;
+  if (m_printSetups.empty()) return IDCANCEL;
+  const auto answer = std::move(m_printSetups.front());
+  m_printSetups.pop_front();
+  return answer(printer);
 }

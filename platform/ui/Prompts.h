@@ -13,6 +13,7 @@
 
 class CDialog;
 class CWnd;
+class QPrinter;
 
 struct MessageBoxRecord {
   std::string text;
@@ -42,6 +43,8 @@ class Prompts {
   virtual std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) = 0;
   // Runs a modal dialog whose window exists; false lets the dialog's own loop run.
   virtual bool RunModal(CDialog& dialog) = 0;
+  // The printer set-up dialog (printer and its settings only); IDOK or IDCANCEL.
+  virtual int PrintSetup(QPrinter& printer) = 0;
 };
 
 Prompts& CurrentPrompts();
@@ -67,8 +70,12 @@ class ScriptedPrompts : public Prompts {
   int MessageBox(const MessageBoxRecord& box) override;
   std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override;
   bool RunModal(CDialog& dialog) override;
+  int PrintSetup(QPrinter& printer) override;
 
   std::deque<int> m_answers;
+  // Answers of the printer set-up; each may change the printer before it answers.
+  std::deque<std::function<int(QPrinter&)>> m_printSetups;
+  int m_printSetupCount = 0;
   std::deque<std::optional<std::filesystem::path>> m_files;
   std::deque<std::function<void(CDialog&)>> m_modalScripts;
   // Called while a message box is up, to look at the windows behind it.

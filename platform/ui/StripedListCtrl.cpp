@@ -29,9 +29,8 @@ class StripePainter : public QObject {
                               ? tree->visualItemRect(tree->topLevelItem(0)).height()
                               : QFontMetrics(tree->font()).height() + 4;
     if (rowHeight <= 0) return false;
-    const int firstTop = tree->topLevelItemCount() > 0
-                             ? tree->visualItemRect(tree->topLevelItem(0)).top()
-                             : 0;
+    const int firstTop =
+        tree->topLevelItemCount() > 0 ? tree->visualItemRect(tree->topLevelItem(0)).top() : 0;
     const int perPage = viewport->height() / rowHeight;
     for (int i = 0; i <= perPage + tree->topLevelItemCount(); ++i) {
       const int top = firstTop + i * rowHeight;

@@ -16,7 +16,9 @@ bool CView::Create(CFrameWnd* frame) {
   return true;
 }
 
-CFrameWnd* CView::GetParentFrame() const { return dynamic_cast<CFrameWnd*>(GetParent()); }
+CFrameWnd* CView::GetParentFrame() const {
+  return dynamic_cast<CFrameWnd*>(GetParent());
+}
 
 void CView::OnDraw(CDC&) {}
 

@@ -30,8 +30,18 @@ class MessageEvent : public QEvent {
 class KeyRouter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Every key press comes after the release or shortcut check of the one before.
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
+      m_lastEvent = nullptr;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // A key the control leaves comes again for each of its ancestors; the windows saw it once.
+    const bool propagated = event == m_lastEvent && m_lastReceiver &&
+                            (m_lastReceiver == widget || widget->isAncestorOf(m_lastReceiver));
+    m_lastEvent = event;
+    m_lastReceiver = widget;
+    if (propagated) return false;
     CWnd* target = CWnd::FromWidget(widget);
     if (!target) return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -52,6 +62,10 @@ class KeyRouter : public QObject {
     }
     return false;
   }
+
+ private:
+  const QEvent* m_lastEvent = nullptr;
+  QPointer<QWidget> m_lastReceiver;
 };
 
 }  // namespace
@@ -140,7 +154,9 @@ CWnd::~CWnd() {
   }
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) { return WindowRegistry::Instance().Find(hwnd); }
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  return WindowRegistry::Instance().Find(hwnd);
+}
 
 CWnd* CWnd::FromWidget(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
@@ -159,11 +175,13 @@ void CWnd::CreateFromWidget(QWidget* widget, CWnd* parent, int id) {
   m_nID = id;
   const HWND hwnd = m_hWnd;
   widget->setProperty(kHandleProperty, QVariant::fromValue<qulonglong>(hwnd));
-  // A widget deleted with its parent takes its handle with it.
+  // A widget deleted with its parent takes its handle with it, and a self-deleting window goes.
   QObject::connect(widget, &QObject::destroyed, [hwnd] {
     if (CWnd* wnd = CWnd::FromHandle(hwnd)) {
       WindowRegistry::Instance().Forget(hwnd);
       wnd->m_hWnd = 0;
+      wnd->m_widget.clear();
+      wnd->PostNcDestroy();
     }
   });
 }
@@ -190,9 +208,15 @@ void CWnd::DestroyWindow() {
   PostNcDestroy();
 }
 
-CWnd* CWnd::GetParent() const { return FromHandle(m_parent); }
-CWnd* CWnd::GetOwner() const { return m_owner != 0 ? FromHandle(m_owner) : GetParent(); }
-void CWnd::SetOwner(CWnd* owner) { m_owner = owner ? owner->GetSafeHwnd() : 0; }
+CWnd* CWnd::GetParent() const {
+  return FromHandle(m_parent);
+}
+CWnd* CWnd::GetOwner() const {
+  return m_owner != 0 ? FromHandle(m_owner) : GetParent();
+}
+void CWnd::SetOwner(CWnd* owner) {
+  m_owner = owner ? owner->GetSafeHwnd() : 0;
+}
 
 CWnd* CWnd::GetTopLevelParent() {
   CWnd* wnd = this;
@@ -229,24 +253,38 @@ std::string CWnd::GetWindowText() const {
 void CWnd::ShowWindow(int show) {
   if (!m_widget) return;
   switch (show) {
-    case SW_HIDE: m_widget->hide(); break;
+    case SW_HIDE:
+      m_widget->hide();
+      break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: m_widget->showMinimized(); break;
+    case SW_SHOWMINIMIZED:
+      m_widget->showMinimized();
+      break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL: m_widget->showNormal(); break;
-    default: m_widget->show(); break;
+    case SW_SHOWNORMAL:
+      m_widget->showNormal();
+      break;
+    default:
+      m_widget->show();
+      break;
   }
 }
 
-bool CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+bool CWnd::IsWindowVisible() const {
+  return m_widget && m_widget->isVisible();
+}
 void CWnd::EnableWindow(bool enable) {
   if (m_widget) m_widget->setEnabled(enable);
 }
-bool CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+bool CWnd::IsWindowEnabled() const {
+  return m_widget && m_widget->isEnabled();
+}
 void CWnd::SetFocus() {
   if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
-bool CWnd::HasFocus() const { return m_widget && m_widget->hasFocus(); }
+bool CWnd::HasFocus() const {
+  return m_widget && m_widget->hasFocus();
+}
 
 CRect CWnd::GetClientRect() const {
   if (!m_widget) return {};
@@ -260,8 +298,7 @@ CRect CWnd::GetWindowRect() const {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   }
   const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
-  return {origin.x(), origin.y(), origin.x() + m_widget->width(),
-          origin.y() + m_widget->height()};
+  return {origin.x(), origin.y(), origin.x() + m_widget->width(), origin.y() + m_widget->height()};
 }
 
 void CWnd::MoveWindow(const CRect& rect) {
@@ -297,7 +334,9 @@ bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && OnCmdMsg(LOWORD(wParam), nullptr)) return 0;
@@ -338,7 +377,9 @@ void CWnd::MapUpdateCommand(UINT id, std::function<void(CCmdUI&)> handler) {
   m_updateMap[id] = std::move(handler);
 }
 
-LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) {
+  return 0;
+}
 
 WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -374,7 +415,8 @@ void WindowWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void WindowWidget::resizeEvent(QResizeEvent*) {
-  if (CWnd* wnd = CWnd::FromWidget(this)) wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
+  if (CWnd* wnd = CWnd::FromWidget(this))
+    wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
 }
 
 void WindowWidget::focusInEvent(QFocusEvent*) {

@@ -29,9 +29,15 @@ constexpr std::array<CabinetArt, 9> kCabinets = {{
 // The chooser's rectangles of types 1 to 9 in picture pixels: the view's click zones moved by
 // the picture's offset from the work-area centre (271, 262).
 constexpr std::array<std::array<int, 4>, 9> kChooserZones = {{
-    {28, 10, 161, 150}, {204, 10, 333, 150}, {383, 10, 498, 150},
-    {7, 180, 175, 305}, {207, 180, 340, 305}, {375, 180, 527, 305},
-    {12, 335, 165, 470}, {190, 335, 350, 470}, {400, 335, 500, 470},
+    {28, 10, 161, 150},
+    {204, 10, 333, 150},
+    {383, 10, 498, 150},
+    {7, 180, 175, 305},
+    {207, 180, 340, 305},
+    {375, 180, 527, 305},
+    {12, 335, 165, 470},
+    {190, 335, 350, 470},
+    {400, 335, 500, 470},
 }};
 
 void Door(QPainter& painter, const QRectF& door, bool glass, bool handleLeft) {
@@ -51,7 +57,8 @@ void Door(QPainter& painter, const QRectF& door, bool glass, bool handleLeft) {
     }
     painter.restore();
   }
-  const qreal hx = handleLeft ? door.left() + door.width() * 0.06 : door.right() - door.width() * 0.1;
+  const qreal hx =
+      handleLeft ? door.left() + door.width() * 0.06 : door.right() - door.width() * 0.1;
   painter.setBrush(kLine);
   painter.drawRect(QRectF(hx, door.center().y() - door.height() * 0.12, door.width() * 0.04 + 1,
                           door.height() * 0.24));
@@ -108,8 +115,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
     case 1: {
       const QRectF housing(front.left(), front.top(), w, h * 0.14);
       CoilHousing(painter, housing);
-      Door(painter, QRectF(front.left() + w * 0.06, housing.bottom() + h * 0.02, w * 0.88,
-                           h * 0.7),
+      Door(painter, QRectF(front.left() + w * 0.06, housing.bottom() + h * 0.02, w * 0.88, h * 0.7),
            true, false);
       Louvres(painter, grille);
       break;
@@ -177,7 +183,8 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
                                {x0 + d * 0.2 + w * 0.42, front.top() - d * 0.2}};
         painter.drawPolygon(lid, 4);
       }
-      Louvres(painter, QRectF(front.left() + w * 0.6, front.bottom() - h * 0.3, w * 0.35, h * 0.22));
+      Louvres(painter,
+              QRectF(front.left() + w * 0.6, front.bottom() - h * 0.3, w * 0.35, h * 0.22));
       break;
     }
     case 8: {
@@ -187,8 +194,8 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
       painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
       painter.setBrush(Qt::NoBrush);
       for (int i = 0; i < 2; ++i) {
-        painter.drawRect(QRectF(front.left() + w * (0.15 + 0.38 * i), top + h * 0.4, w * 0.3,
-                                h * 0.28));
+        painter.drawRect(
+            QRectF(front.left() + w * (0.15 + 0.38 * i), top + h * 0.4, w * 0.3, h * 0.28));
       }
       painter.restore();
       Louvres(painter, grille);
@@ -196,18 +203,21 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
     }
     case 9: {
       const qreal split = front.top() + h * 0.48;
-      Door(painter, QRectF(front.left() + w * 0.06, front.top() + h * 0.04, w * 0.88,
-                           split - front.top() - h * 0.06),
+      Door(painter,
+           QRectF(front.left() + w * 0.06, front.top() + h * 0.04, w * 0.88,
+                  split - front.top() - h * 0.06),
            true, false);
       painter.setBrush(QColor(170, 176, 188));
       painter.drawRect(QRectF(front.left(), split - h * 0.015, w, h * 0.03));
-      Door(painter, QRectF(front.left() + w * 0.06, split + h * 0.03, w * 0.88,
-                           front.bottom() - base - split - h * 0.05),
+      Door(painter,
+           QRectF(front.left() + w * 0.06, split + h * 0.03, w * 0.88,
+                  front.bottom() - base - split - h * 0.05),
            false, false);
       Louvres(painter, grille);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   painter.restore();
 }

@@ -13,7 +13,8 @@ const QRectF kEvaporator(202, 351, 105, 35);
 const QRectF kCompressor(357, 199, 34, 53);
 const QRectF kInterchanger(137, 254, 34, 63);
 
-void Coil(QPainter& painter, const QRectF& box, const QColor& color, const QString& name) {
+void Coil(QPainter& painter, const QRectF& box, const QColor& color, const QString& name,
+          bool captionAbove) {
   painter.setBrush(QColor(245, 247, 250));
   painter.drawRect(box);
   painter.save();
@@ -28,7 +29,8 @@ void Coil(QPainter& painter, const QRectF& box, const QColor& color, const QStri
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
   painter.restore();
-  CaptionIn(painter, box.adjusted(0, box.height() - 2, 0, box.height() + 14), name, 12, true);
+  const qreal captionTop = captionAbove ? box.top() - 17 : box.bottom() + 1;
+  CaptionIn(painter, QRectF(box.left() - 20, captionTop, box.width() + 40, 16), name, 12, true);
 }
 
 void Fan(QPainter& painter, const QPointF& centre) {
@@ -50,7 +52,8 @@ void StatePoint(QPainter& painter, const QPointF& at, int number) {
   painter.setPen(QPen(kLine, 1));
   painter.drawEllipse(at, 8, 8);
   painter.setFont(PictureFont(9, true));
-  painter.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter, QString::number(number));
+  painter.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter,
+                   QString::number(number));
   painter.restore();
 }
 
@@ -86,13 +89,13 @@ QPixmap CycleDiagram(int evaporators) {
     const QRectF second(202, 455, 105, 30);
     Pipe(painter, {{330, 430}, {330, 470}, {307, 470}}, kCold);
     Pipe(painter, {{202, 470}, {185, 470}, {185, 440}}, kCold);
-    Coil(painter, second, kCold, "Second Evaporator");
+    Coil(painter, second, kCold, "Second Evaporator", false);
   }
 
-  Coil(painter, kCondenser, kHot, "Condenser");
-  Coil(painter, kEvaporator, kCold, "Evaporator");
-  Fan(painter, {254, 128});
-  Fan(painter, {254, 407});
+  Coil(painter, kCondenser, kHot, "Condenser", true);
+  Coil(painter, kEvaporator, kCold, "Evaporator", false);
+  Fan(painter, {254, 126});
+  if (evaporators == 1) Fan(painter, {254, 458});
 
   // Compressor: a vertical shell.
   painter.setBrush(QColor(220, 224, 232));
@@ -144,12 +147,18 @@ QPixmap RunFigure(const QString& caption, const QString& note) {
 
 QPixmap DrawCyclePicture(int resourceId) {
   switch (resourceId) {
-    case 278: return CycleDiagram(1);
+    case 278:
+      return CycleDiagram(1);
     case 279:
-    case 280: return CycleDiagram(2);
-    case 494: return RunFigure("Calculating", QString());
-    case 493: return RunFigure("Writing", QString());
-    case 304: return RunFigure("Calculating", "Press Escape to stop the calculation");
-    default: return {};
+    case 280:
+      return CycleDiagram(2);
+    case 494:
+      return RunFigure("Calculating", QString());
+    case 493:
+      return RunFigure("Writing", QString());
+    case 304:
+      return RunFigure("Calculating", "Press Escape to stop the calculation");
+    default:
+      return {};
   }
 }

@@ -20,7 +20,7 @@ void DrawCheckMark(QPainter& painter, int top) {
   painter.restore();
 }
 
-void DrawButton(QPainter& painter, int top, const QString& text, bool checked) {
+void DrawButton(QPainter& painter, int top, const QString& text, bool checked, bool box) {
   const QRect cell(1, top + 1, kPanelWidth - 3, kCellHeight - 3);
   painter.fillRect(cell, kPanelButton);
   painter.setPen(Qt::white);
@@ -30,8 +30,10 @@ void DrawButton(QPainter& painter, int top, const QString& text, bool checked) {
   painter.drawLine(cell.bottomLeft(), cell.bottomRight());
   painter.drawLine(cell.topRight(), cell.bottomRight());
   // The check box sits in the left 27 pixels, where the check strips are copied.
-  painter.setPen(QColor(150, 160, 180));
-  painter.drawRect(5, top + 6, 16, 16);
+  if (box) {
+    painter.setPen(QColor(150, 160, 180));
+    painter.drawRect(5, top + 6, 16, 16);
+  }
   if (checked) DrawCheckMark(painter, top);
   painter.setFont(PictureFont(13, true));
   painter.setPen(kPanelText);
@@ -39,10 +41,12 @@ void DrawButton(QPainter& painter, int top, const QString& text, bool checked) {
                    Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
-QPixmap Buttons(const QStringList& texts, int height, bool checked) {
+QPixmap Buttons(const QStringList& texts, int height, bool checked, bool box = true) {
   QPixmap pixmap = BlankCanvas(kPanelWidth, height, kPanelBack);
   QPainter painter(&pixmap);
-  for (int k = 0; k < texts.size(); ++k) DrawButton(painter, k * kCellHeight, texts[k], checked);
+  for (int k = 0; k < texts.size(); ++k) {
+    DrawButton(painter, k * kCellHeight, texts[k], checked, box);
+  }
   return pixmap;
 }
 
@@ -68,25 +72,33 @@ QPixmap Note(const QString& title, const QString& text, int height) {
 }  // namespace
 
 QPixmap DrawPanelPicture(int resourceId) {
-  const QStringList cabinet = {"Cabinet Design", "Compartments",  "Doors",
-                               "Temperatures",   "Accessories",   "Anti-Sweat Heat"};
+  const QStringList cabinet = {"Cabinet Design", "Compartments", "Doors",
+                               "Temperatures",   "Accessories",  "Anti-Sweat Heat"};
   const QStringList cycle = {"Cycle Parameters", "Evaporator Design", "Condenser Design",
                              "Compressor Data", "Interchanger"};
   const QStringList reports = {"Summary", "Cabinet Loads", "Cycle Data", "Details"};
   switch (resourceId) {
-    case 492: return Buttons(cabinet, 171, false);
-    case 211: return Buttons(cabinet, 171, true);
-    case 130: return Buttons(cycle, 143, false);
-    case 136: return CheckStrip(5);
-    case 285: return Buttons(reports, 115, false);
+    case 492:
+      return Buttons(cabinet, 171, false);
+    case 211:
+      return Buttons(cabinet, 171, true);
+    case 130:
+      return Buttons(cycle, 143, false);
+    case 136:
+      return CheckStrip(5);
+    case 285:
+      return Buttons(reports, 115, false, false);
     case 445:
       return Note("Next", "When the cabinet data are complete, go on to the Cycle Parameters.",
                   520);
     case 446:
       return Note("Next", "When the cycle data are complete, choose Analyze, Begin the Simulation.",
                   520);
-    case 287: return Note(QString(), QString(), 400);
-    case 297: return Note(QString(), QString(), 1000);
-    default: return {};
+    case 287:
+      return Note(QString(), QString(), 400);
+    case 297:
+      return Note(QString(), QString(), 1000);
+    default:
+      return {};
   }
 }

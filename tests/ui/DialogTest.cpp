@@ -127,13 +127,13 @@ TEST_P(DialogExchangeFailure, TellsTheUserFocusesTheControlAndStaysOpen) {
   EXPECT_DOUBLE_EQ(dialog.m_factor, 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadTexts, DialogExchangeFailure,
-    ::testing::Values(BadEntry{1001, "12a", "Please enter an integer."},
-                      BadEntry{1001, "", "Please enter an integer."},
-                      BadEntry{1001, "99999999999", "Please enter an integer."},
-                      BadEntry{1002, "1,5", "Please enter a number."},
-                      BadEntry{1002, "--2", "Please enter a number."}));
+INSTANTIATE_TEST_SUITE_P(BadTexts, DialogExchangeFailure,
+                         ::testing::Values(BadEntry{1001, "12a", "Please enter an integer."},
+                                           BadEntry{1001, "", "Please enter an integer."},
+                                           BadEntry{1001, "99999999999",
+                                                    "Please enter an integer."},
+                                           BadEntry{1002, "1,5", "Please enter a number."},
+                                           BadEntry{1002, "--2", "Please enter a number."}));
 
 TEST(DialogExchange, ModalDialogWithoutAScriptIsCancelledNotWaitedOn) {
   ScriptedPrompts prompts;
@@ -150,6 +150,42 @@ TEST(DialogExchange, MessageBoxesGoThroughTheSeamWithQueuedAnswers) {
   ASSERT_EQ(prompts.m_messages.size(), 2u);
   EXPECT_EQ(prompts.m_messages[0].caption, "VEMO");
   EXPECT_EQ(prompts.m_messages[0].Icon(), MB_ICONQUESTION);
+}
+
+TEST(DialogControls, ComboSelectionIsExchangedByIndex) {
+  const char* const text = R"(
+DIALOG 9006 0 0 100 100 "Combo"
+CONTROL combo 1300 5 5 80 60 ""
+CONTROL simplecombo 1301 5 30 80 60 ""
+)";
+  struct ComboDialog : CDialog {
+    explicit ComboDialog(const char* t) : CDialog(*ParseDialogTemplate(t), nullptr) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+      DDX_Control(pDX, 1300, m_combo);
+      DDX_Control(pDX, 1301, m_list);
+      DDX_CBIndex(pDX, 1300, m_index);
+      DDX_CBIndex(pDX, 1301, m_listIndex);
+    }
+    CComboBox m_combo;
+    CComboBox m_list;
+    int m_index = 2;
+    int m_listIndex = 0;
+  } dialog(text);
+  ASSERT_TRUE(dialog.Create());
+  for (const char* name : {"R134a", "R290", "R600a"}) {
+    dialog.m_combo.AddString(name);
+    dialog.m_list.AddString(name);
+  }
+  dialog.UpdateData(false);
+  EXPECT_EQ(dialog.m_combo.GetCurSel(), 2);
+  EXPECT_EQ(dialog.m_combo.GetLBText(2), "R600a");
+  dialog.m_combo.SetCurSel(1);
+  dialog.m_list.SetCurSel(2);
+  EXPECT_TRUE(dialog.UpdateData(true));
+  EXPECT_EQ(dialog.m_index, 1);
+  EXPECT_EQ(dialog.m_listIndex, 2);
+  EXPECT_EQ(dialog.m_list.GetCount(), 3);
+  dialog.DestroyWindow();
 }
 
 TEST(DialogControls, PictureControlShowsABitmapByResourceId) {

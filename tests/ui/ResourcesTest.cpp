@@ -11,6 +11,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ResourceFiles.h"
 #include "platform/ui/StripedListCtrl.h"
 
 namespace {
@@ -42,7 +43,7 @@ END
   EXPECT_FALSE(bar.DeleteMenu(101, MF_BYCOMMAND));
   EXPECT_TRUE(tools->DeleteMenu(0, MF_BYPOSITION));
   EXPECT_EQ(tools->GetMenuItemID(0), 201u);
-  EXPECT_EQ(bar.GetSubMenu(0)->GetMenuItemID(2), 0u);  // the separator
+  EXPECT_EQ(bar.GetSubMenu(0)->GetMenuItemID(2), 0u);             // the separator
   EXPECT_EQ(bar.GetSubMenu(0)->GetMenuItemID(1), kMenuNotFound);  // a pop-up
 }
 
@@ -88,14 +89,13 @@ TEST_P(ProgramPictures, HaveTheSizesTheViewPlacesThemBy) {
   EXPECT_EQ(bitmap.Height(), expected.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ProgramPictures,
-    ::testing::Values(PictureSize{278, 500, 550}, PictureSize{358, 542, 523},
-                      PictureSize{494, 313, 420}, PictureSize{493, 313, 420},
-                      PictureSize{492, 190, 171}, PictureSize{130, 190, 143},
-                      PictureSize{285, 190, 115}, PictureSize{297, 190, 1000},
-                      PictureSize{445, 190, 520}, PictureSize{446, 190, 520},
-                      PictureSize{287, 190, 400}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramPictures,
+                         ::testing::Values(PictureSize{278, 500, 550}, PictureSize{358, 542, 523},
+                                           PictureSize{494, 313, 420}, PictureSize{493, 313, 420},
+                                           PictureSize{492, 190, 171}, PictureSize{130, 190, 143},
+                                           PictureSize{285, 190, 115}, PictureSize{297, 190, 1000},
+                                           PictureSize{445, 190, 520}, PictureSize{446, 190, 520},
+                                           PictureSize{287, 190, 400}));
 
 TEST(ProgramPictures, CabinetPicturesStayWithinTheirSizeRange) {
   for (int id : {356, 354, 357, 353, 352, 349, 351, 350, 348}) {
@@ -126,12 +126,23 @@ TEST(ProgramPictures, CheckedButtonsDifferFromPlainOnesOnlyInTheCheckColumn) {
   EXPECT_TRUE(markInColumn);
 }
 
+TEST(HelpPages, EveryTopicTheMainWindowSetsHasItsPage) {
+  for (int topic : {70, 75, 80, 110, 700, 710, 720, 730, 800}) {
+    const auto page = ReadResourceFile("help/" + std::to_string(topic) + ".html");
+    ASSERT_TRUE(page) << topic;
+    EXPECT_NE(page->find("<h2>"), std::string::npos) << topic;
+  }
+}
+
 TEST(DisplayText, Windows1252BytesRoundTrip) {
   std::string bytes;
   for (int c = 1; c < 256; ++c) bytes.push_back(static_cast<char>(c));
   EXPECT_EQ(FromDisplay(ToDisplay(bytes)), bytes);
   EXPECT_EQ(ToDisplay("\x80"), QString(QChar(0x20AC)));
-  EXPECT_EQ(ToDisplay("\xB0" "F"), QString::fromUtf8("\xC2\xB0" "F"));
+  EXPECT_EQ(ToDisplay("\xB0"
+                      "F"),
+            QString::fromUtf8("\xC2\xB0"
+                              "F"));
 }
 
 TEST(StripedList, RowsAlternateAndColumnsFitTheirHeadings) {

@@ -1,0 +1,182 @@
+// Start-up of the analysis program: one instance, the profile, the windows in order and the
+// view's first update.
+#include <sys/wait.h>
+
+#include <QLockFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSysInfo>
+
+#include "core/CycleDoc.h"
+#include "mainwindow/MainWindowIds.h"
+#include "tests/mainwindow/ProgramFixture.h"
+
+namespace {
+
+class Startup : public ProgramFixture {};
+
+TEST_F(Startup, OpensTheMainWindowWithANewModelOnTheCabinetChooser) {
+  Start();
+  EXPECT_EQ(App().m_pDoc, m_program->Document());
+  EXPECT_EQ(Frame().GetWindowText(), "VEMO Cabinet Loads and Cycle Analysis");
+  EXPECT_TRUE(Frame().IsWindowVisible());
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
+            "New run.  Click on image to select cabinet type");
+  EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
+  EXPECT_EQ(App().m_nHelpContext, 70);
+  EXPECT_EQ(App().m_bEnglishUnits, 1);
+  EXPECT_EQ(App().m_useRefprop, 1);
+  EXPECT_EQ(App().m_bDataLoaded, 1);
+  EXPECT_EQ(App().m_bNewRun, 1);
+  EXPECT_EQ(App().m_szProgramFolder, m_root / "program");
+  // The four status panes: the message pane, the 450-pixel file pane and two hidden ones.
+  ASSERT_EQ(Frame().m_wndStatusBar.GetCount(), 4);
+  UINT id = 1, style = 0;
+  int width = 0;
+  Frame().m_wndStatusBar.GetPaneInfo(1, id, style, width);
+  EXPECT_EQ(width, 450);
+  EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(2));
+  EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(3));
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+}
+
+TEST_F(Startup, MenuLosesTheCommandsThisBuildDoesNotOffer) {
+  Start();
+  CMenu* menu = Frame().GetMenu();
+  for (UINT gone : {32822u, 32810u, 32794u, 32813u, 32811u, 32819u}) {
+    EXPECT_EQ(menu->GetMenuState(gone, MF_BYCOMMAND), kMenuNotFound) << gone;
+  }
+  EXPECT_EQ(menu->GetSubMenu(kOptionsMenu)->GetMenuItemID(2), 32821u);
+  EXPECT_EQ(menu->GetSubMenu(kToolsMenu)->GetMenuItemCount(), 3);
+  EXPECT_TRUE(menu->GetMenuState(kReportsMenu, MF_BYPOSITION) & MF_GRAYED);
+  // Sections whose dialogs are not part of this build are greyed.
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_COMPARTMENTS));
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_CABINET_DESIGN));
+  EXPECT_TRUE(Frame().IsCommandEnabled(ID_CYCLE_DESKTOP));
+  EXPECT_TRUE(Frame().IsCommandEnabled(ID_COMPRESSOR_MAP_PROGRAM));
+}
+
+TEST_F(Startup, ASecondStartEndsQuietlyWhileTheFirstRuns) {
+  Start();
+  AnalysisProgram second(m_options);
+  EXPECT_FALSE(second.InitInstance());
+  EXPECT_EQ(second.Frame(), nullptr);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  EXPECT_TRUE(Frame().IsWindowVisible());
+  // Once the first has ended, the next start runs.
+  m_program.reset();
+  Start();
+  EXPECT_NE(m_program->Frame(), nullptr);
+}
+
+TEST_F(Startup, TheLockOfAProgramThatDiedIsTakenOver) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::filesystem::create_directories(m_options.lockFolder);
+  std::ofstream(m_options.lockFolder / "VEMO.exe.lock")
+      << child << "\n"
+      << "vemo\n"
+      << QSysInfo::machineHostName().toStdString() << "\n";
+  Start();
+  EXPECT_NE(m_program->Frame(), nullptr);
+}
+
+TEST_F(Startup, ResultsFolderIsMadeAndNamedInTheProfileWhenNoneIsSet) {
+  Start();
+  const auto folder = m_root / "home" / "VEMO Data";
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  auto profile = OpenProfile();
+  EXPECT_EQ(profile->value("directory/path").toString().toStdString(), folder.string());
+  EXPECT_EQ(profile->value("directory/selection").toInt(), 0);
+}
+
+TEST_F(Startup, ResultsFolderChosenByTheUserIsKept) {
+  {
+    auto profile = OpenProfile();
+    profile->setValue("directory/path", "/data/results");
+    profile->setValue("directory/selection", 1);
+  }
+  Start();
+  auto profile = OpenProfile();
+  EXPECT_EQ(profile->value("directory/path").toString(), QString("/data/results"));
+  EXPECT_EQ(profile->value("directory/selection").toInt(), 1);
+}
+
+TEST_F(Startup, FourRecentFilesComeFromTheProfileAndGoBackAtExit) {
+  {
+    auto profile = OpenProfile();
+    for (int n = 1; n <= 4; ++n) {
+      profile->setValue(QString("Recent File List/File%1").arg(n), QString("/m/f%1.zeb").arg(n));
+    }
+  }
+  Start();
+  EXPECT_EQ(App().GetRecentFileName(0), "/m/f1.zeb");
+  EXPECT_EQ(App().GetRecentFileName(3), "/m/f4.zeb");
+  App().ClearRecentFileList();
+  m_program->ExitInstance();
+  auto profile = OpenProfile();
+  EXPECT_EQ(profile->value("Recent File List/File1").toString(), QString("/m/f1.zeb"));
+  EXPECT_FALSE(profile->contains("Recent File List/File2"));
+}
+
+TEST_F(Startup, FileMenuListsTheRecentFilesInPlaceOfItsPlaceholder) {
+  {
+    auto profile = OpenProfile();
+    profile->setValue("Recent File List/File1", "/m/first.zeb");
+    profile->setValue("Recent File List/File2", "/m/second.zeb");
+  }
+  Start();
+  auto* window = qobject_cast<QMainWindow*>(Frame().Widget());
+  ASSERT_NE(window, nullptr);
+  QMenu* file = window->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->aboutToShow();
+  QStringList texts;
+  for (QAction* action : file->actions()) texts << action->text();
+  EXPECT_TRUE(texts.contains("&1 first.zeb"));
+  EXPECT_TRUE(texts.contains("&2 second.zeb"));
+  EXPECT_FALSE(texts.contains("Recent File"));
+  EXPECT_FALSE(texts.contains("Convert ULQ File"));
+}
+
+TEST_F(Startup, MissingMarkerFilesLeaveTheWorkAreaWhiteUntilTheHintsHaveRun) {
+  std::filesystem::remove(m_root / "program" / "zeb.cfg");
+  std::filesystem::remove(m_root / "program" / "ulq.cfg");
+  Start();
+  EXPECT_EQ(View().m_nPicture, kNoPicture);
+  ProcessPostedMessages();
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
+  EXPECT_EQ(App().m_nHelpContext, 70);
+}
+
+struct CaptionCase {
+  int captionHeight;
+  int minWidth;
+  int minHeight;
+};
+
+class StartupMinimumSize : public ProgramFixture,
+                           public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(StartupMinimumSize, FollowsTheSmallCaptionHeight) {
+  m_options.smallCaptionHeight = GetParam().captionHeight;
+  Start();
+  EXPECT_EQ(App().m_nMinTrackWidth, GetParam().minWidth);
+  EXPECT_EQ(App().m_nMinTrackHeight, GetParam().minHeight);
+  const QSize minimum = Frame().Widget()->minimumSize();
+  if (GetParam().minWidth > 0) {
+    EXPECT_EQ(minimum, QSize(GetParam().minWidth, GetParam().minHeight));
+  } else {
+    EXPECT_LT(minimum.width(), 900);
+    EXPECT_LT(minimum.height(), 610);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, StartupMinimumSize,
+                         ::testing::Values(CaptionCase{19, 900, 610}, CaptionCase{20, 0, 0}));
+
+}  // namespace
