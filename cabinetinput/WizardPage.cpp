@@ -71,14 +71,14 @@ void CWizardPage::PageOnCancelCloseEstimator() {
 }
 
 BOOL CWizardPage::PagePreTranslateF4(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F4 && IsKeyOfFocus(*msg)) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F4) {
     PostToFrame(WM_FRAME_OPEN_CONVERTER);
   }
   return CPropertyPage::PreTranslateMessage(msg);
 }
 
 BOOL CWizardPage::PagePreTranslateF4F5(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F5 && IsKeyOfFocus(*msg)) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F5) {
     PostMessage(WM_PAGE_SHOW_PICTURE);
   }
   return PagePreTranslateF4(msg);

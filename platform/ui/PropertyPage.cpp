@@ -60,13 +60,6 @@ QGroupBox* GroupBoxOf(const CWnd* control) {
 
 }  // namespace
 
-bool CPropertyPage::IsKeyOfFocus(const MSG& msg) {
-  const CWnd* target = CWnd::FromHandle(msg.hwnd);
-  if (!target || !target->Widget()) return true;
-  const QWidget* focus = target->Widget()->window()->focusWidget();
-  return !focus || CWnd::FromWidget(focus) == target;
-}
-
 std::string CPropertyPage::GetDlgItemText(int id) const {
   if (const QGroupBox* group = GroupBoxOf(GetDlgItem(id))) return FromDisplay(group->title());
   return CDialog::GetDlgItemText(id);

@@ -30,11 +30,6 @@ class CPropertyPage : public CDialog {
 
   CPropertySheet* GetSheet() const;
 
-  // A key that the focused control leaves alone rises to the page and is seen there a second
-  // time; true only for the message of the window that has the focus (or of any window when
-  // nothing has it).
-  static bool IsKeyOfFocus(const MSG& msg);
-
   // As the dialog's, and a group box's text is its title.
   std::string GetDlgItemText(int id) const;
   void SetDlgItemText(int id, const std::string& text);
