@@ -16,16 +16,6 @@
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Prompts.h"
 
-const std::array<const char*, 9> CabinetTypeName = {"Upright with Coil Housing",
-                                                    "Upright with Interior Coil",
-                                                    "Roll-in with Coil Housing",
-                                                    "Back Bar / Keg Cooler",
-                                                    "Horizontal Bottle Cooler",
-                                                    "Worktop / Undercounter",
-                                                    "Base Model",
-                                                    "Milk Cooler",
-                                                    "Over / Under Dual-Temp Model"};
-
 namespace {
 
 const char* const kMainTitle = "VEMO Cabinet Loads and Cycle Analysis";
@@ -532,20 +522,20 @@ void CCycleView::RefreshDesktop() {
   InvalidateRect(m_rcWorkArea);
 }
 
-void CCycleView::OnCabinetDesktop() {
+void CCycleView::ShowSectionDesktop(int mode, int picture) {
   m_bReportShown = 0;
-  m_nDesktopMode = kCabinetDesktop;
-  m_nPicture = m_nCabinetPicture;
+  m_nDesktopMode = mode;
+  m_nPicture = picture;
   RefreshDesktop();
   UpdateWindow();
 }
 
+void CCycleView::OnCabinetDesktop() {
+  ShowSectionDesktop(kCabinetDesktop, m_nCabinetPicture);
+}
+
 void CCycleView::OnCycleDesktop() {
-  m_bReportShown = 0;
-  m_nDesktopMode = kCycleDesktop;
-  m_nPicture = m_nCyclePicture;
-  RefreshDesktop();
-  UpdateWindow();
+  ShowSectionDesktop(kCycleDesktop, m_nCyclePicture);
 }
 
 void CCycleView::OnCabinetDesign() {
@@ -599,10 +589,13 @@ void CCycleView::OnCabinetDesign() {
 
 void CCycleView::InvalidateResults() {
   m_bResultsValid = 0;
-  if (m_pMainFrame) {
-    m_pMainFrame->GetMenu()->EnableMenuItem(kReportsMenu, MF_BYPOSITION | MF_GRAYED);
-    m_pMainFrame->DrawMenuBar();
-  }
+  GreyReportsMenu();
+}
+
+void CCycleView::GreyReportsMenu() {
+  if (!m_pMainFrame) return;
+  m_pMainFrame->GetMenu()->EnableMenuItem(kReportsMenu, MF_BYPOSITION | MF_GRAYED);
+  m_pMainFrame->DrawMenuBar();
 }
 
 void CCycleView::OnFileNew() {
@@ -650,10 +643,7 @@ void CCycleView::ResetForNewModel() {
   m_bReportShown = 0;
   m_bResultsValid = 0;
   m_bInputsChanged = 0;
-  if (m_pMainFrame) {
-    m_pMainFrame->GetMenu()->EnableMenuItem(kReportsMenu, MF_BYPOSITION | MF_GRAYED);
-    m_pMainFrame->DrawMenuBar();
-  }
+  GreyReportsMenu();
   Invalidate();
   MarkSectionReviewed(0);
 }

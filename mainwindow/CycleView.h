@@ -34,9 +34,6 @@ enum WorkAreaPicture : int {
   kNoPicture = 99,
 };
 
-// Cabinet-type names by type 1 to 9, as the captions of the pictures show them.
-extern const std::array<const char*, 9> CabinetTypeName;
-
 class CCycleView : public CView {
  public:
   static constexpr int kPanelWidth = 190;
@@ -132,6 +129,8 @@ class CCycleView : public CView {
     int checks;
   };
   void DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks, int count);
+  void ShowSectionDesktop(int mode, int picture);
+  void GreyReportsMenu();
   LRESULT OnEraseBkgnd(CDC& dc);
   void OnLButtonDown(CPoint point);
   void OnMouseMove(CPoint point);
