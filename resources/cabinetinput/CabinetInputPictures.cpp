@@ -214,11 +214,11 @@ void SideSection(QPainter& painter, const QRectF& body, int type, bool walls) {
     painter.restore();
   }
   if (walls) {
-    Label(painter, QRectF(body.left(), body.top() - 20, body.width(), 16), "Top wall", 10);
-    Label(painter, QRectF(body.left(), body.bottom() + 2, body.width(), 16), "Bottom wall", 10);
+    Label(painter, QRectF(body.center().x() - 50, body.top() - 20, 100, 16), "Top wall", 10);
+    Label(painter, QRectF(body.center().x() - 50, body.bottom() + 2, 100, 16), "Bottom wall", 10);
     Label(painter, QRectF(body.right() + 2, body.center().y() - 20, 60, 40), "Back wall", 10);
-    Label(painter, QRectF(body.left() - 62, body.center().y() - 20, 60, 40),
-          type == 5 ? "Front wall" : "Front: doors", 10);
+    Label(painter, QRectF(body.left() - 46, body.center().y() - 20, 44, 40),
+          type == 5 ? "Front wall" : "Front", 10);
   } else {
     Label(painter, QRectF(body.left() - 50, body.top() + 4, 46, 30), "Front", 10);
     Label(painter, QRectF(body.right() + 4, body.top() + 4, 46, 30), "Back", 10);
@@ -250,12 +250,13 @@ void WallDetail(QPainter& painter, const QRectF& box) {
   painter.setBrush(QColor(215, 220, 228));
   painter.drawRect(inner);
   painter.restore();
-  Label(painter, QRectF(box.left(), box.top(), box.width(), 26), "Wall detail", 12);
+  Label(painter, QRectF(box.left(), box.top() - 30, box.width(), 20), "Wall detail", 12);
   Dimension(painter, outer.topLeft(), outer.topRight(), QPointF(0, -6), "");
   Dimension(painter, inner.bottomLeft(), inner.bottomRight(), QPointF(0, 6), "");
-  Label(painter, QRectF(outer.left() - 30, outer.top() - 28, 80, 14), "thickness", 9);
-  Label(painter, QRectF(outer.left() - 20, outer.bottom() + 14, 60, 30), "Exterior material", 9);
-  Label(painter, QRectF(inner.left() - 16, inner.bottom() + 14, 50, 30), "Inner material", 9);
+  Label(painter, QRectF(outer.left() - 26, outer.bottom() + 12, 64, 44),
+        "Exterior material thickness", 9);
+  Label(painter, QRectF(inner.left() - 18, inner.bottom() + 12, 60, 44), "Inner material thickness",
+        9);
   Label(painter, QRectF(foam.left(), foam.center().y() - 20, foam.width(), 40), "Insulation", 9);
   Label(painter, QRectF(box.left() - 4, outer.top() + 4, 24, 40), "Room", 9);
   Label(painter, QRectF(inner.right() + 2, outer.top() + 4, box.right() - inner.right(), 40),
@@ -275,7 +276,7 @@ QPixmap CabinetDetails(int type, bool walls) {
       15, true);
 
   // Front view, fitted to the left area by the type's proportions.
-  const QRectF frontArea(50, 80, 220, 250);
+  const QRectF frontArea(50, 100, 220, 230);
   double fw = frontArea.width();
   double fh = fw / art.widthPerHeight;
   if (fh > frontArea.height()) {
@@ -292,13 +293,13 @@ QPixmap CabinetDetails(int type, bool walls) {
   // Side section at the same height scale.
   const double depthShare = type == 5 ? 0.55 : (art.widthPerHeight > 1 ? 0.5 : 0.75);
   const double sd = std::min(120.0, fh * depthShare / (art.widthPerHeight > 1 ? 1 : 1.3));
-  const QRectF side(370 - sd / 2, front.top(), sd, fh);
-  Label(painter, QRectF(300, 40, 150, 18), "Side section", 12);
+  const QRectF side(355 - sd / 2, front.top(), sd, fh);
+  Label(painter, QRectF(280, 40, 150, 18), "Side section", 12);
   SideSection(painter, side, type, walls);
-  Dimension(painter, side.bottomLeft(), side.bottomRight(), QPointF(0, 24),
+  Dimension(painter, side.bottomLeft(), side.bottomRight(), QPointF(0, walls ? 36 : 24),
             art.passThru ? "D *" : "D");
 
-  WallDetail(painter, QRectF(450, 70, 135, 270));
+  WallDetail(painter, QRectF(470, 70, 125, 270));
 
   QString note;
   if (walls) {

@@ -321,7 +321,13 @@ TEST_F(CabinetDesign, PictureDialogsHaveTheirCaptionsAndDrawings) {
     EXPECT_GT(ShowShellPicture(type, nullptr), 0);
   }
   EXPECT_EQ(ShowShellPicture(0, nullptr), 0);
-  for (int type = 4; type <= 8; ++type) EXPECT_EQ(ShowWallPicture(type, nullptr), 445 + type);
+  for (int type = 4; type <= 8; ++type) {
+    if (type == 7) {
+      prompts.m_modalScripts.push_back(
+          [](CDialog& dialog) { SaveScreenshot(dialog, "picture-dialog-base-walls"); });
+    }
+    EXPECT_EQ(ShowWallPicture(type, nullptr), 445 + type);
+  }
   EXPECT_EQ(ShowWallPicture(3, nullptr), 0);
 }
 
