@@ -12,6 +12,7 @@
 #include "mainwindow/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/HelpWindow.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ bool AnalysisProgram::InitInstance() {
   app.m_nMinTrackWidth = captionHeight < 20 ? 900 : 0;
   app.m_nMinTrackHeight = captionHeight < 20 ? 610 : 0;
 
+  SetHelpRequestHandler(AnalysisWinHelp);
   m_profile = OpenProfile();
   LoadRecentFiles(*m_profile, app);
 

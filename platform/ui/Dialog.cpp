@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -147,6 +148,14 @@ void CDialog::EndDialog(int result) {
   m_modalResult = result;
   m_ended = true;
   if (Widget()) Widget()->hide();
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == static_cast<WPARAM>(VK_F1) && msg->lParam == 0) {
+    RequestHelp();
+    return TRUE;
+  }
+  return CWnd::PreTranslateMessage(msg);
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -29,6 +29,8 @@ class CDialog : public CWnd {
   void EndDialog(int result);
   bool HasEnded() const { return m_ended; }
 
+  // The Help key asks for help; a dialog that overrides this passes other keys on here.
+  BOOL PreTranslateMessage(MSG* msg) override;
   virtual BOOL OnInitDialog();
   virtual void OnOK();
   virtual void OnCancel();

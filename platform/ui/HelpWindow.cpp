@@ -10,6 +10,7 @@ namespace {
 struct HelpState {
   QPointer<QTextBrowser> window;
   int lastTopic = 0;
+  std::function<void()> request;
 };
 
 HelpState& State() {
@@ -38,4 +39,12 @@ void ShowHelpTopic(int context) {
 
 int LastHelpTopic() {
   return State().lastTopic;
+}
+
+void SetHelpRequestHandler(std::function<void()> handler) {
+  State().request = std::move(handler);
+}
+
+void RequestHelp() {
+  if (State().request) State().request();
 }

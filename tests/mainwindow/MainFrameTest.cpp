@@ -115,6 +115,20 @@ TEST_F(MainFrame, HelpOpensTheCurrentContextAndNothingForMinusOne) {
   EXPECT_EQ(App().m_nHelpContext, 75);
 }
 
+TEST_F(MainFrame, HelpKeyInADialogOpensTheContextTheDialogSet) {
+  Start();
+  CDialog dialog(*ParseDialogTemplate("DIALOG 9100 0 0 100 40 \"Page\"\n"
+                                      "CONTROL edit 1001 5 5 80 12 \"\""),
+                 &Frame());
+  m_prompts.m_modalScripts.push_back([](CDialog& d) {
+    App().m_nHelpContext = 130;
+    QTest::keyClick(d.GetDlgItem(1001)->Widget(), Qt::Key_F1);
+    d.PressButton(IDCANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(LastHelpTopic(), 130);
+}
+
 // A modeless tool as the input dialogs make them: its cancel puts the help context back,
 // clears its open flag and destroys its window, after which it deletes itself.
 class ToolDialog : public CDialog {
