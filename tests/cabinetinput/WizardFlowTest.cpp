@@ -108,8 +108,8 @@ class FlowSheet : public CWizardSheet {
     return nullptr;
   }
   void OnPageAdded(int number) override {
-    GetTabControl()->SetItem(GetPageCount() - 1,
-                             new TCITEM{TCIF_TEXT, "Step " + std::to_string(number)});
+    const TCITEM item{TCIF_TEXT, "Step " + std::to_string(number)};
+    GetTabControl()->SetItem(GetPageCount() - 1, &item);
   }
 };
 
