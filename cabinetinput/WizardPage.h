@@ -43,6 +43,8 @@ class CWizardPage : public CPropertyPage {
   // itself for its picture dialog; neither key is swallowed.
   BOOL PagePreTranslateF4(MSG* msg);
   BOOL PagePreTranslateF4F5(MSG* msg);
+  // The handler of a command that a page must swallow.
+  static void EmptyMessageHandler() {}
 
   CAnalysisApp* m_pApp = nullptr;
   int m_nHelpTopic;
