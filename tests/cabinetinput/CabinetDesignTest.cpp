@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <functional>
 
 #include "SheetDriver.h"
@@ -366,6 +367,22 @@ TEST_F(CabinetDesign, EnglishCaptionsFollowTheType) {
     EXPECT_EQ(Text(sheet, 1728), "Inner mat'l condictivity (W/m-C)");
     EXPECT_EQ(Text(sheet, 1958), "Number of sliding doors (-)");
   });
+}
+
+TEST_F(CabinetDesign, ListSelectionChoosesTheTypeAndEntryZeroStoresNoType) {
+  App().m_nCabinetType = 1;
+  App().m_doorSections = 3;
+  Run([](CCabinet& sheet) {
+    auto* list = qobject_cast<QListWidget*>(sheet.m_shell.GetDlgItem(1366)->Widget());
+    list->setCurrentRow(8);
+    EXPECT_EQ(sheet.m_shell.m_type, 8);
+    EXPECT_EQ(Text(sheet, 1370), "1");
+    list->setCurrentRow(0);
+    EXPECT_EQ(sheet.m_shell.m_type, 0);
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_nCabinetType, 0);
+  EXPECT_EQ(App().m_doorSections, 1);
 }
 
 TEST_F(CabinetDesign, SheetIsCentredInTheWorkArea) {
