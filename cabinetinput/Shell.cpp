@@ -49,14 +49,8 @@ CShell::DigitRange CShell::DigitRangeOf(int type) {
 }
 
 CShell::CShell() : CWizardPage(kTemplateId, kHelpTopic) {
-  MapMessage(WM_LBUTTONDOWN, [this](WPARAM, LPARAM l) {
-    OnLButtonDown({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
-    return LRESULT{0};
-  });
-  MapMessage(WM_MOUSEMOVE, [this](WPARAM, LPARAM l) {
-    OnMouseMove({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
-    return LRESULT{0};
-  });
+  MapPointer(WM_LBUTTONDOWN, [this](CPoint point) { OnLButtonDown(point); });
+  MapPointer(WM_MOUSEMOVE, [this](CPoint point) { OnMouseMove(point); });
   MapMessage(WM_PAGE_SHOW_PICTURE, [this](WPARAM, LPARAM) {
     OnShowPicture();
     return LRESULT{0};

@@ -73,6 +73,13 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text) {
   CDialog::SetDlgItemText(id, text);
 }
 
+void CPropertyPage::MapPointer(UINT message, std::function<void(CPoint)> handler) {
+  MapMessage(message, [handler = std::move(handler)](WPARAM, LPARAM l) {
+    handler({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+    return LRESULT{0};
+  });
+}
+
 LRESULT CPropertyPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Escape on a page cancels the whole sheet, as the sheet's Cancel button does.
   if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && lParam == 0) {

@@ -36,6 +36,8 @@ class CPropertyPage : public CDialog {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Binds WM_LBUTTONDOWN or WM_MOUSEMOVE to a handler of the point in page pixels.
+  void MapPointer(UINT message, std::function<void(CPoint)> handler);
 
  private:
   friend class CPropertySheet;
