@@ -2,12 +2,15 @@
 #include <QApplication>
 
 #include "mainwindow/AnalysisStartup.h"
+#include "mainwindow/CabinetDesignCommand.h"
+#include "mainwindow/CycleView.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   AnalysisProgram program;
   // A second start ends quietly.
   if (!program.InitInstance()) return 0;
+  program.View()->SetSectionSheet(1, CabinetDesignCommand(program.View()));
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;

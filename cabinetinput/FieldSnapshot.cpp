@@ -1,0 +1,37 @@
+#include "cabinetinput/FieldSnapshot.h"
+
+#include "core/AnalysisApp.h"
+
+namespace {
+
+std::variant<std::string, int> ValueOf(const CAnalysisApp& app, const InputField& field) {
+  return std::visit([&app](auto member) -> std::variant<std::string, int> { return app.*member; },
+                    field);
+}
+
+}  // namespace
+
+FieldSnapshot::FieldSnapshot(std::vector<SnapshotField> fields) : m_fields(std::move(fields)) {}
+
+void FieldSnapshot::Take(const CAnalysisApp& app) {
+  m_values.clear();
+  for (const SnapshotField& entry : m_fields) m_values.push_back(ValueOf(app, entry.field));
+}
+
+void FieldSnapshot::Restore(CAnalysisApp& app) const {
+  for (std::size_t i = 0; i < m_values.size(); ++i) {
+    std::visit(
+        [&](auto member) {
+          using Value = std::remove_reference_t<decltype(app.*member)>;
+          app.*member = std::get<Value>(m_values[i]);
+        },
+        m_fields[i].field);
+  }
+}
+
+bool FieldSnapshot::Differs(const CAnalysisApp& app) const {
+  for (std::size_t i = 0; i < m_values.size(); ++i) {
+    if (m_fields[i].compared && ValueOf(app, m_fields[i].field) != m_values[i]) return true;
+  }
+  return false;
+}

@@ -1,0 +1,127 @@
+#include "cabinetinput/WizardSheet.h"
+
+#include "cabinetinput/WizardMessages.h"
+#include "core/AnalysisApp.h"
+#include "platform/ui/PropertyPage.h"
+
+CWizardSheet::CWizardSheet(const std::string& caption, CWnd* parent, int selectPage,
+                           WizardSheetStyle style, std::vector<SnapshotField> snapshotFields)
+    : CPropertySheet(caption, parent, selectPage),
+      m_style(style),
+      m_snapshot(std::move(snapshotFields)) {
+  MapMessage(WM_SHEET_SHOW_FINISH, [this](WPARAM w, LPARAM l) { return OnSheetShowFinish(w, l); });
+  MapMessage(WM_SHEET_DISABLE_BACK,
+             [this](WPARAM w, LPARAM l) { return OnSheetDisableBack(w, l); });
+  MapMessage(WM_SHEET_RESTORE_INPUTS, [this](WPARAM w, LPARAM l) { return OnRestoreInputs(w, l); });
+  if (m_style.pageFlow) {
+    MapMessage(WM_SHEET_ADD_PAGE, [this](WPARAM w, LPARAM) { return OnAddPage(w); });
+    MapMessage(WM_SHEET_REMOVE_PAGE, [this](WPARAM w, LPARAM) { return OnRemovePage(w); });
+    MapMessage(WM_SHEET_SHOW_NEXT, [this](WPARAM w, LPARAM l) { return OnSheetShowNext(w, l); });
+    MapMessage(WM_SHEET_ENABLE_BACK,
+               [this](WPARAM w, LPARAM l) { return OnSheetEnableBack(w, l); });
+  }
+  if (m_style.refreshTitle) {
+    MapMessage(WM_SHEET_REFRESH_TITLE, [this](WPARAM, LPARAM) { return OnRefreshTitle(); });
+  }
+  if (m_style.enableNext) {
+    MapMessage(WM_SHEET_ENABLE_NEXT,
+               [this](WPARAM w, LPARAM l) { return OnSheetEnableNext(w, l); });
+  }
+  if (m_style.activation != SheetActivation::NotHandled) {
+    MapMessage(WM_ACTIVATE, [this](WPARAM w, LPARAM) {
+      if (LOWORD(w) == WA_INACTIVE) {
+        if (m_style.activation == SheetActivation::Compare) {
+          CompareSnapshot();
+        } else {
+          m_modified = 0;
+        }
+      }
+      return LRESULT{0};
+    });
+  }
+}
+
+BOOL CWizardSheet::OnInitDialog() {
+  const BOOL result = CPropertySheet::OnInitDialog();
+  m_pApp = &App();
+  SendMessage(WM_SHEET_DISABLE_BACK);
+  SendMessage(m_style.multiPage ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+  TakeSnapshot();
+  CenterInRect(m_viewRect);
+  Invalidate();
+  if (m_style.showsSheetTitle) SetWindowText(m_pApp->m_sheetTitle);
+  return result;
+}
+
+void CWizardSheet::TakeSnapshot() {
+  m_snapshot.Take(App());
+}
+
+LRESULT CWizardSheet::OnRestoreInputs(WPARAM, LPARAM) {
+  m_snapshot.Restore(App());
+  return 0;
+}
+
+void CWizardSheet::CompareSnapshot() {
+  m_modified = m_snapshot.Differs(App()) ? 1 : 0;
+}
+
+void CWizardSheet::ShowButton(UINT id, bool show) {
+  if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CWizardSheet::EnableButton(UINT id, bool enable) {
+  if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->EnableWindow(enable);
+}
+
+LRESULT CWizardSheet::OnSheetShowFinish(WPARAM, LPARAM) {
+  ShowButton(ID_WIZNEXT, false);
+  ShowButton(ID_WIZFINISH, true);
+  return 0;
+}
+
+LRESULT CWizardSheet::OnSheetShowNext(WPARAM, LPARAM) {
+  ShowButton(ID_WIZFINISH, false);
+  ShowButton(ID_WIZNEXT, true);
+  return 0;
+}
+
+LRESULT CWizardSheet::OnSheetEnableBack(WPARAM, LPARAM) {
+  EnableButton(ID_WIZBACK, true);
+  return 0;
+}
+
+LRESULT CWizardSheet::OnSheetDisableBack(WPARAM, LPARAM) {
+  EnableButton(ID_WIZBACK, false);
+  return 0;
+}
+
+LRESULT CWizardSheet::OnSheetEnableNext(WPARAM wParam, LPARAM) {
+  EnableButton(ID_WIZNEXT, wParam != 0);
+  return 0;
+}
+
+CPropertyPage* CWizardSheet::MemberPage(int) {
+  return nullptr;
+}
+
+void CWizardSheet::OnPageAdded(int) {}
+
+LRESULT CWizardSheet::OnAddPage(WPARAM number) {
+  CPropertyPage* page = MemberPage(static_cast<int>(number));
+  if (!page) return 0;
+  AddPage(page);
+  OnPageAdded(static_cast<int>(number));
+  return 0;
+}
+
+LRESULT CWizardSheet::OnRemovePage(WPARAM number) {
+  if (CPropertyPage* page = MemberPage(static_cast<int>(number))) RemovePage(page);
+  return 0;
+}
+
+LRESULT CWizardSheet::OnRefreshTitle() {
+  m_pApp = &App();
+  SetWindowText(m_pApp->m_sheetTitle);
+  return 0;
+}
