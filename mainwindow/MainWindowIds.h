@@ -1,6 +1,7 @@
 // Private window messages of the frame and the view, and the command ids of the main menu.
 #pragma once
 
+#include "cabinetinput/WizardMessages.h"
 #include "platform/ui/WinTypes.h"
 
 // Messages to the view.
@@ -9,12 +10,10 @@ constexpr UINT WM_VIEW_REFRESH_REPORT = WM_USER + 0x12;
 constexpr UINT WM_VIEW_SHOW_FIRST_RUN_HINTS = WM_USER + 0x13;
 constexpr UINT WM_VIEW_SHOW_TEMPLATE_HINT = WM_USER + 0x25;
 
-// Messages to the frame.
+// Messages to the frame; the input pages post the converter and flange-estimator ones too
+// (cabinetinput/WizardMessages.h).
 constexpr UINT WM_FRAME_RUN_MAP_UTILITY = WM_USER + 0x15;
-constexpr UINT WM_FRAME_OPEN_CONVERTER = WM_USER + 0x1A;
-constexpr UINT WM_FRAME_CLOSE_CONVERTER = WM_USER + 0x1B;
 constexpr UINT WM_FRAME_OPEN_FLANGE_ESTIMATOR = WM_USER + 0x1C;
-constexpr UINT WM_FRAME_CLOSE_FLANGE_ESTIMATOR = WM_USER + 0x1D;
 constexpr UINT WM_FRAME_OPEN_GASKET_ESTIMATOR = WM_USER + 0x20;
 constexpr UINT WM_FRAME_OPEN_EXCEL_OUTPUT = WM_USER + 0x24;
 constexpr UINT WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR = WM_USER + 0x26;
