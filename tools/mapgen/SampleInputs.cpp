@@ -1,6 +1,7 @@
 // Writes one sample input file per cabinet type: the File New model with the cabinet type,
 // its refrigerator category and cycle, and the sample compressor maps chosen, so that a user
-// can open it and run at once.
+// can open it and run at once. The File New doors fit the upright cabinets only; the other
+// types get doors that fit their cabinet (see data/Samples/README.txt).
 //
 //   sampleinputs <output folder>
 #include <cstdio>
@@ -29,6 +30,33 @@ const char* const kFileNames[9] = {
     "Over under dual-temp model.zeb",
 };
 
+// Door sizes (in) that pass the door checks in the File New cabinet, 62.25 in high and 26 in
+// wide with 6.03 in top and 5.08 in bottom walls, of the types whose File New doors do not.
+void FitDoors(CAnalysisApp& app, int type) {
+  switch (type) {
+    case 4:  // 15 in beside the compressor compartment; front and back doors, below the top wall
+      app.m_frontDoorWidth = app.m_backDoorWidth = "14.00";
+      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
+      break;
+    case 5:  // the sliding doors' frame covers the 4.76 in side walls
+      app.m_doorFrameWidth = "5.0";
+      break;
+    case 6:  // below the top wall
+      app.m_frontDoorHeight = "55.0";
+      break;
+    case 7:  // 15 in beside the compressor compartment, below the top wall
+      app.m_frontDoorWidth = "14.00";
+      app.m_frontDoorHeight = "55.0";
+      break;
+    case 9:  // the separating wall lies 40 in below the top: 40 in doors above, 20 in below
+      app.m_upperFrontDoorHeight = app.m_upperBackDoorHeight = "40.0";
+      app.m_frontDoorHeight = app.m_backDoorHeight = "20.0";
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +73,7 @@ int main(int argc, char** argv) {
     app.m_cycleType = type == 9 ? 1 : 0;
     app.m_mapFile = kLowerMap;
     app.m_mapChosen = 1;
+    FitDoors(app, type);
     if (type == 9) {
       app.m_mapFileFF = kUpperMap;
       app.m_mapChosenFF = 1;
