@@ -33,10 +33,6 @@ TEST_P(OpenAndRun, PassesTheChecksAndConverges) {
   SampleRun run(type);
   ASSERT_TRUE(run.readOk);
   if (fluidLibrary) SampleRun::UseFluidLibrary();
-  if (fluidLibrary && type == 5) {
-    GTEST_SKIP() << "known fault: the bottle cooler's outer loop swings between two evaporating "
-                    "temperatures 0.09 K apart on the fluid library and never meets its tolerance";
-  }
 
   PrepareModel(run.doc, run.loads, type);
   const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);

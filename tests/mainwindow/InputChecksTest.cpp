@@ -32,9 +32,8 @@ class InputChecksTest : public ::testing::Test {
   CCabinetLoads loads;
 };
 
-TEST_F(InputChecksTest, SamplesWithFittingDoorsPassEveryCheck) {
-  // The door geometry of the other types' samples fails the door checks as the samples stand.
-  for (int type : {1, 2, 3, 8}) {
+TEST_F(InputChecksTest, EverySamplePassesEveryCheck) {
+  for (int type = 1; type <= 9; ++type) {
     Open(type);
     const InputCheckOutcome outcome = Check();
     EXPECT_FALSE(outcome.Failed()) << "type " << type << " code " << outcome.code;

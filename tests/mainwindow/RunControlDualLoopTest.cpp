@@ -12,28 +12,16 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// The over / under sample with doors that fit its 62.25 in cabinet: a 30 in door above and
-// below a separating wall 30 in from the top.
-void FitDualTempDoors() {
-  CAnalysisApp& a = App();
-  a.m_topDistance = "30";
-  for (std::string* height : {&a.m_frontDoorHeight, &a.m_upperFrontDoorHeight, &a.m_backDoorHeight,
-                              &a.m_upperBackDoorHeight}) {
-    *height = "30";
-  }
-}
-
 }  // namespace
 
 TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
   ASSERT_TRUE(OpenSample(9));
-  FitDualTempDoors();
   BeginSimulation();
   const RunOutcome& outcome = Run().m_lastOutcome;
   ASSERT_EQ(outcome.stopCode, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
   EXPECT_EQ(View()->m_bResultsValid, 1);
   EXPECT_EQ(View()->m_nDesktopMode, kReportsDesktop);
-  if (App().m_bNoSolution) GTEST_SKIP() << "the sample's loops found no solution";
+  ASSERT_EQ(App().m_bNoSolution, 0);
 
   const auto print = [&](int kind) {
     Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));

@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     app.m_nCabinetType = type;
     app.m_refrigCategory = type == 9 ? 1 : type == 5 ? 3 : 2;
     app.m_cycleType = type == 9 ? 1 : 0;
-    app.m_mapFile = kLowerMap;
+    // The bottle cooler's small load: with the larger compressor its outer loop swings between
+    // two evaporating temperatures on the fluid library instead of converging.
+    app.m_mapFile = type == 5 ? kUpperMap : kLowerMap;
     app.m_mapChosen = 1;
     FitDoors(app, type);
     if (type == 9) {
