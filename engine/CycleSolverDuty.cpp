@@ -1,6 +1,7 @@
 // The compressor duty cycle at the end of an outer pass.
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "engine/CoilStepCommon.h"
 #include "engine/CycleSolver.h"
 
 namespace {
@@ -50,8 +51,10 @@ void CCycleSolver::UpdateAfterPass(int loop) {
   duty = DutyOf(load, capacity);
 
   if (m_countOffCycleHeat) {
-    const double pulsed = loop ? doc.m_evapFanPulsedPowerFF * 3.6 / doc.m_currentEvapFanEfficiencyFF
-                               : doc.m_evapFanPulsedPower * 3.6 / doc.m_currentEvapFanEfficiency;
+    // The same fan-efficiency rule as the coil's fan heat: 0 (never set, e.g. a cold wall) is 1.
+    const double pulsed =
+        3.6 * (loop ? FanHeat(doc.m_evapFanPulsedPowerFF, doc.m_currentEvapFanEfficiencyFF)
+                    : FanHeat(doc.m_evapFanPulsedPower, doc.m_currentEvapFanEfficiency));
     const double fraction = loop ? doc.m_evapFanPulsedFractionFF : doc.m_evapFanPulsedFraction;
     capacity += fan;
     load += fan * duty + (1.0 - duty) * pulsed * fraction;

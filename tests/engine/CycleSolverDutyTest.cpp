@@ -67,6 +67,21 @@ TEST_F(DutyCycle, OffCycleFanHeatEntersTheLoadAndIsKeptPerSection) {
   EXPECT_NEAR(solver.m_offCycleEnergy[0], (1 - d) * 9.0 * 0.024, 1e-12);
 }
 
+TEST_F(DutyCycle, OffCycleFanWithoutAnEfficiencyCountsItsPowerAsHeat) {
+  Capacity(1000);
+  solver.m_evapFanHeat = 20;
+  solver.m_loadTotal = 480;
+  solver.m_countOffCycleHeat = 1;
+  doc.m_evapFanPulsedPower = 9;
+  doc.m_currentEvapFanEfficiency = 0;
+  doc.m_evapFanPulsedFraction = 0.5;
+  solver.UpdateAfterPass(0);
+  const double d1 = 480.0 / 980.0;
+  const double d = (480.0 + 20.0 * d1 + (1 - d1) * 4.5) / 1000.0;
+  EXPECT_NEAR(solver.m_dutyCycle, d, 1e-12);
+  EXPECT_NEAR(solver.m_offCycleHeat[0], (1 - d) * 4.5, 1e-12);
+}
+
 TEST_F(DutyCycle, UpperLoopOfTheDualCycleUsesTheUpperLoad) {
   doc.m_cycleConfig = 1;
   Capacity(800);
