@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "HelmholtzSums.h"
+
 namespace fluidlib {
 
 double Ancillary::operator()(double T) const {
@@ -60,8 +62,7 @@ void MultiparameterFluid::AddReferenceOffsets(double c1, double c2) {
 }
 
 HelmholtzDerivatives MultiparameterFluid::Residual(double tau, double delta) const {
-  // Sums of u, u*fd, ... with the 1/delta and 1/tau factors taken out once at the end.
-  double a = 0, ad = 0, add = 0, at = 0, att = 0, adt = 0;
+  HelmholtzSums sums;
   const double lnTau = std::log(tau), lnDelta = std::log(delta);
   // delta^l and exp(-delta^l) for each l used, computed once.
   std::array<double, 9> deltaL{}, expDeltaL{};
@@ -95,12 +96,7 @@ HelmholtzDerivatives MultiparameterFluid::Residual(double tau, double delta) con
       dm -= term.m * tPowM;
       dmCurv = term.m * term.m * tPowM;
     }
-    a += u;
-    ad += u * dl;
-    add += u * (dl * (dl - 1) - dlCurv);
-    at += u * dm;
-    att += u * (dm * (dm - 1) - dmCurv);
-    adt += u * dl * dm;
+    sums.AddTerm(u, dl, dlCurv, dm, dmCurv);
   }
   for (const GaussianTerm& term : gaussian_) {
     const double dd = delta - term.epsilon, dt = tau - term.gamma;
@@ -109,20 +105,14 @@ HelmholtzDerivatives MultiparameterFluid::Residual(double tau, double delta) con
     // Logarithmic derivatives, already multiplied by delta resp. tau.
     const double fd = term.d - 2 * term.eta * dd * delta;
     const double ft = term.t - 2 * term.beta * dt * tau;
-    a += u;
-    ad += u * fd;
-    add += u * (fd * fd - term.d - 2 * term.eta * delta * delta);
-    at += u * ft;
-    att += u * (ft * ft - term.t - 2 * term.beta * tau * tau);
-    adt += u * fd * ft;
+    sums.a += u;
+    sums.ad += u * fd;
+    sums.add += u * (fd * fd - term.d - 2 * term.eta * delta * delta);
+    sums.at += u * ft;
+    sums.att += u * (ft * ft - term.t - 2 * term.beta * tau * tau);
+    sums.adt += u * fd * ft;
   }
-  HelmholtzDerivatives r;
-  r.a = a;
-  r.a_d = ad / delta;
-  r.a_dd = add / (delta * delta);
-  r.a_t = at / tau;
-  r.a_tt = att / (tau * tau);
-  r.a_dt = adt / (delta * tau);
+  HelmholtzDerivatives r = sums.Scaled(tau, delta);
   if (!nonAnalytic_.empty()) AddNonAnalytic(tau, delta, r);
   return r;
 }
