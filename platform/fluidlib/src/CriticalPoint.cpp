@@ -39,7 +39,8 @@ Error LocateCriticalPoint(MultiparameterFluid& fluid) {
       break;
     T += dT;
     D += dD;
-    if (std::abs(dT) <= 1e-10 * T && std::abs(dD) <= 1e-8 * D) {
+    // Nested finite differences leave noise near 1e-10; a microkelvin is far below any use.
+    if (std::abs(dT) <= 1e-9 * T && std::abs(dD) <= 1e-7 * D) {
       fluid.SetCriticalPoint(T, PressureAt(fluid, T, D).p, D);
       return {};
     }
