@@ -62,17 +62,25 @@ CMainFrame::CMainFrame(FrameEnvironment environment) : m_environment(std::move(e
   MapCommand(ID_HELP, [] { AnalysisWinHelp(); });
 
   MapMessage(WM_FRAME_RUN_MAP_UTILITY, [this](WPARAM, LPARAM l) { return OnRunMapUtility(l); });
-  const auto open = [this](UINT message, ModelessTool tool) {
+  static constexpr std::pair<UINT, ModelessTool> kOpenMessages[] = {
+      {WM_FRAME_OPEN_CONVERTER, ModelessTool::Converter},
+      {WM_FRAME_OPEN_FLANGE_ESTIMATOR, ModelessTool::FlangeEstimator},
+      {WM_FRAME_OPEN_GASKET_ESTIMATOR, ModelessTool::GasketEstimator},
+      {WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR, ModelessTool::AntiSweatEstimator},
+      {WM_FRAME_OPEN_BREAKER_ESTIMATOR, ModelessTool::BreakerEstimator}};
+  for (const auto& [message, tool] : kOpenMessages) {
     MapMessage(message, [this, tool](WPARAM, LPARAM) {
       OnOpenTool(tool);
       return LRESULT{0};
     });
-  };
-  open(WM_FRAME_OPEN_CONVERTER, ModelessTool::Converter);
-  open(WM_FRAME_OPEN_FLANGE_ESTIMATOR, ModelessTool::FlangeEstimator);
-  open(WM_FRAME_OPEN_GASKET_ESTIMATOR, ModelessTool::GasketEstimator);
-  open(WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR, ModelessTool::AntiSweatEstimator);
-  open(WM_FRAME_OPEN_BREAKER_ESTIMATOR, ModelessTool::BreakerEstimator);
+  }
+  // Pages grey the keys of the tools the program does not have.
+  MapMessage(WM_FRAME_HAS_ESTIMATOR, [this](WPARAM openMessage, LPARAM) {
+    for (const auto& [message, tool] : kOpenMessages) {
+      if (message == openMessage) return LRESULT{m_toolMakers.count(tool) != 0 ? 1 : 0};
+    }
+    return LRESULT{0};
+  });
   MapMessage(WM_FRAME_CLOSE_CONVERTER, [this](WPARAM, LPARAM) {
     OnCloseTool(ModelessTool::Converter);
     return LRESULT{0};

@@ -1,6 +1,7 @@
 // Private window messages of the frame and the view, and the command ids of the main menu.
 #pragma once
 
+#include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/WizardMessages.h"
 #include "platform/ui/WinTypes.h"
 
@@ -10,14 +11,10 @@ constexpr UINT WM_VIEW_REFRESH_REPORT = WM_USER + 0x12;
 constexpr UINT WM_VIEW_SHOW_FIRST_RUN_HINTS = WM_USER + 0x13;
 constexpr UINT WM_VIEW_SHOW_TEMPLATE_HINT = WM_USER + 0x25;
 
-// Messages to the frame; the input pages post the converter and flange-estimator ones too
-// (cabinetinput/WizardMessages.h).
+// Messages to the frame; the input pages post the converter and estimator ones too
+// (cabinetinput/WizardMessages.h, cabinetinput/EstimatorMessages.h).
 constexpr UINT WM_FRAME_RUN_MAP_UTILITY = WM_USER + 0x15;
-constexpr UINT WM_FRAME_OPEN_FLANGE_ESTIMATOR = WM_USER + 0x1C;
-constexpr UINT WM_FRAME_OPEN_GASKET_ESTIMATOR = WM_USER + 0x20;
 constexpr UINT WM_FRAME_OPEN_EXCEL_OUTPUT = WM_USER + 0x24;
-constexpr UINT WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR = WM_USER + 0x26;
-constexpr UINT WM_FRAME_OPEN_BREAKER_ESTIMATOR = WM_USER + 0x28;
 
 // Commands of the main menu.
 constexpr UINT ID_EVAPORATOR = 32771;
