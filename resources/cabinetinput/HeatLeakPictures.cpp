@@ -82,7 +82,7 @@ QPixmap EdgeSection(const EdgeArt& art) {
   CaptionIn(painter, QRectF(liner + 4, face - 6, 108, 16), art.seal, 10, !art.breakerMarked,
             sealColor);
   CaptionIn(painter, QRectF(60, face + 42, 140, 16), art.closure, 10, false);
-  CaptionIn(painter, QRectF(40, face + 60, 180, 20), "Thermal break at the cabinet opening", 10,
+  CaptionIn(painter, QRectF(4, face + 58, 247, 18), "Thermal break at the cabinet opening", 10,
             art.breakerMarked, breakerColor);
   return pixmap;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/WizardMessages.h"
 
 RecordingFrame::RecordingFrame() {
   CreateFromWidget(new WindowWidget, nullptr);
   for (const UINT message :
-       {WM_FRAME_OPEN_CONVERTER, WM_FRAME_CLOSE_CONVERTER, WM_FRAME_CLOSE_FLANGE_ESTIMATOR}) {
+       {WM_FRAME_OPEN_CONVERTER, WM_FRAME_CLOSE_CONVERTER, WM_FRAME_CLOSE_FLANGE_ESTIMATOR,
+        WM_FRAME_OPEN_FLANGE_ESTIMATOR, WM_FRAME_OPEN_GASKET_ESTIMATOR,
+        WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR, WM_FRAME_OPEN_BREAKER_ESTIMATOR}) {
     MapMessage(message, [this, message](WPARAM, LPARAM) {
       m_posted.push_back(message);
       return LRESULT{0};
