@@ -7,6 +7,7 @@
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
+#include "platform/ui/ResourceFiles.h"
 
 namespace {
 
@@ -188,6 +189,19 @@ TEST_F(TemperaturesAccessories, ElectricDefrostEnablesItsParametersAndAStoredTwo
   });
   EXPECT_EQ(outcome.modified, 0);
   EXPECT_EQ(App().m_manualDefrost, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeatSectionHelp, EveryTopicOfTheseSectionsHasItsPage) {
+  // The view's section topics, then those of the pages.
+  for (int topic : {210, 220, 230, 240, 250, 200}) {
+    const auto page = ReadResourceFile("help/" + std::to_string(topic) + ".html");
+    ASSERT_TRUE(page) << topic;
+    EXPECT_NE(page->find("<h2>"), std::string::npos) << topic;
+  }
 }
 
 }  // namespace
