@@ -1,5 +1,6 @@
 #include "cabinetinput/ControlsHeat.h"
 
+#include "cabinetinput/PageFields.h"
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
@@ -14,11 +15,7 @@ constexpr int kOnTimeEdit = 1422;
 constexpr int kPowerEdit = 1423;
 
 // The eleven edits with their texts, in the order of the page and of the application object.
-struct EditField {
-  int id;
-  std::string CControlsHeat::*member;
-  std::string CAnalysisApp::*field;
-};
+using EditField = PageField<CControlsHeat, std::string>;
 constexpr EditField kEditFields[] = {
     {kIntervalEdit, &CControlsHeat::m_defrostInterval, &CAnalysisApp::m_defrostInterval},
     {kOnTimeEdit, &CControlsHeat::m_defrostHeaterOnTime, &CAnalysisApp::m_defrostHeaterOnTime},
@@ -42,10 +39,7 @@ CControlsHeat::CControlsHeat() : CWizardPage(kTemplateId, kHelpTopic) {
 
 void CControlsHeat::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
-  for (std::size_t i = 0; i < std::size(kEditFields); ++i) {
-    DDX_Control(pDX, kEditFields[i].id, m_edits[i]);
-    DDX_Text(pDX, kEditFields[i].id, this->*kEditFields[i].member);
-  }
+  ExchangeFields(pDX, *this, kEditFields, m_edits);
   DDX_Radio(pDX, kManualRadio, m_defrostType);
   DDX_Check(pDX, kRunTimeCheck, m_defrostOnRunTime);
 }
@@ -57,7 +51,7 @@ BOOL CControlsHeat::PreTranslateMessage(MSG* msg) {
 BOOL CControlsHeat::OnInitDialog() {
   CWizardPage::OnInitDialog();
   const CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) this->*entry.member = app.*entry.field;
+  LoadFields(*this, app, kEditFields);
   m_defrostType = app.m_manualDefrost;
   m_defrostOnRunTime = app.m_defrostOnRunTime;
   UpdateControls();
@@ -111,7 +105,7 @@ void CControlsHeat::OnCancel() {
 BOOL CControlsHeat::OnWizardFinish() {
   if (!UpdateData(true)) return FALSE;
   CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) app.*entry.field = this->*entry.member;
+  StoreFields(*this, app, kEditFields);
   app.m_manualDefrost = m_defrostType;
   app.m_defrostOnRunTime = m_defrostOnRunTime;
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);

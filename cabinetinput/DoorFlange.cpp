@@ -1,6 +1,7 @@
 #include "cabinetinput/DoorFlange.h"
 
 #include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/PageFields.h"
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
@@ -16,12 +17,7 @@ constexpr int kGasketUpperEdit = 2074;
 constexpr int kLowerColumn = 2076;
 constexpr int kUpperColumn = 2077;
 
-struct EditField {
-  int id;
-  std::string CDoorFlange::*member;
-  std::string CAnalysisApp::*field;
-};
-constexpr EditField kEditFields[] = {
+constexpr PageField<CDoorFlange, std::string> kEditFields[] = {
     {kBreakerEdit, &CDoorFlange::m_breakerHeatLeak, &CAnalysisApp::m_breakerHeatLower},
     {kBreakerUpperEdit, &CDoorFlange::m_breakerHeatLeakUpper, &CAnalysisApp::m_breakerHeatUpper},
     {kGasketEdit, &CDoorFlange::m_gasketHeatLeak, &CAnalysisApp::m_gasketHeatLower},
@@ -40,10 +36,7 @@ CDoorFlange::CDoorFlange() : CEstimatorPage(kTemplateId, kHelpTopic) {
 
 void CDoorFlange::DoDataExchange(CDataExchange* pDX) {
   CEstimatorPage::DoDataExchange(pDX);
-  for (std::size_t i = 0; i < std::size(kEditFields); ++i) {
-    DDX_Control(pDX, kEditFields[i].id, m_edits[i]);
-    DDX_Text(pDX, kEditFields[i].id, this->*kEditFields[i].member);
-  }
+  ExchangeFields(pDX, *this, kEditFields, m_edits);
 }
 
 UINT CDoorFlange::BreakerEstimatorMessage() const {
@@ -66,7 +59,7 @@ BOOL CDoorFlange::PreTranslateMessage(MSG* msg) {
 BOOL CDoorFlange::OnInitDialog() {
   CEstimatorPage::OnInitDialog();
   const CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) this->*entry.member = app.*entry.field;
+  LoadFields(*this, app, kEditFields);
   UpdateData(false);
   m_nF5State = 0;
   SetupControls();
@@ -133,8 +126,7 @@ LRESULT CDoorFlange::OnUseGasketResult() {
 }
 
 void CDoorFlange::StoreToApp() {
-  CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) app.*entry.field = this->*entry.member;
+  StoreFields(*this, *m_pApp, kEditFields);
 }
 
 void CDoorFlange::OnCancel() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/PageFields.h"
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
@@ -17,14 +18,9 @@ constexpr int kFrontCheck = 1961;
 constexpr int kBackCheck = 1962;
 constexpr int kCycledCheck = 2134;
 
-struct EditField {
-  int id;
-  std::string CLiquidline::*member;
-  std::string CAnalysisApp::*field;
-};
 // The grid: electric, vapor, front and back columns; energy, fraction, upper energy and upper
 // fraction rows.
-constexpr EditField kEditFields[] = {
+constexpr PageField<CLiquidline, std::string> kEditFields[] = {
     {1384, &CLiquidline::m_asElectricEnergy, &CAnalysisApp::m_antiSweatLowerRate},
     {1385, &CLiquidline::m_asElectricFraction, &CAnalysisApp::m_antiSweatLowerFraction},
     {1386, &CLiquidline::m_asElectricEnergyUpper, &CAnalysisApp::m_antiSweatUpperRate},
@@ -43,12 +39,7 @@ constexpr EditField kEditFields[] = {
     {1968, &CLiquidline::m_asBackFractionUpper, &CAnalysisApp::m_antiSweatUpperBackFraction},
 };
 
-struct CheckField {
-  int id;
-  int CLiquidline::*member;
-  int CAnalysisApp::*field;
-};
-constexpr CheckField kCheckFields[] = {
+constexpr PageField<CLiquidline, int> kCheckFields[] = {
     {kElectricCheck, &CLiquidline::m_bAntiSweatElectric, &CAnalysisApp::m_antiSweatUseSource1},
     {kVaporCheck, &CLiquidline::m_bAntiSweatVapor, &CAnalysisApp::m_antiSweatUseSource2},
     {kFrontCheck, &CLiquidline::m_bAsDoorFront, &CAnalysisApp::m_antiSweatUseSource4},
@@ -77,18 +68,15 @@ CLiquidline::CLiquidline() : CEstimatorPage(kTemplateId, kHelpTopic) {
 
 void CLiquidline::DoDataExchange(CDataExchange* pDX) {
   CEstimatorPage::DoDataExchange(pDX);
-  for (std::size_t i = 0; i < std::size(kEditFields); ++i) {
-    DDX_Control(pDX, kEditFields[i].id, m_edits[i]);
-    DDX_Text(pDX, kEditFields[i].id, this->*kEditFields[i].member);
-  }
-  for (const CheckField& entry : kCheckFields) DDX_Check(pDX, entry.id, this->*entry.member);
+  ExchangeFields(pDX, *this, kEditFields, m_edits);
+  ExchangeFields(pDX, *this, kCheckFields);
 }
 
 BOOL CLiquidline::OnInitDialog() {
   CEstimatorPage::OnInitDialog();
   const CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) this->*entry.member = app.*entry.field;
-  for (const CheckField& entry : kCheckFields) this->*entry.member = app.*entry.field;
+  LoadFields(*this, app, kEditFields);
+  LoadFields(*this, app, kCheckFields);
   for (std::size_t i = 0; i < std::size(kUnshownFields); ++i) m_unshown[i] = app.*kUnshownFields[i];
   UpdateData(false);
   UpdateControls();
@@ -285,8 +273,8 @@ void CLiquidline::OnCancel() {
 BOOL CLiquidline::OnWizardFinish() {
   if (!UpdateData(true)) return FALSE;
   CAnalysisApp& app = *m_pApp;
-  for (const EditField& entry : kEditFields) app.*entry.field = this->*entry.member;
-  for (const CheckField& entry : kCheckFields) app.*entry.field = this->*entry.member;
+  StoreFields(*this, app, kEditFields);
+  StoreFields(*this, app, kCheckFields);
   for (std::size_t i = 0; i < std::size(kUnshownFields); ++i) app.*kUnshownFields[i] = m_unshown[i];
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   PostToFrame(WM_FRAME_CLOSE_FLANGE_ESTIMATOR);
