@@ -55,7 +55,9 @@ QPixmap TemperaturePicture(const TemperatureArt& art) {
                        size.width(), size.height());
   painter.drawPixmap(cabinet, large, source);
 
-  Callout(painter, QRectF(4, 4, 70, 18), "Room air", QPointF(cabinet.left() - 10, 40), kHot);
+  // The room air is taken beside the cabinet, clear of its walls.
+  Callout(painter, QRectF(4, 4, 70, 18), "Room air",
+          QPointF(cabinet.left() - 14, cabinet.top() + size.height() * 0.4), kHot);
   // Every type drawn keeps its machine below the storage space.
   const QPointF machine(cabinet.right() - size.width() * 0.2, cabinet.bottom() - 6);
   Callout(painter, QRectF(130, 176, 106, 18), "Compressor", machine, QColor(90, 90, 90));
