@@ -170,6 +170,7 @@ TEST_F(EvaporatorSheets, ChestForwardBackAndCancelRestoresEveryChoice) {
     EXPECT_FALSE(IsShown(page, 2282)) << "pulse rows only while the fan cycles";
     page.PressButton(2003);
     EXPECT_TRUE(IsShown(page, 2287));
+    SaveScreenshot(sheet, "evaporator-bottle-cooler");
     page.PressButton(2003);
     EXPECT_FALSE(IsShown(page, 2287));
     EXPECT_FALSE(IsShown(page, 2282));
@@ -179,7 +180,6 @@ TEST_F(EvaporatorSheets, ChestForwardBackAndCancelRestoresEveryChoice) {
     EXPECT_TRUE(IsChecked(page, 1735));
     page.PressButton(1732);
     EXPECT_TRUE(page.GetDlgItem(1733)->IsWindowEnabled());
-    SaveScreenshot(sheet, "evaporator-bottle-cooler");
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(App().m_chestFinType, 2);
     EXPECT_EQ(App().m_evapFinType, 2);
