@@ -89,14 +89,18 @@ QPixmap EvaporatorCoil() {
   return pixmap;
 }
 
+// An insulated cabinet cut open; gives the inside of its liner.
+QRectF CabinetInSection(QPainter& painter, const QRectF& outer) {
+  constexpr double kWall = 12;
+  InsulatedWalls(painter, outer, kWall);
+  return outer.adjusted(kWall, kWall, -kWall, -kWall);
+}
+
 QPixmap MilkCooler(bool coldWall) {
   QPixmap pixmap = BlankCanvas(kWidth, kHeight);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer(40, 14, 190, 130);
-  const double wall = 12;
-  InsulatedWalls(painter, outer, wall);
-  const QRectF inside = outer.adjusted(wall, wall, -wall, -wall);
+  const QRectF inside = CabinetInSection(painter, QRectF(40, 14, 190, 130));
   // Milk crates on the floor.
   painter.setPen(QPen(kLine, 1));
   painter.setBrush(QColor(245, 245, 235));
@@ -131,10 +135,7 @@ QPixmap FreezerBox() {
   QPixmap pixmap = BlankCanvas(kWidth, kHeight);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer(50, 10, 170, 140);
-  const double wall = 12;
-  InsulatedWalls(painter, outer, wall);
-  const QRectF inside = outer.adjusted(wall, wall, -wall, -wall);
+  const QRectF inside = CabinetInSection(painter, QRectF(50, 10, 170, 140));
   const QRectF box(inside.left() + 10, inside.top() + 8, inside.width() - 20, 42);
   painter.setPen(QPen(kLine, 1.6));
   painter.setBrush(QColor(225, 235, 250));

@@ -8,6 +8,7 @@
 
 #include "GeometryStandIns.h"
 #include "SheetDriver.h"
+#include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "platform/ui/Prompts.h"
 #include "systeminput/EvaporatorSheets.h"
@@ -22,28 +23,22 @@ struct RunResult {
   double evaporatingK;
 };
 
-class EvaporatorRun : public ::testing::Test {
+class EvaporatorRun : public SheetFixture {
  protected:
   // Opens the sample, lets the user type on the design page and finish, then runs.
   RunResult EditAndRun(const std::function<void(CChestDef&)>& typing) {
     SampleRun run(5);
     EXPECT_TRUE(run.readOk);
-    prompts.m_modalScripts.push_back([typing](CDialog& dialog) {
-      auto& sheet = dynamic_cast<ChestSheet&>(dialog);
+    const WizardOutcome sheet = Run<ChestSheet>([typing](ChestSheet& sheet) {
       typing(sheet.m_chestDef);
       for (int k = 0; k < 2; ++k) PressAndSettle(sheet, ID_WIZNEXT);
       PressAndSettle(sheet, ID_WIZFINISH);
     });
-    const WizardOutcome sheet =
-        RunWizardSheet<ChestSheet>("Evaporator", &windows.view, windows.workArea);
     EXPECT_EQ(sheet.result, ID_WIZFINISH);
     const RunOutcome outcome = run.Run();
     EXPECT_TRUE(outcome.Succeeded()) << RunStopMessage(outcome.stopCode);
     return {outcome, run.solver.m_tEvap};
   }
-
-  ScriptedPrompts prompts;
-  WizardTestWindows windows;
 };
 
 TEST_F(EvaporatorRun, SuperheatAndFanPowerMoveTheResultsTheWayPhysicsSays) {

@@ -8,6 +8,7 @@
 
 #include "GeometryStandIns.h"
 #include "SheetDriver.h"
+#include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
@@ -20,22 +21,8 @@ using EvaporatorSheet = SheetWithStandIns<CEvaporator>;
 using ChestSheet = SheetWithStandIns<CChest>;
 using MilkSheet = SheetWithStandIns<CMilkEvap>;
 
-class EvaporatorSheets : public ::testing::Test {
+class EvaporatorSheets : public SheetFixture {
  protected:
-  void SetUp() override { OnFileNew(App(), true); }
-
-  template <typename Sheet>
-  WizardOutcome Run(const std::function<void(Sheet&)>& script) {
-    prompts.m_modalScripts.push_back([script](CDialog& dialog) {
-      script(dynamic_cast<Sheet&>(dialog));
-      ProcessPostedMessages();
-    });
-    const WizardOutcome outcome = RunWizardSheet<Sheet>("Evaporator", &windows.view,
-                                                        windows.workArea);
-    ProcessPostedMessages();
-    return outcome;
-  }
-
   // The titles of the pages after the first (which keeps its template's caption) on the
   // sheet's path, in order.
   static std::vector<std::string> Titles(CPropertySheet& sheet) {
@@ -48,9 +35,6 @@ class EvaporatorSheets : public ::testing::Test {
   static bool BackEnabled(CPropertySheet& sheet) {
     return sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled();
   }
-
-  ScriptedPrompts prompts;
-  WizardTestWindows windows;
 };
 
 // Over / under, dual loop: plain fins below, a specified air side above.

@@ -4,6 +4,7 @@
 
 #include "GeometryStandIns.h"
 #include "SheetDriver.h"
+#include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
@@ -21,25 +22,7 @@ class IceBoxSheet : public CWizardSheet {
   CIceBox m_iceBox;
 };
 
-class TubingPages : public ::testing::Test {
- protected:
-  void SetUp() override { OnFileNew(App(), true); }
-
-  template <typename Sheet>
-  WizardOutcome Run(const std::function<void(Sheet&)>& script) {
-    prompts.m_modalScripts.push_back([script](CDialog& dialog) {
-      script(dynamic_cast<Sheet&>(dialog));
-      ProcessPostedMessages();
-    });
-    const WizardOutcome outcome =
-        RunWizardSheet<Sheet>("Evaporator", &windows.view, windows.workArea);
-    ProcessPostedMessages();
-    return outcome;
-  }
-
-  ScriptedPrompts prompts;
-  WizardTestWindows windows;
-};
+using TubingPages = SheetFixture;
 
 TEST_F(TubingPages, ChestFreezerEndsTheBottleCoolerSheetUnderTwoEvaporators) {
   App().m_cycleType = 2;
