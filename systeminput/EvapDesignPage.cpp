@@ -14,131 +14,235 @@ using A = CAnalysisApp;
 
 constexpr int kFinRadios = 3;
 
-const EvapDesignFieldSet kLowerFields = {
-    .kind = EvapDesignKind::Lower,
-    .templateId = 137,
+// Values shared by most pages; each table below names what differs.
+constexpr EvapDesignFieldSet kCommon = {
+    .templateId = 0,
+    .ownNumber = 0,
+    .nextPage = 1,
+    .coldWallPage = 0,
+    .nextShowsNext = true,
+    .coldWallShowsFinish = false,
+    .copiesFinType = true,
+    .copiesAirSide = false,
+    .pulseFrameFollows = true,
+    .calculatedExit = false,
+    .coldWallCheck = ColdWallCheck::None,
     .superheatEdit = 1021,
-    .airSideCheck = 1696,
+    .airSideCheck = 0,
     .firstFinRadio = 1037,
     .fanPowerEdit = 1027,
-    .efficiencyEdit = 2126,
+    .efficiencyEdit = 0,
     .airFlowEdit = 1028,
-    .fanCyclesCheck = 1999,
-    .doorOpenCheck = 2000,
+    .fanCyclesCheck = 0,
+    .doorOpenCheck = 0,
     .pulseFractionEdit = 2287,
     .pulsePowerEdit = 2283,
-    .superheat = &A::m_evapSuperheat,
-    .fanPower = &A::m_evapFanPower,
-    .efficiency = &A::m_evapFanEfficiency,
-    .airFlow = &A::m_evapAirFlow,
-    .pulseFraction = &A::m_evapFanPulsedFraction,
-    .pulsePower = &A::m_evapFanPulsedPower,
-    .ratedSpeed = &A::m_evapFanRatedSpeed,
-    .speed = &A::m_evapFanSpeed,
-    .airSide = &A::m_evapUserAirSide,
-    .finType = &A::m_evapFinType,
-    .fanCycles = &A::m_evapFanOffWithCompressor,
-    .doorOpen = &A::m_evapFanOffDoorOpen,
-    .efficiencyActive = &A::m_currentEvapFanEfficiency,
-    .cyclesActive = &A::m_currentEvapFanOffWithCompressor,
-    .arrangement = nullptr,
-};
-
-const EvapDesignFieldSet kUpperFields = {
-    .kind = EvapDesignKind::Upper,
-    .templateId = 159,
-    .superheatEdit = 1115,
-    .airSideCheck = 1700,
-    .firstFinRadio = 1116,
-    .fanPowerEdit = 1119,
-    .efficiencyEdit = 2127,
-    .airFlowEdit = 1120,
-    .fanCyclesCheck = 2001,
-    .doorOpenCheck = 2002,
-    .pulseFractionEdit = 2285,
-    .pulsePowerEdit = 2286,
-    .superheat = &A::m_evapSuperheatFF,
-    .fanPower = &A::m_evapFanPowerFF,
-    .efficiency = &A::m_evapFanEfficiencyFF,
-    .airFlow = &A::m_evapAirFlowFF,
-    .pulseFraction = &A::m_evapFanPulsedFractionFF,
-    .pulsePower = &A::m_evapFanPulsedPowerFF,
-    .ratedSpeed = &A::m_evapFanRatedSpeedFF,
-    .speed = &A::m_evapFanSpeedFF,
-    .airSide = &A::m_evapUserAirSideFF,
-    .finType = &A::m_evapFinTypeFF,
-    .fanCycles = &A::m_evapFanOffWithCompressorFF,
-    .doorOpen = &A::m_evapFanOffDoorOpenFF,
-    .efficiencyActive = &A::m_currentEvapFanEfficiencyFF,
-    .cyclesActive = &A::m_currentEvapFanOffWithCompressorFF,
-    .arrangement = nullptr,
-};
-
-const EvapDesignFieldSet kChestFields = {
-    .kind = EvapDesignKind::Chest,
-    .templateId = 339,
-    .superheatEdit = 1731,
-    .airSideCheck = 1732,
-    .firstFinRadio = 1733,
-    .fanPowerEdit = 1736,
-    .efficiencyEdit = 2129,
-    .airFlowEdit = 1737,
-    .fanCyclesCheck = 2003,
-    .doorOpenCheck = 2004,
-    .pulseFractionEdit = 2287,
-    .pulsePowerEdit = 2283,
-    .superheat = &A::m_chestSuperheat,
-    .fanPower = &A::m_chestFanPower,
-    .efficiency = &A::m_chestFanEfficiency,
-    .airFlow = &A::m_chestAirFlow,
+    .pictureControl = 1823,
+    .fanPicture = kEvaporatorCoilPicture,
+    .coldWallPicture = 0,
+    .fanForcedRadio = 0,
+    .coldWallRadio = 0,
+    .superheat = nullptr,
+    .fanPower = nullptr,
+    .efficiency = nullptr,
+    .airFlow = nullptr,
     .pulseFraction = &A::m_evapFanPulsedFraction,
     .pulsePower = &A::m_evapFanPulsedPower,
     .ratedSpeed = nullptr,
     .speed = nullptr,
-    .airSide = &A::m_chestUserAirSide,
-    .finType = &A::m_chestFinType,
-    .fanCycles = &A::m_chestFanOffWithCompressor,
-    .doorOpen = &A::m_chestFanOffDoorOpen,
+    .hiddenText = nullptr,
+    .airSide = nullptr,
+    .finType = nullptr,
+    .fanCycles = nullptr,
+    .doorOpen = nullptr,
     .efficiencyActive = &A::m_currentEvapFanEfficiency,
     .cyclesActive = &A::m_currentEvapFanOffWithCompressor,
     .arrangement = nullptr,
+    .fanForcedArrangement = nullptr,
 };
 
+EvapDesignFieldSet LowerFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 137;
+  f.nextShowsNext = false;
+  f.copiesFinType = false;
+  f.calculatedExit = true;
+  f.airSideCheck = 1696;
+  f.efficiencyEdit = 2126;
+  f.fanCyclesCheck = 1999;
+  f.doorOpenCheck = 2000;
+  f.superheat = &A::m_evapSuperheat;
+  f.fanPower = &A::m_evapFanPower;
+  f.efficiency = &A::m_evapFanEfficiency;
+  f.airFlow = &A::m_evapAirFlow;
+  f.ratedSpeed = &A::m_evapFanRatedSpeed;
+  f.speed = &A::m_evapFanSpeed;
+  f.airSide = &A::m_evapUserAirSide;
+  f.finType = &A::m_evapFinType;
+  f.fanCycles = &A::m_evapFanOffWithCompressor;
+  f.doorOpen = &A::m_evapFanOffDoorOpen;
+  return f;
+}
+
+EvapDesignFieldSet UpperFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 159;
+  f.ownNumber = 6;
+  f.nextPage = 7;
+  f.nextShowsNext = false;
+  f.copiesFinType = false;
+  // The upper page's frame stays, empty, when its rows hide.
+  f.pulseFrameFollows = false;
+  f.superheatEdit = 1115;
+  f.airSideCheck = 1700;
+  f.firstFinRadio = 1116;
+  f.fanPowerEdit = 1119;
+  f.efficiencyEdit = 2127;
+  f.airFlowEdit = 1120;
+  f.fanCyclesCheck = 2001;
+  f.doorOpenCheck = 2002;
+  f.pulseFractionEdit = 2285;
+  f.pulsePowerEdit = 2286;
+  f.superheat = &A::m_evapSuperheatFF;
+  f.fanPower = &A::m_evapFanPowerFF;
+  f.efficiency = &A::m_evapFanEfficiencyFF;
+  f.airFlow = &A::m_evapAirFlowFF;
+  f.pulseFraction = &A::m_evapFanPulsedFractionFF;
+  f.pulsePower = &A::m_evapFanPulsedPowerFF;
+  f.ratedSpeed = &A::m_evapFanRatedSpeedFF;
+  f.speed = &A::m_evapFanSpeedFF;
+  f.airSide = &A::m_evapUserAirSideFF;
+  f.finType = &A::m_evapFinTypeFF;
+  f.fanCycles = &A::m_evapFanOffWithCompressorFF;
+  f.doorOpen = &A::m_evapFanOffDoorOpenFF;
+  f.efficiencyActive = &A::m_currentEvapFanEfficiencyFF;
+  f.cyclesActive = &A::m_currentEvapFanOffWithCompressorFF;
+  return f;
+}
+
+EvapDesignFieldSet ChestFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 339;
+  f.copiesAirSide = true;
+  f.superheatEdit = 1731;
+  f.airSideCheck = 1732;
+  f.firstFinRadio = 1733;
+  f.fanPowerEdit = 1736;
+  f.efficiencyEdit = 2129;
+  f.airFlowEdit = 1737;
+  f.fanCyclesCheck = 2003;
+  f.doorOpenCheck = 2004;
+  f.superheat = &A::m_chestSuperheat;
+  f.fanPower = &A::m_chestFanPower;
+  f.efficiency = &A::m_chestFanEfficiency;
+  f.airFlow = &A::m_chestAirFlow;
+  f.airSide = &A::m_chestUserAirSide;
+  f.finType = &A::m_chestFinType;
+  f.fanCycles = &A::m_chestFanOffWithCompressor;
+  f.doorOpen = &A::m_chestFanOffDoorOpen;
+  return f;
+}
+
 // The milk cooler's stored fan speed (file item 489) is its rated speed; the running speed is
-// kept beside it, outside the file.
-const EvapDesignFieldSet kMilkFields = {
-    .kind = EvapDesignKind::Milk,
-    .templateId = 370,
-    .superheatEdit = 1816,
-    .airSideCheck = 1817,
-    .firstFinRadio = 1818,
-    .fanPowerEdit = 1821,
-    .efficiencyEdit = 2131,
-    .airFlowEdit = 1822,
-    .fanCyclesCheck = 1991,
-    .doorOpenCheck = 1992,
-    .pulseFractionEdit = 2133,
-    .pulsePowerEdit = 2283,
-    .superheat = &A::m_milkSuperheat,
-    .fanPower = &A::m_milkFanPower,
-    .efficiency = &A::m_milkFanEfficiency,
-    .airFlow = &A::m_milkAirFlow,
-    .pulseFraction = &A::m_evapFanPulsedFraction,
-    .pulsePower = &A::m_evapFanPulsedPower,
-    .ratedSpeed = &A::m_milkFanSpeed,
-    .speed = &A::m_milkFanRatedSpeed,
-    .airSide = &A::m_evapUserAirSide,
-    .finType = &A::m_milkFinType,
-    .fanCycles = &A::m_milkFanOffWithCompressor,
-    .doorOpen = &A::m_milkFanOffDoorOpen,
-    .efficiencyActive = &A::m_currentEvapFanEfficiency,
-    .cyclesActive = &A::m_currentEvapFanOffWithCompressor,
-    .arrangement = &A::m_evapArrangementMilk,
-};
+// kept beside it, outside the file. Its air-side box is the general evaporator's own.
+EvapDesignFieldSet MilkFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 370;
+  f.coldWallPage = 5;
+  f.coldWallShowsFinish = true;
+  f.coldWallCheck = ColdWallCheck::CabinetFlag;
+  f.superheatEdit = 1816;
+  f.airSideCheck = 1817;
+  f.firstFinRadio = 1818;
+  f.fanPowerEdit = 1821;
+  f.efficiencyEdit = 2131;
+  f.airFlowEdit = 1822;
+  f.fanCyclesCheck = 1991;
+  f.doorOpenCheck = 1992;
+  f.pulseFractionEdit = 2133;
+  f.fanPicture = kMilkFanForcedPicture;
+  f.coldWallPicture = kMilkColdWallPicture;
+  f.fanForcedRadio = CMilk::kFanForcedRadio;
+  f.coldWallRadio = CMilk::kColdWallRadio;
+  f.superheat = &A::m_milkSuperheat;
+  f.fanPower = &A::m_milkFanPower;
+  f.efficiency = &A::m_milkFanEfficiency;
+  f.airFlow = &A::m_milkAirFlow;
+  f.ratedSpeed = &A::m_milkFanSpeed;
+  f.speed = &A::m_milkFanRatedSpeed;
+  f.airSide = &A::m_evapUserAirSide;
+  f.finType = &A::m_milkFinType;
+  f.fanCycles = &A::m_milkFanOffWithCompressor;
+  f.doorOpen = &A::m_milkFanOffDoorOpen;
+  f.arrangement = &A::m_evapArrangementMilk;
+  return f;
+}
+
+// Its two speeds (file items 45 and 49) and an arrangement always stored as fan-forced.
+EvapDesignFieldSet UprightFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 148;
+  f.airSideCheck = 1699;
+  f.efficiencyEdit = 2128;
+  f.fanCyclesCheck = 1997;
+  f.doorOpenCheck = 1998;
+  f.superheat = &A::m_uprightSuperheat;
+  f.fanPower = &A::m_uprightFanPower;
+  f.efficiency = &A::m_uprightFanEfficiency;
+  f.airFlow = &A::m_uprightAirFlow;
+  f.ratedSpeed = &A::m_uprightFanRatedSpeed;
+  f.speed = &A::m_uprightFanSpeed;
+  f.airSide = &A::m_evapUserAirSide;
+  f.finType = &A::m_uprightFinType;
+  f.fanCycles = &A::m_uprightFanOffWithCompressor;
+  f.doorOpen = &A::m_uprightFanOffDoorOpen;
+  f.fanForcedArrangement = &A::m_evapArrangementUpright;
+  return f;
+}
+
+// A cold wall continues with the two cold-wall tubing pages, the first showing Next.
+EvapDesignFieldSet InteriorCoilFields() {
+  EvapDesignFieldSet f = kCommon;
+  f.templateId = 383;
+  f.coldWallPage = 5;
+  f.copiesAirSide = true;
+  f.coldWallCheck = ColdWallCheck::BackDoors;
+  f.superheatEdit = 1854;
+  f.airSideCheck = 1852;
+  f.firstFinRadio = 1855;
+  f.fanPowerEdit = 1858;
+  f.efficiencyEdit = 2130;
+  f.airFlowEdit = 1859;
+  f.fanCyclesCheck = 1995;
+  f.doorOpenCheck = 1996;
+  f.pictureControl = 1847;
+  f.coldWallPicture = kUprightColdWallPicture;
+  f.fanForcedRadio = CType2EvapDef::kFanForcedRadio;
+  f.coldWallRadio = CType2EvapDef::kColdWallRadio;
+  f.superheat = &A::m_type2Superheat;
+  f.fanPower = &A::m_type2FanPower;
+  f.efficiency = &A::m_type2FanEfficiency;
+  f.airFlow = &A::m_type2AirFlow;
+  f.hiddenText = &A::m_type2FanSpeed;
+  f.airSide = &A::m_type2UserAirSide;
+  f.finType = &A::m_type2FinType;
+  f.fanCycles = &A::m_type2FanOffWithCompressor;
+  f.doorOpen = &A::m_type2FanOffDoorOpen;
+  f.arrangement = &A::m_evapArrangementType2;
+  return f;
+}
+
+const EvapDesignFieldSet kLowerFields = LowerFields();
+const EvapDesignFieldSet kUpperFields = UpperFields();
+const EvapDesignFieldSet kChestFields = ChestFields();
+const EvapDesignFieldSet kMilkFields = MilkFields();
+const EvapDesignFieldSet kUprightFields = UprightFields();
+const EvapDesignFieldSet kInteriorCoilFields = InteriorCoilFields();
 
 constexpr int kFanForced = 0;
 constexpr int kColdWall = 1;
-constexpr int kDualEvaporatorCycle = 2;
+// The back-door choice "None" of the upright cabinets' door page.
+constexpr int kNoBackDoors = 4;
 
 }  // namespace
 
@@ -146,8 +250,8 @@ CEvapDesignPage::CEvapDesignPage(const EvapDesignFieldSet& fields)
     : CWizardPage(fields.templateId, kHelpTopic), m_fields(fields) {
   MapCommand(static_cast<UINT>(fields.airSideCheck), [this] { OnChoiceClicked(); });
   if (fields.arrangement) {
-    MapCommand(kFanForcedRadio, [this] { OnChoiceClicked(); });
-    MapCommand(kColdWallRadio, [this] { OnChoiceClicked(); });
+    MapCommand(static_cast<UINT>(fields.fanForcedRadio), [this] { OnArrangementClicked(); });
+    MapCommand(static_cast<UINT>(fields.coldWallRadio), [this] { OnArrangementClicked(); });
   }
   MapCommand(static_cast<UINT>(fields.fanCyclesCheck), [this] { OnFanCyclesClicked(); });
   // The door-open box needs no handling of its own.
@@ -162,6 +266,8 @@ CEvapDef::CEvapDef() : CEvapDesignPage(kLowerFields) {}
 CEvapDefFF::CEvapDefFF() : CEvapDesignPage(kUpperFields) {}
 CChestDef::CChestDef() : CEvapDesignPage(kChestFields) {}
 CMilk::CMilk() : CEvapDesignPage(kMilkFields) {}
+CUpDef::CUpDef() : CEvapDesignPage(kUprightFields) {}
+CType2EvapDef::CType2EvapDef() : CEvapDesignPage(kInteriorCoilFields) {}
 
 void CEvapDesignPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
@@ -173,7 +279,7 @@ void CEvapDesignPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, f.pulseFractionEdit, m_pulseFractionEdit);
   DDX_Control(pDX, f.pulsePowerEdit, m_pulsePowerEdit);
   DDX_Text(pDX, f.superheatEdit, m_superheat);
-  if (f.arrangement) DDX_Radio(pDX, kFanForcedRadio, m_arrangement);
+  if (f.arrangement) DDX_Radio(pDX, f.fanForcedRadio, m_arrangement);
   DDX_Check(pDX, f.airSideCheck, m_airSide);
   DDX_Radio(pDX, f.firstFinRadio, m_finType);
   DDX_Text(pDX, f.fanPowerEdit, m_fanPower);
@@ -188,9 +294,9 @@ void CEvapDesignPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CEvapDesignPage::OnInitDialog() {
   CWizardPage::OnInitDialog();
   LoadFromApp();
-  m_speed = m_ratedSpeed;
+  if (m_fields.ratedSpeed) m_speed = m_ratedSpeed;
   SetupControls();
-  if (m_fields.kind == EvapDesignKind::Lower && m_pApp->m_cycleType > 1) {
+  if (m_fields.calculatedExit && m_pApp->m_cycleType > 1) {
     // The natural-convection loop decides the exit condition of the lower evaporator.
     SetDlgItemText(kSuperheatLabel, "Exit Condition Calculated");
     Show(m_fields.superheatEdit, false);
@@ -216,6 +322,7 @@ void CEvapDesignPage::LoadFromApp() {
   m_pulsePower = app.*f.pulsePower;
   if (f.ratedSpeed) m_ratedSpeed = app.*f.ratedSpeed;
   if (f.speed) m_speed = app.*f.speed;
+  if (f.hiddenText) m_hiddenText = app.*f.hiddenText;
   m_airSide = app.*f.airSide;
   m_finType = app.*f.finType;
   m_fanCycles = app.*f.fanCycles;
@@ -239,11 +346,14 @@ void CEvapDesignPage::StoreToApp() {
   app.*f.pulsePower = m_pulsePower;
   if (f.ratedSpeed) app.*f.ratedSpeed = m_ratedSpeed;
   if (f.speed) app.*f.speed = m_speed;
+  if (f.hiddenText) app.*f.hiddenText = m_hiddenText;
   app.*f.airSide = m_airSide;
   app.*f.finType = m_finType;
   app.*f.fanCycles = m_fanCycles;
   app.*f.doorOpen = m_doorOpen;
   if (f.arrangement) app.*f.arrangement = m_arrangement;
+  if (f.fanForcedArrangement) app.*f.fanForcedArrangement = kFanForced;
+  if (f.copiesAirSide) app.m_evapUserAirSide = m_airSide;
   app.*f.efficiencyActive = m_efficiency;
   app.*f.cyclesActive = m_fanCycles ? 1 : 0;
 }
@@ -262,10 +372,8 @@ void CEvapDesignPage::Show(int id, bool show) {
 
 void CEvapDesignPage::SetupControls() {
   const EvapDesignFieldSet& f = m_fields;
-  if (CWnd* picture = GetDlgItem(kPicture)) {
-    const int bitmap = !f.arrangement ? kEvaporatorCoilPicture
-                       : ColdWallChosen() ? kMilkColdWallPicture
-                                          : kMilkFanForcedPicture;
+  if (CWnd* picture = GetDlgItem(f.pictureControl)) {
+    const int bitmap = ColdWallChosen() ? f.coldWallPicture : f.fanPicture;
     SetPicture(*picture, DrawSystemInputPicture(bitmap));
   }
   if (m_pApp->m_bEnglishUnits) {
@@ -279,7 +387,7 @@ void CEvapDesignPage::SetupControls() {
     Enable(id, fanForced);
   }
   for (int k = 0; k < kFinRadios; ++k) Enable(f.firstFinRadio + k, fanForced && !m_airSide);
-  if (f.arrangement) PostMessage(WM_PAGE_CHECK_COLD_WALL);
+  if (f.coldWallCheck == ColdWallCheck::CabinetFlag) PostMessage(WM_PAGE_CHECK_COLD_WALL);
 }
 
 void CEvapDesignPage::ApplyFanCyclesRule() {
@@ -287,13 +395,27 @@ void CEvapDesignPage::ApplyFanCyclesRule() {
   for (const int id : {m_fields.pulseFractionEdit, m_fields.pulsePowerEdit, 1573, 2284}) {
     Show(id, shown);
   }
-  // The upper section's frame stays, empty, when its rows hide.
-  if (m_fields.kind != EvapDesignKind::Upper) Show(kPulseGroup, shown);
+  if (m_fields.pulseFrameFollows) Show(kPulseGroup, shown);
 }
 
 void CEvapDesignPage::OnChoiceClicked() {
   UpdateData(true);
   SetupControls();
+}
+
+void CEvapDesignPage::OnArrangementClicked() {
+  OnChoiceClicked();
+  if (m_fields.coldWallCheck == ColdWallCheck::BackDoors) CheckColdWallDoors();
+}
+
+void CEvapDesignPage::CheckColdWallDoors() {
+  // Every click checks again, the one on the radio already chosen too.
+  if (m_arrangement == kColdWall && m_pApp->m_doorLayoutBack1 != kNoBackDoors) {
+    AfxMessageBox(
+        "     The cabinet has doors on the back, and cannot be a cold wall.  Please review the "
+        "data.    ",
+        MB_ICONERROR);
+  }
 }
 
 void CEvapDesignPage::OnFanCyclesClicked() {
@@ -316,42 +438,27 @@ void CEvapDesignPage::OnCheckColdWall() {
 LRESULT CEvapDesignPage::OnWizardNext() {
   if (!UpdateData(true)) return -1;
   StoreToApp();
-  CAnalysisApp& app = *m_pApp;
-  switch (m_fields.kind) {
-    case EvapDesignKind::Lower:
-      SendToSheet(WM_SHEET_ADD_PAGE, 1);
-      break;
-    case EvapDesignKind::Upper:
-      SendToSheet(WM_SHEET_ADD_PAGE, 7);
-      break;
-    case EvapDesignKind::Chest:
-      // The tube and fin pages read the general evaporator's choices.
-      app.m_evapFinType = m_finType;
-      app.m_evapUserAirSide = m_airSide;
-      SendToSheet(WM_SHEET_SHOW_NEXT);
-      SendToSheet(WM_SHEET_ADD_PAGE, 1);
-      break;
-    case EvapDesignKind::Milk:
-      app.m_evapFinType = m_finType;
-      if (m_arrangement == kColdWall) {
-        SendToSheet(WM_SHEET_SHOW_FINISH);
-        SendToSheet(WM_SHEET_ADD_PAGE, 5);
-      } else {
-        SendToSheet(WM_SHEET_SHOW_NEXT);
-        SendToSheet(WM_SHEET_ADD_PAGE, 1);
-      }
-      break;
+  const EvapDesignFieldSet& f = m_fields;
+  // The tube pages read the general evaporator's choices.
+  if (f.copiesFinType) m_pApp->m_evapFinType = m_finType;
+  if (ColdWallChosen()) {
+    SendToSheet(f.coldWallShowsFinish ? WM_SHEET_SHOW_FINISH : WM_SHEET_SHOW_NEXT);
+    SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(f.coldWallPage));
+  } else {
+    if (f.nextShowsNext) SendToSheet(WM_SHEET_SHOW_NEXT);
+    SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(f.nextPage));
   }
   SendToSheet(WM_SHEET_ENABLE_BACK);
   return 0;
 }
 
 LRESULT CEvapDesignPage::OnWizardBack() {
-  // Only the upper section's page has a page before it; the lower fin page keeps its Next.
-  if (m_fields.kind != EvapDesignKind::Upper) return CWizardPage::OnWizardBack();
+  // A first page has no Back; the upper section's goes back to the lower fin page, which
+  // keeps its Next.
+  if (m_fields.ownNumber == 0) return CWizardPage::OnWizardBack();
   if (!UpdateData(true)) return -1;
   StoreToApp();
-  PostToSheet(WM_SHEET_REMOVE_PAGE, 6);
+  PostToSheet(WM_SHEET_REMOVE_PAGE, static_cast<WPARAM>(m_fields.ownNumber));
   return 0;
 }
 

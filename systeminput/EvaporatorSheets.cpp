@@ -17,6 +17,14 @@ struct PageTitleRow {
   const char* alternative;
 };
 
+template <std::size_t N>
+const PageTitleRow* RowOf(const std::array<PageTitleRow, N>& rows, int number) {
+  for (const PageTitleRow& row : rows) {
+    if (row.number == number) return &row;
+  }
+  return nullptr;
+}
+
 constexpr std::array<PageTitleRow, 12> kEvaporatorTitles = {{
     {1, 1, "Tube and Fin Evaporator Geometry", "Tube and Fin Evaporator Geometry: Lower Section"},
     {2, 2, "Tube and Plain Fin Evaporator Geometry",
@@ -46,22 +54,21 @@ constexpr std::array<PageTitleRow, 5> kChestTitles = {{
     {11, 2, "Horizontal Bottle Cooler Evaporator - Difficult-to-Model Evaporator Fin", nullptr},
 }};
 
-constexpr std::array<PageTitleRow, 6> kMilkTitles = {{
+// The milk cooler's and the upright cabinets' titles; only the milk cooler titles page 5.
+constexpr std::array<PageTitleRow, 6> kUprightTitles = {{
     {1, 1, "Tube and Fin Evaporator Geometry", nullptr},
     {2, 2, "Tube and Plain Fin Evaporator Geometry", nullptr},
     {3, 2, "Tube and Wavy Fin Evaporator Geometry", nullptr},
     {4, 2, "Tube and Herringbone Fin Evaporator Geometry", nullptr},
+    {11, 2, "Evaporator Difficult-to-Model Fin Geometry", nullptr},
     {5, 1, "Cold Wall Tubing for Milk Cooler: Single Service",
      "Cold Wall Tubing for Milk Cooler: Double Service"},
-    {11, 2, "Evaporator Difficult-to-Model Fin Geometry", nullptr},
 }};
 
-template <std::size_t N>
-const PageTitleRow* RowOf(const std::array<PageTitleRow, N>& rows, int number) {
-  for (const PageTitleRow& row : rows) {
-    if (row.number == number) return &row;
-  }
-  return nullptr;
+// The title of a page of an upright sheet other than the milk cooler's.
+std::string UprightTitle(int number) {
+  const PageTitleRow* row = number == 5 ? nullptr : RowOf(kUprightTitles, number);
+  return row ? row->text : "";
 }
 
 constexpr int kDualLoop = 1;
@@ -120,11 +127,30 @@ CMilkEvap::CMilkEvap(const std::string& caption, CWnd* parent, int selectPage)
 }
 
 std::string CMilkEvap::PageTitle(int number) const {
-  const PageTitleRow* row = RowOf(kMilkTitles, number);
+  const PageTitleRow* row = RowOf(kUprightTitles, number);
   if (!row) return {};
   // The milk cooler's single-service flag (file item 494).
   const bool singleService = App().m_milkWallSide != 0;
   return row->alternative && !singleService ? row->alternative : row->text;
+}
+
+CUpright::CUpright(const std::string& caption, CWnd* parent, int selectPage)
+    : CEvaporatorSheet(caption, parent, selectPage, UprightSnapshot()) {
+  AddPage(&m_upDef);
+  SetMemberPage(5, m_upNormal);
+}
+
+std::string CUpright::PageTitle(int number) const {
+  return UprightTitle(number);
+}
+
+CType2Evap::CType2Evap(const std::string& caption, CWnd* parent, int selectPage)
+    : CEvaporatorSheet(caption, parent, selectPage, Type2EvapSnapshot()) {
+  AddPage(&m_type2EvapDef);
+}
+
+std::string CType2Evap::PageTitle(int number) const {
+  return UprightTitle(number);
 }
 
 WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect) {
@@ -134,8 +160,9 @@ WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect) {
     case 1:
       return RunWizardSheet<CEvaporator>(caption, view, viewRect);
     case 2:
+      if (app.m_nCabinetType == 2) return RunWizardSheet<CType2Evap>(caption, view, viewRect);
       if (app.m_nCabinetType == 8) return RunWizardSheet<CMilkEvap>(caption, view, viewRect);
-      return {};
+      return RunWizardSheet<CUpright>(caption, view, viewRect);
     case 3:
       return RunWizardSheet<CChest>(caption, view, viewRect);
     default:

@@ -1,5 +1,5 @@
-// The evaporator sheets of the over / under model, the horizontal bottle cooler and the milk
-// cooler. Each holds its pages by page number: the design page is page 0, the tube and fin
+// The evaporator sheets of the over / under model, the horizontal bottle cooler, the milk cooler,
+// the upright with interior coil and the other upright cabinets. Each holds its pages by page number: the design page is page 0, the tube and fin
 // pages are 1 to 4 and 11 (7 to 10 and 12 for the upper section), the last pages 5 and 6 are the
 // sheet's own. A page that a sheet does not hold yet plugs in by its number.
 #pragma once
@@ -67,13 +67,37 @@ class CMilkEvap : public CEvaporatorSheet {
   std::string PageTitle(int number) const override;
 };
 
+// The upright cabinets with a coil housing, the roll-in, back bar, worktop and base model.
+class CUpright : public CEvaporatorSheet {
+ public:
+  CUpright(const std::string& caption, CWnd* parent, int selectPage = 0);
+
+  CUpDef m_upDef;
+  CUpNormal m_upNormal;
+
+ protected:
+  std::string PageTitle(int number) const override;
+};
+
+// The upright with interior coil: a fan-forced coil or a cold wall.
+class CType2Evap : public CEvaporatorSheet {
+ public:
+  CType2Evap(const std::string& caption, CWnd* parent, int selectPage = 0);
+
+  CType2EvapDef m_type2EvapDef;
+
+ protected:
+  std::string PageTitle(int number) const override;
+};
+
 // Runs the sheet that the refrigerator category and the cabinet type call for, as the main view
-// does, with the caption "Evaporator". The category-2 cabinets other than the milk cooler have
-// their sheets elsewhere; for them, and for a category without a sheet, nothing opens and the
-// outcome is a cancel.
+// does, with the caption "Evaporator". A category without a sheet opens nothing; the outcome is
+// then a cancel.
 WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect);
 
 // The snapshot sets of the three sheets.
 std::vector<SnapshotField> EvaporatorSnapshot();
 std::vector<SnapshotField> ChestSnapshot();
 std::vector<SnapshotField> MilkEvapSnapshot();
+std::vector<SnapshotField> UprightSnapshot();
+std::vector<SnapshotField> Type2EvapSnapshot();

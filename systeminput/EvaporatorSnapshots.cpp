@@ -132,6 +132,23 @@ std::vector<SnapshotField> ChestSnapshot() {
   return fields;
 }
 
+// The upright cabinets' cold-wall page; the milk cooler's sheet keeps it too.
+const Fields kUprightColdWall = {
+    {&A::m_upNormalWallArea},       {&A::m_upNormalWallTubes},      {&A::m_upNormalWallWidth},
+    {&A::m_upNormalLinerConductivity}, {&A::m_upNormalLinerThickness}, {&A::m_upNormalWallArea2},
+    {&A::m_upNormalWallTubes2},     {&A::m_upNormalWallWidth2},     {&A::m_upNormalWallArea3},
+    {&A::m_upNormalWallTubes3},     {&A::m_upNormalWallWidth3},     {&A::m_upNormalTubeOD},
+    {&A::m_upNormalTubeWall},
+};
+
+// What the design and tube pages of a single-section upright write into the general evaporator:
+// circuits, the air-side box (its own for these pages) and the fin-type copy, then the active
+// copies.
+void AppendGeneralEvaporator(Fields& fields) {
+  Append(fields, {{&A::m_evapCircuits}, {&A::m_evapUserAirSide}, {&A::m_evapFinType, false}});
+  Append(fields, kLowerActive);
+}
+
 std::vector<SnapshotField> MilkEvapSnapshot() {
   Fields fields = {
       {&A::m_evapArrangementMilk},    {&A::m_milkFinType},
@@ -148,20 +165,53 @@ std::vector<SnapshotField> MilkEvapSnapshot() {
                      {&A::m_milkSideHeight},        {&A::m_milkSideTubes},
                      {&A::m_milkTubeOD},            {&A::m_milkTubeWall},
                  });
+  Append(fields, kUprightColdWall);
+  Append(fields, kLowerTube);
+  Append(fields, kLowerFins);
+  AppendGeneralEvaporator(fields);
+  return fields;
+}
+
+std::vector<SnapshotField> UprightSnapshot() {
+  Fields fields = {
+      {&A::m_evapArrangementUpright}, {&A::m_uprightFinType},
+      {&A::m_uprightFanRatedSpeed},   {&A::m_uprightFanPower},
+      {&A::m_uprightAirFlow},         {&A::m_uprightSuperheat},
+      {&A::m_uprightFanSpeed},        {&A::m_uprightFanEfficiency},
+      {&A::m_uprightFanOffWithCompressor}, {&A::m_uprightFanOffDoorOpen},
+  };
+  Append(fields, kLowerPulse);
+  Append(fields, kUprightColdWall);
+  Append(fields, kLowerTube);
+  Append(fields, kLowerFins);
+  AppendGeneralEvaporator(fields);
+  return fields;
+}
+
+std::vector<SnapshotField> Type2EvapSnapshot() {
+  Fields fields = {
+      {&A::m_evapArrangementType2}, {&A::m_type2FinType},
+      {&A::m_type2FanPower},        {&A::m_type2FanEfficiency},
+      {&A::m_type2AirFlow},         {&A::m_type2UserAirSide},
+      {&A::m_type2Superheat},       {&A::m_type2FanOffWithCompressor},
+      {&A::m_type2FanOffDoorOpen},
+  };
+  Append(fields, kLowerPulse);
+  // Both cold-wall pages of the interior coil.
   Append(fields, {
-                     {&A::m_upNormalWallArea},          {&A::m_upNormalWallTubes},
-                     {&A::m_upNormalWallWidth},         {&A::m_upNormalLinerConductivity},
-                     {&A::m_upNormalLinerThickness},    {&A::m_upNormalWallArea2},
-                     {&A::m_upNormalWallTubes2},        {&A::m_upNormalWallWidth2},
-                     {&A::m_upNormalWallArea3},         {&A::m_upNormalWallTubes3},
-                     {&A::m_upNormalWallWidth3},        {&A::m_upNormalTubeOD},
-                     {&A::m_upNormalTubeWall},
+                     {&A::m_type2LinerConductivity}, {&A::m_type2LinerThickness},
+                     {&A::m_type2TopArea},           {&A::m_type2TopDepth},
+                     {&A::m_type2TopTubes},          {&A::m_type2TubeOD},
+                     {&A::m_type2TubeWall},          {&A::m_type2BackArea},
+                     {&A::m_type2BackDimension},     {&A::m_type2BackTubes},
+                     {&A::m_type2SideArea},          {&A::m_type2SideTubes},
+                     {&A::m_type2SideDimension},
                  });
   Append(fields, kLowerTube);
   Append(fields, kLowerFins);
-  // The milk page edits the general air-side flag itself; the fin type is its Next's copy.
+  // The air-side box written here is a copy of the interior coil's own.
   Append(fields, {{&A::m_evapCircuits},
-                  {&A::m_evapUserAirSide},
+                  {&A::m_evapUserAirSide, false},
                   {&A::m_evapFinType, false}});
   Append(fields, kLowerActive);
   return fields;

@@ -51,6 +51,24 @@ std::vector<TubingField> ChestFreezerFields() {
   };
 }
 
+std::vector<TubingField> UpNormalFields() {
+  return {
+      {1073, F::Text, &A::m_upNormalWallArea},
+      {1075, F::Text, &A::m_upNormalWallWidth},
+      {1072, F::Text, &A::m_upNormalLinerConductivity},
+      {1071, F::Text, &A::m_upNormalLinerThickness},
+      {1079, F::Text, &A::m_upNormalWallArea2},
+      {1081, F::Text, &A::m_upNormalWallWidth2},
+      {1076, F::Text, &A::m_upNormalWallArea3},
+      {1078, F::Text, &A::m_upNormalWallWidth3},
+      {1069, F::Text, &A::m_upNormalTubeOD},
+      {1070, F::Text, &A::m_upNormalTubeWall},
+      {1074, F::Count, nullptr, &A::m_upNormalWallTubes},
+      {1080, F::Count, nullptr, &A::m_upNormalWallTubes2},
+      {1077, F::Count, nullptr, &A::m_upNormalWallTubes3},
+  };
+}
+
 // Each surface's presence box and its gap edit.
 constexpr std::pair<int, int> kIceBoxSurfaces[] = {{1671, 1672}, {1676, 1673}, {1677, 1674}};
 
@@ -74,9 +92,11 @@ std::vector<TubingField> IceBoxFields() {
 
 }  // namespace
 
-CTubingPage::CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields)
+CTubingPage::CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
+                         TubingBack back)
     : CWizardPage(templateId, helpTopic),
       m_fields(std::move(fields)),
+      m_back(back),
       m_texts(m_fields.size()),
       m_ints(m_fields.size(), 0) {
   for (const TubingField& field : m_fields) {
@@ -140,6 +160,16 @@ void CTubingPage::Enable(int id, bool enable) {
   if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
 }
 
+LRESULT CTubingPage::OnWizardBack() {
+  if (m_back.ownNumber == 0) return CWizardPage::OnWizardBack();
+  if (!UpdateData(true)) return -1;
+  StoreToApp();
+  if (m_back.disablesBack) SendToSheet(WM_SHEET_DISABLE_BACK);
+  SendToSheet(WM_SHEET_SHOW_NEXT);
+  PostToSheet(WM_SHEET_REMOVE_PAGE, static_cast<WPARAM>(m_back.ownNumber));
+  return 0;
+}
+
 BOOL CTubingPage::OnWizardFinish() {
   if (!UpdateData(true)) return FALSE;
   StoreToApp();
@@ -150,7 +180,7 @@ void CTubingPage::OnCancel() {
   PageOnCancelRestoreOnly();
 }
 
-CDualEvap::CDualEvap() : CTubingPage(kTemplateId, kHelpTopic, DualEvapFields()) {
+CDualEvap::CDualEvap() : CTubingPage(kTemplateId, kHelpTopic, DualEvapFields(), {5, false}) {
   MapCommand(kColdWall, [this] { OnPairClicked(kColdWall, kFreeStanding); });
   MapCommand(kFreeStanding, [this] { OnPairClicked(kFreeStanding, kColdWall); });
 }
@@ -170,25 +200,10 @@ void CDualEvap::OnPairClicked(int clicked, int other) {
   SetupControls();
 }
 
-LRESULT CDualEvap::OnWizardBack() {
-  if (!UpdateData(true)) return -1;
-  StoreToApp();
-  SendToSheet(WM_SHEET_SHOW_NEXT);
-  PostToSheet(WM_SHEET_REMOVE_PAGE, 5);
-  return 0;
-}
-
 CChestFreezer::CChestFreezer()
-    : CTubingPage(kTemplateId, kEvaporatorTopic, ChestFreezerFields()) {}
+    : CTubingPage(kTemplateId, kEvaporatorTopic, ChestFreezerFields(), {5, true}) {}
 
-LRESULT CChestFreezer::OnWizardBack() {
-  if (!UpdateData(true)) return -1;
-  StoreToApp();
-  SendToSheet(WM_SHEET_DISABLE_BACK);
-  SendToSheet(WM_SHEET_SHOW_NEXT);
-  PostToSheet(WM_SHEET_REMOVE_PAGE, 5);
-  return 0;
-}
+CUpNormal::CUpNormal() : CTubingPage(kTemplateId, kHelpTopic, UpNormalFields(), {5, true}) {}
 
 CIceBox::CIceBox() : CTubingPage(kTemplateId, kEvaporatorTopic, IceBoxFields()) {
   for (const auto& [present, gap] : kIceBoxSurfaces) {

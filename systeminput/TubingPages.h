@@ -1,6 +1,6 @@
 // The evaporator pages that are no finned coil with a fan: the natural-convection fresh-food
-// evaporator of a two-evaporator cycle, the chest freezer's cold-wall tubing and the freezer box
-// of a one-door refrigerator. Their texts are SI whatever the units flag; counts are integers.
+// evaporator of a two-evaporator cycle, the cold-wall tubing of a chest freezer and of an
+// upright cabinet, and the freezer box of a one-door refrigerator. Their texts are SI whatever the units flag; counts are integers.
 #pragma once
 
 #include <deque>
@@ -20,14 +20,24 @@ struct TubingField {
   AppInt value = nullptr;
 };
 
+// How a tubing page goes back: not at all (a first page), or by removing its own number from
+// the sheet, showing Next on the page before and, where that page is a first page, disabling
+// Back.
+struct TubingBack {
+  int ownNumber = 0;
+  bool disablesBack = false;
+};
+
 // Loads its fields when its window is made, stores them on Back and Finish, and cancels
 // through the restore alone (no F4 on these pages).
 class CTubingPage : public CWizardPage {
  public:
-  CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields);
+  CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
+              TubingBack back = {});
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  LRESULT OnWizardBack() override;
   BOOL OnWizardFinish() override;
   void OnCancel() override;
 
@@ -44,6 +54,7 @@ class CTubingPage : public CWizardPage {
   std::size_t IndexOf(int id) const;
 
   std::vector<TubingField> m_fields;
+  TubingBack m_back;
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
   std::deque<CNumberEdit> m_edits;
@@ -57,7 +68,6 @@ class CDualEvap : public CTubingPage {
   static constexpr int kColdWall = 1103;
   static constexpr int kFreeStanding = 1104;
   CDualEvap();
-  LRESULT OnWizardBack() override;
 
  protected:
   void SetupControls() override;
@@ -71,7 +81,15 @@ class CChestFreezer : public CTubingPage {
  public:
   static constexpr int kTemplateId = 150;
   CChestFreezer();
-  LRESULT OnWizardBack() override;
+};
+
+// Page 5 of the sheet of the upright cabinets, shown after the fin page under a cycle type an
+// input file carried; the last page.
+class CUpNormal : public CTubingPage {
+ public:
+  static constexpr int kTemplateId = 149;
+  static constexpr int kHelpTopic = 350;
+  CUpNormal();
 };
 
 // A one-door refrigerator's freezer box; no sheet holds it.

@@ -96,6 +96,21 @@ QRectF CabinetInSection(QPainter& painter, const QRectF& outer) {
   return outer.adjusted(kWall, kWall, -kWall, -kWall);
 }
 
+// Tube legs bonded to the liner of the side walls, and of the top when asked, seen end on.
+void SideWallTubes(QPainter& painter, const QRectF& inside, double pitch, bool top) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kTube);
+  for (double y = inside.top() + pitch / 2; y < inside.bottom() - 2; y += pitch) {
+    painter.drawEllipse(QPointF(inside.left() - 2, y), 3.0, 3.0);
+    painter.drawEllipse(QPointF(inside.right() + 2, y), 3.0, 3.0);
+  }
+  for (double x = inside.left() + pitch / 2; top && x < inside.right() - 2; x += pitch) {
+    painter.drawEllipse(QPointF(x, inside.top() - 2), 3.0, 3.0);
+  }
+  painter.restore();
+}
+
 QPixmap MilkCooler(bool coldWall) {
   QPixmap pixmap = BlankCanvas(kWidth, kHeight);
   QPainter painter(&pixmap);
@@ -108,13 +123,7 @@ QPixmap MilkCooler(bool coldWall) {
     painter.drawRect(QRectF(inside.left() + 12 + k * 52, inside.bottom() - 40, 44, 40));
   }
   if (coldWall) {
-    // Tube legs bonded to the liner of the walls.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kTube);
-    for (double y = inside.top() + 8; y < inside.bottom() - 4; y += 14) {
-      painter.drawEllipse(QPointF(inside.left() - 2, y), 3.2, 3.2);
-      painter.drawEllipse(QPointF(inside.right() + 2, y), 3.2, 3.2);
-    }
+    SideWallTubes(painter, inside, 14, false);
     CaptionIn(painter, QRectF(0, 148, kWidth, 36),
               "Cold wall: refrigerant tubing bonded to the cabinet liner", 12);
   } else {
@@ -128,6 +137,22 @@ QPixmap MilkCooler(bool coldWall) {
     CaptionIn(painter, QRectF(0, 148, kWidth, 36),
               "Fan-forced: finned coil and fan in the cabinet's top", 12);
   }
+  return pixmap;
+}
+
+QPixmap UprightColdWall() {
+  QPixmap pixmap = BlankCanvas(kWidth, kHeight);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF inside = CabinetInSection(painter, QRectF(85, 6, 100, 146));
+  // Shelves, and tube legs bonded to the liner of the side walls and the top.
+  painter.setPen(QPen(QColor(150, 160, 175), 1.4));
+  for (double y = inside.top() + 30; y < inside.bottom() - 10; y += 30) {
+    painter.drawLine(QPointF(inside.left() + 4, y), QPointF(inside.right() - 4, y));
+  }
+  SideWallTubes(painter, inside, 12, true);
+  CaptionIn(painter, QRectF(0, 156, kWidth, 30),
+            "Cold wall: refrigerant tubing bonded to the liner", 12);
   return pixmap;
 }
 
@@ -163,6 +188,8 @@ QPixmap DrawSystemInputPicture(int resourceId) {
       return MilkCooler(false);
     case kMilkColdWallPicture:
       return MilkCooler(true);
+    case kUprightColdWallPicture:
+      return UprightColdWall();
     case kFreezerBoxPicture:
       return FreezerBox();
     default:

@@ -218,7 +218,7 @@ TEST_F(EvaporatorSheets, MilkCoolerColdWallPathAndCancel) {
     page.PressButton(1817);
     ProcessPostedMessages();
     EXPECT_EQ(prompts.m_messages.size(), 2u) << "asked again while they disagree";
-    page.PressButton(CEvapDesignPage::kColdWallRadio);
+    page.PressButton(CMilk::kColdWallRadio);
     ProcessPostedMessages();
     EXPECT_EQ(prompts.m_messages.size(), 2u);
     EXPECT_FALSE(page.GetDlgItem(1821)->IsWindowEnabled());
@@ -234,7 +234,7 @@ TEST_F(EvaporatorSheets, MilkCoolerColdWallPathAndCancel) {
     PressAndSettle(sheet, ID_WIZBACK);
     EXPECT_FALSE(BackEnabled(sheet));
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
-    page.PressButton(CEvapDesignPage::kFanForcedRadio);
+    page.PressButton(CMilk::kFanForcedRadio);
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(1));
     PressAndSettle(sheet, IDCANCEL);
@@ -264,6 +264,84 @@ TEST_F(EvaporatorSheets, DesignPageCaptionsAndFanSpeed) {
   });
 }
 
+// An upright cabinet: its design page hands the fin choice on, the fin page ends the wizard;
+// under a cycle type an old file carried, the fin page leads to the cold-wall page instead.
+TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
+  App().m_nCabinetType = 1;
+  App().m_uprightFinType = 1;
+  App().m_evapArrangementUpright = 1;
+  App().m_uprightFanRatedSpeed = "3450.0";
+  App().m_uprightFanSpeed = "1725.0";
+  const WizardOutcome outcome = Run<SheetWithStandIns<CUpright>>([](auto& sheet) {
+    EXPECT_TRUE(IsChecked(sheet.m_upDef, 1038));
+    SaveScreenshot(sheet, "evaporator-upright");
+    TypeInto(sheet.m_upDef, 1021, "6.5");
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(App().m_evapFinType, 1);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(3));
+    EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
+    EXPECT_EQ(sheet.GetTabControl()->GetItemText(2), "Tube and Wavy Fin Evaporator Geometry");
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, ID_WIZFINISH);
+  EXPECT_EQ(outcome.modified, 1);
+  EXPECT_EQ(App().m_uprightSuperheat, "6.5");
+  EXPECT_EQ(App().m_evapArrangementUpright, 0) << "always stored fan-forced";
+  EXPECT_EQ(App().m_uprightFanSpeed, "3450.0") << "the running speed takes the rated one";
+
+  App().m_cycleType = 2;
+  App().m_upNormalWallTubes = 8;
+  Run<SheetWithStandIns<CUpright>>([](auto& sheet) {
+    for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_upNormal);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
+    EXPECT_EQ(App().m_nHelpContext, 350);
+    SaveScreenshot(sheet, "evaporator-upright-cold-wall");
+    TypeInto(sheet.m_upNormal, 1074, "2.5");
+    PressAndSettle(sheet, ID_WIZBACK);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_upNormal) << "a leg count must be whole";
+    TypeInto(sheet.m_upNormal, 1074, "6");
+    PressAndSettle(sheet, ID_WIZBACK);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(3));
+    EXPECT_FALSE(BackEnabled(sheet));
+    EXPECT_EQ(App().m_upNormalWallTubes, 6);
+    PressAndSettle(sheet, IDCANCEL);
+  });
+  EXPECT_EQ(App().m_upNormalWallTubes, 8) << "Cancel restores";
+}
+
+// The upright with interior coil: a cold wall leads to the cold-wall pages, and back doors are
+// reported after every click on an arrangement.
+TEST_F(EvaporatorSheets, InteriorCoilColdWallAndBackDoors) {
+  App().m_nCabinetType = 2;
+  App().m_doorLayoutBack1 = 0;  // solid full back doors
+  App().m_type2UserAirSide = 1;
+  App().m_evapUserAirSide = 0;
+  const WizardOutcome outcome = Run<SheetWithStandIns<CType2Evap>>([this](auto& sheet) {
+    CType2EvapDef& page = sheet.m_type2EvapDef;
+    EXPECT_FALSE(page.GetDlgItem(1855)->IsWindowEnabled()) << "air side specified";
+    page.PressButton(CType2EvapDef::kColdWallRadio);
+    page.PressButton(CType2EvapDef::kColdWallRadio);
+    ProcessPostedMessages();
+    ASSERT_EQ(prompts.m_messages.size(), 2u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "     The cabinet has doors on the back, and cannot be a cold wall.  Please review "
+              "the data.    ");
+    EXPECT_FALSE(page.GetDlgItem(1858)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(1854)->IsWindowEnabled());
+    SaveScreenshot(sheet, "evaporator-interior-coil-cold-wall");
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(5));
+    EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT)) << "two cold-wall pages follow";
+    EXPECT_EQ(App().m_evapUserAirSide, 1) << "the interior coil's box, copied";
+    PressAndSettle(sheet, IDCANCEL);
+  });
+  EXPECT_EQ(outcome.result, IDCANCEL);
+  EXPECT_EQ(App().m_evapArrangementType2, 0);
+  EXPECT_EQ(App().m_evapUserAirSide, 0);
+}
+
 // The sheet that each category and cabinet type opens.
 TEST_F(EvaporatorSheets, CategoryAndCabinetTypeChooseTheSheet) {
   struct Case {
@@ -271,7 +349,8 @@ TEST_F(EvaporatorSheets, CategoryAndCabinetTypeChooseTheSheet) {
     int type;
     int firstTemplate;  // 0: no sheet
   };
-  for (const Case c : {Case{1, 9, 137}, Case{3, 5, 339}, Case{2, 8, 370}, Case{0, 1, 0}}) {
+  for (const Case c : {Case{1, 9, 137}, Case{3, 5, 339}, Case{2, 8, 370}, Case{2, 2, 383},
+                       Case{2, 1, 148}, Case{2, 7, 148}, Case{0, 1, 0}}) {
     App().m_refrigCategory = c.category;
     App().m_nCabinetType = c.type;
     int opened = 0;

@@ -82,6 +82,7 @@ class SheetWithStandIns : public Sheet {
   static std::vector<int> Numbers() {
     if constexpr (std::is_same_v<Sheet, CEvaporator>) return {1, 2, 3, 4, 7, 8, 9, 10, 11, 12};
     if constexpr (std::is_same_v<Sheet, CMilkEvap>) return {1, 2, 3, 4, 5, 11};
+    if constexpr (std::is_same_v<Sheet, CType2Evap>) return {1, 2, 3, 4, 5, 6, 11};
     return {1, 2, 3, 4, 11};
   }
 
