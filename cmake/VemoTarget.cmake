@@ -48,3 +48,13 @@ function(vemo_add_folder_tests target)
     VEMO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     VEMO_PROGRAM_DIR="${VEMO_PROGRAM_DIR}")
 endfunction()
+
+# The drawings (*.cpp) and dialog templates (dialogs/*.dlg) of an input-dialog folder's
+# resources/<folder>, built into its library.
+function(vemo_add_input_resources target folder)
+  set(pictures ${PROJECT_SOURCE_DIR}/resources/${folder})
+  file(GLOB drawings CONFIGURE_DEPENDS ${pictures}/*.cpp)
+  target_sources(${target} PRIVATE ${drawings})
+  file(GLOB templates CONFIGURE_DEPENDS ${pictures}/dialogs/*.dlg)
+  qt_add_resources(${target} ${target}_resources PREFIX / BASE ${pictures} FILES ${templates})
+endfunction()

@@ -4,6 +4,7 @@
 #include "mainwindow/AnalysisStartup.h"
 #include "mainwindow/CabinetDesignCommand.h"
 #include "mainwindow/CabinetHeatCommands.h"
+#include "mainwindow/CycleDataCommands.h"
 #include "mainwindow/CycleView.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(4, TemperaturesCommand(program.View()));
   program.View()->SetSectionSheet(5, AccessoriesCommand(program.View()));
   program.View()->SetSectionSheet(6, AntiSweatCommand(program.View()));
+  program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
+  program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;

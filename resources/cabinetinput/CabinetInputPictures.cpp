@@ -33,7 +33,6 @@ constexpr std::array<TypeArt, 9> kTypes = {{
 constexpr std::array<int, 9> kDimensionPictures = {439, 437, 443, 497, 498, 431, 430, 489, 436};
 constexpr std::array<int, 5> kWallPictures = {365, 363, 359, 361, 367};
 
-const QColor kInsulation(250, 226, 150);
 const QColor kCompressor(205, 205, 205);
 
 const TypeArt& ArtOf(int type) {
@@ -69,19 +68,6 @@ QPixmap TypeChooser() {
   return pixmap;
 }
 
-void Arrowhead(QPainter& painter, QPointF tip, QPointF from) {
-  const QPointF d = tip - from;
-  const double length = std::hypot(d.x(), d.y());
-  if (length <= 0) return;
-  const QPointF u(d.x() / length, d.y() / length);
-  const QPointF n(-u.y(), u.x());
-  const QPointF head[] = {tip, tip - u * 8 + n * 3, tip - u * 8 - n * 3};
-  painter.save();
-  painter.setBrush(painter.pen().color());
-  painter.drawPolygon(head, 3);
-  painter.restore();
-}
-
 // A dimension line between two points, set off by extension lines, with its label midway.
 void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QString& label) {
   painter.save();
@@ -104,26 +90,6 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QS
   painter.drawRect(QRectF(mid.x() - w / 2, mid.y() - 8, w, 16));
   painter.restore();
   CaptionIn(painter, box, label, 12, true, kHot);
-}
-
-// A wall of three layers between an outer and an inner rectangle: skin, insulation, liner.
-void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
-  painter.save();
-  QPainterPath shell;
-  shell.addRect(outer);
-  QPainterPath cavity;
-  cavity.addRect(outer.adjusted(wall, wall, -wall, -wall));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QBrush(kInsulation));
-  painter.drawPath(shell.subtracted(cavity));
-  painter.setBrush(QBrush(QColor(200, 160, 60), Qt::BDiagPattern));
-  painter.drawPath(shell.subtracted(cavity));
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(kLine, 2.2));
-  painter.drawRect(outer);
-  painter.setPen(QPen(QColor(90, 110, 140), 1.6));
-  painter.drawRect(outer.adjusted(wall, wall, -wall, -wall));
-  painter.restore();
 }
 
 void Hatched(QPainter& painter, const QRectF& box, const QString& label) {

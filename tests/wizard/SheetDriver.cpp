@@ -1,6 +1,8 @@
 #include "SheetDriver.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -49,4 +51,22 @@ void PressKey(CDialog& page, int id, int qtKey) {
   QWidget* widget = page.GetDlgItem(id)->Widget();
   widget->setFocus();
   QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+}
+
+void ChooseEntry(CDialog& dialog, int id, int index) {
+  auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(id)->Widget());
+  combo->setCurrentIndex(index);
+}
+
+bool IsShown(CDialog& dialog, int id) {
+  return dialog.GetDlgItem(id)->Widget()->isVisibleTo(dialog.Widget());
+}
+
+void PressAndSettle(CDialog& dialog, int id) {
+  dialog.PressButton(id);
+  ProcessPostedMessages();
+}
+
+bool IsChecked(CDialog& dialog, int id) {
+  return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->Widget())->isChecked();
 }
