@@ -1,5 +1,7 @@
 #include "resources/cabinetinput/CabinetInputPictures.h"
 
+#include "resources/cabinetinput/CabinetDrawing.h"
+
 #include <QPainterPath>
 #include <array>
 #include <cmath>
@@ -33,7 +35,6 @@ constexpr std::array<TypeArt, 9> kTypes = {{
 constexpr std::array<int, 9> kDimensionPictures = {439, 437, 443, 497, 498, 431, 430, 489, 436};
 constexpr std::array<int, 5> kWallPictures = {365, 363, 359, 361, 367};
 
-const QColor kInsulation(250, 226, 150);
 const QColor kCompressor(205, 205, 205);
 
 const TypeArt& ArtOf(int type) {
@@ -82,6 +83,8 @@ void Arrowhead(QPainter& painter, QPointF tip, QPointF from) {
   painter.restore();
 }
 
+}  // namespace
+
 // A dimension line between two points, set off by extension lines, with its label midway.
 void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QString& label) {
   painter.save();
@@ -95,6 +98,10 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QS
   painter.drawLine(a2, b2);
   Arrowhead(painter, a2, b2);
   Arrowhead(painter, b2, a2);
+  if (label.isEmpty()) {
+    painter.restore();
+    return;
+  }
   const QPointF mid = (a2 + b2) / 2;
   const QRectF box(mid.x() - 40, mid.y() - 9, 80, 18);
   painter.setBrush(Qt::white);
@@ -106,13 +113,8 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QS
   CaptionIn(painter, box, label, 12, true, kHot);
 }
 
-// A wall of three layers between an outer and an inner rectangle: skin, insulation, liner.
-void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
+void InsulatedShell(QPainter& painter, const QPainterPath& shell, const QPainterPath& cavity) {
   painter.save();
-  QPainterPath shell;
-  shell.addRect(outer);
-  QPainterPath cavity;
-  cavity.addRect(outer.adjusted(wall, wall, -wall, -wall));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QBrush(kInsulation));
   painter.drawPath(shell.subtracted(cavity));
@@ -120,10 +122,19 @@ void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
   painter.drawPath(shell.subtracted(cavity));
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kLine, 2.2));
-  painter.drawRect(outer);
+  painter.drawPath(shell);
   painter.setPen(QPen(QColor(90, 110, 140), 1.6));
-  painter.drawRect(outer.adjusted(wall, wall, -wall, -wall));
+  painter.drawPath(cavity);
   painter.restore();
+}
+
+// A wall of three layers between an outer and an inner rectangle: skin, insulation, liner.
+void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
+  QPainterPath shell;
+  shell.addRect(outer);
+  QPainterPath cavity;
+  cavity.addRect(outer.adjusted(wall, wall, -wall, -wall));
+  InsulatedShell(painter, shell, cavity);
 }
 
 void Hatched(QPainter& painter, const QRectF& box, const QString& label) {
@@ -137,9 +148,11 @@ void Hatched(QPainter& painter, const QRectF& box, const QString& label) {
   CaptionIn(painter, box.adjusted(1, 2, -1, -2), label, 8, true);
 }
 
-void Label(QPainter& painter, const QRectF& box, const QString& text, int size = 11) {
+void Label(QPainter& painter, const QRectF& box, const QString& text, int size) {
   CaptionIn(painter, box, text, size, false, kPanelText);
 }
+
+namespace {
 
 // Front view of the type: the insulated body with its doors, housings and compartments.
 void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {
