@@ -4,12 +4,11 @@
 // the seam.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <functional>
 #include <map>
 
+#include "CompartmentsFixture.h"
 #include "SheetDriver.h"
-#include "WizardTestWindows.h"
 #include "cabinetinput/Compartments.h"
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
@@ -19,46 +18,7 @@
 
 namespace {
 
-class Compartments : public ::testing::Test {
- protected:
-  void SetUp() override {
-    OnFileNew(App(), true);
-    App().m_bEnglishUnits = 1;
-  }
-
-  // Opens the sheet as the view does, with its title, and runs the script while it is open.
-  WizardOutcome Run(int type, const std::function<void(CCompartments&)>& script) {
-    App().m_nCabinetType = type;
-    App().m_sheetTitle = "Cabinet Compartments: test";
-    prompts.m_modalScripts.push_back([script](CDialog& dialog) {
-      script(dynamic_cast<CCompartments&>(dialog));
-      ProcessPostedMessages();
-    });
-    const WizardOutcome outcome = RunCompartments(&windows.view, windows.workArea);
-    ProcessPostedMessages();
-    return outcome;
-  }
-
-  static bool Shown(CWnd& window, int id) {
-    CWnd* control = dynamic_cast<CDialog&>(window).GetDlgItem(id);
-    return control->Widget()->isVisibleTo(window.Widget());
-  }
-  static bool NextShown(CCompartments& sheet) { return Shown(sheet, ID_WIZNEXT); }
-  static bool BackEnabled(CCompartments& sheet) {
-    return sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled();
-  }
-  static void Press(CCompartments& sheet, UINT id) {
-    sheet.PressButton(static_cast<int>(id));
-    ProcessPostedMessages();
-  }
-
-  ScriptedPrompts prompts;
-  WizardTestWindows windows;
-};
-
-void ClickControl(CDialog& page, int id) {
-  QTest::mouseClick(page.GetDlgItem(id)->Widget(), Qt::LeftButton);
-}
+using Compartments = CompartmentsFixture;
 
 // Every field of the input file, as text, for comparing whole models.
 std::vector<std::string> AllFields(const CAnalysisApp& app) {
@@ -75,23 +35,6 @@ std::vector<std::string> AllFields(const CAnalysisApp& app) {
         item.field);
   }
   return values;
-}
-
-// What a user types into a control of a page, and the field that must hold it after Finish.
-struct Typed {
-  int control;
-  const char* text;
-  std::string CAnalysisApp::* field;
-};
-
-void TypeAll(CDialog& page, std::initializer_list<Typed> entries) {
-  for (const Typed& entry : entries) TypeInto(page, entry.control, entry.text);
-}
-
-void ExpectStored(std::initializer_list<Typed> entries) {
-  for (const Typed& entry : entries) {
-    EXPECT_EQ(App().*entry.field, entry.text) << "control " << entry.control;
-  }
 }
 
 using A = CAnalysisApp;
