@@ -282,6 +282,8 @@ struct WallLabels {
   const char* side;
   const char* bottom;
   const char* back;
+  // The back label names the front wall too.
+  bool front = false;
 };
 
 QPixmap WallSection(const QString& title, const WallLabels& labels) {
@@ -317,6 +319,9 @@ QPixmap WallSection(const QString& title, const WallLabels& labels) {
       InsulatedWalls(p, side, wall);
       Label(p, QRectF(side.left() - 10, 26, side.width() + 20, 14), "Side section", 9);
       Mark(p, QRectF(side.right() - wall, side.top() + wall, wall, side.height() - 2 * wall));
+      if (labels.front) {
+        Mark(p, QRectF(side.left(), side.top() + wall, wall, side.height() - 2 * wall));
+      }
       Callout(p, QPointF(side.right() - wall / 2, side.center().y()),
               QRectF(side.left() + 2, side.center().y() - 44, side.width() - 16, 30), labels.back);
       Label(p, QRectF(side.left() - 6, side.bottom() + 2, 40, 14), "Front", 9);
@@ -452,7 +457,7 @@ QPixmap DrawCompartmentPicture(int resourceId) {
       return BottleWalls();
     case 495:
       return WallSection("Milk cooler walls",
-                         {"Top panel (lid)", "Side wall", "Bottom wall", "Front / back walls"});
+                         {"Top panel (lid)", "Side wall", "Bottom wall", "Front / back walls", true});
     case 503:
       return OverUnder(0);
     case 502:

@@ -15,6 +15,7 @@
 #include "core/InputDefaults.h"
 #include "core/InputFileItems.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/ResourceFiles.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(Compartments, CancelAfterNextAndBackRestoresEveryField) {
     int type;
     int pagesForward;
   };
-  for (const Case c : {Case{5, 1}, Case{9, 3}, Case{9, 1}}) {
+  for (const Case c : {Case{5, 1}, Case{8, 1}, Case{9, 3}, Case{9, 1}}) {
     OnFileNew(App(), true);
     App().m_coldWallCabinet = 1;
     App().m_compartmentInCabinet = 1;
@@ -163,7 +164,11 @@ TEST_F(Compartments, CancelAfterNextAndBackRestoresEveryField) {
     const WizardOutcome outcome = Run(c.type, [&](CCompartments& sheet) {
       TypeInto(sheet.m_cabinets, 1566, "1");
       TypeInto(sheet.m_cabinets, 1565, "2");
+      if (c.type == 8) ClickControl(sheet.m_cabinets, CCabinets::kEvapCover);
       Press(sheet, ID_WIZNEXT);
+      if (c.type == 8) {
+        EXPECT_EQ(App().m_coldWallCabinet, 0) << "the cover was set";
+      }
       CCompartmentWallPage* const pages[] = {&sheet.m_cabinetWalls, &sheet.m_lowerWalls};
       for (CCompartmentWallPage* page : pages) {
         if (sheet.GetActivePage() != page) continue;
@@ -268,6 +273,9 @@ TEST_F(Compartments, EachPageOfAWorktopAndOfTheOverUnderModelIsPictured) {
     SaveScreenshot(sheet, "compartments-worktop-2-walls");
     sheet.PressButton(IDCANCEL);
   });
+  for (const int topic : {140, 150, 160}) {
+    EXPECT_TRUE(ReadResourceFile("help/" + std::to_string(topic) + ".html")) << topic;
+  }
   Run(9, [](CCompartments& sheet) {
     EXPECT_EQ(sheet.m_cabinets.PictureShown(), 392);
     SaveScreenshot(sheet, "compartments-over-under-1-compressor");
@@ -509,6 +517,7 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
     ClickControl(page, CCabinets::kEvapCover);
     EXPECT_EQ(page.m_bColdWall, 1);
     EXPECT_EQ(page.PictureShown(), 491);
+    SaveScreenshot(sheet, "compartments-type-8-cold-wall-side");
     EXPECT_TRUE(Shown(page, 2122));
     EXPECT_FALSE(Shown(page, 1775));
     EXPECT_EQ(page.GetDlgItemText(1576), "Stationary member exterior area (ft2)*");
