@@ -498,13 +498,16 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
     int first;
     int second;
   };
-  for (const Case c : {Case{6, 397, 405}, Case{4, 398, 399}, Case{8, 406, 407}, Case{1, 394, 394},
-                       Case{9, 392, 392}}) {
+  for (const Case c : {Case{6, 397, 405}, Case{4, 398, 399}, Case{5, 400, 401}, Case{7, 402, 403},
+                       Case{8, 406, 407}, Case{1, 394, 394}, Case{9, 392, 392}}) {
     Run(c.type, [&](CCompartments& sheet) {
       CCabinets& page = sheet.m_cabinets;
       EXPECT_EQ(page.PictureShown(), c.first);
       PressKey(page, 1566, Qt::Key_F5);
       EXPECT_EQ(page.PictureShown(), c.second) << c.type;
+      if (c.first != c.second) {
+        SaveScreenshot(sheet, "compartments-type-" + std::to_string(c.type) + "-second-view");
+      }
       PressKey(page, 1566, Qt::Key_F5);
       EXPECT_EQ(page.PictureShown(), c.first) << c.type;
       sheet.PressButton(IDCANCEL);
