@@ -31,8 +31,8 @@ constexpr M Remove(int page) {
 }
 
 constexpr PageTextField kLowerFields[] = {
-    {1484, &A::m_lowerSideThickness, kCm},      {1485, &A::m_lowerBackThickness, kCm},
-    {1486, &A::m_lowerBottomThickness, kCm},    {1980, &A::m_lowerResistivity, kResistivity},
+    {1484, &A::m_lowerSideThickness, kCm},       {1485, &A::m_lowerBackThickness, kCm},
+    {1486, &A::m_lowerBottomThickness, kCm},     {1980, &A::m_lowerResistivity, kResistivity},
     {1495, &A::m_lowerPenetrationHeat, kNoUnit},
 };
 constexpr WallCaption kLowerEnglish[] = {{1780, "Side wall thickness (in)"},
@@ -44,8 +44,8 @@ constexpr M kLowerBack[] = {kShowNext, kDisableBack, Remove(kLowerWallsPage), kC
                             kRefreshTitle};
 
 constexpr PageTextField kUpperFields[] = {
-    {1496, &A::m_upperTopThickness, kCm},       {1497, &A::m_upperSideThickness, kCm},
-    {1498, &A::m_upperBackThickness, kCm},      {1982, &A::m_upperResistivity, kResistivity},
+    {1496, &A::m_upperTopThickness, kCm},        {1497, &A::m_upperSideThickness, kCm},
+    {1498, &A::m_upperBackThickness, kCm},       {1982, &A::m_upperResistivity, kResistivity},
     {1508, &A::m_upperPenetrationHeat, kNoUnit},
 };
 constexpr WallCaption kUpperEnglish[] = {{1509, "Top wall thickness (in)"},
@@ -58,14 +58,10 @@ constexpr M kUpperBack[] = {kShowNext, kEnableBack, kCloseFlange, Remove(kUpperW
 // The bottle cooler's bottom and top fraction share the places of the back and bottom walls;
 // every text is exchanged, so the hidden ones go back unchanged.
 constexpr PageTextField kCabinetFields[] = {
-    {1466, &A::m_cabTopThickness, kCm},
-    {1470, &A::m_cabSideThickness, kCm},
-    {1471, &A::m_cabBackThickness, kCm},
-    {1880, &A::m_bottleBottomThickness, kCm},
-    {1480, &A::m_cabBottomThickness, kCm},
-    {1882, &A::m_bottleTopInsulatedFraction, kNoUnit},
-    {1479, &A::m_wallResistivity, kResistivity},
-    {1477, &A::m_cabPenetrationHeat, kNoUnit},
+    {1466, &A::m_cabTopThickness, kCm},          {1470, &A::m_cabSideThickness, kCm},
+    {1471, &A::m_cabBackThickness, kCm},         {1880, &A::m_bottleBottomThickness, kCm},
+    {1480, &A::m_cabBottomThickness, kCm},       {1882, &A::m_bottleTopInsulatedFraction, kNoUnit},
+    {1479, &A::m_wallResistivity, kResistivity}, {1477, &A::m_cabPenetrationHeat, kNoUnit},
 };
 constexpr WallCaption kCabinetEnglish[] = {{1509, "Top wall thickness (in)"},
                                            {1578, "Side wall thickness (in)"},
@@ -89,12 +85,14 @@ constexpr WallCaption kSeparatorEnglish[] = {{1518, "Height of upper section (in
 constexpr M kSeparatorBack[] = {kShowNext, Remove(kSeparatorPage)};
 constexpr M kSeparatorFinish[] = {kCloseConverter};
 
-const WallPageSpec kLowerWalls{245,         kWallsHelp,    kPicture, 503, kLowerFields,
-                               kLowerEnglish, kLowerNext,  kLowerBack, {},
-                               WallPageSpec::PostRestoreCloseEstimator, false};
-const WallPageSpec kUpperWalls{248,         kWallsHelp,    kPicture, 502, kUpperFields,
-                               kUpperEnglish, kUpperNext,  kUpperBack, {},
-                               WallPageSpec::RestoreCloseEstimator, false};
+const WallPageSpec kLowerWalls{
+    245,           kWallsHelp, kPicture,   503, kLowerFields,
+    kLowerEnglish, kLowerNext, kLowerBack, {},  WallPageSpec::PostRestoreCloseEstimator,
+    false};
+const WallPageSpec kUpperWalls{
+    248,           kWallsHelp, kPicture,   502, kUpperFields,
+    kUpperEnglish, kUpperNext, kUpperBack, {},  WallPageSpec::RestoreCloseEstimator,
+    false};
 const WallPageSpec kCabinetWalls{249,
                                  kWallsHelp,
                                  kPicture,
@@ -106,9 +104,17 @@ const WallPageSpec kCabinetWalls{249,
                                  kCabinetFinish,
                                  WallPageSpec::RestoreCloseEstimator,
                                  true};
-const WallPageSpec kSeparator{250,         160,           kPicture,       444,
-                              kSeparatorFields, kSeparatorEnglish, {}, kSeparatorBack,
-                              kSeparatorFinish, WallPageSpec::Restore, false};
+const WallPageSpec kSeparator{250,
+                              160,
+                              kPicture,
+                              444,
+                              kSeparatorFields,
+                              kSeparatorEnglish,
+                              {},
+                              kSeparatorBack,
+                              kSeparatorFinish,
+                              WallPageSpec::Restore,
+                              false};
 
 }  // namespace
 

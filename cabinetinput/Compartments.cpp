@@ -2,55 +2,28 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/InputFileItems.h"
 
 namespace {
 
-using A = CAnalysisApp;
-
-// Every field the five pages edit or write back unchanged, and three that none of them shows.
+// Every field the five pages edit or write back unchanged, and the three that none of them
+// shows (the compartment depth and length, the walls option), by their items in the input file.
 std::vector<SnapshotField> CompartmentsSnapshot() {
-  return {
-      {&A::m_compartmentDepth},        {&A::m_compartmentHeight},
-      {&A::m_compartmentWidth},        {&A::m_compartmentLength},
-      {&A::m_compartmentInCabinet},    {&A::m_compartmentLocation},
-      {&A::m_dividingWallThickness},   {&A::m_dividingWallThickness2},
-      {&A::m_dividingWallThickness3},  {&A::m_storageVolumeUpper},
-      {&A::m_storageVolume},           {&A::m_wallResistivity},
-      {&A::m_bottomOverCompartment},   {&A::m_wallsFlag},
-      {&A::m_lowerBackThickness},      {&A::m_lowerBackResistivity},
-      {&A::m_lowerBottomThickness},    {&A::m_lowerBottomResistivity},
-      {&A::m_lowerEdgeValue},          {&A::m_lowerEdgeResistivity},
-      {&A::m_lowerEdgeHeatLeak},       {&A::m_lowerPenetrationHeat},
-      {&A::m_lowerSideThickness},      {&A::m_lowerSideResistivity},
-      {&A::m_lowerTopThickness},       {&A::m_lowerTopResistivity},
-      {&A::m_lowerFrontValue},         {&A::m_lowerResistivity},
-      {&A::m_lowerFlangeHeatLeak},     {&A::m_upperBackThickness},
-      {&A::m_upperBackWallResistivity}, {&A::m_upperBottomThickness},
-      {&A::m_upperBottomResistivity},  {&A::m_upperEdgeValue},
-      {&A::m_upperEdgeResistivity},    {&A::m_upperEdgeHeatLeak},
-      {&A::m_upperPenetrationHeat},    {&A::m_upperSideThickness},
-      {&A::m_upperSideResistivity},    {&A::m_upperTopThickness},
-      {&A::m_upperTopResistivity},     {&A::m_upperFrontValue},
-      {&A::m_upperResistivity},        {&A::m_upperFlangeHeatLeak},
-      {&A::m_cabBackThickness},        {&A::m_cabBackResistivity},
-      {&A::m_cabBottomThickness},      {&A::m_cabBottomResistivity},
-      {&A::m_cabEdgeValue},            {&A::m_cabEdgeResistivity},
-      {&A::m_cabEdgeHeatLeak},         {&A::m_cabPenetrationHeat},
-      {&A::m_cabSideThickness},        {&A::m_cabSideResistivity},
-      {&A::m_cabTopThickness},         {&A::m_cabTopResistivity},
-      {&A::m_cabFrontValue},           {&A::m_bottleTopResistivity},
-      {&A::m_bottleBottomThickness},   {&A::m_bottleTopInsulatedFraction},
-      {&A::m_cabFlangeHeatLeak},       {&A::m_topDistance},
-      {&A::m_sideDistanceFF},          {&A::m_mullionWallResistivity},
-      {&A::m_mullionWallThickness},    {&A::m_housingArea},
-      {&A::m_housingResistivity},      {&A::m_housingThickness},
-      {&A::m_housingTopFraction},      {&A::m_coldWallCabinet},
-  };
+  constexpr std::pair<int, int> kItemRanges[] = {{372, 425}, {480, 487}, {595, 597},
+                                                 {667, 669}, {689, 689}, {707, 707}};
+  const std::span<const InputItem> items = InputFileItems();
+  std::vector<SnapshotField> fields;
+  for (const auto& [first, last] : kItemRanges) {
+    for (int item = first; item <= last; ++item) {
+      fields.push_back({items[static_cast<std::size_t>(item - 1)].field});
+    }
+  }
+  return fields;
 }
 
-// Sheets of every page flow: Next or Finish by page, Back, the sheet title again on the way back
-// to the first page. A change is compared as in the other sections, so the view withdraws results
-// that were computed with the old walls.
+// Pages added and removed by number, Next or Finish by page, the title again on the way back to
+// the first page. Changes are compared as in the other sections, so that the view withdraws the
+// results of a run made with the old walls.
 constexpr WizardSheetStyle kCompartmentsStyle{.multiPage = true,
                                               .showsSheetTitle = true,
                                               .activation = SheetActivation::Compare,

@@ -173,7 +173,8 @@ void CCabinets::SetupControls() {
   }
   if (t == 2 || t == 9) {
     SetDlgItemText(
-        1774, "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
+        1774,
+        "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
   }
   const bool divided = t >= 5 && t <= 7;
   ShowControl(*this, 1974, divided);
@@ -218,9 +219,10 @@ void CCabinets::SetupControls() {
   }
   if (t == 4) {
     for (const int id : {1773, 1481, 1482}) ShowControl(*this, id, false);
-    SetDlgItemText(1779,
-                   "The compressor compartment is separate from the refrigerated cabinet space, but "
-                   "it is included in the definition of cabinet width");
+    SetDlgItemText(
+        1779,
+        "The compressor compartment is separate from the refrigerated cabinet space, but "
+        "it is included in the definition of cabinet width");
   }
   if (t == 8) {
     for (const int id : {1774, 1920, kColdWallCheck}) ShowControl(*this, id, false);

@@ -27,7 +27,7 @@ enum class TextEdit {
 
 struct PageTextField {
   int control;
-  std::string CAnalysisApp::* field;
+  std::string CAnalysisApp::*field;
   UnitCode unit = kNoUnit;
   TextEdit edit = TextEdit::Number;
 };

@@ -89,8 +89,8 @@ void NotchedShell(QPainter& p, const QRectF& body, double notchWidth, double not
   Dimension(p, notch.bottomLeft(), notch.bottomRight(), QPointF(0, 10), "");
   Label(p, QRectF(body.right() + 14, notch.top() + 8, kWidth - body.right() - 14, 40),
         "Compartment height", 9);
-  Label(p, QRectF(notch.left() - 20, body.bottom() + 14, notchWidth + 30, 14),
-        "Compartment width", 9);
+  Label(p, QRectF(notch.left() - 20, body.bottom() + 14, notchWidth + 30, 14), "Compartment width",
+        9);
   if (dividingWalls) {
     Mark(p, QRectF(notch.left() - over, notch.top() - over, notchWidth + over, over));
     Mark(p, QRectF(notch.left() - over, notch.top(), over, notchHeight));
@@ -101,8 +101,8 @@ void NotchedShell(QPainter& p, const QRectF& body, double notchWidth, double not
             QRectF(body.left() + 14, body.bottom() - 32, notch.left() - body.left() - 40, 26),
             "Dividing wall width +");
   }
-  Label(p, QRectF(body.left() + 14, body.top() + 20, body.width() - 28, 18),
-        "Refrigerated space", 10);
+  Label(p, QRectF(body.left() + 14, body.top() + 20, body.width() - 28, 18), "Refrigerated space",
+        10);
 }
 
 // An insulated body with the compressor compartment as a strip along the whole of its bottom.
@@ -176,11 +176,10 @@ QPixmap BackBarFront() {
     Dimension(p, cabinet.bottomLeft(), compartment.bottomRight(), QPointF(0, 16), "");
     Label(p, QRectF(12, 200, 234, 16), "Cabinet width includes the compartment", 9);
     Dimension(p, compartment.topLeft(), compartment.topRight(), QPointF(0, -10), "");
-    Label(p, QRectF(compartment.left() - 30, 36, compartment.width() + 40, 22),
-          "Compartment width", 9);
-    Dimension(p, compartment.topRight(), compartment.bottomRight(), QPointF(12, 0), "");
-    Label(p, QRectF(compartment.right() + 15, compartment.center().y() - 10, 40, 20), "Height",
+    Label(p, QRectF(compartment.left() - 30, 36, compartment.width() + 40, 22), "Compartment width",
           9);
+    Dimension(p, compartment.topRight(), compartment.bottomRight(), QPointF(12, 0), "");
+    Label(p, QRectF(compartment.right() + 15, compartment.center().y() - 10, 40, 20), "Height", 9);
   });
 }
 
@@ -237,7 +236,8 @@ QPixmap MilkSection(bool coldWall) {
       p.drawLine(body.topLeft() + QPointF(11, 12), body.bottomLeft() + QPointF(11, -12));
       p.drawLine(body.topRight() + QPointF(-11, 12), body.bottomRight() + QPointF(-11, -12));
       p.restore();
-      Callout(p, body.topRight() + QPointF(-11, 40), QRectF(200, 22, 96, 28), "Cold wall evaporator");
+      Callout(p, body.topRight() + QPointF(-11, 40), QRectF(200, 22, 96, 28),
+              "Cold wall evaporator");
     } else {
       InsulatedWalls(p, cover, 5);
       Coil(p, cover.adjusted(10, 8, -10, -8));
@@ -295,10 +295,10 @@ QPixmap WallSection(const QString& title, const WallLabels& labels) {
     Label(p, QRectF(front.left(), 26, front.width(), 14), "Front section", 9);
     if (labels.top) {
       Mark(p, QRectF(front.left(), front.top(), front.width(), wall));
-      Callout(p, QPointF(front.center().x(), front.top() + wall / 2),
-              QRectF(front.left() + wall + 4, front.top() + wall + 8, front.width() - 2 * wall - 8,
-                     26),
-              labels.top);
+      Callout(
+          p, QPointF(front.center().x(), front.top() + wall / 2),
+          QRectF(front.left() + wall + 4, front.top() + wall + 8, front.width() - 2 * wall - 8, 26),
+          labels.top);
     }
     if (labels.side) {
       Mark(p, QRectF(front.left(), front.top() + wall, wall, front.height() - 2 * wall));
@@ -310,8 +310,8 @@ QPixmap WallSection(const QString& title, const WallLabels& labels) {
     if (labels.bottom) {
       Mark(p, QRectF(front.left(), front.bottom() - wall, front.width(), wall));
       Callout(p, QPointF(front.center().x(), front.bottom() - wall / 2),
-              QRectF(front.left() + wall + 4, front.bottom() - wall - 36, front.width() - 2 * wall - 8,
-                     26),
+              QRectF(front.left() + wall + 4, front.bottom() - wall - 36,
+                     front.width() - 2 * wall - 8, 26),
               labels.bottom);
     }
     if (labels.back) {
@@ -345,7 +345,8 @@ QPixmap BottleWalls() {
     p.setPen(QPen(kLine, 1));
     p.setBrush(kGlass);
     p.drawRect(QRectF(doors.left(), doors.top() + 2, doors.width() * 0.55, 5));
-    p.drawRect(QRectF(doors.left() + doors.width() * 0.45, doors.top() + 7, doors.width() * 0.55, 5));
+    p.drawRect(
+        QRectF(doors.left() + doors.width() * 0.45, doors.top() + 7, doors.width() * 0.55, 5));
     Mark(p, QRectF(body.left(), body.top(), insulated, wall));
     Mark(p, QRectF(body.left(), body.top() + wall, wall, body.height() - wall));
     Mark(p, QRectF(body.left(), body.bottom() - wall, body.width(), wall));
@@ -359,8 +360,8 @@ QPixmap BottleWalls() {
             QRectF(body.left() + wall + 6, body.center().y() + 4, 110, 26), "Side wall");
     Callout(p, QPointF(body.center().x() + 40, body.bottom() - wall / 2),
             QRectF(body.center().x(), body.bottom() - wall - 34, 100, 26), "Bottom wall");
-    Label(p, QRectF(0, 212, kWidth, 26), "Insulated top depth fraction = insulated top depth / depth",
-          9);
+    Label(p, QRectF(0, 212, kWidth, 26),
+          "Insulated top depth fraction = insulated top depth / depth", 9);
   });
 }
 
@@ -381,8 +382,8 @@ QPixmap OverUnder(int part) {
     const QRectF upper(body.left(), body.top(), body.width(), split - body.top());
     const QRectF lower(body.left(), separator.bottom(), body.width(),
                        body.bottom() - separator.bottom());
-    Label(p, QRectF(upper.left() + wall, upper.top() + 28, upper.width() - 2 * wall, 18),
-          "Upper", 10);
+    Label(p, QRectF(upper.left() + wall, upper.top() + 28, upper.width() - 2 * wall, 18), "Upper",
+          10);
     Label(p, QRectF(lower.left() + wall, lower.center().y() + 10, lower.width() - 2 * wall, 18),
           "Lower", 10);
     const QRectF left(4, 0, body.left() - 8, 0);
@@ -407,8 +408,8 @@ QPixmap OverUnder(int part) {
       Mark(p, separator);
       Dimension(p, QPointF(body.right(), body.top()), QPointF(body.right(), separator.top()),
                 QPointF(14, 0), "");
-      Label(p, QRectF(body.right() + 22, body.top() + 16, 76, 56), "Distance to outside top surface",
-            9);
+      Label(p, QRectF(body.right() + 22, body.top() + 16, 76, 56),
+            "Distance to outside top surface", 9);
       Callout(p, QPointF(separator.center().x(), separator.center().y()),
               QRectF(body.right() + 6, separator.bottom() + 6, 92, 44),
               "Separating wall thickness *");
@@ -456,8 +457,8 @@ QPixmap DrawCompartmentPicture(int resourceId) {
     case 496:
       return BottleWalls();
     case 495:
-      return WallSection("Milk cooler walls",
-                         {"Top panel (lid)", "Side wall", "Bottom wall", "Front / back walls", true});
+      return WallSection("Milk cooler walls", {"Top panel (lid)", "Side wall", "Bottom wall",
+                                               "Front / back walls", true});
     case 503:
       return OverUnder(0);
     case 502:

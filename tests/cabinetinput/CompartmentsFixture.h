@@ -60,7 +60,7 @@ inline void ClickControl(CDialog& page, int id) {
 struct Typed {
   int control;
   const char* text;
-  std::string CAnalysisApp::* field;
+  std::string CAnalysisApp::*field;
 };
 
 inline void TypeAll(CDialog& page, std::initializer_list<Typed> entries) {
@@ -72,4 +72,3 @@ inline void ExpectStored(std::initializer_list<Typed> entries) {
     EXPECT_EQ(App().*entry.field, entry.text) << "control " << entry.control;
   }
 }
-

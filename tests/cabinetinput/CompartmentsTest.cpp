@@ -41,17 +41,14 @@ std::vector<std::string> AllFields(const CAnalysisApp& app) {
 using A = CAnalysisApp;
 
 TEST_F(Compartments, SingleSectionTypeGoesToTheWallPageAndFinishStoresBothPages) {
-  const auto first = {Typed{1459, "4.5", &A::m_compartmentHeight},
-                      Typed{1460, "12", &A::m_compartmentWidth},
-                      Typed{1481, "2.5", &A::m_dividingWallThickness},
-                      Typed{1482, "2.75", &A::m_dividingWallThickness2},
-                      Typed{1566, "8.25", &A::m_storageVolume}};
-  const auto walls = {Typed{1466, "3.5", &A::m_cabTopThickness},
-                      Typed{1470, "2.25", &A::m_cabSideThickness},
-                      Typed{1471, "2.5", &A::m_cabBackThickness},
-                      Typed{1480, "4", &A::m_cabBottomThickness},
-                      Typed{1479, "7.1", &A::m_wallResistivity},
-                      Typed{1477, "12.5", &A::m_cabPenetrationHeat}};
+  const auto first = {
+      Typed{1459, "4.5", &A::m_compartmentHeight}, Typed{1460, "12", &A::m_compartmentWidth},
+      Typed{1481, "2.5", &A::m_dividingWallThickness},
+      Typed{1482, "2.75", &A::m_dividingWallThickness2}, Typed{1566, "8.25", &A::m_storageVolume}};
+  const auto walls = {
+      Typed{1466, "3.5", &A::m_cabTopThickness},  Typed{1470, "2.25", &A::m_cabSideThickness},
+      Typed{1471, "2.5", &A::m_cabBackThickness}, Typed{1480, "4", &A::m_cabBottomThickness},
+      Typed{1479, "7.1", &A::m_wallResistivity},  Typed{1477, "12.5", &A::m_cabPenetrationHeat}};
   const WizardOutcome outcome = Run(6, [&](CCompartments& sheet) {
     EXPECT_EQ(sheet.GetWindowText(), "Cabinet Compartments: test");
     EXPECT_EQ(App().m_nHelpContext, 140);
@@ -94,16 +91,14 @@ TEST_F(Compartments, SingleSectionTypeGoesToTheWallPageAndFinishStoresBothPages)
 TEST_F(Compartments, OverUnderGoesThroughLowerUpperAndSeparatorPages) {
   const auto first = {Typed{1566, "6", &A::m_storageVolume},
                       Typed{1565, "9.5", &A::m_storageVolumeUpper}};
-  const auto lower = {Typed{1484, "2.1", &A::m_lowerSideThickness},
-                      Typed{1485, "2.2", &A::m_lowerBackThickness},
-                      Typed{1486, "2.3", &A::m_lowerBottomThickness},
-                      Typed{1980, "6.5", &A::m_lowerResistivity},
-                      Typed{1495, "3", &A::m_lowerPenetrationHeat}};
-  const auto upper = {Typed{1496, "1.1", &A::m_upperTopThickness},
-                      Typed{1497, "1.2", &A::m_upperSideThickness},
-                      Typed{1498, "1.3", &A::m_upperBackThickness},
-                      Typed{1982, "5.5", &A::m_upperResistivity},
-                      Typed{1508, "4", &A::m_upperPenetrationHeat}};
+  const auto lower = {
+      Typed{1484, "2.1", &A::m_lowerSideThickness}, Typed{1485, "2.2", &A::m_lowerBackThickness},
+      Typed{1486, "2.3", &A::m_lowerBottomThickness}, Typed{1980, "6.5", &A::m_lowerResistivity},
+      Typed{1495, "3", &A::m_lowerPenetrationHeat}};
+  const auto upper = {
+      Typed{1496, "1.1", &A::m_upperTopThickness}, Typed{1497, "1.2", &A::m_upperSideThickness},
+      Typed{1498, "1.3", &A::m_upperBackThickness}, Typed{1982, "5.5", &A::m_upperResistivity},
+      Typed{1508, "4", &A::m_upperPenetrationHeat}};
   const auto separator = {Typed{1514, "30", &A::m_topDistance},
                           Typed{1516, "2", &A::m_mullionWallThickness},
                           Typed{1517, "4.2", &A::m_mullionWallResistivity}};
@@ -465,8 +460,8 @@ TEST_F(Compartments, CabinetWallCaptionsAndEditsFollowTheTypeAndUnits) {
       EXPECT_EQ(page.GetDlgItemText(1578), c.side) << which;
       EXPECT_EQ(page.GetDlgItemText(1510), c.back) << which;
       EXPECT_EQ(page.GetDlgItemText(1579), c.bottom) << which;
-      EXPECT_EQ(page.GetDlgItemText(1979), c.english ? "Resistivity (hr-ft2-F/Btu-in)"
-                                                     : "Resistivity (m2-C/W-cm)");
+      EXPECT_EQ(page.GetDlgItemText(1979),
+                c.english ? "Resistivity (hr-ft2-F/Btu-in)" : "Resistivity (m2-C/W-cm)");
       EXPECT_EQ(Shown(page, 1880), c.bottle) << which;
       EXPECT_EQ(Shown(page, 1882), c.bottle) << which;
       EXPECT_EQ(Shown(page, 1471), !c.bottle) << which;
