@@ -85,36 +85,43 @@ constexpr WallCaption kSeparatorEnglish[] = {{1518, "Height of upper section (in
 constexpr M kSeparatorBack[] = {kShowNext, Remove(kSeparatorPage)};
 constexpr M kSeparatorFinish[] = {kCloseConverter};
 
-const WallPageSpec kLowerWalls{
-    245,           kWallsHelp, kPicture,   503, kLowerFields,
-    kLowerEnglish, kLowerNext, kLowerBack, {},  WallPageSpec::PostRestoreCloseEstimator,
-    false};
-const WallPageSpec kUpperWalls{
-    248,           kWallsHelp, kPicture,   502, kUpperFields,
-    kUpperEnglish, kUpperNext, kUpperBack, {},  WallPageSpec::RestoreCloseEstimator,
-    false};
-const WallPageSpec kCabinetWalls{249,
-                                 kWallsHelp,
-                                 kPicture,
-                                 467,
-                                 kCabinetFields,
-                                 kCabinetEnglish,
-                                 {},
-                                 kCabinetBack,
-                                 kCabinetFinish,
-                                 WallPageSpec::RestoreCloseEstimator,
-                                 true};
-const WallPageSpec kSeparator{250,
-                              160,
-                              kPicture,
-                              444,
-                              kSeparatorFields,
-                              kSeparatorEnglish,
-                              {},
-                              kSeparatorBack,
-                              kSeparatorFinish,
-                              WallPageSpec::Restore,
-                              false};
+const WallPageSpec kLowerWalls{.templateId = 245,
+                               .helpTopic = kWallsHelp,
+                               .pictureControl = kPicture,
+                               .picture = 503,
+                               .fields = kLowerFields,
+                               .englishCaptions = kLowerEnglish,
+                               .next = kLowerNext,
+                               .back = kLowerBack,
+                               .cancel = WallPageSpec::PostRestoreCloseEstimator};
+const WallPageSpec kUpperWalls{.templateId = 248,
+                               .helpTopic = kWallsHelp,
+                               .pictureControl = kPicture,
+                               .picture = 502,
+                               .fields = kUpperFields,
+                               .englishCaptions = kUpperEnglish,
+                               .next = kUpperNext,
+                               .back = kUpperBack,
+                               .cancel = WallPageSpec::RestoreCloseEstimator};
+const WallPageSpec kCabinetWalls{.templateId = 249,
+                                 .helpTopic = kWallsHelp,
+                                 .pictureControl = kPicture,
+                                 .picture = 467,
+                                 .fields = kCabinetFields,
+                                 .englishCaptions = kCabinetEnglish,
+                                 .back = kCabinetBack,
+                                 .finish = kCabinetFinish,
+                                 .cancel = WallPageSpec::RestoreCloseEstimator,
+                                 .pictureKey = true};
+const WallPageSpec kSeparator{.templateId = 250,
+                              .helpTopic = 160,
+                              .pictureControl = kPicture,
+                              .picture = 444,
+                              .fields = kSeparatorFields,
+                              .englishCaptions = kSeparatorEnglish,
+                              .back = kSeparatorBack,
+                              .finish = kSeparatorFinish,
+                              .cancel = WallPageSpec::Restore};
 
 }  // namespace
 

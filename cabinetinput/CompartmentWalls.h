@@ -36,12 +36,12 @@ struct WallPageSpec {
   std::span<const PageTextField> fields;
   std::span<const WallCaption> englishCaptions;
   // Empty where the page has no such button.
-  std::span<const WallPageMessage> next;
-  std::span<const WallPageMessage> back;
-  std::span<const WallPageMessage> finish;
-  enum CancelBody { Restore, RestoreCloseEstimator, PostRestoreCloseEstimator } cancel;
+  std::span<const WallPageMessage> next = {};
+  std::span<const WallPageMessage> back = {};
+  std::span<const WallPageMessage> finish = {};
+  enum CancelBody { Restore, RestoreCloseEstimator, PostRestoreCloseEstimator } cancel = Restore;
   // F5 asks the page for the picture dialog of the cabinet type.
-  bool pictureKey;
+  bool pictureKey = false;
 };
 
 class CCompartmentWallPage : public CWizardPage {
