@@ -1,5 +1,7 @@
 #include "cabinetinput/PageTextFields.h"
 
+#include <QWidget>
+
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -16,9 +18,11 @@ void PageTextFields::Exchange(CDataExchange* pDX) {
     const int id = m_fields[i].control;
     if (m_edits[i]) DDX_Control(pDX, id, *m_edits[i]);
     DDX_Text(pDX, id, m_texts[i]);
+    // A hidden box is not the user's to correct.
+    const CWnd* control = pDX->Control(id);
     double value = 0;
-    if (pDX->m_bSaveAndValidate && m_fields[i].edit == TextEdit::CheckedNumber &&
-        pDX->Control(id) && !ParseDialogDouble(m_texts[i], value)) {
+    if (pDX->m_bSaveAndValidate && m_fields[i].edit == TextEdit::CheckedNumber && control &&
+        !control->Widget()->isHidden() && !ParseDialogDouble(m_texts[i], value)) {
       pDX->Fail(id, "Please enter a number.");
     }
   }

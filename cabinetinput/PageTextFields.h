@@ -21,7 +21,8 @@ inline constexpr UnitCode kNoUnit = -1;
 enum class TextEdit {
   // A CNumberEdit: digits and '.' only.
   Number,
-  // A plain edit box; leaving the page asks for a whole number text ("Please enter a number.").
+  // A plain edit box; leaving the page asks for a whole number text ("Please enter a number.")
+  // while the box is shown.
   CheckedNumber,
 };
 

@@ -228,6 +228,14 @@ TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
   });
   EXPECT_EQ(outcome.result, IDCANCEL);
   EXPECT_EQ(App().m_storageVolumeUpper, "10.00");
+  // A single-section cabinet has no upper volume to correct.
+  App().m_storageVolumeUpper = "";
+  Run(1, [](CCompartments& sheet) {
+    Press(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_cabinetWalls);
+    sheet.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(prompts.m_messages.size(), 2u);
 }
 
 TEST_F(Compartments, EvapCoverSetsTheMilkCoolersColdWall) {
