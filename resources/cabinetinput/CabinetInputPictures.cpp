@@ -35,6 +35,7 @@ constexpr std::array<TypeArt, 9> kTypes = {{
 constexpr std::array<int, 9> kDimensionPictures = {439, 437, 443, 497, 498, 431, 430, 489, 436};
 constexpr std::array<int, 5> kWallPictures = {365, 363, 359, 361, 367};
 
+const QColor kInsulation(250, 226, 150);
 const QColor kCompressor(205, 205, 205);
 
 const TypeArt& ArtOf(int type) {
@@ -113,8 +114,13 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QS
   CaptionIn(painter, box, label, 12, true, kHot);
 }
 
-void InsulatedShell(QPainter& painter, const QPainterPath& shell, const QPainterPath& cavity) {
+// A wall of three layers between an outer and an inner rectangle: skin, insulation, liner.
+void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
   painter.save();
+  QPainterPath shell;
+  shell.addRect(outer);
+  QPainterPath cavity;
+  cavity.addRect(outer.adjusted(wall, wall, -wall, -wall));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QBrush(kInsulation));
   painter.drawPath(shell.subtracted(cavity));
@@ -122,19 +128,10 @@ void InsulatedShell(QPainter& painter, const QPainterPath& shell, const QPainter
   painter.drawPath(shell.subtracted(cavity));
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kLine, 2.2));
-  painter.drawPath(shell);
+  painter.drawRect(outer);
   painter.setPen(QPen(QColor(90, 110, 140), 1.6));
-  painter.drawPath(cavity);
+  painter.drawRect(outer.adjusted(wall, wall, -wall, -wall));
   painter.restore();
-}
-
-// A wall of three layers between an outer and an inner rectangle: skin, insulation, liner.
-void InsulatedWalls(QPainter& painter, const QRectF& outer, double wall) {
-  QPainterPath shell;
-  shell.addRect(outer);
-  QPainterPath cavity;
-  cavity.addRect(outer.adjusted(wall, wall, -wall, -wall));
-  InsulatedShell(painter, shell, cavity);
 }
 
 void Hatched(QPainter& painter, const QRectF& box, const QString& label) {

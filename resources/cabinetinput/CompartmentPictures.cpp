@@ -1,6 +1,5 @@
 #include "resources/cabinetinput/CompartmentPictures.h"
 
-#include <QPainterPath>
 #include <algorithm>
 #include <functional>
 
@@ -9,6 +8,7 @@
 
 namespace {
 
+const QColor kFoam(250, 226, 150);
 constexpr int kWidth = 300;
 constexpr int kHeight = 240;
 const QColor kWallMark(200, 60, 40, 90);
@@ -67,23 +67,27 @@ void NotchedShell(QPainter& p, const QRectF& body, double notchWidth, double not
   const double over = dividingWalls ? 13 : wall;
   const QRectF notch(body.right() - notchWidth, body.bottom() - notchHeight, notchWidth,
                      notchHeight);
-  QPainterPath outer;
-  outer.moveTo(body.topLeft());
-  outer.lineTo(body.topRight());
-  outer.lineTo(body.right(), notch.top());
-  outer.lineTo(notch.left(), notch.top());
-  outer.lineTo(notch.left(), body.bottom());
-  outer.lineTo(body.bottomLeft());
-  outer.closeSubpath();
-  QPainterPath inner;
-  inner.moveTo(body.left() + wall, body.top() + wall);
-  inner.lineTo(body.right() - wall, body.top() + wall);
-  inner.lineTo(body.right() - wall, notch.top() - over);
-  inner.lineTo(notch.left() - over, notch.top() - over);
-  inner.lineTo(notch.left() - over, body.bottom() - wall);
-  inner.lineTo(body.left() + wall, body.bottom() - wall);
-  inner.closeSubpath();
-  InsulatedShell(p, outer, inner);
+  InsulatedWalls(p, body, wall);
+  // The compartment takes the corner, walled off from the cavity by the dividing walls.
+  const QRectF corner(notch.left() - over, notch.top() - over, notch.width() + over,
+                      notch.height() + over);
+  p.fillRect(corner, kFoam);
+  p.fillRect(corner, QBrush(QColor(200, 160, 60), Qt::BDiagPattern));
+  p.fillRect(notch.adjusted(0, 0, 2, 2), Qt::white);
+  p.save();
+  p.setPen(QPen(kLine, 2.2));
+  const QPointF outline[] = {{body.right(), body.top()},
+                             {body.right(), notch.top()},
+                             {notch.left(), notch.top()},
+                             {notch.left(), body.bottom()},
+                             {body.left(), body.bottom()}};
+  p.drawPolyline(outline, 5);
+  p.setPen(QPen(QColor(90, 110, 140), 1.6));
+  const QPointF liner[] = {{corner.left(), body.bottom() - wall},
+                           {corner.left(), corner.top()},
+                           {body.right() - wall, corner.top()}};
+  p.drawPolyline(liner, 3);
+  p.restore();
   Hatched(p, notch.adjusted(2, 2, -2, -2), "Compressor");
   Dimension(p, notch.topRight(), notch.bottomRight(), QPointF(10, 0), "");
   Dimension(p, notch.bottomLeft(), notch.bottomRight(), QPointF(0, 10), "");
@@ -149,7 +153,7 @@ QPixmap CoilInside(bool twoSections) {
             twoSections ? "Upper section coil" : "Evaporator coil inside");
     if (twoSections) {
       const double split = body.top() + body.height() * 0.45;
-      p.fillRect(QRectF(body.left() + 8, split - 4, body.width() - 16, 8), kInsulation);
+      p.fillRect(QRectF(body.left() + 8, split - 4, body.width() - 16, 8), kFoam);
       const QRectF lower(coil.left(), split + 10, coil.width(), 14);
       Coil(p, lower);
       Callout(p, lower.topLeft() + QPointF(0, 7), QRectF(2, 150, 84, 28), "Lower section coil");
@@ -376,7 +380,7 @@ QPixmap OverUnder(int part) {
     InsulatedWalls(p, body, wall);
     const double split = body.top() + 86;
     const QRectF separator(body.left() + wall, split, body.width() - 2 * wall, 14);
-    p.fillRect(separator, kInsulation);
+    p.fillRect(separator, kFoam);
     p.setPen(QPen(QColor(90, 110, 140), 1.4));
     p.drawRect(separator);
     const QRectF upper(body.left(), body.top(), body.width(), split - body.top());
