@@ -39,6 +39,8 @@ struct WallPageSpec {
   std::span<const WallPageMessage> next = {};
   std::span<const WallPageMessage> back = {};
   std::span<const WallPageMessage> finish = {};
+  // The shared cancel bodies, or the restore posted rather than sent (the first page's cancel
+  // sends the one that counts) with both frame tools closed.
   enum CancelBody { Restore, RestoreCloseEstimator, PostRestoreCloseEstimator } cancel = Restore;
   // F5 asks the page for the picture dialog of the cabinet type.
   bool pictureKey = false;
