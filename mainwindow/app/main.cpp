@@ -5,6 +5,7 @@
 #include "mainwindow/CabinetDesignCommand.h"
 #include "mainwindow/CabinetHeatCommands.h"
 #include "mainwindow/CycleDataCommands.h"
+#include "mainwindow/CompartmentsCommand.h"
 #include "mainwindow/CycleView.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(6, AntiSweatCommand(program.View()));
   program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
   program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
+  program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;

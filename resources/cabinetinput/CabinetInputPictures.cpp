@@ -1,5 +1,7 @@
 #include "resources/cabinetinput/CabinetInputPictures.h"
 
+#include "resources/cabinetinput/CabinetDrawing.h"
+
 #include <QPainterPath>
 #include <array>
 #include <cmath>
@@ -68,6 +70,8 @@ QPixmap TypeChooser() {
   return pixmap;
 }
 
+}  // namespace
+
 // A dimension line between two points, set off by extension lines, with its label midway.
 void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QString& label) {
   painter.save();
@@ -81,6 +85,10 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, QPointF offset, const QS
   painter.drawLine(a2, b2);
   Arrowhead(painter, a2, b2);
   Arrowhead(painter, b2, a2);
+  if (label.isEmpty()) {
+    painter.restore();
+    return;
+  }
   const QPointF mid = (a2 + b2) / 2;
   const QRectF box(mid.x() - 40, mid.y() - 9, 80, 18);
   painter.setBrush(Qt::white);
@@ -103,9 +111,11 @@ void Hatched(QPainter& painter, const QRectF& box, const QString& label) {
   CaptionIn(painter, box.adjusted(1, 2, -1, -2), label, 8, true);
 }
 
-void Label(QPainter& painter, const QRectF& box, const QString& text, int size = 11) {
+void Label(QPainter& painter, const QRectF& box, const QString& text, int size) {
   CaptionIn(painter, box, text, size, false, kPanelText);
 }
+
+namespace {
 
 // Front view of the type: the insulated body with its doors, housings and compartments.
 void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {

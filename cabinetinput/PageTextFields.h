@@ -1,0 +1,60 @@
+// The numeric texts of an input page as one table: which edit box shows which text field of the
+// application object, in which unit, and whether the box filters the typed keys. A page loads,
+// exchanges and stores them through the table instead of one member per box.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cabinetinput/WizardPage.h"
+#include "platform/ui/FilterEdits.h"
+
+class CAnalysisApp;
+class CDataExchange;
+class CDialog;
+
+// No unit: the text is copied as it is (counts, fractions, heat rates).
+inline constexpr UnitCode kNoUnit = -1;
+
+enum class TextEdit {
+  // A CNumberEdit: digits and '.' only.
+  Number,
+  // A plain edit box; leaving the page asks for a whole number text ("Please enter a number.")
+  // while the box is shown.
+  CheckedNumber,
+};
+
+struct PageTextField {
+  int control;
+  std::string CAnalysisApp::*field;
+  UnitCode unit = kNoUnit;
+  TextEdit edit = TextEdit::Number;
+};
+
+class PageTextFields {
+ public:
+  explicit PageTextFields(std::span<const PageTextField> fields);
+
+  // Binds the filtering edits and moves the texts; a checked number that does not parse fails
+  // the exchange with the framework's message.
+  void Exchange(CDataExchange* pDX);
+  void Load(const CAnalysisApp& app);
+  void Store(CAnalysisApp& app) const;
+  // The texts that carry a unit, for the page's ConvertUnits.
+  std::vector<UnitText> UnitTexts();
+  // The page's working copy of the text shown in a control; empty for another control.
+  const std::string& Text(int control) const;
+
+ private:
+  std::span<const PageTextField> m_fields;
+  std::vector<std::string> m_texts;
+  std::vector<std::unique_ptr<CNumberEdit>> m_edits;
+};
+
+// Small control chores shared by the pages.
+void ShowControl(CDialog& page, int id, bool show);
+void EnableControl(CDialog& page, int id, bool enable);
+// Moves a control of the page up by the given pixels (down when negative).
+void MoveControlUp(CDialog& page, int id, int pixels);
