@@ -4,6 +4,7 @@
 #include "mainwindow/AnalysisStartup.h"
 #include "mainwindow/CabinetDesignCommand.h"
 #include "mainwindow/CycleView.h"
+#include "mainwindow/DoorsCommand.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   // A second start ends quietly.
   if (!program.InitInstance()) return 0;
   program.View()->SetSectionSheet(1, CabinetDesignCommand(program.View()));
+  program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;
