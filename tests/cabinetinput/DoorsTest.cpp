@@ -1,84 +1,10 @@
 // The Doors sheet driven as a user drives it, for the single-section types (1, 7), the bottle
 // cooler (5), the milk cooler (8) and the over / under model (9): lists, columns, flags and
 // counts, the page order, Back, Cancel, the keys and the pictures.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QImage>
-#include <functional>
-
-#include "SheetDriver.h"
-#include "WizardTestWindows.h"
-#include "cabinetinput/Doors.h"
+#include "DoorsSheetFixture.h"
 #include "cabinetinput/WizardMessages.h"
-#include "core/AnalysisApp.h"
-#include "core/InputDefaults.h"
-#include "platform/ui/Prompts.h"
 
 namespace {
-
-class DoorsSheet : public ::testing::Test {
- protected:
-  void SetUp() override {
-    OnFileNew(App(), true);
-    App().m_bEnglishUnits = 1;
-    App().m_doorSections = 1;
-    App().m_sheetTitle = "Doors: test cabinet";
-  }
-
-  WizardOutcome Run(int type, const std::function<void(CDoors&)>& script) {
-    App().m_nCabinetType = type;
-    prompts.m_modalScripts.push_back([script](CDialog& dialog) {
-      auto& sheet = dynamic_cast<CDoors&>(dialog);
-      script(sheet);
-      ProcessPostedMessages();
-    });
-    const WizardOutcome outcome = RunDoors(&windows.view, windows.workArea);
-    ProcessPostedMessages();
-    return outcome;
-  }
-
-  ScriptedPrompts prompts;
-  WizardTestWindows windows;
-};
-
-bool Shown(CDialog& parent, int id) {
-  return parent.GetDlgItem(id)->Widget()->isVisibleTo(parent.Widget());
-}
-bool Enabled(CDialog& parent, int id) {
-  return parent.GetDlgItem(id)->IsWindowEnabled();
-}
-// Which of Next and Finish the sheet offers.
-std::string Offered(CDoors& sheet) {
-  const bool next = Shown(sheet, ID_WIZNEXT);
-  const bool finish = Shown(sheet, ID_WIZFINISH);
-  return next && !finish ? "Next" : (finish && !next ? "Finish" : "both or none");
-}
-void Choose(CDialog& page, int id, int index) {
-  qobject_cast<QComboBox*>(page.GetDlgItem(id)->Widget())->setCurrentIndex(index);
-}
-std::vector<std::string> Entries(CDialog& page, int id) {
-  auto* combo = qobject_cast<QComboBox*>(page.GetDlgItem(id)->Widget());
-  std::vector<std::string> entries;
-  for (int i = 0; i < combo->count(); ++i) entries.push_back(combo->itemText(i).toStdString());
-  return entries;
-}
-// Types into an edit and leaves it, as a user does with the Tab key or the mouse.
-void TypeAndLeave(CDialog& page, int id, const std::string& text) {
-  TypeInto(page, id, text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(page.GetDlgItem(id)->Widget(), &out);
-}
-// The control that has the focus in the page's window, or would have it once active.
-bool Focused(CDialog& page, int id) {
-  return page.Widget()->window()->focusWidget() == page.GetDlgItem(id)->Widget();
-}
-void Back(CDoors& sheet) {
-  sheet.PressButton(ID_WIZBACK);
-  ProcessPostedMessages();
-}
 
 TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColumn) {
   App().m_doorLayout1 = 0;
