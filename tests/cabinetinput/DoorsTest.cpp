@@ -382,4 +382,17 @@ TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
   });
 }
 
+TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
+  App().m_bEnglishUnits = 0;
+  Run(1, [](CDoors& sheet) {
+    EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1691), "Door height (cm)");
+    EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1943), "Solid door resistivity (m2-C/W-cm)");
+    sheet.PressButton(IDCANCEL);
+  });
+  Run(8, [](CDoors& sheet) {
+    EXPECT_EQ(sheet.m_milkDoors.GetDlgItemText(1691), "Height of lower door (cm)");
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
 }  // namespace
