@@ -147,8 +147,8 @@ int DoorUnits(const DoorColumnState& state) {
   return front + back;
 }
 
-CDoorColumns::CDoorColumns(const DoorColumnsSpec& spec, bool firstPage)
-    : CDoorPage(spec.templateId, 170, kDoorPictures, true, firstPage), m_spec(spec) {
+CDoorColumns::CDoorColumns(const DoorColumnsSpec& spec)
+    : CDoorPage(spec.templateId, 170, kDoorPictures, true), m_spec(spec) {
   MapCommand(static_cast<UINT>(spec.frontCombo), [this] { OnSelectionChange(true); });
   MapCommand(static_cast<UINT>(spec.backCombo), [this] { OnSelectionChange(false); });
   for (const int row : {kRowWidth, kRowHalfSep, kRowSectionSep}) {
@@ -341,7 +341,7 @@ void CDoorColumns::OnCancel() {
 
 // ---- The cabinet, or the lower section of the over / under model
 
-CDoorGroup::CDoorGroup() : CDoorColumns(kDoorGroupSpec, true) {}
+CDoorGroup::CDoorGroup() : CDoorColumns(kDoorGroupSpec) {}
 
 DoorLists CDoorGroup::Lists() const {
   switch (m_pApp ? m_pApp->m_nCabinetType : 0) {
@@ -416,7 +416,7 @@ BOOL CDoorGroup::OnWizardFinish() {
 
 // ---- The upper section of the over / under model
 
-CDualDoor::CDualDoor() : CDoorColumns(kDualDoorSpec, false) {}
+CDualDoor::CDualDoor() : CDoorColumns(kDualDoorSpec) {}
 
 DoorLists CDualDoor::Lists() const {
   return {DoorListKind::FullAndHalf, kSlotFrontUpper, kSlotBackUpper};

@@ -86,7 +86,7 @@ int DoorUnits(const DoorColumnState& state);
 
 class CDoorColumns : public CDoorPage {
  public:
-  CDoorColumns(const DoorColumnsSpec& spec, bool firstPage);
+  explicit CDoorColumns(const DoorColumnsSpec& spec);
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;

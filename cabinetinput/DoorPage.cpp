@@ -7,12 +7,8 @@
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/DoorPictures.h"
 
-CDoorPage::CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4,
-                     bool firstPage)
-    : CWizardPage(templateId, helpTopic),
-      m_pictures(pictures),
-      m_bHasF4(hasF4),
-      m_bFirstPage(firstPage) {
+CDoorPage::CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4)
+    : CWizardPage(templateId, helpTopic), m_pictures(pictures), m_bHasF4(hasF4) {
   MapMessage(WM_SHOWWINDOW, [this](WPARAM shown, LPARAM) {
     if (shown) OnShown();
     return LRESULT{0};
@@ -27,10 +23,6 @@ BOOL CDoorPage::OnInitDialog() {
 
 void CDoorPage::OnShown() {
   App().m_nHelpContext = m_nHelpTopic;
-  // The sheet's title is the page's own caption, except on the first page.
-  if (CWnd* sheet = GetParent()) {
-    sheet->SetWindowText(m_bFirstPage ? App().m_sheetTitle : GetWindowText());
-  }
   ShowNextOrFinish();
 }
 
@@ -98,8 +90,8 @@ void CDoorPage::ShowControl(int id, bool show) {
 }
 
 CDoorTextsPage::CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures,
-                               bool hasF4, bool firstPage, std::span<const DoorText> texts)
-    : CDoorPage(templateId, helpTopic, pictures, hasF4, firstPage),
+                               bool hasF4, std::span<const DoorText> texts)
+    : CDoorPage(templateId, helpTopic, pictures, hasF4),
       m_fields(texts),
       m_texts(texts.size()),
       m_edits(texts.size()) {}

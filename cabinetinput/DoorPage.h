@@ -1,7 +1,6 @@
 // What every page of the Doors sheet shares: its picture with the F5 key that turns it to a
-// second view, the F4 key of the conversion calculator, the title the sheet shows for it, the
-// choice between Next and Finish by the page that follows, and handlers of an edit box that
-// gains or loses the focus.
+// second view, the F4 key of the conversion calculator, the choice between Next and Finish by
+// the page that follows, and handlers of an edit box that gains or loses the focus.
 #pragma once
 
 #include <functional>
@@ -41,8 +40,7 @@ class CDoorPage : public CWizardPage {
   static constexpr int kPicture = 1847;
   static constexpr int kHint = 1850;
 
-  CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4,
-            bool firstPage);
+  CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4);
 
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;
@@ -71,7 +69,6 @@ class CDoorPage : public CWizardPage {
 
   DoorPictureViews m_pictures;
   bool m_bHasF4;
-  bool m_bFirstPage;
   bool m_bSecondPicture = false;
   std::map<int, std::function<void()>> m_killFocus;
   std::map<int, std::function<void()>> m_setFocus;
@@ -88,7 +85,7 @@ struct DoorText {
 class CDoorTextsPage : public CDoorPage {
  public:
   CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4,
-                 bool firstPage, std::span<const DoorText> texts);
+                 std::span<const DoorText> texts);
 
   void DoDataExchange(CDataExchange* pDX) override;
   // The text of an edit as the page holds it; null for an edit the page does not hold.

@@ -25,11 +25,10 @@ class CDoors : public CWizardSheet {
 
  protected:
   CPropertyPage* MemberPage(int number) override;
-
- private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The heat-leak paths page, always the last; null while the program has none, and the page
   // before it then finishes the sheet.
-  CPropertyPage* DoorFlangePage();
+  virtual CPropertyPage* DoorFlangePage();
 };
 
 // Runs the sheet for the main view; the caption is "doors".

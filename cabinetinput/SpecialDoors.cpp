@@ -73,7 +73,7 @@ constexpr int kOverShown[] = {2092, 2095, 2096, 2097, 2098};
 
 // ---- Bottle cooler
 
-CBottle::CBottle() : CDoorTextsPage(419, 175, kBottlePictures, true, true, kBottleTexts) {}
+CBottle::CBottle() : CDoorTextsPage(419, 175, kBottlePictures, true, kBottleTexts) {}
 
 BOOL CBottle::OnInitDialog() {
   CDoorTextsPage::OnInitDialog();
@@ -122,7 +122,7 @@ void CBottle::OnCancel() {
 
 // ---- Milk cooler
 
-CMilkDoors::CMilkDoors() : CDoorTextsPage(447, 180, kMilkPictures, true, true, kMilkTexts) {
+CMilkDoors::CMilkDoors() : CDoorTextsPage(447, 180, kMilkPictures, true, kMilkTexts) {
   MapCommand(kMilkBackList, [this] { OnBackDoorsChange(); });
   for (int row = 0; row < kMilkRows; ++row) {
     const int front = kMilkTexts[row].id;
@@ -210,7 +210,7 @@ void CMilkDoors::OnCancel() {
 // ---- Door mullions
 
 CDoorMullion::CDoorMullion()
-    : CDoorTextsPage(455, 185, kMullionPictures, true, false, kMullionTexts) {}
+    : CDoorTextsPage(455, 185, kMullionPictures, true, kMullionTexts) {}
 
 BOOL CDoorMullion::OnInitDialog() {
   CDoorTextsPage::OnInitDialog();
@@ -265,7 +265,7 @@ void CDoorMullion::OnCancel() {
 
 // ---- The base model's door over the compressor compartment
 
-COver::COver() : CDoorTextsPage(485, 190, kOverPictures, false, false, kOverTexts) {
+COver::COver() : CDoorTextsPage(485, 190, kOverPictures, false, kOverTexts) {
   for (const int id : kOverShown) MapSetFocus(id, [this] {
     if (CWnd* picture = GetDlgItem(kPicture)) picture->SetFocus();
   });

@@ -395,4 +395,55 @@ TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
   });
 }
 
+// A last page that leaves the sheet on Back, as the heat-leak paths page does.
+class CLastPage : public CPropertyPage {
+ public:
+  CLastPage()
+      : CPropertyPage(*ParseDialogTemplate(
+            "DIALOG 900 0 0 200 100 \"Door Heat Leak Paths and Opening Schedules\"\n")) {}
+  LRESULT OnWizardBack() override {
+    GetParent()->PostMessage(WM_SHEET_REMOVE_PAGE, kDoorFlangePage);
+    return 0;
+  }
+};
+
+// The sheet with a last page in place: the pages go on to it rather than finishing.
+class CDoorsWithLastPage : public CDoors {
+ public:
+  CDoorsWithLastPage(const std::string& caption, CWnd* parent, int selectPage)
+      : CDoors(caption, parent, selectPage) {}
+  CLastPage m_last;
+
+ protected:
+  CPropertyPage* DoorFlangePage() override { return &m_last; }
+};
+
+TEST_F(DoorsSheet, WithTheLastPageInPlaceEveryFlowEndsThere) {
+  App().m_nCabinetType = 1;
+  App().m_doorLayout1 = App().m_doorLayoutBack1 = 0;
+  prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    auto& sheet = dynamic_cast<CDoorsWithLastPage&>(dialog);
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
+    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(sheet.GetWindowText(), "Door Heat Leak Paths and Opening Schedules");
+    sheet.PressButton(ID_WIZBACK);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorGroup);
+    EXPECT_EQ(Offered(sheet), "Next");
+    Choose(sheet.m_doorGroup, 1944, 1);
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  const WizardOutcome outcome =
+      RunWizardSheet<CDoorsWithLastPage>("doors", &windows.view, windows.workArea);
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(App().m_doorLayout1, 1);
+}
+
 }  // namespace
