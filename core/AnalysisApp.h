@@ -1239,6 +1239,13 @@ class CAnalysisApp {
   int m_coldWallCabinet = 0;
 
   // Doors, mullions and door openings
+  // Door counts written by the door pages on Next and Finish; not in the input file: the
+  // cabinet's full-height and half doors, and the door units (a full door 1, a pair of half
+  // doors 2, per column) of the lower and upper sections of the over / under model.
+  int m_nFullDoors = 0;
+  int m_nHalfDoors = 0;
+  int m_nDoorUnitsLower = 0;
+  int m_nDoorUnitsUpper = 0;
   // door-layout flag of the door pages, group A, item 1; stored in the file from version 3
   int m_doorFlagA1 = 0;
   // door-layout flag, group A, item 2

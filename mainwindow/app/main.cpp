@@ -7,6 +7,7 @@
 #include "mainwindow/CycleDataCommands.h"
 #include "mainwindow/CompartmentsCommand.h"
 #include "mainwindow/CycleView.h"
+#include "mainwindow/DoorsCommand.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
   program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
   program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
+  program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;

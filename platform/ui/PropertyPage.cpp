@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -25,6 +26,28 @@ class PointerForwarder : public QObject {
     const QPoint p = mouse->position().toPoint();
     ::SendMessage(m_page, press ? WM_LBUTTONDOWN : WM_MOUSEMOVE, 0, MAKELPARAM(p.x(), p.y()));
     return press;
+  }
+
+ private:
+  HWND m_page;
+};
+
+// Tells the page when one of its edit boxes gains or loses the focus.
+class EditFocusForwarder : public QObject {
+ public:
+  EditFocusForwarder(HWND page, QObject* parent) : QObject(parent), m_page(page) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool in = event->type() == QEvent::FocusIn;
+    if (!in && event->type() != QEvent::FocusOut) return false;
+    CWnd* edit = CWnd::FromWidget(static_cast<QWidget*>(watched));
+    if (!edit) return false;
+    ::SendMessage(m_page, WM_COMMAND,
+                  MAKEWPARAM(static_cast<unsigned>(edit->GetDlgCtrlID()),
+                             in ? EN_SETFOCUS : EN_KILLFOCUS),
+                  static_cast<LPARAM>(edit->GetSafeHwnd()));
+    return false;
   }
 
  private:
@@ -126,5 +149,9 @@ void CPropertyPage::ForwardPointerAndSelections() {
   }
   for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
     QObject::connect(combo, &QComboBox::currentIndexChanged, notify(combo));
+  }
+  auto* focus = new EditFocusForwarder(self, widget);
+  for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) {
+    if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->installEventFilter(focus);
   }
 }

@@ -2,7 +2,8 @@
 // Next, Back, Finish and Cancel. Clicks and pointer moves over the page (and over its static
 // texts and pictures, which let them through) reach it as WM_LBUTTONDOWN and WM_MOUSEMOVE in
 // page pixels; a changed list or combo-box selection reaches it as WM_COMMAND with
-// CBN_SELCHANGE; the sheet sends WM_SHOWWINDOW when it shows or hides the page.
+// CBN_SELCHANGE; an edit box that gains or loses the focus reaches it as WM_COMMAND with
+// EN_SETFOCUS or EN_KILLFOCUS; the sheet sends WM_SHOWWINDOW when it shows or hides the page.
 #pragma once
 
 #include "platform/ui/Dialog.h"
@@ -12,6 +13,8 @@ class QWidget;
 
 // Notification of a changed selection in the high word of WM_COMMAND's wParam.
 constexpr unsigned CBN_SELCHANGE = 1;
+constexpr unsigned EN_SETFOCUS = 0x0100;
+constexpr unsigned EN_KILLFOCUS = 0x0200;
 
 class CPropertyPage : public CDialog {
  public:

@@ -1,0 +1,449 @@
+// The Doors sheet driven as a user drives it, for the single-section types (1, 7), the bottle
+// cooler (5), the milk cooler (8) and the over / under model (9): lists, columns, flags and
+// counts, the page order, Back, Cancel, the keys and the pictures.
+#include "DoorsSheetFixture.h"
+#include "cabinetinput/WizardMessages.h"
+
+namespace {
+
+TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColumn) {
+  App().m_doorLayout1 = 0;
+  App().m_doorLayoutBack1 = 0;
+  App().m_doorFlagA3 = 1;
+  const WizardOutcome outcome = Run(1, [](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
+    EXPECT_EQ(App().m_nHelpContext, 170);
+    EXPECT_FALSE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(Entries(page, 1944),
+              (std::vector<std::string>{"Solid Full", "Solid Half", "Glass Full", "Glass Half"}));
+    EXPECT_EQ(Entries(page, 1945), (std::vector<std::string>{"Solid Full", "Solid Half",
+                                                             "Glass Full", "Glass Half", "None"}));
+    EXPECT_EQ(page.GetDlgItemText(1691), "Average door height (in)");
+    // One section of full doors: nothing follows but the heat-leak page.
+    EXPECT_EQ(Offered(sheet), "Finish");
+    // Solid doors: insulation, no glass pack; one section: no separation; no half doors.
+    for (const int id : {1948, 1946, 1949, 1947}) EXPECT_TRUE(Enabled(page, id)) << id;
+    for (const int id : {1950, 2063, 1951, 2064, 1902, 1953, 1971, 1972}) {
+      EXPECT_FALSE(Enabled(page, id)) << id;
+    }
+    Choose(page, 1945, 4);
+    for (const int id : {1952, 1977, 1953, 1972, 1947, 1949, 1951, 2064}) {
+      EXPECT_FALSE(Shown(page, id)) << id;
+    }
+    EXPECT_EQ(App().m_doorFlagA3, 0);
+    EXPECT_EQ(App().m_doorLayoutBack1, 0) << "the code reaches the model on leaving the page";
+    TypeInto(page, 1921, "72.0");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(outcome.modified, 1);
+  const CAnalysisApp& app = App();
+  EXPECT_EQ(app.m_doorLayoutBack1, 4);
+  EXPECT_EQ(app.m_frontDoorHeight, "72.0");
+  EXPECT_EQ(app.m_backDoorHeight, "72.0") << "full doors both sides share the height";
+  EXPECT_EQ(app.m_backDoorWidth, "23.00") << "the hidden column keeps its texts";
+  EXPECT_EQ(app.m_nFullDoors, 1);
+  EXPECT_EQ(app.m_nHalfDoors, 0);
+  EXPECT_EQ(app.m_hasVerticalMullion, 0);
+  EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
+}
+
+TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
+  App().m_doorSections = 2;
+  Run(1, [](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    EXPECT_EQ(Offered(sheet), "Next") << "two sections need mullions";
+    Choose(page, 1944, 3);  // Glass Half
+    Choose(page, 1945, 0);  // Solid Full
+    EXPECT_EQ(App().m_doorFlagA1, 1);
+    EXPECT_EQ(App().m_doorFlagA3, 0);
+    EXPECT_EQ(App().m_doorFlagB1, 1);
+    EXPECT_EQ(App().m_doorFlagB3, 0);
+    for (const int id : {1950, 2063, 1971, 1902, 1953}) EXPECT_TRUE(Enabled(page, id)) << id;
+    for (const int id : {1948, 1946, 1972}) EXPECT_FALSE(Enabled(page, id)) << id;
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+    EXPECT_EQ(sheet.GetWindowText(), "Door Mullions");
+    EXPECT_EQ(App().m_nHelpContext, 185);
+    EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(Offered(sheet), "Finish");
+    for (const int id : {2019, 2021, 2020, 2023}) EXPECT_TRUE(Enabled(sheet.m_doorMullion, id));
+    EXPECT_EQ(App().m_nHalfDoors, 4);
+    EXPECT_EQ(App().m_nFullDoors, 2);
+    EXPECT_EQ(App().m_hasVerticalMullion, 1);
+    EXPECT_EQ(App().m_doorLayout1, 3);
+
+    // Back to the first page: title and Back as when it opened.
+    TypeInto(sheet.m_doorMullion, 2040, "5.5");
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &page);
+    EXPECT_EQ(sheet.GetPageCount(), 1);
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
+    EXPECT_FALSE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(App().m_mullionResistivity, "5.5") << "Back stores";
+
+    // One section, solid full doors front and back: the mullion page no longer follows.
+    App().m_doorSections = 1;
+    Choose(page, 1944, 0);
+    EXPECT_EQ(Offered(sheet), "Finish");
+    Choose(page, 1945, 1);
+    EXPECT_EQ(Offered(sheet), "Next") << "half doors at the back need a horizontal mullion";
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_FALSE(Enabled(sheet.m_doorMullion, 2019)) << "one section, no vertical mullion";
+    EXPECT_FALSE(Enabled(sheet.m_doorMullion, 2021));
+    EXPECT_TRUE(Enabled(sheet.m_doorMullion, 2023));
+    SaveScreenshot(sheet, "doors-mullions");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_nFullDoors, 1);
+  EXPECT_EQ(App().m_nHalfDoors, 2);
+}
+
+TEST_F(DoorsSheet, SynchronisationCopiesRowsAndHeightsOnlyBetweenLikeColumns) {
+  App().m_bSyncFrontBackDoors = 1;
+  Run(1, [](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    // Both full: a back height typed goes to the front.
+    TypeAndLeave(page, 1952, "48");
+    EXPECT_EQ(page.GetDlgItemText(1921), "48");
+    Choose(page, 1944, 1);  // front Solid Half
+    TypeAndLeave(page, 1976, "30.5");
+    EXPECT_EQ(page.GetDlgItemText(1977), "30.5");
+    TypeAndLeave(page, 1921, "36");
+    EXPECT_EQ(page.GetDlgItemText(1952), "48") << "half doors and full doors differ in height";
+    EXPECT_EQ(App().m_doorFlagD1, 1);
+    EXPECT_EQ(App().m_doorFlagD2, 0);
+    sheet.PressButton(ID_WIZNEXT);
+  });
+  EXPECT_EQ(App().m_frontDoorHeight, "36");
+  EXPECT_EQ(App().m_backDoorHeight, "48");
+
+  App().m_bSyncFrontBackDoors = 0;
+  Run(1, [](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    TypeAndLeave(page, 1976, "20");
+    EXPECT_EQ(page.GetDlgItemText(1977), "30.5");
+    sheet.PressButton(ID_WIZNEXT);
+  });
+  EXPECT_EQ(App().m_doorFlagD1, 0) << "no height rule without synchronisation";
+}
+
+TEST_F(DoorsSheet, Type5SlidingDoorsAreSolidAndCountAsOneHalfDoor) {
+  App().m_doorFlagA1 = App().m_doorFlagA2 = App().m_doorFlagA3 = App().m_doorFlagA4 = 1;
+  App().m_doorLayout5 = 0;
+  for (const int sliding : {1, 2}) {
+    App().m_doorSections = sliding;
+    Run(5, [sliding](CDoors& sheet) {
+      CBottle& page = sheet.m_bottle;
+      EXPECT_EQ(sheet.GetActivePage(), &page);
+      EXPECT_EQ(App().m_nHelpContext, 175);
+      EXPECT_EQ(Enabled(page, 1902), sliding > 1);
+      EXPECT_EQ(page.GetDlgItemText(1911), "Door thickness (in)");
+      EXPECT_EQ(Offered(sheet), "Finish");
+      if (sliding == 2) SaveScreenshot(sheet, "doors-bottle-cooler");
+      TypeInto(page, 1955, "2.5");
+      TypeInto(page, 2100, "0.5");
+      sheet.PressButton(ID_WIZFINISH);
+    });
+  }
+  const CAnalysisApp& app = App();
+  EXPECT_EQ(app.m_bottleDoorThickness, "2.5");
+  EXPECT_EQ(app.m_doorFrameFrontLip, "0.5");
+  EXPECT_EQ(app.m_doorLayout5, 1);
+  EXPECT_EQ(app.m_doorFlagA1 + app.m_doorFlagA2 + app.m_doorFlagA3 + app.m_doorFlagA4, 0);
+  EXPECT_EQ(app.m_nHalfDoors, 1);
+  EXPECT_EQ(app.m_nFullDoors, 0);
+}
+
+TEST_F(DoorsSheet, Type7PassesTheMullionsAndTheDoorOverTheCompressor) {
+  App().m_doorLayout6 = 1;  // Glass Full
+  Run(7, [](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    EXPECT_EQ(Entries(page, 1944), (std::vector<std::string>{"Solid Full", "Glass Full"}));
+    EXPECT_EQ(Entries(page, 1945), (std::vector<std::string>{"None"}));
+    EXPECT_FALSE(Shown(page, 1952));
+    EXPECT_TRUE(Enabled(page, 1902)) << "the base model's section separation";
+    EXPECT_FALSE(Enabled(page, 1971));
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+    EXPECT_TRUE(Enabled(sheet.m_doorMullion, 2019)) << "a vertical mullion beside the over door";
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+
+    COver& over = sheet.m_over;
+    EXPECT_EQ(sheet.GetActivePage(), &over);
+    EXPECT_EQ(sheet.GetWindowText(),
+              "Base Model Door Over the Compressor Compartment (Drawer Treated as Door)");
+    EXPECT_EQ(App().m_nHelpContext, 190);
+    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(over.GetDlgItemText(2092), "Glass");
+    EXPECT_EQ(over.GetDlgItemText(2097), "0.45");
+    EXPECT_TRUE(Enabled(over, 2097));
+    EXPECT_TRUE(Enabled(over, 2098));
+    EXPECT_FALSE(Enabled(over, 2095));
+    EXPECT_FALSE(Enabled(over, 2096));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(over.GetDlgItem(2097)->Widget(), &in);
+    EXPECT_TRUE(Focused(over, CDoorPage::kPicture)) << "shown, not typed into";
+    SaveScreenshot(sheet, "doors-over-compressor");
+
+    // Back drops what was typed since the last Next.
+    TypeInto(over, 2093, "20");
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+    EXPECT_EQ(sheet.GetWindowText(), "Door Mullions");
+    EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.m_over.GetDlgItemText(2093), "12.75");
+    TypeInto(sheet.m_over, 2093, "14");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_overDoorHeight, "14");
+  EXPECT_EQ(App().m_doorLayout6, 1);
+  EXPECT_EQ(App().m_nFullDoors, 1);
+  EXPECT_EQ(App().m_doorFlagA1, 1);
+}
+
+TEST_F(DoorsSheet, Type8BackNoneMakesASingleServiceMilkCooler) {
+  App().m_bSyncFrontBackDoors = 1;
+  App().m_doorLayoutBack8 = 0;
+  Run(8, [](CDoors& sheet) {
+    CMilkDoors& page = sheet.m_milkDoors;
+    EXPECT_EQ(sheet.GetActivePage(), &page);
+    EXPECT_EQ(App().m_nHelpContext, 180);
+    EXPECT_EQ(Entries(page, 1944), (std::vector<std::string>{"Solid Full"}));
+    EXPECT_EQ(Entries(page, 1945), (std::vector<std::string>{"Solid Full", "None"}));
+    EXPECT_EQ(page.GetDlgItemText(1691), "Height of door (in)");
+    for (const int id : {1952, 1947, 1949}) EXPECT_TRUE(Shown(page, id));
+    TypeAndLeave(page, 1946, "3.5");
+    EXPECT_EQ(page.GetDlgItemText(1947), "3.5");
+    SaveScreenshot(sheet, "doors-milk-cooler");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_milkWallSide, 0);
+  EXPECT_EQ(App().m_nFullDoors, 2);
+  EXPECT_EQ(App().m_milkDoorThickness2, "3.5");
+  EXPECT_EQ(App().m_milkDoorThickness, "3.5");
+
+  Run(8, [](CDoors& sheet) {
+    CMilkDoors& page = sheet.m_milkDoors;
+    Choose(page, 1945, 1);
+    for (const int id : {1952, 1947, 1949}) EXPECT_FALSE(Shown(page, id));
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_doorLayoutBack8, 1);
+  EXPECT_EQ(App().m_milkWallSide, 1);
+  EXPECT_EQ(App().m_nFullDoors, 1);
+  EXPECT_EQ(App().m_nHalfDoors, 0);
+}
+
+TEST_F(DoorsSheet, Type9GoesThroughTheUpperSectionAndToMullionsOnlyForHalfDoors) {
+  App().m_doorLayout9 = App().m_doorLayoutBack9 = 0;
+  App().m_doorLayoutExtra1 = App().m_doorLayoutExtra2 = 0;
+  App().m_hasHorizontalMullion = 1;
+  Run(9, [](CDoors& sheet) {
+    EXPECT_EQ(App().m_hasHorizontalMullion, 0) << "cleared as the sheet opens";
+    CDoorGroup& lower = sheet.m_doorGroup;
+    EXPECT_EQ(Offered(sheet), "Next");
+    Choose(lower, 1944, 3);  // Glass Half
+    Choose(lower, 1945, 4);  // None
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(App().m_nDoorUnitsLower, 2);
+    EXPECT_EQ(App().m_doorLayout9, 3);
+    EXPECT_EQ(App().m_doorLayoutBack9, 4);
+
+    CDualDoor& upper = sheet.m_dualDoor;
+    EXPECT_EQ(sheet.GetActivePage(), &upper);
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: Over / Under Dual-Temp Model: Upper Section");
+    EXPECT_EQ(Offered(sheet), "Next") << "the lower section's half doors need a mullion";
+    EXPECT_EQ(upper.GetDlgItemText(2011), "30.0");
+    SaveScreenshot(sheet, "doors-upper-section");
+    Choose(upper, 1934, 1);  // Solid Half
+    EXPECT_EQ(App().m_doorFlagC1, 1);
+    EXPECT_TRUE(Enabled(upper, 1937));
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(App().m_nDoorUnitsUpper, 3);
+    EXPECT_EQ(App().m_hasHorizontalMullion, 1);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+
+    // Back to the upper section: Back stays, the title is the page's.
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &upper);
+    EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: Over / Under Dual-Temp Model: Upper Section");
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &lower);
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
+
+    // Full doors in both sections: the upper section is the last page.
+    Choose(lower, 1944, 2);
+    sheet.PressButton(ID_WIZNEXT);
+    Choose(sheet.m_dualDoor, 1934, 0);
+    EXPECT_EQ(Offered(sheet), "Finish");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_doorLayout9, 2);
+  EXPECT_EQ(App().m_doorLayoutExtra1, 0);
+  EXPECT_EQ(App().m_nDoorUnitsLower, 1);
+  EXPECT_EQ(App().m_nDoorUnitsUpper, 2);
+  EXPECT_EQ(App().m_doorFlagA1, 1);
+  EXPECT_EQ(App().m_hasVerticalMullion, 0);
+}
+
+TEST_F(DoorsSheet, CancelRestoresTextsCodesAndTheFlagsDerivedFromThem) {
+  App().m_doorLayout9 = App().m_doorLayoutBack9 = 0;
+  App().m_doorLayoutExtra1 = App().m_doorLayoutExtra2 = 0;
+  App().m_doorFlagA1 = App().m_doorFlagB1 = App().m_nDoorUnitsLower = 0;
+  const CAnalysisApp before = App();
+  const WizardOutcome outcome = Run(9, [](CDoors& sheet) {
+    Choose(sheet.m_doorGroup, 1944, 3);
+    TypeInto(sheet.m_doorGroup, 1948, "9.9");
+    sheet.PressButton(ID_WIZNEXT);
+    Choose(sheet.m_dualDoor, 1935, 2);
+    TypeInto(sheet.m_dualDoor, 2014, "19");
+    sheet.PressButton(ID_WIZNEXT);
+    TypeInto(sheet.m_doorMullion, 2021, "3");
+    sheet.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(outcome.result, IDCANCEL);
+  EXPECT_EQ(outcome.modified, 0);
+  const CAnalysisApp& app = App();
+  EXPECT_EQ(app.m_doorLayout9, 0);
+  EXPECT_EQ(app.m_doorLayoutExtra2, 0);
+  EXPECT_EQ(app.m_frontDoorResistivity, before.m_frontDoorResistivity);
+  EXPECT_EQ(app.m_upperFrontDoorWidth, before.m_upperFrontDoorWidth);
+  EXPECT_EQ(app.m_verticalMullionWidth, before.m_verticalMullionWidth);
+  EXPECT_EQ(app.m_doorFlagA1, 0) << "the glass flag agrees with the restored code";
+  EXPECT_EQ(app.m_doorFlagB1, 0);
+  EXPECT_EQ(app.m_hasVerticalMullion, before.m_hasVerticalMullion);
+  EXPECT_EQ(app.m_nDoorUnitsLower, 0);
+  EXPECT_GE(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
+}
+
+TEST_F(DoorsSheet, CodesOutsideTheListAreShownAndStoredAsTheFirstEntry) {
+  App().m_doorLayout1 = 9;
+  App().m_doorLayoutBack1 = -2;
+  Run(1, [](CDoors& sheet) {
+    EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1944), "Solid Full");
+    EXPECT_EQ(App().m_doorFlagA1, 0);
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_doorLayout1, 0);
+  EXPECT_EQ(App().m_doorLayoutBack1, 0);
+
+  App().m_doorLayout6 = 5;
+  App().m_doorSections = 1;
+  Run(7, [](CDoors& sheet) {
+    sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.m_over.GetDlgItemText(2092), "Solid");
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
+  Run(1, [this](CDoors& sheet) {
+    CDoorGroup& page = sheet.m_doorGroup;
+    const QImage solid = page.GetDlgItem(CDoorPage::kPicture)->Widget()->grab().toImage();
+    SaveScreenshot(sheet, "doors-group-solid");
+    PressKey(page, 1921, Qt::Key_F5);
+    EXPECT_TRUE(page.ShowsSecondPicture());
+    EXPECT_EQ(page.GetDlgItemText(CDoorPage::kHint), "Press F5 to View Solid Door");
+    EXPECT_NE(page.GetDlgItem(CDoorPage::kPicture)->Widget()->grab().toImage(), solid);
+    SaveScreenshot(sheet, "doors-group-glass");
+    PressKey(page, 1921, Qt::Key_F5);
+    EXPECT_FALSE(page.ShowsSecondPicture());
+    EXPECT_EQ(page.GetDlgItemText(CDoorPage::kHint), "Press F5 to View Glass Door");
+    PressKey(page, 1921, Qt::Key_F4);
+    ProcessPostedMessages();
+    EXPECT_EQ(windows.frame.Count(WM_FRAME_OPEN_CONVERTER), 1);
+    sheet.PressButton(IDCANCEL);
+  });
+  App().m_doorSections = 2;
+  Run(1, [](CDoors& sheet) {
+    sheet.PressButton(ID_WIZNEXT);
+    CDoorMullion& page = sheet.m_doorMullion;
+    PressKey(page, 2040, Qt::Key_F5);
+    EXPECT_EQ(page.GetDlgItemText(CDoorPage::kHint), "Press F5 to View Half-Door \n Mullion Overlap");
+    SaveScreenshot(sheet, "doors-mullion-top-section");
+    sheet.PressButton(IDCANCEL);
+  });
+  Run(5, [](CDoors& sheet) {
+    PressKey(sheet.m_bottle, 1955, Qt::Key_F5);
+    EXPECT_EQ(sheet.m_bottle.GetDlgItemText(CDoorPage::kHint),
+              "Press F5 to View Horizontal Sliding Door(s)");
+    SaveScreenshot(sheet, "doors-bottle-frame-lip");
+    PressKey(sheet.m_bottle, 1955, Qt::Key_F5);
+    EXPECT_EQ(sheet.m_bottle.GetDlgItemText(CDoorPage::kHint),
+              "Press F5 to View Door Frame and Front Lip Details");
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
+  App().m_bEnglishUnits = 0;
+  Run(1, [](CDoors& sheet) {
+    EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1691), "Door height (cm)");
+    EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1943), "Solid door resistivity (m2-C/W-cm)");
+    sheet.PressButton(IDCANCEL);
+  });
+  Run(8, [](CDoors& sheet) {
+    EXPECT_EQ(sheet.m_milkDoors.GetDlgItemText(1691), "Height of lower door (cm)");
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+// A last page that leaves the sheet on Back, as the heat-leak paths page does.
+class CLastPage : public CPropertyPage {
+ public:
+  CLastPage()
+      : CPropertyPage(*ParseDialogTemplate(
+            "DIALOG 900 0 0 200 100 \"Door Heat Leak Paths and Opening Schedules\"\n")) {}
+  LRESULT OnWizardBack() override {
+    GetParent()->PostMessage(WM_SHEET_REMOVE_PAGE, kDoorFlangePage);
+    return 0;
+  }
+};
+
+// The sheet with a last page in place: the pages go on to it rather than finishing.
+class CDoorsWithLastPage : public CDoors {
+ public:
+  CDoorsWithLastPage(const std::string& caption, CWnd* parent, int selectPage)
+      : CDoors(caption, parent, selectPage) {}
+  CLastPage m_last;
+
+ protected:
+  CPropertyPage* DoorFlangePage() override { return &m_last; }
+};
+
+TEST_F(DoorsSheet, WithTheLastPageInPlaceEveryFlowEndsThere) {
+  App().m_nCabinetType = 1;
+  App().m_doorLayout1 = App().m_doorLayoutBack1 = 0;
+  prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    auto& sheet = dynamic_cast<CDoorsWithLastPage&>(dialog);
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
+    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(sheet.GetWindowText(), "Door Heat Leak Paths and Opening Schedules");
+    sheet.PressButton(ID_WIZBACK);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorGroup);
+    EXPECT_EQ(Offered(sheet), "Next");
+    Choose(sheet.m_doorGroup, 1944, 1);
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
+    EXPECT_EQ(Offered(sheet), "Next");
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  const WizardOutcome outcome =
+      RunWizardSheet<CDoorsWithLastPage>("doors", &windows.view, windows.workArea);
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(App().m_doorLayout1, 1);
+}
+
+}  // namespace
