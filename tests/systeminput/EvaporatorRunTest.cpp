@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "GeometryStandIns.h"
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-using ChestSheet = SheetWithStandIns<CChest>;
+using ChestSheet = CChest;
 
 struct RunResult {
   RunOutcome outcome;
