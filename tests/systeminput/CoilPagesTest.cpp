@@ -3,6 +3,7 @@
 // the cold-wall pages of the milk cooler and the upright with interior coil.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,11 +140,15 @@ std::string TabTitle(CPropertySheet& sheet, int index) {
 }
 
 class CoilPages : public SheetFixture {
- protected:
+ public:
   void SetUp() override {
     SheetFixture::SetUp();
     App().m_nCabinetType = 1;
     App().m_cycleType = 0;
+  }
+  template <typename Sheet>
+  WizardOutcome RunSheet(const std::function<void(Sheet&)>& script) {
+    return Run<Sheet>(script);
   }
 };
 
@@ -201,6 +206,50 @@ TEST_F(CoilPages, EachLowerFinPatternWalksItsPathAndStoresEveryField) {
         ExpectStored(fin.edits, finBefore);
       }
     }
+  }
+}
+
+// Every single-section sheet holds its own tube and fin pages, and Cancel gives back all they
+// stored: the snapshots cover the tube block and every fin block, not the herringbone alone.
+template <typename Sheet>
+void CancelAfterTubeAndFin(CoilPages& fixture, int cabinetType, AppInt finChoice,
+                           AppInt airSideChoice) {
+  for (const FinCase& fin : kLowerFins) {
+    SCOPED_TRACE(fin.name);
+    fixture.SetUp();
+    App().m_nCabinetType = cabinetType;
+    App().m_coldWallCabinet = 0;
+    App().*finChoice = fin.finType;
+    App().*airSideChoice = fin.userAirSide;
+    const std::vector<std::string> tubeBefore = Values(kLowerTube);
+    const std::vector<std::string> finBefore = Values(fin.edits);
+    fixture.RunSheet<Sheet>([&fin](Sheet& sheet) {
+      PressAndSettle(sheet, ID_WIZNEXT);
+      TypeAll(sheet.m_coil.m_tube, kLowerTube, 40);
+      PressAndSettle(sheet, ID_WIZNEXT);
+      ASSERT_EQ(sheet.GetActivePage(), FinPage(sheet.m_coil, fin.number - 2));
+      TypeAll(*sheet.GetActivePage(), fin.edits, 50);
+      PressAndSettle(sheet, ID_WIZBACK);
+      PressAndSettle(sheet, ID_WIZNEXT);
+      PressAndSettle(sheet, IDCANCEL);
+    });
+    ExpectStored(kLowerTube, tubeBefore);
+    ExpectStored(fin.edits, finBefore);
+  }
+}
+
+TEST_F(CoilPages, EverySingleSectionSheetRestoresItsCoilOnCancel) {
+  {
+    SCOPED_TRACE("bottle cooler");
+    CancelAfterTubeAndFin<CChest>(*this, 5, &A::m_chestFinType, &A::m_chestUserAirSide);
+  }
+  {
+    SCOPED_TRACE("milk cooler");
+    CancelAfterTubeAndFin<CMilkEvap>(*this, 8, &A::m_milkFinType, &A::m_evapUserAirSide);
+  }
+  {
+    SCOPED_TRACE("interior coil");
+    CancelAfterTubeAndFin<CType2Evap>(*this, 2, &A::m_type2FinType, &A::m_type2UserAirSide);
   }
 }
 
