@@ -103,7 +103,7 @@ QPixmap TubeAndFinCoil(FinShape shape, const QString& caption) {
   Dimension(p, QPointF(plate.left() + 19, plate.bottom() + 10),
             QPointF(plate.left() + 19 + pitchDeep, plate.bottom() + 10), "Pd",
             QPointF(plate.left() + 24 + pitchDeep, plate.bottom() + 14));
-  for (int k = 0; k < 3; ++k) AirArrow(p, QPointF(4, 40 + k * 40), QPointF(30, 40 + k * 40));
+  for (int k = 0; k < 3; ++k) AirArrow(p, QPointF(4, 64 + k * 34), QPointF(30, 64 + k * 34));
   // Inset: fin edges from above.
   const QRectF inset(166, 24, 96, 80);
   p.setPen(QPen(kLine, 1));

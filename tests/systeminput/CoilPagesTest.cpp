@@ -466,6 +466,7 @@ TEST_F(InteriorCoilColdWall, BothPagesInOrderThenFinishOrCancel) {
   for (const bool finish : {false, true}) {
     std::vector<std::string> typedA;
     std::vector<std::string> typedB;
+    windows.frame.m_posted.clear();
     const WizardOutcome outcome = Run<CType2Evap>([&](CType2Evap& sheet) {
       PressAndSettle(sheet, ID_WIZNEXT);
       CType2ColdA& a = sheet.m_coldA;
@@ -479,6 +480,9 @@ TEST_F(InteriorCoilColdWall, BothPagesInOrderThenFinishOrCancel) {
       PressKey(a, 1069, Qt::Key_F5);
       EXPECT_EQ(a.PictureShown(), 381);
       EXPECT_EQ(a.GetDlgItemText(CCoilPage::kPanelHint), "Press F5 Key to View Top Panel");
+      PressKey(a, 1069, Qt::Key_F4);
+      ProcessPostedMessages();
+      EXPECT_EQ(windows.frame.Count(WM_FRAME_OPEN_CONVERTER), 1) << "F4 still asks for the calculator";
       EXPECT_EQ(a.GetDlgItemText(11076), "Total area of walls (ft2)");
       typedA = TypeAll(a, kColdA, 2);
       PressAndSettle(sheet, ID_WIZNEXT);
