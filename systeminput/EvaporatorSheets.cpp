@@ -77,7 +77,13 @@ constexpr int kDualLoop = 1;
 
 CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
                                    std::vector<SnapshotField> snapshotFields)
-    : CWizardSheet(caption, parent, selectPage, kEvaporatorStyle, std::move(snapshotFields)) {}
+    : CWizardSheet(caption, parent, selectPage, kEvaporatorStyle, std::move(snapshotFields)) {
+  SetMemberPage(1, m_coil.m_tube);
+  SetMemberPage(2, m_coil.m_plainFin);
+  SetMemberPage(3, m_coil.m_wavy);
+  SetMemberPage(4, m_coil.m_bone);
+  SetMemberPage(11, m_coil.m_userFin);
+}
 
 void CEvaporatorSheet::SetMemberPage(int number, CPropertyPage& page) {
   m_members[number] = &page;
@@ -101,6 +107,11 @@ CEvaporator::CEvaporator(const std::string& caption, CWnd* parent, int selectPag
   AddPage(&m_evapDef);
   SetMemberPage(5, m_dualEvap);
   SetMemberPage(6, m_evapDefFF);
+  SetMemberPage(7, m_coilFF.m_tube);
+  SetMemberPage(8, m_coilFF.m_plainFin);
+  SetMemberPage(9, m_coilFF.m_wavy);
+  SetMemberPage(10, m_coilFF.m_bone);
+  SetMemberPage(12, m_coilFF.m_userFin);
 }
 
 std::string CEvaporator::PageTitle(int number) const {
@@ -124,6 +135,7 @@ std::string CChest::PageTitle(int number) const {
 CMilkEvap::CMilkEvap(const std::string& caption, CWnd* parent, int selectPage)
     : CEvaporatorSheet(caption, parent, selectPage, MilkEvapSnapshot()) {
   AddPage(&m_milk);
+  SetMemberPage(5, m_milkWall);
 }
 
 std::string CMilkEvap::PageTitle(int number) const {
@@ -147,6 +159,8 @@ std::string CUpright::PageTitle(int number) const {
 CType2Evap::CType2Evap(const std::string& caption, CWnd* parent, int selectPage)
     : CEvaporatorSheet(caption, parent, selectPage, Type2EvapSnapshot()) {
   AddPage(&m_type2EvapDef);
+  SetMemberPage(5, m_coldA);
+  SetMemberPage(6, m_coldB);
 }
 
 std::string CType2Evap::PageTitle(int number) const {

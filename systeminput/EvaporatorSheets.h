@@ -1,13 +1,14 @@
 // The evaporator sheets of the over / under model, the horizontal bottle cooler, the milk cooler,
-// the upright with interior coil and the other upright cabinets. Each holds its pages by page number: the design page is page 0, the tube and fin
-// pages are 1 to 4 and 11 (7 to 10 and 12 for the upper section), the last pages 5 and 6 are the
-// sheet's own. A page that a sheet does not hold yet plugs in by its number.
+// the upright with interior coil and the other upright cabinets. Each holds its pages by page
+// number: the design page is page 0, the tube and fin pages are 1 to 4 and 11 (7 to 10 and 12
+// for the upper section), the last pages 5 and 6 are the sheet's own.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "cabinetinput/WizardSheet.h"
+#include "systeminput/CoilPages.h"
 #include "systeminput/EvapDesignPage.h"
 #include "systeminput/TubingPages.h"
 
@@ -18,6 +19,9 @@ class CEvaporatorSheet : public CWizardSheet {
 
   // Makes a page the sheet's member page of that number.
   void SetMemberPage(int number, CPropertyPage& page);
+
+  // Pages 1 to 4 and 11.
+  LowerCoilPages m_coil;
 
  protected:
   CPropertyPage* MemberPage(int number) override;
@@ -39,6 +43,8 @@ class CEvaporator : public CEvaporatorSheet {
   CEvapDef m_evapDef;
   CDualEvap m_dualEvap;
   CEvapDefFF m_evapDefFF;
+  // Pages 7 to 10 and 12.
+  UpperCoilPages m_coilFF;
 
  protected:
   std::string PageTitle(int number) const override;
@@ -62,6 +68,7 @@ class CMilkEvap : public CEvaporatorSheet {
   CMilkEvap(const std::string& caption, CWnd* parent, int selectPage = 0);
 
   CMilk m_milk;
+  CMilkWall m_milkWall;
 
  protected:
   std::string PageTitle(int number) const override;
@@ -85,6 +92,8 @@ class CType2Evap : public CEvaporatorSheet {
   CType2Evap(const std::string& caption, CWnd* parent, int selectPage = 0);
 
   CType2EvapDef m_type2EvapDef;
+  CType2ColdA m_coldA;
+  CType2ColdB m_coldB;
 
  protected:
   std::string PageTitle(int number) const override;

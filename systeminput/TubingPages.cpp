@@ -6,6 +6,7 @@
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/ui/PropertySheet.h"
 #include "resources/systeminput/SystemInputPictures.h"
 
 namespace {
@@ -94,14 +95,37 @@ std::vector<TubingField> IceBoxFields() {
 
 CTubingPage::CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
                          TubingBack back)
-    : CWizardPage(templateId, helpTopic),
-      m_fields(std::move(fields)),
-      m_back(back),
-      m_texts(m_fields.size()),
-      m_ints(m_fields.size(), 0) {
+    : CWizardPage(templateId, helpTopic) {
+  TakeFields(std::move(fields), back);
+}
+
+CTubingPage::CTubingPage(DialogTemplate dialogTemplate, int helpTopic,
+                         std::vector<TubingField> fields, TubingBack back)
+    : CWizardPage(std::move(dialogTemplate), helpTopic) {
+  TakeFields(std::move(fields), back);
+}
+
+void CTubingPage::TakeFields(std::vector<TubingField> fields, TubingBack back) {
+  m_fields = std::move(fields);
+  m_back = back;
+  m_texts.assign(m_fields.size(), {});
+  m_ints.assign(m_fields.size(), 0);
   for (const TubingField& field : m_fields) {
     if (field.kind != TubingField::Check) m_edits.emplace_back();
   }
+}
+
+void CTubingPage::ConvertTexts(bool store) {
+  std::vector<UnitText> texts;
+  for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    if (m_fields[i].unit != TubingField::kNoUnit) texts.push_back({&m_texts[i], m_fields[i].unit});
+  }
+  ConvertUnits(texts, store);
+}
+
+bool CTubingPage::FollowsFirstPage() {
+  CPropertySheet* sheet = dynamic_cast<CPropertySheet*>(GetParent());
+  return sheet && sheet->GetPageCount() > 1 && sheet->GetPage(1) == this;
 }
 
 std::size_t CTubingPage::IndexOf(int id) const {
@@ -142,6 +166,7 @@ BOOL CTubingPage::OnInitDialog() {
     if (m_fields[i].text) m_texts[i] = app.*m_fields[i].text;
     if (m_fields[i].value) m_ints[i] = app.*m_fields[i].value;
   }
+  ConvertTexts(false);
   UpdateData(false);
   SetupControls();
   m_pApp->m_nHelpContext = m_nHelpTopic;
@@ -149,6 +174,7 @@ BOOL CTubingPage::OnInitDialog() {
 }
 
 void CTubingPage::StoreToApp() {
+  ConvertTexts(true);
   CAnalysisApp& app = *m_pApp;
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
     if (m_fields[i].text) app.*m_fields[i].text = m_texts[i];
@@ -164,8 +190,9 @@ LRESULT CTubingPage::OnWizardBack() {
   if (m_back.ownNumber == 0) return CWizardPage::OnWizardBack();
   if (!UpdateData(true)) return -1;
   StoreToApp();
-  if (m_back.disablesBack) SendToSheet(WM_SHEET_DISABLE_BACK);
-  SendToSheet(WM_SHEET_SHOW_NEXT);
+  // Only a first page has no Back; the page before may be a fin page.
+  if (m_back.disablesBack && FollowsFirstPage()) SendToSheet(WM_SHEET_DISABLE_BACK);
+  if (m_back.showsNext) SendToSheet(WM_SHEET_SHOW_NEXT);
   PostToSheet(WM_SHEET_REMOVE_PAGE, static_cast<WPARAM>(m_back.ownNumber));
   return 0;
 }

@@ -1,6 +1,7 @@
 // The evaporator pages that are no finned coil with a fan: the natural-convection fresh-food
 // evaporator of a two-evaporator cycle, the cold-wall tubing of a chest freezer and of an
-// upright cabinet, and the freezer box of a one-door refrigerator. Their texts are SI whatever the units flag; counts are integers.
+// upright cabinet, and the freezer box of a one-door refrigerator. Their texts are SI whatever
+// the units flag; counts are integers. The coil geometry pages build on the same page.
 #pragma once
 
 #include <deque>
@@ -18,14 +19,18 @@ struct TubingField {
   Kind kind;
   AppText text = nullptr;
   AppInt value = nullptr;
+  // The unit code a text passes through in English units; none for the others.
+  UnitCode unit = kNoUnit;
+  static constexpr UnitCode kNoUnit = -1;
 };
 
 // How a tubing page goes back: not at all (a first page), or by removing its own number from
-// the sheet, showing Next on the page before and, where that page is a first page, disabling
-// Back.
+// the sheet, showing Next on the page before unless told not to and, when asked and that page
+// is a first page, disabling Back.
 struct TubingBack {
   int ownNumber = 0;
   bool disablesBack = false;
+  bool showsNext = true;
 };
 
 // Loads its fields when its window is made, stores them on Back and Finish, and cancels
@@ -33,6 +38,8 @@ struct TubingBack {
 class CTubingPage : public CWizardPage {
  public:
   CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
+              TubingBack back = {});
+  CTubingPage(DialogTemplate dialogTemplate, int helpTopic, std::vector<TubingField> fields,
               TubingBack back = {});
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -49,9 +56,13 @@ class CTubingPage : public CWizardPage {
   virtual void SetupControls() {}
   void StoreToApp();
   void Enable(int id, bool enable);
+  // Whether the page stands second in its sheet, so that the one before it is a first page.
+  bool FollowsFirstPage();
 
  private:
+  void TakeFields(std::vector<TubingField> fields, TubingBack back);
   std::size_t IndexOf(int id) const;
+  void ConvertTexts(bool store);
 
   std::vector<TubingField> m_fields;
   TubingBack m_back;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "resources/pictures/PictureDrawing.h"
+#include "resources/systeminput/CoilPictures.h"
 
 namespace {
 
@@ -193,6 +194,6 @@ QPixmap DrawSystemInputPicture(int resourceId) {
     case kFreezerBoxPicture:
       return FreezerBox();
     default:
-      return {};
+      return DrawCoilPicture(resourceId);
   }
 }

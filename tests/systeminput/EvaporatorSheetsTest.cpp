@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "GeometryStandIns.h"
 #include "SheetDriver.h"
+#include "cabinetinput/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-using EvaporatorSheet = SheetWithStandIns<CEvaporator>;
-using ChestSheet = SheetWithStandIns<CChest>;
-using MilkSheet = SheetWithStandIns<CMilkEvap>;
+using EvaporatorSheet = CEvaporator;
+using ChestSheet = CChest;
+using MilkSheet = CMilkEvap;
 
 class EvaporatorSheets : public SheetFixture {
  protected:
@@ -64,7 +64,7 @@ TEST_F(EvaporatorSheets, DualLoopWalksBothSectionsAndFinishesOnTheUpperFinPage) 
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(App().m_evapUserAirSideFF, 1);
     PressAndSettle(sheet, ID_WIZNEXT);  // upper tube page
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(12));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coilFF.m_userFin);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
     EXPECT_EQ(Titles(sheet),
               (std::vector<std::string>{"Tube and Fin Evaporator Geometry: Lower Section",
@@ -87,7 +87,7 @@ TEST_F(EvaporatorSheets, UpperSectionBackKeepsWhatWasTyped) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     TypeInto(sheet.m_evapDefFF, 1115, "9.9");
     PressAndSettle(sheet, ID_WIZBACK);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(2));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_plainFin);
     EXPECT_EQ(sheet.GetPageCount(), 3);
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
     EXPECT_EQ(App().m_evapSuperheatFF, "9.9");
@@ -130,7 +130,7 @@ TEST_F(EvaporatorSheets, TwoEvaporatorCycleEndsOnTheNaturalConvectionPage) {
     TypeInto(page, 1111, "12");
     TypeInto(page, 1529, "4.0");
     PressAndSettle(sheet, ID_WIZBACK);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(2));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_plainFin);
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
     PressAndSettle(sheet, ID_WIZNEXT);
     PressAndSettle(sheet, ID_WIZFINISH);
@@ -168,7 +168,7 @@ TEST_F(EvaporatorSheets, ChestForwardBackAndCancelRestoresEveryChoice) {
     EXPECT_EQ(App().m_chestFinType, 2);
     EXPECT_EQ(App().m_evapFinType, 2);
     PressAndSettle(sheet, ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(4));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_bone);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH)) << "a single loop ends on the fin page";
     EXPECT_EQ(Titles(sheet).back(), "Horizontal Bottle Cooler Evaporator - Tube and Herringbone Fin");
     PressAndSettle(sheet, ID_WIZBACK);
@@ -226,7 +226,7 @@ TEST_F(EvaporatorSheets, MilkCoolerColdWallPathAndCancel) {
     EXPECT_TRUE(page.GetDlgItem(2283)->IsWindowEnabled());
     SaveScreenshot(sheet, "evaporator-milk-cooler-cold-wall");
     PressAndSettle(sheet, ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(5));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_milkWall);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
     EXPECT_EQ(Titles(sheet).back(), "Cold Wall Tubing for Milk Cooler: Double Service");
     EXPECT_EQ(App().m_evapUserAirSide, 1);
@@ -236,7 +236,7 @@ TEST_F(EvaporatorSheets, MilkCoolerColdWallPathAndCancel) {
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
     page.PressButton(CMilk::kFanForcedRadio);
     PressAndSettle(sheet, ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(1));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_tube);
     PressAndSettle(sheet, IDCANCEL);
   });
   EXPECT_EQ(outcome.result, IDCANCEL);
@@ -272,14 +272,14 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
   App().m_evapArrangementUpright = 1;
   App().m_uprightFanRatedSpeed = "3450.0";
   App().m_uprightFanSpeed = "1725.0";
-  const WizardOutcome outcome = Run<SheetWithStandIns<CUpright>>([](auto& sheet) {
+  const WizardOutcome outcome = Run<CUpright>([](auto& sheet) {
     EXPECT_TRUE(IsChecked(sheet.m_upDef, 1038));
     SaveScreenshot(sheet, "evaporator-upright");
     TypeInto(sheet.m_upDef, 1021, "6.5");
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(App().m_evapFinType, 1);
     PressAndSettle(sheet, ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(3));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_wavy);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(2), "Tube and Wavy Fin Evaporator Geometry");
     PressAndSettle(sheet, ID_WIZFINISH);
@@ -292,7 +292,7 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
 
   App().m_cycleType = 2;
   App().m_upNormalWallTubes = 8;
-  Run<SheetWithStandIns<CUpright>>([](auto& sheet) {
+  Run<CUpright>([](auto& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_upNormal);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
@@ -303,8 +303,8 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_upNormal) << "a leg count must be whole";
     TypeInto(sheet.m_upNormal, 1074, "6");
     PressAndSettle(sheet, ID_WIZBACK);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(3));
-    EXPECT_FALSE(BackEnabled(sheet));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_wavy);
+    EXPECT_TRUE(BackEnabled(sheet)) << "the fin page keeps its Back";
     EXPECT_EQ(App().m_upNormalWallTubes, 6);
     PressAndSettle(sheet, IDCANCEL);
   });
@@ -318,7 +318,7 @@ TEST_F(EvaporatorSheets, InteriorCoilColdWallAndBackDoors) {
   App().m_doorLayoutBack1 = 0;  // solid full back doors
   App().m_type2UserAirSide = 1;
   App().m_evapUserAirSide = 0;
-  const WizardOutcome outcome = Run<SheetWithStandIns<CType2Evap>>([this](auto& sheet) {
+  const WizardOutcome outcome = Run<CType2Evap>([this](auto& sheet) {
     CType2EvapDef& page = sheet.m_type2EvapDef;
     EXPECT_FALSE(page.GetDlgItem(1855)->IsWindowEnabled()) << "air side specified";
     page.PressButton(CType2EvapDef::kColdWallRadio);
@@ -332,7 +332,7 @@ TEST_F(EvaporatorSheets, InteriorCoilColdWallAndBackDoors) {
     EXPECT_TRUE(page.GetDlgItem(1854)->IsWindowEnabled());
     SaveScreenshot(sheet, "evaporator-interior-coil-cold-wall");
     PressAndSettle(sheet, ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(5));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coldA);
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT)) << "two cold-wall pages follow";
     EXPECT_EQ(App().m_evapUserAirSide, 1) << "the interior coil's box, copied";
     PressAndSettle(sheet, IDCANCEL);

@@ -2,8 +2,9 @@
 // and the freezer-box page, which no sheet holds, on a sheet of its own.
 #include <gtest/gtest.h>
 
-#include "GeometryStandIns.h"
+#include "systeminput/EvaporatorSheets.h"
 #include "SheetDriver.h"
+#include "cabinetinput/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
@@ -26,7 +27,7 @@ using TubingPages = SheetFixture;
 
 TEST_F(TubingPages, ChestFreezerEndsTheBottleCoolerSheetUnderTwoEvaporators) {
   App().m_cycleType = 2;
-  const WizardOutcome outcome = Run<SheetWithStandIns<CChest>>([](auto& sheet) {
+  const WizardOutcome outcome = Run<CChest>([](auto& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     CChestFreezer& page = sheet.m_chestFreezer;
     ASSERT_EQ(sheet.GetActivePage(), &page);
@@ -35,8 +36,8 @@ TEST_F(TubingPages, ChestFreezerEndsTheBottleCoolerSheetUnderTwoEvaporators) {
     SaveScreenshot(sheet, "evaporator-chest-freezer");
     TypeInto(page, 1083, "10");
     PressAndSettle(sheet, ID_WIZBACK);
-    EXPECT_EQ(sheet.GetActivePage(), sheet.StandIn(2));
-    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_plainFin);
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled()) << "the fin page keeps its Back";
     EXPECT_EQ(App().m_chestColdWallSideTubes, 10);
     PressAndSettle(sheet, ID_WIZNEXT);
     TypeInto(page, 1087, "33.5");

@@ -1,0 +1,531 @@
+#include "systeminput/CoilPages.h"
+
+#include <sstream>
+
+#include "cabinetinput/WizardMessages.h"
+#include "core/AnalysisApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "resources/systeminput/CoilPictures.h"
+#include "resources/systeminput/SystemInputPictures.h"
+
+namespace {
+
+using A = CAnalysisApp;
+using F = TubingField;
+
+constexpr int kTubeTopic = 320;
+constexpr int kFinTopic = 330;
+constexpr int kUserFinTopic = 340;
+constexpr int kColdWallTopic = 350;
+constexpr int kCoilPicture = 1054;
+constexpr int kDualLoop = 1;
+
+TubingField Text(int id, AppText field, UnitCode unit = TubingField::kNoUnit) {
+  return {id, F::Text, field, nullptr, unit};
+}
+
+TubingField Count(int id, AppInt field) {
+  return {id, F::Count, nullptr, field};
+}
+
+// ---- Layout, in dialog units, of the page made from its table.
+
+constexpr int kPageWidth = 404;
+constexpr int kPageHeight = 232;
+constexpr int kRowStep = 16;
+constexpr int kGroupHead = 14;
+constexpr int kGroupGap = 6;
+
+struct Column {
+  int x;
+  int width;
+  int top;
+};
+
+constexpr Column kLeft = {6, 202, 4};
+constexpr Column kPicture = {214, 184, 6};
+constexpr int kPictureHeight = 120;
+constexpr int kEditWidth = 40;
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+void Control(std::ostringstream& out, const char* kind, int id, int x, int y, int w, int h,
+             const std::string& text, const char* flags = "") {
+  out << "CONTROL " << kind << ' ' << id << ' ' << x << ' ' << y << ' ' << w << ' ' << h << ' '
+      << Quoted(text) << flags << '\n';
+}
+
+int LabelIdOf(const CoilRow& row) {
+  if (row.labelId != 0) return row.labelId;
+  // Labels that change with the units need an id; they take the edit's plus a fixed offset.
+  return row.english ? row.field.id + 10000 : -1;
+}
+
+int GroupHeight(const CoilGroup& group) {
+  return kGroupHead + kRowStep * static_cast<int>(group.rows.size()) + 2;
+}
+
+DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
+  std::ostringstream out;
+  out << "DIALOG " << spec.templateId << " 0 0 " << kPageWidth << ' ' << kPageHeight << ' '
+      << Quoted(spec.title) << '\n';
+  Control(out, "picture", spec.pictureControl, kPicture.x, kPicture.top, kPicture.width,
+          kPictureHeight, "");
+  int rightTop = kPicture.top + kPictureHeight + 4;
+  if (spec.pictureCaption) {
+    Control(out, "static", CCoilPage::kPictureCaption, kPicture.x, rightTop, kPicture.width, 10,
+            spec.pictureCaption);
+    rightTop += 12;
+  }
+  if (spec.panelHint) {
+    Control(out, "static", CCoilPage::kPanelHint, kPicture.x, rightTop, kPicture.width, 10,
+            spec.panelHint);
+    rightTop += 12;
+  }
+  const Column columns[] = {kLeft, {kPicture.x - 4, kPicture.width + 4, rightTop + 2}};
+  int next[] = {columns[0].top, columns[1].top};
+  for (const CoilGroup& group : spec.groups) {
+    const Column& c = columns[group.column];
+    int& y = next[group.column];
+    Control(out, "groupbox", group.id, c.x, y, c.width, GroupHeight(group), group.caption);
+    int rowY = y + kGroupHead;
+    const int editX = c.x + c.width - kEditWidth - 6;
+    for (const CoilRow& row : group.rows) {
+      Control(out, "static", LabelIdOf(row), c.x + 6, rowY + 2, editX - c.x - 8, 10, row.caption);
+      Control(out, "edit", row.field.id, editX, rowY, kEditWidth, 12, "");
+      rowY += kRowStep;
+    }
+    y += GroupHeight(group) + kGroupGap;
+  }
+  for (const char* note : spec.notes) {
+    const int height = std::string(note).size() > 56 ? 30 : 10;
+    Control(out, "static", -1, kLeft.x + 2, next[0], kLeft.width - 2, height, note);
+    next[0] += height + 2;
+  }
+  for (const TubingField& field : spec.hidden) {
+    Control(out, "edit", field.id, 0, 0, 10, 10, "", " hidden");
+  }
+  return *ParseDialogTemplate(out.str());
+}
+
+std::vector<TubingField> FieldsOf(const CoilPageSpec& spec) {
+  std::vector<TubingField> fields;
+  for (const CoilGroup& group : spec.groups) {
+    for (const CoilRow& row : group.rows) fields.push_back(row.field);
+  }
+  fields.insert(fields.end(), spec.hidden.begin(), spec.hidden.end());
+  return fields;
+}
+
+// ---- The tables.
+
+CoilPageSpec TubeSpec(bool upper) {
+  auto pick = [upper](auto lower, auto upperField) { return upper ? upperField : lower; };
+  return {
+      .templateId = upper ? 160 : 138,
+      .title = upper ? "Fresh Food Evaporator - Tube and Fin" : "Evaporator - Tube and Fin",
+      .helpTopic = kTubeTopic,
+      .number = upper ? 7 : 1,
+      .groups = {{1042, "Tube Data", 0,
+                  {
+                      {-1, "Number of refrigerant circuits (-)", nullptr,
+                       Count(upper ? 2115 : 2116, pick(&A::m_evapCircuits, &A::m_evapCircuitsFF))},
+                      {upper ? 1765 : 1738, "Tube OD (mm)", "Tube OD (in)",
+                       Text(1043, pick(&A::m_evapTubeOD, &A::m_evapTubeODFF), UNIT_MM)},
+                      {upper ? 1760 : 1739, "Tube wall thickness (mm)", "Tube wall thickness (in)",
+                       Text(1044, pick(&A::m_evapTubeWall, &A::m_evapTubeWallFF), UNIT_MM)},
+                      {upper ? 1722 : 1740, "Width of tube row (cm)", "Width of tube row (in)",
+                       Text(1045, pick(&A::m_evapRowWidth, &A::m_evapRowWidthFF), UNIT_CM)},
+                      {upper ? -1 : 1741, "Number of rows normal to air flow", nullptr,
+                       Count(1046, pick(&A::m_evapRowsNormal, &A::m_evapRowsNormalFF))},
+                      {upper ? 1766 : 1742, "Pitch (cm)", "Pitch (in)",
+                       Text(1047, pick(&A::m_evapPitchNormal, &A::m_evapPitchNormalFF), UNIT_CM)},
+                      {-1, "Number of rows deep", nullptr,
+                       Count(1048, pick(&A::m_evapRowsDeep, &A::m_evapRowsDeepFF))},
+                      {upper ? 1767 : 1743, "Pitch (cm)", "Pitch (in)",
+                       Text(1049, pick(&A::m_evapPitchDeep, &A::m_evapPitchDeepFF), UNIT_CM)},
+                  }}},
+      .hidden = {},
+      .notes = {},
+      .picture = upper ? CoilPicture::UpperFinChoice : CoilPicture::LowerFinChoice,
+      .pictureControl = kCoilPicture,
+      .pictureId = kPlateFinCoilPicture,
+      .pictureCaption = "Tube and Fin Geometry",
+      .back = {upper ? 7 : 1, !upper, false},
+      .next = upper ? CoilNext::UpperTube : CoilNext::LowerTube,
+  };
+}
+
+enum FinPattern { kPlain, kWavy, kHerringbone };
+
+// The ids of one fin page and the fields of its block; 0 and null where the pattern has no such
+// row.
+struct FinTable {
+  int templateId;
+  const char* title;
+  int thickness, density, conductivity, fraction, depth, halfWave, spare;
+  AppText thicknessField, densityField, conductivityField, fractionField, depthField,
+      halfWaveField, spareField;
+};
+
+const FinTable& FinTableOf(FinPattern pattern, bool upper) {
+  static const FinTable kTables[2][3] = {
+      {{141, "Evaporator - Tube and Plain Fin", 1050, 2005, 1052, 1053, 0, 0, 1051,
+        &A::m_evapPlainFinThickness, &A::m_evapPlainFinsPerInch, &A::m_evapPlainFinConductivity,
+        &A::m_evapPlainFinFraction, nullptr, nullptr, &A::m_evapPlainFinSpare},
+       {144, "Evaporator - Tube and Smooth Wavy Fin", 1056, 2006, 1058, 1059, 1055, 0, 1057,
+        &A::m_evapWavyFinThickness, &A::m_evapWavyFinsPerInch, &A::m_evapWavyFinConductivity,
+        &A::m_evapWavyFinFraction, &A::m_evapWavyFinDepth, nullptr, &A::m_evapWavyFinSpare},
+       {147, "Evaporator - Tube and Herringbone Fin", 1061, 2007, 1063, 1064, 1065, 1060, 1062,
+        &A::m_evapBoneFinThickness, &A::m_evapBoneFinsPerInch, &A::m_evapBoneFinConductivity,
+        &A::m_evapBoneFinFraction, &A::m_evapBoneFinDepth, &A::m_evapBoneHalfWave,
+        &A::m_evapBoneFinSpare}},
+      {{161, "High Temperature Evaporator - Tube and Plain Fin", 1123, 2008, 1125, 1126, 0, 0,
+        1124, &A::m_evapPlainFinThicknessFF, &A::m_evapPlainFinsPerInchFF,
+        &A::m_evapPlainFinConductivityFF, &A::m_evapPlainFinFractionFF, nullptr, nullptr,
+        &A::m_evapPlainFinSpareFF},
+       {162, "High Temperature Evaporator - Tube and Smooth Wavy Fin", 1127, 2009, 1129, 1130,
+        1131, 0, 1128, &A::m_evapWavyFinThicknessFF, &A::m_evapWavyFinsPerInchFF,
+        &A::m_evapWavyFinConductivityFF, &A::m_evapWavyFinFractionFF, &A::m_evapWavyFinDepthFF,
+        nullptr, &A::m_evapWavyFinSpareFF},
+       {163, "Fresh Food Evaporator - Tube and Herringbone Fin", 1132, 2010, 1134, 1135, 1136,
+        1137, 1133, &A::m_evapBoneFinThicknessFF, &A::m_evapBoneFinsPerInchFF,
+        &A::m_evapBoneFinConductivityFF, &A::m_evapBoneFinFractionFF, &A::m_evapBoneFinDepthFF,
+        &A::m_evapBoneHalfWaveFF, &A::m_evapBoneFinSpareFF}},
+  };
+  return kTables[upper ? 1 : 0][pattern];
+}
+
+CoilPageSpec FinSpec(FinPattern pattern, bool upper) {
+  const FinTable& t = FinTableOf(pattern, upper);
+  std::vector<CoilRow> rows = {
+      {1760, "Fin thickness (mm)", "Fin thickness (in)",
+       Text(t.thickness, t.thicknessField, UNIT_MM)},
+      {1761, "Fins per cm (-)", "Fins per inch (-)", Text(t.density, t.densityField, UNIT_PER_CM)},
+      {1758, "Fin thermal conductivity (W/m-K)", "Fin thermal conductivity (Btu/hr-ft-F)",
+       Text(t.conductivity, t.conductivityField, UNIT_CONDUCTIVITY)},
+      {-1, "Fraction of tube width finned (-)", nullptr, Text(t.fraction, t.fractionField)},
+  };
+  if (t.depthField) {
+    rows.push_back({1724, "Fin pattern depth, peak to valley (mm)",
+                    "Fin pattern depth, peak to valley (in)", Text(t.depth, t.depthField, UNIT_MM)});
+  }
+  if (t.halfWaveField) {
+    rows.push_back({1762, "One-half wave length, Xf (mm)", "One-half wave length, Xf (in)",
+                    Text(t.halfWave, t.halfWaveField, UNIT_MM)});
+  }
+  static constexpr int kPictures[] = {kPlainFinPicture, kWavyFinPicture, kHerringboneFinPicture};
+  static constexpr const char* kCaptions[] = {"Plain Fin", "Smooth Wavy Fin",
+                                              "Herringbone Wavy Fin"};
+  const int number = (upper ? 8 : 2) + pattern;
+  return {
+      .templateId = t.templateId,
+      .title = t.title,
+      .helpTopic = kFinTopic,
+      .number = number,
+      .groups = {{-1, "Fin Data", 0, std::move(rows)}},
+      .hidden = {Text(t.spare, t.spareField, UNIT_MM)},
+      .notes = {},
+      .picture = CoilPicture::Fixed,
+      .pictureControl = kCoilPicture,
+      .pictureId = kPictures[pattern],
+      .pictureCaption = kCaptions[pattern],
+      .back = {number, false, true},
+      .next = upper ? CoilNext::None : CoilNext::LowerFin,
+  };
+}
+
+CoilPageSpec UserFinSpec(bool upper) {
+  const int number = upper ? 12 : 11;
+  return {
+      .templateId = upper ? 317 : 316,
+      .title = "Difficult-to-Model Evaporator Fin ",
+      .helpTopic = kUserFinTopic,
+      .number = number,
+      .groups = {{-1, "Fin Data", 0,
+                  {
+                      {0, "Effective area (m2)", "Effective area (ft2)",
+                       Text(upper ? 1701 : 1697, upper ? &A::m_evapUserAreaFF : &A::m_evapUserArea,
+                            UNIT_AREA)},
+                      {0, "Air-side ht coefficient (W/m2-C)",
+                       "Air-side ht coefficient (Btu/hr-ft2-F)",
+                       Text(upper ? 1702 : 1698,
+                            upper ? &A::m_evapUserUValueFF : &A::m_evapUserUValue,
+                            UNIT_FILM_COEFF)},
+                  }}},
+      .hidden = {},
+      .notes = {"Enter the effective heat tansfer area (taking fin effectiveness into account) "
+                "and the air-side heat transfer coefficient"},
+      .picture = CoilPicture::Fixed,
+      .pictureControl = kCoilPicture,
+      .pictureId = kAirSideElementPicture,
+      .pictureCaption = "Air-Side Heat Exchanger Element",
+      .back = {number, false, true},
+      .next = upper ? CoilNext::None : CoilNext::LowerFin,
+  };
+}
+
+// The tube and liner rows that every cold-wall page of the first kind carries.
+CoilGroup BasicDesign(AppText tubeOD, AppText tubeWall, AppText linerThickness,
+                      AppText linerConductivity) {
+  return {-1, "Basic Design Parameters", 0,
+          {
+              {0, "Tube OD (mm)", "Tube OD (in)", Text(1069, tubeOD, UNIT_MM)},
+              {0, "Tube wall thickness (mm)", "Tube wall thickness (in)",
+               Text(1070, tubeWall, UNIT_MM)},
+              {0, "Liner thickness (mm)", "Liner thickness (in)",
+               Text(1071, linerThickness, UNIT_MM)},
+              {0, "Liner conductivity (W/m-K)", "Liner conductivity (Btu/hr-ft-F)",
+               Text(1072, linerConductivity, UNIT_CONDUCTIVITY)},
+          }};
+}
+
+CoilPageSpec MilkWallSpec() {
+  return {
+      .templateId = 373,
+      .title = "Cold Wall Tubing for Milk Cooler: Single Service",
+      .helpTopic = kColdWallTopic,
+      .number = 5,
+      .groups = {BasicDesign(&A::m_milkTubeOD, &A::m_milkTubeWall, &A::m_milkLinerThickness,
+                             &A::m_milkLinerConductivity),
+                 {CMilkWall::kSideGroup, "Side and Rear Walls", 0,
+                  {
+                      {0, "Total area of walls (m2)", "Total area of walls (ft2)",
+                       Text(1824, &A::m_milkSideArea, UNIT_AREA)},
+                      {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
+                       Text(1826, &A::m_milkSideHeight, UNIT_CM)},
+                      {-1, "Number of tube legs(-) *", nullptr, Count(1825, &A::m_milkSideTubes)},
+                  }},
+                 {CMilkWall::kFrontGroup, "Front Wall", 1,
+                  {
+                      {CMilkWall::kFrontAreaLabel, "Total area of walls (m2)",
+                       "Total area of walls (ft2)", Text(1827, &A::m_milkFrontArea, UNIT_AREA)},
+                      {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
+                       Text(1829, &A::m_milkFrontDimension, UNIT_CM)},
+                      {-1, "Number of tube legs (-) *", nullptr,
+                       Count(1828, &A::m_milkFrontTubes)},
+                  }}},
+      .hidden = {},
+      .notes = {"* On side wall (7 legs shown in the example)",
+                "* On front wall (3 legs shown in the example)"},
+      .picture = CoilPicture::MilkService,
+      .pictureControl = 1839,
+      .pictureId = kMilkSingleServicePicture,
+      .pictureCaption = nullptr,
+      .back = {5, true, true},
+      .next = CoilNext::None,
+  };
+}
+
+CoilPageSpec Type2ColdASpec() {
+  return {
+      .templateId = 380,
+      .title = "Cold Wall Refrigeration Tubing: Tank Top (Dialog 1)",
+      .helpTopic = kColdWallTopic,
+      .number = 5,
+      .groups = {BasicDesign(&A::m_type2TubeOD, &A::m_type2TubeWall, &A::m_type2LinerThickness,
+                             &A::m_type2LinerConductivity),
+                 {-1, "Top Panel (Below Condensing Unit)", 0,
+                  {
+                      {0, "Total area of wall (m2)", "Total area of walls (ft2)",
+                       Text(1076, &A::m_type2TopArea, UNIT_AREA)},
+                      {0, "Depth normal to the tubes (cm)", "Depth normal to the tubes (in)",
+                       Text(1846, &A::m_type2TopDepth, UNIT_CM)},
+                      {-1, "Number of tube legs (-) *", nullptr, Count(1077, &A::m_type2TopTubes)},
+                  }}},
+      .hidden = {},
+      .notes = {},
+      .picture = CoilPicture::CabinetOrPanel,
+      .pictureControl = 1847,
+      .pictureId = kTopPanelTubingPicture,
+      .pictureCaption = nullptr,
+      .back = {5, true, true},
+      .next = CoilNext::ColdWallTop,
+      .panelHint = "Press F5 Key to View Top Panel",
+  };
+}
+
+CoilPageSpec Type2ColdBSpec() {
+  return {
+      .templateId = 384,
+      .title = "Cold Wall Refrigeration Tubing: Sides and Back (Dialog 2)",
+      .helpTopic = kColdWallTopic,
+      .number = 6,
+      .groups = {{-1, "Back Wall", 0,
+                  {
+                      {0, "Total area of wall (m2)", "Total area of wall (ft2)",
+                       Text(1867, &A::m_type2BackArea, UNIT_AREA)},
+                      {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
+                       Text(1869, &A::m_type2BackDimension, UNIT_CM)},
+                      {-1, "Number of tube legs (-)", nullptr, Count(1868, &A::m_type2BackTubes)},
+                  }},
+                 {-1, "Side Walls", 0,
+                  {
+                      {0, "Total area of both side walls (m2)",
+                       "Total area of both side walls (ft2)",
+                       Text(1864, &A::m_type2SideArea, UNIT_AREA)},
+                      {-1, "Number of tube legs: one side(-)", nullptr,
+                       Count(1865, &A::m_type2SideTubes)},
+                      {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
+                       Text(1866, &A::m_type2SideDimension, UNIT_CM)},
+                  }}},
+      .hidden = {},
+      .notes = {},
+      .picture = CoilPicture::CabinetOrPanel,
+      .pictureControl = 1847,
+      .pictureId = kBackPanelTubingPicture,
+      .pictureCaption = nullptr,
+      .back = {6, false, true},
+      .next = CoilNext::None,
+      .panelHint = "Press F5 Key to View Back Panel",
+  };
+}
+
+// The coil of a fin choice; a specified air side shows spine-fin tubes, and a choice outside
+// the three patterns the plate-fin coil.
+int FinChoicePicture(int finType, int userAirSide) {
+  if (userAirSide) return kSpineFinPicture;
+  switch (finType) {
+    case 1:
+      return kWavyFinCoilPicture;
+    case 2:
+      return kHerringboneCoilPicture;
+    default:
+      return kPlateFinCoilPicture;
+  }
+}
+
+}  // namespace
+
+CCoilPage::CCoilPage(CoilPageSpec spec)
+    : CTubingPage(MakeTemplate(spec), spec.helpTopic, FieldsOf(spec), spec.back),
+      m_spec(std::move(spec)) {}
+
+void CCoilPage::SetupControls() {
+  const CAnalysisApp& app = *m_pApp;
+  if (app.m_bEnglishUnits) {
+    for (const CoilGroup& group : m_spec.groups) {
+      for (const CoilRow& row : group.rows) {
+        if (row.english) SetDlgItemText(LabelIdOf(row), row.english);
+      }
+    }
+  }
+  switch (m_spec.picture) {
+    case CoilPicture::Fixed:
+      ShowPicture(m_spec.pictureId);
+      break;
+    case CoilPicture::LowerFinChoice:
+      ShowPicture(FinChoicePicture(app.m_evapFinType, app.m_evapUserAirSide));
+      break;
+    case CoilPicture::UpperFinChoice:
+      ShowPicture(FinChoicePicture(app.m_evapFinTypeFF, app.m_evapUserAirSideFF));
+      break;
+    case CoilPicture::MilkService:
+      // The single-service flag.
+      if (app.m_milkWallSide) {
+        ShowPicture(kMilkSingleServicePicture);
+        if (app.m_bEnglishUnits) {
+          SetDlgItemText(CMilkWall::kFrontAreaLabel, "Total area of front wall (ft2)");
+        }
+      } else {
+        ShowPicture(kMilkDoubleServicePicture);
+        SetDlgItemText(CMilkWall::kSideGroup, "Side Walls");
+        SetDlgItemText(CMilkWall::kFrontGroup, "Front and Rear Walls");
+      }
+      break;
+    case CoilPicture::CabinetOrPanel:
+      m_panelShown = false;
+      ShowPicture(kUprightColdWallPicture);
+      break;
+  }
+}
+
+void CCoilPage::ShowPicture(int resourceId) {
+  m_pictureShown = resourceId;
+  if (CWnd* control = GetDlgItem(m_spec.pictureControl)) {
+    SetPicture(*control, DrawSystemInputPicture(resourceId));
+  }
+}
+
+void CCoilPage::TogglePanel() {
+  m_panelShown = !m_panelShown;
+  ShowPicture(m_panelShown ? m_spec.pictureId : kUprightColdWallPicture);
+  SetDlgItemText(kPanelHint, m_panelShown ? "Press F5 Key to View Cabinet" : m_spec.panelHint);
+}
+
+BOOL CCoilPage::PreTranslateMessage(MSG* msg) {
+  if (m_spec.picture == CoilPicture::CabinetOrPanel && msg->message == WM_KEYDOWN &&
+      msg->wParam == VK_F5) {
+    TogglePanel();
+  }
+  return PagePreTranslateF4(msg);
+}
+
+LRESULT CCoilPage::OnWizardNext() {
+  if (m_spec.next == CoilNext::None) return CTubingPage::OnWizardNext();
+  if (!UpdateData(true)) return -1;
+  StoreToApp();
+  const CAnalysisApp& app = *m_pApp;
+  // The fin page of a section: a specified air side, else the page of the fin pattern; no page
+  // for a pattern outside the three.
+  const auto addFinPage = [this](int userAirSide, int finType, int userPage, int firstFinPage) {
+    if (userAirSide) {
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(userPage));
+    } else if (finType >= 0 && finType <= 2) {
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(firstFinPage + finType));
+    }
+  };
+  switch (m_spec.next) {
+    case CoilNext::LowerTube:
+      SendToSheet(app.m_cycleType != 0 ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+      addFinPage(app.m_evapUserAirSide, app.m_evapFinType, 11, 2);
+      break;
+    case CoilNext::UpperTube:
+      SendToSheet(WM_SHEET_SHOW_FINISH);
+      addFinPage(app.m_evapUserAirSideFF, app.m_evapFinTypeFF, 12, 8);
+      break;
+    case CoilNext::LowerFin: {
+      const bool dualLoop = app.m_cycleType == kDualLoop;
+      SendToSheet(dualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+      SendToSheet(WM_SHEET_ADD_PAGE, dualLoop ? 6 : 5);
+      break;
+    }
+    case CoilNext::ColdWallTop:
+      SendToSheet(WM_SHEET_ENABLE_BACK);
+      SendToSheet(WM_SHEET_SHOW_FINISH);
+      SendToSheet(WM_SHEET_ADD_PAGE, 6);
+      break;
+    case CoilNext::None:
+      break;
+  }
+  return 0;
+}
+
+BOOL CCoilPage::OnWizardFinish() {
+  // Every page stores what was typed before the wizard closes, the first cold-wall page of
+  // the interior coil too when a fin page led to it.
+  if (!CTubingPage::OnWizardFinish()) return FALSE;
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}
+
+void CCoilPage::OnCancel() {
+  PageOnCancel();
+}
+
+CTubeEvap::CTubeEvap() : CCoilPage(TubeSpec(false)) {}
+CLoopTube::CLoopTube() : CCoilPage(TubeSpec(true)) {}
+CPlainFin::CPlainFin() : CCoilPage(FinSpec(kPlain, false)) {}
+CWavy::CWavy() : CCoilPage(FinSpec(kWavy, false)) {}
+CBone::CBone() : CCoilPage(FinSpec(kHerringbone, false)) {}
+CFFPlainFin::CFFPlainFin() : CCoilPage(FinSpec(kPlain, true)) {}
+CFFWavy::CFFWavy() : CCoilPage(FinSpec(kWavy, true)) {}
+CFFBone::CFFBone() : CCoilPage(FinSpec(kHerringbone, true)) {}
+CUserFin::CUserFin() : CCoilPage(UserFinSpec(false)) {}
+CUserFinFF::CUserFinFF() : CCoilPage(UserFinSpec(true)) {}
+CMilkWall::CMilkWall() : CCoilPage(MilkWallSpec()) {}
+CType2ColdA::CType2ColdA() : CCoilPage(Type2ColdASpec()) {}
+CType2ColdB::CType2ColdB() : CCoilPage(Type2ColdBSpec()) {}
