@@ -41,6 +41,15 @@ std::string SolverResultMessage(int code) {
       return "   Faulty evaporator data: one or more design parameters has value 0    ";
     case SOLVE_COND_DATA_FAULT:
       return "   Faulty condenser data: one or more design parameters has value 0    ";
+    case SOLVE_COND_UNBALANCED:
+      return "   The condenser cannot reject the heat of the cycle: the heat of its air and of the    \r\n"
+             "   refrigerant do not balance.  Please review the condenser design and its air flow.    ";
+    case SOLVE_EVAP_UNBALANCED:
+      return "   The evaporator cannot take up the heat of the cycle: the heat of its air and of the    \r\n"
+             "   refrigerant do not balance.  Please review the evaporator design and its air flow.    ";
+    case SOLVE_MAP_RANGE:
+      return "   The operating point lies outside the compressor map.  Please extend the map    \r\n"
+             "   or choose a compressor map for these temperatures.    ";
     case SOLVE_PROPERTY_ERROR:
       return "   The refrigerant properties could not be computed.  Solution aborted.    ";
     default:
