@@ -196,6 +196,8 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   bool AbortRequested();
   // The start of the evaporating temperature of a section at a cabinet temperature.
   double StartEvaporatingTemperature(double cabinetK, const CompressorMapGrid& map) const;
+  // The condenser coil's heat less the refrigerant's, relative to the refrigerant's.
+  double CondenserImbalance() const;
   // 0 when the converged loop's coils balance and its map was read within reach.
   int CheckConvergedLoop(int loop);
   // Relaxes the outer loop's evaporating temperatures; a step that reverses the previous one

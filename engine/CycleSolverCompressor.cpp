@@ -55,9 +55,16 @@ void CCycleSolver::SetUpState(int loop) {
   m_hIsentropicRated = State(STATE_PS, 0, m_pDischarge, 0, 0, returnGas.s).h;
   // A rating liquid warmer than the bubble point at the discharge pressure would be vapour:
   // the map's liquid is then saturated.
+  // A liquid a hair below its bubble point may come back from the flash as vapour; it is then
+  // taken from the saturated liquid along its heat capacity.
   const RefrigStateValues bubble = State(STATE_SAT_LIQUID_P, 0, m_pDischarge, 0, 0, 0);
-  m_hLiquidRated =
-      m_ratedLiquidT - 0.01 < bubble.T ? StateTP(m_ratedLiquidT - 0.01, m_pDischarge).h : bubble.h;
+  const double tLiquid = m_ratedLiquidT - 0.01;
+  m_hLiquidRated = bubble.h;
+  if (tLiquid < bubble.T) {
+    const RefrigStateValues liquid = StateTP(tLiquid, m_pDischarge);
+    m_hLiquidRated =
+        liquid.D >= 0.9 * bubble.D ? liquid.h : bubble.h - bubble.cp * (bubble.T - tLiquid);
+  }
 
   ConvertCompressorMapToSI(m_map);
   const CompressorMapReading reading = ReadCompressorMap(m_map, m_mapTcond, m_mapTevap);

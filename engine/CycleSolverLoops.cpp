@@ -19,8 +19,10 @@ constexpr double kCondenserLimitK = 350.0;
 // condenser can only reject heat above its air.
 constexpr double kCondenserStartK = 313.15;
 constexpr double kCondenserStartAboveAirK = 5.0;
-// How far a converged loop's coil heat may differ from its refrigerant heat.
+// How far a converged loop's coil heat may differ from its refrigerant heat, and how closely
+// the condenser loop makes them agree before it stops.
 constexpr double kBalanceLimit = 0.01;
+constexpr double kCondenserLoopBalance = 0.0005;
 // The relaxation share of the new evaporating temperature, and its floor after halvings.
 constexpr double kRelaxShare = 0.4;
 constexpr double kRelaxShareMin = 0.05;
@@ -160,13 +162,17 @@ double CCycleSolver::RelaxEvaporating(double& tEvap, double t0, int loop) {
   return std::fabs(step);
 }
 
+double CCycleSolver::CondenserImbalance() const {
+  const double refrigerant = (m_hCondInlet - m_h[SP_COND_OUTLET]) * m_massFlow;
+  return (m_condHeat - refrigerant) / refrigerant;
+}
+
 int CCycleSolver::CheckConvergedLoop(int loop) {
   m_condBalance[loop] = m_evapBalance[loop] = 0.0;
   if (loop == 0 && m_condAtLimit) return SOLVE_COND_TOO_HOT;
   if (!m_mapInReach) return SOLVE_MAP_RANGE;
   if (m_coilStepRan[0]) {
-    const double refrigerant = (m_hCondInlet - m_h[SP_COND_OUTLET]) * m_massFlow;
-    m_condBalance[loop] = (m_condHeat - refrigerant) / refrigerant;
+    m_condBalance[loop] = CondenserImbalance();
     if (!(std::fabs(m_condBalance[loop]) <= kBalanceLimit) ||
         m_condAirOut > m_T[SP_COND_INLET]) {
       return SOLVE_COND_UNBALANCED;
@@ -193,7 +199,10 @@ int CCycleSolver::RunPasses(int loop) {
   m_coilStepRan[0] = m_coilStepRan[1] = false;
   for (int pass = 1;; ++pass) {
     if (loop == 0) m_loopIterations = pass;
-    if (pass > std::min(app.m_maxIterations, kOuterPassCap)) return SOLVE_NO_SOLUTION;
+    // A loop that ran out of passes off the map did so because the map cannot serve it.
+    if (pass > std::min(app.m_maxIterations, kOuterPassCap)) {
+      return m_mapInReach ? SOLVE_NO_SOLUTION : SOLVE_MAP_RANGE;
+    }
 
     SetUpState(loop);
     if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
@@ -296,7 +305,11 @@ int CCycleSolver::SolveCondenserLoop(int loop, int& passes) {
       if (found > kCondenserLimitK) return SOLVE_COND_TOO_HOT;
     }
     m_dpCondenser = m_P[SP_COND_INLET] - m_P[SP_COND_SAT_VAPOR];
-    if (std::fabs(previous - found) <= doc.m_tolCondenser) break;
+    // Close to its air a tolerance in K leaves the coil's heat apart from the refrigerant's by
+    // more than the run may show; the loop goes on until they also agree.
+    const bool balanced =
+        !m_coilStepRan[0] || std::fabs(CondenserImbalance()) <= kCondenserLoopBalance;
+    if (std::fabs(previous - found) <= doc.m_tolCondenser && balanced) break;
   }
   return 0;
 }

@@ -49,7 +49,7 @@ double IsentropicEfficiency(double ratio) {
 Compressor SiMap(const char* model, int index, std::vector<const char*> files,
                  std::vector<double> fractions, double cm3) {
   return {model, index, std::move(files),         std::move(fractions),
-          cm3,   false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
+          cm3,   false, {20, 27, 34, 41, 48, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
           32.22};
 }
 
@@ -57,7 +57,7 @@ Compressor SiMap(const char* model, int index, std::vector<const char*> files,
 Compressor LowTemperatureMap(const char* model, int index, std::vector<const char*> files,
                              std::vector<double> fractions, double cm3) {
   return {model, index, std::move(files),         std::move(fractions),
-          cm3,   false, {30, 35, 40, 45, 50, 55}, {-45, -40, -35, -30, -25, -20, -15, -10},
+          cm3,   false, {30, 37, 44, 51, 58, 65}, {-45, -40, -35, -30, -25, -20, -15, -10},
           32.22};
 }
 
