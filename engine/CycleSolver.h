@@ -201,7 +201,8 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   // 0 when the converged loop's coils balance and its map was read within reach.
   int CheckConvergedLoop(int loop);
   // Relaxes the outer loop's evaporating temperatures; a step that reverses the previous one
-  // twice in a row halves the share of the new value, so that a two-pass swing settles. Returns the error.
+  // twice in a row halves the share of the new value, so that a two-pass swing settles.
+  // Returns the loop's error, the step taken.
   double RelaxEvaporating(double& tEvap, double t0, int loop);
 
   CycleLoopState m_savedLower;

@@ -155,8 +155,9 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
     }
   }
 
-  out.capacityWarning = solver.m_dutyCycle >= 1.0 ||
-                        (doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_dutyCycleFF >= 1.0);
+  const bool upperAtFullDuty =
+      doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_dutyCycleFF >= 1.0;
+  out.capacityWarning = solver.m_dutyCycle >= 1.0 || upperAtFullDuty;
   out.energy = ComputeDailyEnergy(app, doc, loads, solver, 0);
   if (doc.m_cycleConfig == 1) out.energyUpper = ComputeDailyEnergy(app, doc, loads, solver, 1);
   return out;

@@ -27,7 +27,8 @@ inline constexpr const char* kSampleFileOfType[9] = {
 class SampleRun {
  public:
   // Reads the sample input file of a cabinet type (1 to 9) into the application object.
-  explicit SampleRun(int cabinetType) : SampleRun(std::string(kSampleFileOfType[cabinetType - 1])) {}
+  explicit SampleRun(int cabinetType)
+      : SampleRun(std::string(kSampleFileOfType[cabinetType - 1])) {}
 
   // Reads a sample input file of the data folder by its name into the application object.
   explicit SampleRun(const std::string& fileName) : doc(kSourceDataFolder / "Refrigerants.txt") {
