@@ -154,6 +154,7 @@ int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPa
     out.fracSuperheat = 1 - out.fracTwoPhase;
   }
 
+  out.heat = heat;
   const double dtAir = heat / cAir;
   out.airIn = ta;
   out.airAfterSuperheat = ta - dtAir * out.fracSuperheat;

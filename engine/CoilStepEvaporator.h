@@ -56,6 +56,7 @@ struct EvaporatorCoilResult {
   double qSuperheat = 0;
   double qTwoPhase = 0;
   double capacity = 0;
+  double heat = 0;  // what the air gives up to the coil, kJ/h (fan coil)
   double uMean = 0;
   double tEvapNew = 0;
   double airIn = 0;

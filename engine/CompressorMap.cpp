@@ -74,6 +74,36 @@ double InterpolateCompressorGrid(const CompressorMapGrid& map,
   return atColumn0 + fc * (atColumn1 - atColumn0);
 }
 
+namespace {
+
+// t limited to the axis and one step of its edge interval beyond each end.
+double WithinReach(const double* axis, int count, double t, double steps) {
+  const double low = axis[0] - steps * (axis[1] - axis[0]);
+  const double high = axis[count - 1] + steps * (axis[count - 1] - axis[count - 2]);
+  return std::clamp(t, low, high);
+}
+
+}  // namespace
+
+CompressorMapReading ReadCompressorMap(const CompressorMapGrid& map, double tCond, double tEvap) {
+  const int rows = std::clamp(map.m_rows, 2, kMapMaxRows);
+  const int cols = std::clamp(map.m_cols, 2, kMapMaxCols);
+  CompressorMapReading r;
+  double tc = WithinReach(map.m_tcondAxis, rows, tCond, 1.0);
+  double te = WithinReach(map.m_tevapAxis, cols, tEvap, 1.0);
+  r.inReach = tc == tCond && te == tEvap;
+  r.capacity = InterpolateCompressorGrid(map, map.m_capacity, tc, te);
+  r.power = InterpolateCompressorGrid(map, map.m_power, tc, te);
+  if (!(r.capacity > 0) || !(r.power > 0)) {
+    tc = WithinReach(map.m_tcondAxis, rows, tCond, 0.0);
+    te = WithinReach(map.m_tevapAxis, cols, tEvap, 0.0);
+    r.inReach = false;
+    r.capacity = InterpolateCompressorGrid(map, map.m_capacity, tc, te);
+    r.power = InterpolateCompressorGrid(map, map.m_power, tc, te);
+  }
+  return r;
+}
+
 double CompressorSpeedFactor(double x) {
   return 1.41364 * x - 0.046896 - 0.366744 * x * x;
 }

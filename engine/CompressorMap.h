@@ -32,6 +32,17 @@ double InterpolateCompressorGrid(const CompressorMapGrid& map,
                                  const double (&grid)[kMapMaxRows][kMapMaxCols], double tCond,
                                  double tEvap);
 
+// A map read at an operating point (temperatures in K, map in K after the conversion above).
+// Beyond an edge the map is extrapolated linearly for at most one step of its edge interval;
+// farther out, or where the extrapolation leaves no positive capacity or power, the read
+// stops at that reach or at the grid's edge, and inReach tells the caller.
+struct CompressorMapReading {
+  double capacity = 0;
+  double power = 0;
+  bool inReach = true;
+};
+CompressorMapReading ReadCompressorMap(const CompressorMapGrid& map, double tCond, double tEvap);
+
 // Capacity factor of the compressor speed multiplier x (1 at x = 1).
 double CompressorSpeedFactor(double x);
 

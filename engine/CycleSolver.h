@@ -99,6 +99,7 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double m_hLiquidRated = 0;
   double m_hIsentropicRated = 0;
   CompressorMapGrid m_map;
+  bool m_mapInReach = true;  // the last map read lay within the map's reach
   double m_mapPower = 0;
   double m_cpLiquid = 0;
 
@@ -167,6 +168,13 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double m_loopError = 0;
   double m_loopErrorFF = 0;
 
+  // How far the coil's heat and the refrigerant's heat differed at the end of a loop's run,
+  // relative to the refrigerant's (0 for a coil without an air-side step), by loop.
+  double m_condBalance[2] = {};
+  double m_evapBalance[2] = {};
+  // What the air gave up to the fan-coil evaporator in the last coil step (kJ/h).
+  double m_evapCoilHeat = 0;
+
   // State calls made since the solver was built; a benchmark figure.
   long m_stateCalls = 0;
 
@@ -186,8 +194,26 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   int SolveEvaporatorModel(int loop);
   int SolveEvaporatorLoop(int loop, int& passes);
   bool AbortRequested();
+  // The start of the evaporating temperature of a section at a cabinet temperature.
+  double StartEvaporatingTemperature(double cabinetK, const CompressorMapGrid& map) const;
+  // The condenser coil's heat less the refrigerant's, relative to the refrigerant's.
+  double CondenserImbalance() const;
+  // 0 when the converged loop's coils balance and its map was read within reach.
+  int CheckConvergedLoop(int loop);
+  // Relaxes the outer loop's evaporating temperatures; a step that reverses the previous one
+  // twice in a row halves the share of the new value, so that a two-pass swing settles.
+  // Returns the loop's error, the step taken.
+  double RelaxEvaporating(double& tEvap, double t0, int loop);
 
   CycleLoopState m_savedLower;
   RefrigStateValues m_condInletState;
   bool m_stateFailed = false;
+  // Loop 0 only: the last condenser pass found a condensing temperature above its limit.
+  bool m_condAtLimit = false;
+  // Share of the new evaporating temperature in the outer loop's relaxation, and the last
+  // relaxed step, by loop.
+  double m_relaxShare[2] = {0.4, 0.4};
+  double m_relaxStep[2] = {};
+  int m_relaxReversals[2] = {};
+  bool m_coilStepRan[2] = {};  // condenser, evaporator fan coil: a coil step ran this pass
 };

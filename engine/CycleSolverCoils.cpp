@@ -20,7 +20,8 @@ RefrigStateValues FromCoil(const CoilStatePoint& c) {
 
 int CCycleSolver::SelectCondenserCoil(int loop) {
   const int code = SelectCondenserCoilCode(*m_pDoc, loop);
-  if (code == 0 || code == 6) return 0;
+  m_coilStepRan[0] = !(code == 0 || code == 6);
+  if (!m_coilStepRan[0]) return 0;
   const CondenserCoilSetUp coil =
       SetUpCondenserCoil(code, m_condenser.m_rating, m_condenserFF.m_rating, *m_pDoc);
   m_condDpDesuperheat = coil.dpDesuperheat;
@@ -70,6 +71,7 @@ int CCycleSolver::SelectCondenserCoil(int loop) {
 
 int CCycleSolver::SelectEvaporatorCoil(int loop) {
   const int code = SelectEvaporatorCoilCode(*m_pApp, *m_pDoc, loop);
+  m_coilStepRan[1] = false;
   if (code == 0) return 0;
   const EvaporatorCoilSetUp coil =
       SetUpEvaporatorCoil(code, m_evaporator.m_rating, m_evaporatorFF.m_rating, *m_pDoc,
@@ -109,6 +111,8 @@ int CCycleSolver::SelectEvaporatorCoil(int loop) {
   m_evapQSuperheat = out.qSuperheat;
   m_evapQTwoPhase = out.qTwoPhase;
   m_capacity = out.capacity;
+  m_evapCoilHeat = out.heat;
+  m_coilStepRan[1] = !coil.coldWall;
   m_evapUMean = out.uMean;
   m_tEvapNew = out.tEvapNew;
   m_evapAirIn = out.airIn;

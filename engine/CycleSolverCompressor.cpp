@@ -13,7 +13,9 @@ void CCycleSolver::SetUpState(int loop) {
   const double tEvap = loop ? m_tEvapUpper : m_tEvap;
   const double tCond = loop ? m_tCondUpper : m_tCond;
   const double pEvap = State(STATE_SAT_VAPOR_T, tEvap, 0, 0, 0, 0).P;
-  const double pCond = State(STATE_SAT_LIQUID_T, tCond, 0, 0, 0, 0).P;
+  // The condensing temperature is the dew point, as the condenser coil step returns it, so
+  // that a mixture's glide does not stand between the two.
+  const double pCond = State(STATE_SAT_VAPOR_T, tCond, 0, 0, 0, 0).P;
   m_pDischarge = pCond + m_dpCondenser;
   m_pSuction = pEvap - m_dpEvaporator;
   m_pressureRatio = m_pDischarge / m_pSuction;
@@ -51,12 +53,24 @@ void CCycleSolver::SetUpState(int loop) {
   m_hReturnRated = returnGas.h;
   m_dReturnRated = returnGas.D;
   m_hIsentropicRated = State(STATE_PS, 0, m_pDischarge, 0, 0, returnGas.s).h;
-  m_hLiquidRated = StateTP(m_ratedLiquidT - 0.01, m_pDischarge).h;
+  // A rating liquid warmer than the bubble point at the discharge pressure would be vapour:
+  // the map's liquid is then saturated.
+  // A liquid a hair below its bubble point may come back from the flash as vapour; it is then
+  // taken from the saturated liquid along its heat capacity.
+  const RefrigStateValues bubble = State(STATE_SAT_LIQUID_P, 0, m_pDischarge, 0, 0, 0);
+  const double tLiquid = m_ratedLiquidT - 0.01;
+  m_hLiquidRated = bubble.h;
+  if (tLiquid < bubble.T) {
+    const RefrigStateValues liquid = StateTP(tLiquid, m_pDischarge);
+    m_hLiquidRated =
+        liquid.D >= 0.9 * bubble.D ? liquid.h : bubble.h - bubble.cp * (bubble.T - tLiquid);
+  }
 
   ConvertCompressorMapToSI(m_map);
-  const double mapCapacity =
-      InterpolateCompressorGrid(m_map, m_map.m_capacity, m_mapTcond, m_mapTevap);
-  const double mapPower = InterpolateCompressorGrid(m_map, m_map.m_power, m_mapTcond, m_mapTevap);
+  const CompressorMapReading reading = ReadCompressorMap(m_map, m_mapTcond, m_mapTevap);
+  m_mapInReach = reading.inReach;
+  const double mapCapacity = reading.capacity;
+  const double mapPower = reading.power;
 
   const double speedFactor = CompressorSpeedFactor(m_compX);
   m_mapCapacity = mapCapacity * speedFactor * m_capacityMult * 4.1868;

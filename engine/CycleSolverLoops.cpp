@@ -14,6 +14,18 @@ constexpr int kCondenserPassLimit = 20;
 constexpr int kOuterPassCap = 1000;
 constexpr int kEvaporatorMinPasses = 4;
 constexpr double kFeetPerMetre = 3.28084;
+constexpr double kCondenserLimitK = 350.0;
+// The condensing temperature starts at 40 C, or this far above warmer condenser air, since the
+// condenser can only reject heat above its air.
+constexpr double kCondenserStartK = 313.15;
+constexpr double kCondenserStartAboveAirK = 5.0;
+// How far a converged loop's coil heat may differ from its refrigerant heat, and how closely
+// the condenser loop makes them agree before it stops.
+constexpr double kBalanceLimit = 0.01;
+constexpr double kCondenserLoopBalance = 0.0005;
+// The relaxation share of the new evaporating temperature, and its floor after halvings.
+constexpr double kRelaxShare = 0.4;
+constexpr double kRelaxShareMin = 0.05;
 
 template <class Model>
 void TakeTables(Model& model, CAnalysisApp* app, CCycleDoc* doc) {
@@ -59,9 +71,14 @@ int CCycleSolver::RunCycle() {
   for (int i = 0; i < 8; ++i) m_stateArg[i] = &m_arg[i];
 
   const int type = doc.m_nCabinetType;
-  if (type >= 1 && type <= 9) m_tEvap = doc.m_tempLowCompartmentK - 10.0;
-  if (type == 9) m_tEvapUpper = doc.m_tempMediumCompartmentK - 10.0;
-  m_tCond = m_tCondUpper = 313.15;
+  if (type >= 1 && type <= 9) {
+    m_tEvap = StartEvaporatingTemperature(doc.m_tempLowCompartmentK, m_compressorMapLower);
+  }
+  if (type == 9) {
+    m_tEvapUpper = StartEvaporatingTemperature(doc.m_tempMediumCompartmentK, m_compressorMapLower);
+  }
+  m_tCond = m_tCondUpper =
+      std::max(kCondenserStartK, doc.m_tempCondenserAirK + kCondenserStartAboveAirK);
   if (app.m_specifyInitialEvapTemp) m_tEvap = m_tEvapUpper = doc.m_initialEvaporatorTempK;
   if (app.m_specifyInitialCondTemp) m_tCond = m_tCondUpper = doc.m_initialCondenserTempK;
 
@@ -105,7 +122,7 @@ int CCycleSolver::RunCycleFF() {
   m_condFracSubcool = 0.0;
   m_condFracTwoPhase = 0.6;
   m_T[SP_SUCTION_AFTER_IHX] = m_tSuctionGuessUpper = 305.37;
-  m_tEvapUpper = doc.m_tempMediumCompartmentK - 10.0;
+  m_tEvapUpper = StartEvaporatingTemperature(doc.m_tempMediumCompartmentK, m_compressorMapUpper);
   m_dpCondenser = m_dpEvaporator = 0.0;
   m_coldWallHeatKJ = m_coldWallBalance.heatKJ = 0.0;
   m_mapLiquidSpec = doc.m_mapLiquidValueFF;
@@ -119,12 +136,73 @@ int CCycleSolver::RunCycleFF() {
   return rc;
 }
 
+double CCycleSolver::StartEvaporatingTemperature(double cabinetK,
+                                                 const CompressorMapGrid& map) const {
+  // 10 K below the cabinet, but not below the map's coldest column unless the cabinet is.
+  CompressorMapGrid si = map;
+  ConvertCompressorMapToSI(si);
+  const double start = cabinetK - 10.0;
+  if (si.m_cols < 1 || start >= si.m_tevapAxis[0]) return start;
+  return std::min(si.m_tevapAxis[0], cabinetK - 2.0);
+}
+
+double CCycleSolver::RelaxEvaporating(double& tEvap, double t0, int loop) {
+  double& share = m_relaxShare[loop];
+  double step = share * (tEvap - t0);
+  // Two reversals in a row are a swing between two values, not the approach to one.
+  const bool reversed = step * m_relaxStep[loop] < 0 && std::fabs(step) > m_pDoc->m_tolLoop;
+  m_relaxReversals[loop] = reversed ? m_relaxReversals[loop] + 1 : 0;
+  if (m_relaxReversals[loop] >= 2) {
+    share = std::max(kRelaxShareMin, 0.5 * share);
+    step = share * (tEvap - t0);
+    m_relaxReversals[loop] = 0;
+  }
+  m_relaxStep[loop] = step;
+  tEvap = t0 + step;
+  return std::fabs(step);
+}
+
+double CCycleSolver::CondenserImbalance() const {
+  const double refrigerant = (m_hCondInlet - m_h[SP_COND_OUTLET]) * m_massFlow;
+  return (m_condHeat - refrigerant) / refrigerant;
+}
+
+int CCycleSolver::CheckConvergedLoop(int loop) {
+  m_condBalance[loop] = m_evapBalance[loop] = 0.0;
+  if (loop == 0 && m_condAtLimit) return SOLVE_COND_TOO_HOT;
+  if (!m_mapInReach) return SOLVE_MAP_RANGE;
+  if (m_coilStepRan[0]) {
+    m_condBalance[loop] = CondenserImbalance();
+    if (!(std::fabs(m_condBalance[loop]) <= kBalanceLimit) ||
+        m_condAirOut > m_T[SP_COND_INLET]) {
+      return SOLVE_COND_UNBALANCED;
+    }
+  }
+  if (m_coilStepRan[1]) {
+    m_evapBalance[loop] = (m_evapCoilHeat - m_capacity) / m_capacity;
+    if (!(std::fabs(m_evapBalance[loop]) <= kBalanceLimit) ||
+        m_evapAirOut < m_T[SP_EVAP_INLET]) {
+      return SOLVE_EVAP_UNBALANCED;
+    }
+  }
+  return 0;
+}
+
 int CCycleSolver::RunPasses(int loop) {
   CCycleDoc& doc = *m_pDoc;
   CAnalysisApp& app = *m_pApp;
+  m_relaxShare[loop] = kRelaxShare;
+  m_relaxStep[loop] = 0.0;
+  m_relaxReversals[loop] = 0;
+  m_condAtLimit = false;
+  m_mapInReach = true;
+  m_coilStepRan[0] = m_coilStepRan[1] = false;
   for (int pass = 1;; ++pass) {
     if (loop == 0) m_loopIterations = pass;
-    if (pass > std::min(app.m_maxIterations, kOuterPassCap)) return SOLVE_NO_SOLUTION;
+    // A loop that ran out of passes off the map did so because the map cannot serve it.
+    if (pass > std::min(app.m_maxIterations, kOuterPassCap)) {
+      return m_mapInReach ? SOLVE_NO_SOLUTION : SOLVE_MAP_RANGE;
+    }
 
     SetUpState(loop);
     if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
@@ -150,16 +228,14 @@ int CCycleSolver::RunPasses(int loop) {
 
     bool converged = false;
     if (loop == 0) {
-      m_tEvap = 0.4 * m_tEvap + 0.6 * t0;
-      m_tEvapUpper = 0.4 * m_tEvapUpper + 0.6 * t0u;
+      m_loopError = RelaxEvaporating(m_tEvap, t0, 0);
+      m_tEvapUpper = t0u + m_relaxShare[0] * (m_tEvapUpper - t0u);
       m_evapInletQualityLoop[0] = m_x[SP_EVAP_INLET];
       UpdateAfterPass(0);
-      m_loopError = std::fabs(t0 - m_tEvap);
       converged = m_loopError <= doc.m_tolLoop && pass >= 3;
     } else {
       m_evapInletQualityLoop[1] = m_x[SP_EVAP_INLET];
-      m_tEvapUpper = 0.4 * m_tEvapUpper + 0.6 * t0u;
-      m_loopErrorFF = std::fabs(t0u - m_tEvapUpper);
+      m_loopErrorFF = RelaxEvaporating(m_tEvapUpper, t0u, 1);
       m_loopIterationsFF = pass;
       m_condIterationsFF = condPasses;
       m_evapIterationsFF = evapPasses;
@@ -169,7 +245,8 @@ int CCycleSolver::RunPasses(int loop) {
     if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
     if (converged) {
       m_P[SP_SUCTION] = m_P[SP_SUCTION_AFTER_IHX];
-      return pass;
+      const int check = CheckConvergedLoop(loop);
+      return check != 0 ? check : pass;
     }
   }
 }
@@ -220,14 +297,19 @@ int CCycleSolver::SolveCondenserLoop(int loop, int& passes) {
     const double found = m_tCondNew;
     if (loop == 0) {
       if (found > 380.0) return SOLVE_COND_TOO_HOT;
-      if (m_tCondNew > 350.0) m_tCondNew = 350.0;
+      m_condAtLimit = m_tCondNew > kCondenserLimitK;
+      if (m_condAtLimit) m_tCondNew = kCondenserLimitK;
       tCond = m_tCondNew;
     } else {
       tCond = m_tCondNew;
-      if (found > 350.0) return SOLVE_COND_TOO_HOT;
+      if (found > kCondenserLimitK) return SOLVE_COND_TOO_HOT;
     }
     m_dpCondenser = m_P[SP_COND_INLET] - m_P[SP_COND_SAT_VAPOR];
-    if (std::fabs(previous - found) <= doc.m_tolCondenser) break;
+    // Close to its air a tolerance in K leaves the coil's heat apart from the refrigerant's by
+    // more than the run may show; the loop goes on until they also agree.
+    const bool balanced =
+        !m_coilStepRan[0] || std::fabs(CondenserImbalance()) <= kCondenserLoopBalance;
+    if (std::fabs(previous - found) <= doc.m_tolCondenser && balanced) break;
   }
   return 0;
 }

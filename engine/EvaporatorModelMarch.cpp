@@ -1,11 +1,13 @@
 #include "engine/EvaporatorModelMarch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/HeatExchangerTubeFlow.h"
 
 EvaporatingMarchResult EvaporatingMarch(const EvaporatingMarchInputs& in) {
   constexpr double kDx = 0.001;
+  constexpr double kMultiplierQualityCap = 0.999;
   EvaporatingMarchResult out;
   const double x0 = in.inletQuality;
   // The quality runs from x0 to 1, at most 1000 steps.
@@ -33,7 +35,10 @@ EvaporatingMarchResult EvaporatingMarch(const EvaporatingMarchInputs& in) {
     const double reV = x * in.massFlux * d / in.muV;
     const double liquidGradient =
         SinglePhaseTubeFlow(reL, in.prandtlL).friction / d * gl * gl / (2 * in.rhoL);
-    const double gradient = TwoPhaseGradient(liquidGradient, x, base);
+    // The multiplier's X falls to 0 at the vapour end, where it would turn the vanishing
+    // liquid film into an unbounded gradient: it is held at its value at the last steps.
+    const double gradient =
+        TwoPhaseGradient(liquidGradient, std::min(x, kMultiplierQualityCap), base);
     double bend = 0;
     if (straight > in.straightRun) {
       bend = BendLoss(reV, d, gradient);

@@ -22,8 +22,10 @@ std::string FormatIterationReport(const std::string& message, const CCycleSolver
 
 namespace {
 
-std::string LoopMessage(int code, const CCycleSolver& solver, const CCycleDoc& doc) {
+std::string LoopMessage(int code, const CCycleSolver& solver, const CCycleDoc& doc,
+                        const std::string& mapFile) {
   const std::string message = SolverResultMessage(code);
+  if (code == SOLVE_MAP_RANGE) return message + "\r\n   Compressor map: " + mapFile + "   ";
   if (code == SOLVE_PROPERTY_ERROR) return message + "\r\n   " + RefrigStateError() + "   ";
   if (SolverResultWantsIterationReport(code)) {
     return FormatIterationReport(message, solver, doc.m_overrideEvapDP != 0);
@@ -133,7 +135,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   out.lowerResult = out.lastResult = solver.RunCycle();
   if (out.lowerResult < 0) {
     app.m_bNoSolution = 1;
-    out.messages.push_back(LoopMessage(out.lowerResult, solver, doc));
+    out.messages.push_back(LoopMessage(out.lowerResult, solver, doc, app.m_mapFile));
   }
 
   if (doc.m_cycleConfig == 1) {
@@ -145,14 +147,17 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
       out.upperResult = SOLVE_PROPERTY_ERROR;
     }
     doc.m_refrigIndex = lowerIndex;
-    out.lastResult = out.upperResult;
+    // A failed lower loop fails the run whatever the upper loop did.
+    if (out.lowerResult > 0) out.lastResult = out.upperResult;
     if (out.upperResult < 0) {
       app.m_bNoSolution = 1;
-      out.messages.push_back(LoopMessage(out.upperResult, solver, doc));
+      out.messages.push_back(LoopMessage(out.upperResult, solver, doc, app.m_mapFileFF));
     }
   }
 
-  out.capacityWarning = solver.m_dutyCycle >= 1.0;
+  const bool upperAtFullDuty =
+      doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_dutyCycleFF >= 1.0;
+  out.capacityWarning = solver.m_dutyCycle >= 1.0 || upperAtFullDuty;
   out.energy = ComputeDailyEnergy(app, doc, loads, solver, 0);
   if (doc.m_cycleConfig == 1) out.energyUpper = ComputeDailyEnergy(app, doc, loads, solver, 1);
   return out;

@@ -33,7 +33,8 @@ struct RunOutcome {
   int stopCode = 0;
   int lowerResult = 0;  // SolverResult of the single or lower loop
   int upperResult = 0;  // SolverResult of the upper loop; 0 when there is none
-  // The code that decides the results workbook: of the upper loop in a dual-loop cycle.
+  // The code that decides the results workbook: of the upper loop in a dual-loop cycle whose
+  // lower loop converged, else of the lower loop.
   int lastResult = 0;
   // Every failure in words, in the order met (first loop first).
   std::vector<std::string> messages;

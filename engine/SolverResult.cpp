@@ -41,6 +41,17 @@ std::string SolverResultMessage(int code) {
       return "   Faulty evaporator data: one or more design parameters has value 0    ";
     case SOLVE_COND_DATA_FAULT:
       return "   Faulty condenser data: one or more design parameters has value 0    ";
+    case SOLVE_COND_UNBALANCED:
+      return "   The condenser cannot reject the heat of the cycle: the heat of its air    \r\n"
+             "   and of the refrigerant do not balance.    \r\n"
+             "   Please review the condenser design and its air flow.    ";
+    case SOLVE_EVAP_UNBALANCED:
+      return "   The evaporator cannot take up the heat of the cycle: the heat of its air    \r\n"
+             "   and of the refrigerant do not balance.    \r\n"
+             "   Please review the evaporator design and its air flow.    ";
+    case SOLVE_MAP_RANGE:
+      return "   The operating point lies outside the compressor map.    \r\n"
+             "   Please extend the map or choose one for these temperatures.    ";
     case SOLVE_PROPERTY_ERROR:
       return "   The refrigerant properties could not be computed.  Solution aborted.    ";
     default:

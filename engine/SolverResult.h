@@ -18,6 +18,9 @@ enum SolverResult : int {
   SOLVE_EVAP_DATA_FAULT = -12,     // an evaporator design value is 0
   SOLVE_COND_DATA_FAULT = -13,     // a condenser design value is 0
   SOLVE_PROPERTY_ERROR = -14,      // a refrigerant state could not be computed
+  SOLVE_COND_UNBALANCED = -15,     // the condenser coil cannot reject the refrigerant's heat
+  SOLVE_EVAP_UNBALANCED = -16,     // the evaporator coil cannot take up the refrigerant's heat
+  SOLVE_MAP_RANGE = -17,           // the operating point lies too far outside the compressor map
 };
 
 // True for the codes after which the run control appends the iteration report.

@@ -123,4 +123,37 @@ TEST(CompressorSpeed, FactorsAreOneAtNominalSpeed) {
   EXPECT_NEAR(CompressorSpeedPowerFactor(1.0), 1.0, 1e-12);
 }
 
+// The map is extrapolated for one step of its edge interval and no farther; where even that
+// leaves no positive capacity the read stops at the grid's edge. Either way the caller learns
+// that the point lay out of reach.
+TEST(CompressorMapReading, ExtrapolatesOneEdgeStepThenHolds) {
+  const CompressorMapGrid map = PlaneMap();
+  const struct {
+    double tc, te;      // asked
+    double readTc, readTe;  // where the plane is read
+    bool inReach;
+  } cases[] = {
+      {305, 255, 305, 255, true},   // inside
+      {295, 245, 295, 245, true},   // within one step below both first intervals
+      {290, 240, 290, 240, true},   // exactly one step
+      {280, 255, 290, 255, false},  // two steps below the first row: held at one step
+      {360, 275, 350, 270, false},  // beyond the last row and column
+  };
+  for (const auto& c : cases) {
+    const CompressorMapReading r = ReadCompressorMap(map, c.tc, c.te);
+    EXPECT_NEAR(r.capacity, Plane(c.readTc, c.readTe), 1e-9) << c.tc << " " << c.te;
+    EXPECT_EQ(r.inReach, c.inReach) << c.tc << " " << c.te;
+  }
+  // 50 per K of evaporating temperature: one step below the map the plane is still 500 but a
+  // steeper map falls below zero there; it is then read at the grid's edge.
+  CompressorMapGrid steep = PlaneMap();
+  for (auto& row : steep.m_capacity) {
+    for (double& c : row) c -= 900;
+  }
+  const CompressorMapReading r = ReadCompressorMap(steep, 305, 240);
+  EXPECT_NEAR(r.capacity, Plane(305, 250) - 900, 1e-9);
+  EXPECT_GT(r.capacity, 0);
+  EXPECT_FALSE(r.inReach);
+}
+
 }  // namespace

@@ -92,9 +92,9 @@ TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
 }
 
 TEST_F(CompressorStep, SiMapGivesBackTheStatedCompressorToo) {
-  // The 2 cc SI map (C, kcal/h) at 45 C / -10 C.
+  // The 2 cc SI map (C, kcal/h) at its grid point 48 C / -10 C.
   UseMap("Sample R134a 2cc.cmp");
-  solver.m_tCond = 45 + 273.15;
+  solver.m_tCond = 48 + 273.15;
   solver.m_tEvap = -10 + 273.15;
   solver.m_tSuctionGuess = 32.22 + 273.15;
   solver.SetUpState(0);

@@ -15,18 +15,26 @@
 inline const std::filesystem::path kSourceDataFolder =
     std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
 
+// The sample input file of each cabinet type (1 to 9), as the sample generator names them.
+inline constexpr const char* kSampleFileOfType[9] = {
+    "Upright with coil housing.zeb",  "Upright with interior coil.zeb",
+    "Roll-in with coil housing.zeb",  "Back bar keg cooler.zeb",
+    "Horizontal bottle cooler.zeb",   "Worktop undercounter.zeb",
+    "Base model.zeb",                 "Milk cooler.zeb",
+    "Over under dual-temp model.zeb",
+};
+
 class SampleRun {
  public:
   // Reads the sample input file of a cabinet type (1 to 9) into the application object.
-  explicit SampleRun(int cabinetType) : doc(kSourceDataFolder / "Refrigerants.txt") {
+  explicit SampleRun(int cabinetType)
+      : SampleRun(std::string(kSampleFileOfType[cabinetType - 1])) {}
+
+  // Reads a sample input file of the data folder by its name into the application object.
+  explicit SampleRun(const std::string& fileName) : doc(kSourceDataFolder / "Refrigerants.txt") {
     CAnalysisApp& app = App();
-    for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples")) {
-      CArchive ar(entry.path());
-      if (ReadInputFile(ar, app).Succeeded() && app.m_nCabinetType == cabinetType) {
-        readOk = true;
-        break;
-      }
-    }
+    CArchive ar(kSourceDataFolder / "Samples" / fileName);
+    readOk = ReadInputFile(ar, app).Succeeded();
     app.m_szProgramFolder = kSourceDataFolder;
     app.m_useRefprop = 0;
   }

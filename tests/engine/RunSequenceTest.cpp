@@ -118,14 +118,15 @@ TEST(RunSequence, AnAccessoryLargerThanTheCoilGivesTheCapacityWarningAndFullDuty
   EXPECT_TRUE(std::isfinite(out.energy.Total()));
 }
 
-TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopAndDecidesTheResult) {
+// The upper loop still runs, but a run whose lower loop failed has no valid result.
+TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopButTheRunFails) {
   SampleRun run(9);
   App().m_condDPMult = "100.0";  // the lower condenser only
   const RunOutcome out = run.Run();
   EXPECT_EQ(out.lowerResult, SOLVE_COND_PRESSURE_DROP);
   EXPECT_GT(out.upperResult, 0);
-  EXPECT_EQ(out.lastResult, out.upperResult);
-  EXPECT_TRUE(out.Succeeded());
+  EXPECT_EQ(out.lastResult, SOLVE_COND_PRESSURE_DROP);
+  EXPECT_FALSE(out.Succeeded());
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0], SolverResultMessage(SOLVE_COND_PRESSURE_DROP));
   EXPECT_EQ(App().m_bNoSolution, 1);

@@ -5,34 +5,41 @@
 #include <string>
 
 #include "engine/InputChecks.h"
-#include "tests/engine/RunSequenceFixture.h"
+#include "tests/engine/SampleSweep.h"
 
 namespace {
 
-// Every sample file is one cabinet type, so the runs by type below cover every file.
-TEST(SampleModels, EachFileIsAnotherCabinetType) {
+// Every sample file is one of the listed samples, and every cabinet type has its sample.
+TEST(SampleModels, EveryCabinetTypeHasASampleAndEveryFileIsListed) {
+  std::set<std::string> listed;
+  for (const SweepSample& s : SweepSamples()) listed.insert(s.file);
   std::set<int> types;
-  int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples")) {
     if (entry.path().extension() != ".zeb") continue;
-    ++files;
+    EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path();
     CArchive ar(entry.path());
     ASSERT_TRUE(ReadInputFile(ar, App()).Succeeded()) << entry.path();
-    EXPECT_TRUE(types.insert(App().m_nCabinetType).second) << entry.path();
+    types.insert(App().m_nCabinetType);
   }
-  EXPECT_EQ(static_cast<int>(types.size()), files);
   EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  for (int type = 1; type <= 9; ++type) {
+    SampleRun run(type);
+    ASSERT_TRUE(run.readOk) << type;
+    EXPECT_EQ(App().m_nCabinetType, type);
+  }
 }
 
 // A user opens a sample and begins the simulation: the checks before the run let it through
-// and every loop converges, on either property routine.
+// and every loop converges, on either property routine, with the compressor running part of
+// the time.
 class OpenAndRun : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(OpenAndRun, PassesTheChecksAndConverges) {
-  const auto [type, fluidLibrary] = GetParam();
-  SampleRun run(type);
+  const auto [index, fluidLibrary] = GetParam();
+  SampleRun run{std::string(SweepSamples()[index].file)};
   ASSERT_TRUE(run.readOk);
   if (fluidLibrary) SampleRun::UseFluidLibrary();
+  const int type = App().m_nCabinetType;
 
   PrepareModel(run.doc, run.loads, type);
   const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
@@ -48,13 +55,14 @@ TEST_P(OpenAndRun, PassesTheChecksAndConverges) {
   } else {
     EXPECT_EQ(out.upperResult, 0);
   }
+  EXPECT_GT(run.solver.m_dutyCycle, 0.3);
+  EXPECT_LT(run.solver.m_dutyCycle, 0.9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, OpenAndRun,
-                         ::testing::Combine(::testing::Range(1, 10), ::testing::Bool()),
-                         [](const auto& info) {
-                           return "Type" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) ? "FluidLibrary" : "OwnEquation");
-                         });
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(
+                                                                    SweepSamples().size())),
+                                            ::testing::Bool()),
+                         [](const auto& info) { return SampleRoutineName(info); });
 
 }  // namespace

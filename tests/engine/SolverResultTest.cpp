@@ -12,7 +12,10 @@ TEST(SolverResult, EveryFailureCodeHasItsMessageAndNothingElseHasOne) {
       EXPECT_NE(SolverResultMessage(code), "") << code;
     }
   }
-  EXPECT_NE(SolverResultMessage(SOLVE_PROPERTY_ERROR), "");
+  for (int code : {SOLVE_PROPERTY_ERROR, SOLVE_COND_UNBALANCED, SOLVE_EVAP_UNBALANCED,
+                   SOLVE_MAP_RANGE}) {
+    EXPECT_NE(SolverResultMessage(code), "") << code;
+  }
   EXPECT_EQ(SolverResultMessage(12), "");
   EXPECT_EQ(SolverResultMessage(-114), "");
 }

@@ -49,7 +49,15 @@ double IsentropicEfficiency(double ratio) {
 Compressor SiMap(const char* model, int index, std::vector<const char*> files,
                  std::vector<double> fractions, double cm3) {
   return {model, index, std::move(files),         std::move(fractions),
-          cm3,   false, {30, 35, 40, 45, 50, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
+          cm3,   false, {20, 27, 34, 41, 48, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
+          32.22};
+}
+
+// A freezer compressor's map reaches down to -45 C evaporating.
+Compressor LowTemperatureMap(const char* model, int index, std::vector<const char*> files,
+                             std::vector<double> fractions, double cm3) {
+  return {model, index, std::move(files),         std::move(fractions),
+          cm3,   false, {30, 37, 44, 51, 58, 65}, {-45, -40, -35, -30, -25, -20, -15, -10},
           32.22};
 }
 
@@ -76,6 +84,8 @@ const std::vector<Compressor>& Compressors() {
       SiMap("Sample R404A 1.5cc", 3, {"R125.fld", "R134a.fld", "R143a.fld"},
             {0.357817, 0.038264, 0.603919}, 1.5),
       SiMap("Sample R600a 4.5cc", 5, {"isobutan.fld"}, {1.0}, 4.5),
+      SiMap("Sample R134a 4cc", 0, {"R134a.fld"}, {1.0}, 4.0),
+      LowTemperatureMap("Sample R290 freezer 9cc", 2, {"propane.fld"}, {1.0}, 9.0),
   };
   return list;
 }
@@ -103,6 +113,19 @@ class LibraryFluid {
              FLUIDLIB_PATH_LENGTH, FLUIDLIB_REF_LENGTH, FLUIDLIB_ERR_LENGTH);
     Check(ierr, "set-up");
     std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
+  }
+  // Bubble temperature (K) and enthalpy of the saturated liquid at a pressure (kPa).
+  std::pair<double, double> SaturatedLiquid(double p) {
+    Outputs o;
+    int phase = 1;
+    SATPdll(&p, m_z, &phase, &o.t, &o.dl, &o.dv, o.x, o.y, &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(o.ierr, "saturation");
+    double t = o.t;
+    double d = o.dl;
+    TDFLSHdll(&t, &d, m_z, &o.p, &o.dl, &o.dv, o.x, o.y, &o.q, &o.e, &o.h, &o.s, &o.cv, &o.cp, &o.w,
+              &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
+    Check(o.ierr, "T-D flash");
+    return {t, o.h};
   }
   // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
   double SaturationPressure(double t, int phase) {
@@ -160,13 +183,16 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   std::array<std::string, 48> capacity, power;
   for (int i = 0; i < 6; ++i) {
     const double tCond = ToKelvin(c.condTemps[i], c.english);
-    const double pDischarge = fluid.SaturationPressure(tCond, 1);
+    // Condensing temperatures are dew points, as the analysis program reads them.
+    const double pDischarge = fluid.SaturationPressure(tCond, 2);
+    // A rating liquid warmer than the bubble point would be vapour: it is saturated then.
+    const auto [tBubble, hBubble] = fluid.SaturatedLiquid(pDischarge);
     for (int j = 0; j < 8; ++j) {
       const double tEvap = ToKelvin(c.evapTemps[j], c.english);
       const double pSuction = fluid.SaturationPressure(tEvap, 2);
       const double ratio = pDischarge / pSuction;
       const GasState suction = fluid.AtTP(rating, pSuction);
-      const double hLiquid = fluid.AtTP(rating, pDischarge).h;
+      const double hLiquid = rating < tBubble ? fluid.AtTP(rating, pDischarge).h : hBubble;
       const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
       // mol/s through the cylinder, then J/mol times mol/s gives W.
       const double flow = VolumetricEfficiency(ratio) * sweptM3PerS * suction.d * 1000.0;

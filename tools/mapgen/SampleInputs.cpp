@@ -57,6 +57,40 @@ void FitDoors(CAnalysisApp& app, int type) {
   }
 }
 
+// The two samples beyond one per cabinet type: uprights with coil housing as users rate them.
+void WriteRatingSamples(const std::filesystem::path& folder) {
+  struct Sample {
+    const char* file;
+    void (*set)(CAnalysisApp&);
+  };
+  const Sample samples[] = {
+      {"Glass-door merchandiser.zeb",
+       [](CAnalysisApp& app) {
+         app.m_doorLayout1 = 2;  // full glass door
+         app.m_mapFile = "Sample R134a 4cc.cmp";
+       }},
+      {"Reach-in freezer.zeb",
+       [](CAnalysisApp& app) {
+         app.m_tempLowCompartment = "-0.4";  // -18 C
+         app.m_refrigIndex = 2;              // R290
+         app.m_mapFile = "Sample R290 freezer 9cc.cmp";
+       }},
+  };
+  for (const Sample& sample : samples) {
+    CAnalysisApp app;
+    OnFileNew(app, false);
+    app.m_nCabinetType = 1;
+    app.m_refrigCategory = 2;
+    app.m_cycleType = 0;
+    app.m_mapChosen = 1;
+    sample.set(app);
+    CArchive ar;
+    WriteInputFile(ar, app);
+    ar.SaveTo(folder / sample.file);
+    std::printf("%s\n", sample.file);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,5 +119,6 @@ int main(int argc, char** argv) {
     ar.SaveTo(folder / kFileNames[type - 1]);
     std::printf("%s\n", kFileNames[type - 1]);
   }
+  WriteRatingSamples(folder);
   return 0;
 }
