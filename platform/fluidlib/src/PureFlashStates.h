@@ -12,7 +12,11 @@ enum class SinglePhase { Liquid, Vapour };
 
 Error CheckTemperature(const HelmholtzFluid& fluid, double T);
 Error CheckPressure(const HelmholtzFluid& fluid, double p);
-Error CheckDensity(double D);
+// Densities up to this multiple of the saturated liquid at the triple point: beyond it no
+// state of the equation is physical and its terms overflow.
+constexpr double kDensityAllowance = 1.25;
+double MaximumDensity(const HelmholtzFluid& fluid);  // mol/L
+Error CheckDensity(const HelmholtzFluid& fluid, double D);
 
 // Below the triple-point pressure only the vapour exists (the solid is not modelled).
 bool BelowTriplePoint(const HelmholtzFluid& fluid, double p);

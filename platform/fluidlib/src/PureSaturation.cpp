@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 
 namespace fluidlib {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kMaxIterations = 100;
 
 std::string Kelvin(double T) {
-  return std::to_string(T) + " K";
+  return MessageNumber(T) + " K";
 }
 
 // A liquid and a vapour, each mechanically stable, on their own sides of the critical
@@ -160,7 +161,7 @@ Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
 
 Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
-    return {kOutOfRange, "pressure " + std::to_string(p) +
+    return {kOutOfRange, "pressure " + MessageNumber(p) +
                              " kPa is outside the saturation range of " + fluid.Name()};
   if (SaturateAtPDirect(fluid, p, out)) return {};
   double T = fluid.SaturationTemperatureEstimate(p);
@@ -187,7 +188,7 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
     if (next >= fluid.CriticalTemperature()) next = 0.5 * (T + fluid.CriticalTemperature());
     if (next < fluid.TripleTemperature()) {
       if (T <= fluid.TripleTemperature())
-        return {kOutOfRange, "pressure " + std::to_string(p) +
+        return {kOutOfRange, "pressure " + MessageNumber(p) +
                                  " kPa is below the triple-point pressure of " + fluid.Name()};
       next = fluid.TripleTemperature();
     }
@@ -197,7 +198,7 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
     }
   }
   return {kNoConvergence,
-          "saturation at " + std::to_string(p) + " kPa did not converge for " + fluid.Name()};
+          "saturation at " + MessageNumber(p) + " kPa did not converge for " + fluid.Name()};
 }
 
 }  // namespace fluidlib

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "FluidFile.h"
 #include "PureSaturation.h"
 #include "TransportRoot.h"
@@ -37,8 +38,8 @@ Residuals Evaluate(const HelmholtzFluid& fluid, double T, double D) {
 
 Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                        double D) {
-  return {kNoConvergence, "the state of " + fluid.Name() + " at " + std::to_string(T) + " K and " +
-                              std::to_string(D) + " mol/L has no conformal state of " +
+  return {kNoConvergence, "the state of " + fluid.Name() + " at " + MessageNumber(T) + " K and " +
+                              MessageNumber(D) + " mol/L has no conformal state of " +
                               reference.Name()};
 }
 

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "TransportConductivity.h"
 #include "TransportViscosity.h"
 
 namespace fluidlib {
 namespace {
-
-// Densities up to this much above the saturated liquid at the triple point.
-constexpr double kDensityAllowance = 1.25;
 
 double Psi(const ShapeFactor& psi, double D) {
   return SumPowers(psi.terms, D / psi.Dr);
@@ -57,10 +55,8 @@ Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
 
 Error CheckTransportState(const HelmholtzFluid& fluid, double T, double D) {
   if (Error error = CheckTemperature(fluid, T)) return error;
-  const double Dmax =
-      kDensityAllowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
-  if (!std::isfinite(D) || D < 0 || D > Dmax)
-    return {kOutOfRange, "density " + std::to_string(D) + " mol/L is outside the range of " +
+  if (!std::isfinite(D) || D < 0 || D > MaximumDensity(fluid))
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is outside the range of " +
                              fluid.Name() + " for transport properties"};
   return {};
 }

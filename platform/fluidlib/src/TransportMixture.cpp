@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "Transport.h"
 #include "TransportConductivity.h"
@@ -99,8 +100,8 @@ Error MatchPsi(const ReferenceTransport& reference, const Component& k, double T
                     psi))
     return {};
   return {kNoConvergence, "no density shape factor on " + reference.fluid->Name() + " reproduces " +
-                              k.model.fluid->Name() + " at " + std::to_string(T) + " K and " +
-                              std::to_string(D) + " mol/L"};
+                              k.model.fluid->Name() + " at " + MessageNumber(T) + " K and " +
+                              MessageNumber(D) + " mol/L"};
 }
 
 // The component's psi of both properties on the mixture's reference.
@@ -139,7 +140,7 @@ Error CheckMixtureState(const std::vector<Component>& c, double T, double D) {
     return static_cast<bool>(CheckTransportState(*i.model.fluid, T, D));
   });
   if (!std::isfinite(D) || D < 0 || dense)
-    return {kOutOfRange, "density " + std::to_string(D) +
+    return {kOutOfRange, "density " + MessageNumber(D) +
                              " mol/L is outside the range of the mixture for transport properties"};
   return {};
 }
