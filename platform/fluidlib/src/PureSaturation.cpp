@@ -6,6 +6,7 @@
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
+#include "SaturationCurve.h"
 
 namespace fluidlib {
 namespace {
@@ -122,6 +123,11 @@ Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
 
 }  // namespace
 
+Error SaturateFromDensities(const HelmholtzFluid& fluid, double T, double Dl, double Dv,
+                            PureSaturation& out) {
+  return SaturateFrom(fluid, T, Dl / fluid.ReducingDensity(), Dv / fluid.ReducingDensity(), out);
+}
+
 // Close to the critical point the estimates are too rough a start: walk towards T from
 // further below, halving the distance to Tc at each step and starting from the last answer.
 Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
@@ -147,6 +153,11 @@ Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation
 
 Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
   if (Error error = CheckSaturationTemperature(fluid, T)) return error;
+  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->Covers(T)) {
+    const SaturationPoint s = curve->AtTemperature(fluid, T);
+    out = {T, s.p, s.Dl, s.Dv};
+    return {};
+  }
   const double Dr = fluid.ReducingDensity();
   double dl = fluid.SaturatedLiquidDensityEstimate(T) / Dr;
   double dv = fluid.SaturatedVapourDensityEstimate(T) / Dr;
@@ -163,6 +174,11 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
     return {kOutOfRange, "pressure " + MessageNumber(p) +
                              " kPa is outside the saturation range of " + fluid.Name()};
+  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->CoversPressure(p)) {
+    const SaturationPoint s = curve->AtPressure(fluid, p);
+    out = {s.T, p, s.Dl, s.Dv};
+    return {};
+  }
   if (SaturateAtPDirect(fluid, p, out)) return {};
   double T = fluid.SaturationTemperatureEstimate(p);
   T = std::min(std::max(T, fluid.TripleTemperature()), fluid.CriticalTemperature() * (1 - 1e-6));

@@ -43,6 +43,24 @@ Error EcsResiduals(const FluidModel& model, std::string_view referenceFile, doub
   return {};
 }
 
+// The fluid's own correlation, or its ECS fallback at densities the correlation does not reach.
+Error OwnResidualViscosity(const FluidModel& model, const ViscosityCorrelation& own, double T,
+                           double D, double& etaResidual) {
+  const CorrelationFallback* fallback = FindCorrelationFallback(model.data->name);
+  if (!fallback || D <= fallback->viscosityFromDensity) {
+    etaResidual = ResidualViscosity(own, T, D);
+    return {};
+  }
+  const FluidModel ecsModel{model.fluid, &fallback->ecs};
+  double etaEcs = 0, unused = 0;
+  const auto& ecs = std::get<EcsViscosity>(fallback->ecs.viscosity);
+  if (Error error = EcsResiduals(ecsModel, ecs.referenceFluid, T, D, etaEcs, unused)) return error;
+  const double w = (D - fallback->viscosityFromDensity) /
+                   (fallback->viscosityToDensity - fallback->viscosityFromDensity);
+  etaResidual = w >= 1 ? etaEcs : (1 - w) * ResidualViscosity(own, T, D) + w * etaEcs;
+  return {};
+}
+
 }  // namespace
 
 Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
@@ -71,8 +89,17 @@ double DiluteViscosityOf(const FluidModel& model, double T) {
 }
 
 double DiluteConductivityOf(const FluidModel& model, double T) {
-  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity))
-    return DiluteGasConductivity(own->dilute, T);
+  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity)) {
+    const CorrelationFallback* fallback = FindCorrelationFallback(model.data->name);
+    if (!fallback || T >= fallback->conductivityFromTemperature)
+      return DiluteGasConductivity(own->dilute, T);
+    const double eucken =
+        EcsDiluteConductivity(*model.fluid, std::get<EcsConductivity>(fallback->ecs.conductivity),
+                              DiluteViscosityOf(model, T), T);
+    const double w = (fallback->conductivityFromTemperature - T) /
+                     (fallback->conductivityFromTemperature - fallback->conductivityToTemperature);
+    return w >= 1 ? eucken : (1 - w) * DiluteGasConductivity(own->dilute, T) + w * eucken;
+  }
   return EcsDiluteConductivity(*model.fluid, std::get<EcsConductivity>(model.data->conductivity),
                                DiluteViscosityOf(model, T), T);
 }
@@ -96,7 +123,9 @@ Error ResidualsOf(const FluidModel& model, double T, double D, double& etaResidu
   const FluidTransport& data = *model.data;
   const auto* ownViscosity = std::get_if<ViscosityCorrelation>(&data.viscosity);
   const auto* ownConductivity = std::get_if<ConductivityCorrelation>(&data.conductivity);
-  if (ownViscosity) etaResidual = ResidualViscosity(*ownViscosity, T, D);
+  if (ownViscosity) {
+    if (Error error = OwnResidualViscosity(model, *ownViscosity, T, D, etaResidual)) return error;
+  }
   if (ownConductivity)
     tcxResidual = BackgroundConductivity(ownConductivity->residual, T, D, model.fluid->MolarMass());
 

@@ -14,6 +14,7 @@
 #include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "Transport.h"
+#include "TransportBlends.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
 #include "TransportRoot.h"
@@ -145,6 +146,16 @@ Error CheckMixtureState(const std::vector<Component>& c, double T, double D) {
   return {};
 }
 
+// Pa s in, uPa s out.
+Error CheckMixtureResult(double viscosity, double conductivity, double& eta, double& tcx) {
+  if (!std::isfinite(viscosity) || !std::isfinite(conductivity) || viscosity <= 0 ||
+      conductivity <= 0)
+    return {kOutOfRange, "the mixture's transport model gives no valid value at this state"};
+  eta = viscosity * 1e6;
+  tcx = conductivity;
+  return {};
+}
+
 }  // namespace
 
 Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>& components,
@@ -166,6 +177,11 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
     k.M = components[i]->MolarMass();
   }
   if (Error error = CheckMixtureState(c, T, D)) return error;
+  if (const BlendTransport* blend = FindBlendTransport(components, z)) {
+    double viscosity = 0, conductivity = 0;
+    EvaluateBlendTransport(*blend, T, D, viscosity, conductivity);
+    return CheckMixtureResult(viscosity, conductivity, eta, tcx);
+  }
   for (Component& k : c) {
     k.eta0 = DiluteViscosityOf(k.model, T);
     k.tcx0 = DiluteConductivityOf(k.model, T);
@@ -187,12 +203,7 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
                           ConductivityScale(reference, scaling);
   const double conductivity = DiluteMixture(c, &Component::tcx0) +
                               EcsResidualConductivity(reference, scaling, T, D) + critical;
-  if (!std::isfinite(viscosity) || !std::isfinite(conductivity) || viscosity <= 0 ||
-      conductivity <= 0)
-    return {kOutOfRange, "the mixture's transport model gives no valid value at this state"};
-  eta = viscosity * 1e6;
-  tcx = conductivity;
-  return {};
+  return CheckMixtureResult(viscosity, conductivity, eta, tcx);
 }
 
 }  // namespace fluidlib
