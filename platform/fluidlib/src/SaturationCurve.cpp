@@ -18,9 +18,10 @@ namespace {
 // The curve stops this far below the equation's critical temperature; the last thousandth
 // is left to the continuation of the iterative solver, which shares the located critical point.
 constexpr double kUpperFraction = 0.999;
-// How closely the curve must reproduce the equation at the checks: the results of the
-// iterative solution it replaces agree to this.
-constexpr double kCheckTolerance = 1e-8;
+// How closely the curve must reproduce the equation at the checks, as a relative change of
+// density or a difference of Gibbs energies in RT: the curve then agrees with the iterative
+// solution within its rounding.
+constexpr double kCheckTolerance = 1e-10;
 
 // Clenshaw's recurrence for sum c_k T_k(x), with its derivative in x.
 double Chebyshev(const std::vector<double>& c, double x, double& dx) {
