@@ -86,7 +86,11 @@ FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat
 }
 
 FlashState TwoPhaseState(const HelmholtzFluid& fluid, const PureSaturation& sat, double q) {
-  const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);
+  return TwoPhaseState(sat, q, EvaluatePure(fluid, sat.T, sat.Dl), EvaluatePure(fluid, sat.T, sat.Dv));
+}
+
+FlashState TwoPhaseState(const PureSaturation& sat, double q, const PureState& l,
+                         const PureState& v) {
   FlashState out;
   out.T = sat.T;
   out.p = sat.p;

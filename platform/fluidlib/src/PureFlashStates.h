@@ -31,5 +31,8 @@ FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat
 
 // A two-phase mixture of vapour fraction q; cp and w undefined, cv along the isochore.
 FlashState TwoPhaseState(const HelmholtzFluid& fluid, const PureSaturation& sat, double q);
+// The same from the saturated liquid l and vapour v already evaluated.
+FlashState TwoPhaseState(const PureSaturation& sat, double q, const PureState& l,
+                         const PureState& v);
 
 }  // namespace fluidlib

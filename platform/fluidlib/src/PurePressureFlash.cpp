@@ -127,7 +127,7 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
     v = EvaluatePure(fluid, sat.T, sat.Dv);
     const double xl = l.*target.value, xv = v.*target.value;
     if (value >= xl && value <= xv) {
-      out = TwoPhaseState(fluid, sat, (value - xl) / (xv - xl));
+      out = TwoPhaseState(sat, (value - xl) / (xv - xl), l, v);
       out.p = p;
       return {};
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
@@ -167,21 +169,40 @@ std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path
   };
   for (std::string line; std::getline(in, line);) {
     ++number;
-    line = line.substr(0, line.find('#'));
-    std::istringstream fields(line);
-    fields.imbue(std::locale::classic());
-    std::string quantity;
-    if (!(fields >> quantity)) continue;
+    // Fields split by blanks, numbers read by from_chars: locale-free and fast (a curve
+    // holds some 2500 numbers).
+    std::string_view rest(line.data(), std::min(line.find('#'), line.size()));
+    const auto next = [&rest](std::string_view& field) {
+      const auto start = rest.find_first_not_of(" \t\r");
+      if (start == std::string_view::npos) return false;
+      rest.remove_prefix(start);
+      const auto end = std::min(rest.find_first_of(" \t\r"), rest.size());
+      field = rest.substr(0, end);
+      rest.remove_prefix(end);
+      return true;
+    };
+    const auto readNumber = [](std::string_view field, double& value) {
+      const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+      return ec == std::errc() && ptr == field.data() + field.size() && std::isfinite(value);
+    };
+    std::string_view quantity;
+    if (!next(quantity)) continue;
     ChebyshevPieces* target = quantity == "pressure"         ? &pressure
                               : quantity == "liquid_density" ? &liquid
                               : quantity == "vapour_density" ? &vapour
                                                              : nullptr;
-    if (!target) return bad("unknown quantity \"" + quantity + "\"");
+    if (!target) return bad("unknown quantity \"" + std::string(quantity) + "\"");
     ChebyshevPieces::Piece piece{};
-    if (!(fields >> piece.Tmin >> piece.Tmax)) return bad("no interval");
-    for (double c; fields >> c;) piece.c.push_back(c);
-    if (!fields.eof() || piece.c.empty() || piece.c.size() > 64)
-      return bad("the coefficients cannot be read");
+    std::string_view field;
+    if (!next(field) || !readNumber(field, piece.Tmin) || !next(field) ||
+        !readNumber(field, piece.Tmax))
+      return bad("no interval");
+    while (next(field)) {
+      double c = 0;
+      if (!readNumber(field, c)) return bad("the coefficients cannot be read");
+      piece.c.push_back(c);
+    }
+    if (piece.c.empty() || piece.c.size() > 64) return bad("the coefficients cannot be read");
     target->Add(std::move(piece));
   }
   if (!pressure.Contiguous() || !liquid.Contiguous() || !vapour.Contiguous() ||
