@@ -134,6 +134,18 @@ Error MixtureFlash::NoConvergence(const std::string& what) const {
 
 Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out) const {
   if (Error error = CheckRange(model_, z, T, p)) return error;
+  // Away from the two-phase region the phase is known from the feed's boundary lines.
+  if (!table_.Holds(z)) table_.Build(model_, z);
+  double guess = 0;
+  if (const auto side = table_.Classify(T, p, guess); side != MixtureBoundaryTable::Side::Undecided) {
+    const bool liquid = side == MixtureBoundaryTable::Side::Liquid;
+    double D = 0;
+    if (!SolveDensity(MixtureAtComposition(model_, z), T, p,
+                      liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D, guess)) {
+      out = OnePhase(T, D, z, liquid);
+      return {};
+    }
+  }
   Boundaries b;
   if (Error error = BoundariesAtT(T, z, b)) return error;
   if (!b.found || p >= b.bubble.p || p <= b.dew.p) {
