@@ -64,4 +64,19 @@ MixtureBoundaryTable::Side MixtureBoundaryTable::Classify(double T, double p, do
   return Side::Undecided;
 }
 
+bool MixtureBoundaryTable::DewAt(double p, double& T, double& Dv) const {
+  const double lnP = std::log(p);
+  if (nodes_.size() < 2 || !(lnP >= nodes_.front().lnDew) || !(lnP <= nodes_.back().lnDew))
+    return false;
+  // The dew pressure rises with T.
+  const auto after = std::upper_bound(nodes_.begin(), nodes_.end(), lnP,
+                                      [](double value, const Node& n) { return value < n.lnDew; });
+  const auto b = after == nodes_.end() ? nodes_.end() - 1 : after;
+  const Node &lo = *(b - 1), &hi = *b;
+  const double w = (lnP - lo.lnDew) / (hi.lnDew - lo.lnDew);
+  T = lo.T + w * (hi.T - lo.T);
+  Dv = std::exp(std::log(lo.Dv) + w * (std::log(hi.Dv) - std::log(lo.Dv)));
+  return true;
+}
+
 }  // namespace fluidlib

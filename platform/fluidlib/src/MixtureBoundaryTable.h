@@ -20,6 +20,8 @@ class MixtureBoundaryTable {
   // Liquid when p lies 1 % or more above the bubble pressure, vapour 1 % or more below the
   // dew pressure; guess: the saturated density of that boundary, to start the density search.
   Side Classify(double T, double p, double& guess) const;
+  // The dew point at p interpolated on the table (K, mol/L); false where it does not reach.
+  bool DewAt(double p, double& T, double& Dv) const;
 
  private:
   struct Node {

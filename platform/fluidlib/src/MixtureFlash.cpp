@@ -292,12 +292,28 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     return {kBadArgument, std::string(entropy ? "entropy" : "enthalpy") + " is not a number"};
   const auto property = [entropy](const FlashState& s) { return entropy ? s.s : s.h; };
   Boundaries b;
-  // At a new pressure a vapour state needs the dew point alone.
-  if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
-      property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
-    b.found = b.vapourSideOnly = true;
-  else if (Error error = BoundariesAtP(p, z, b))
-    return error;
+  // At a new pressure a vapour state needs the dew point alone; one that lies well above the
+  // dew point of the feed's boundary lines (its temperature at least 1 K above it, where the
+  // lines err by hundredths of a kelvin) not even that: the dew point only starts its search.
+  if (!table_.Holds(z)) table_.Build(model_, z);
+  double Tdew = 0, Ddew = 0;
+  if (!atP_.Holds(p, z) && table_.DewAt(p, Tdew, Ddew)) {
+    const FlashState edge = OnePhase(Tdew, Ddew, z, false);
+    const double slope = entropy ? edge.cp / edge.T : edge.cp;
+    if ((value - property(edge)) / slope > 1) {
+      b.found = b.vapourSideOnly = true;
+      b.dew.T = Tdew;
+      b.dew.p = p;
+      b.dew.Dv = Ddew;
+    }
+  }
+  if (!b.found) {
+    if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
+        property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
+      b.found = b.vapourSideOnly = true;
+    else if (Error error = BoundariesAtP(p, z, b))
+      return error;
+  }
   const MixtureAtComposition mixture(model_, z);
   const std::string what =
       std::string(entropy ? "entropy" : "enthalpy") + " flash at " + MessageNumber(p) + " kPa";

@@ -119,7 +119,7 @@ class MixtureFlash {
   };
   History& HistoryOf(int kph) const;
   mutable History bubbles_, dews_;
-  // The boundary lines of the last feed flashed at T and p.
+  // The boundary lines of the last feed flashed.
   mutable MixtureBoundaryTable table_;
 };
 
