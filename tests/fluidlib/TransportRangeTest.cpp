@@ -12,6 +12,8 @@
 #include "MixtureTestSupport.h"
 #include "PureSaturation.h"
 #include "Transport.h"
+#include "TransportData.h"
+#include "TransportViscosity.h"
 
 namespace fluidlib {
 namespace {
@@ -87,6 +89,25 @@ TEST(TransportRange, PureFluidsFromTheTriplePoint) {
           return PureFluidTransport(*fluid, T, D, eta, tcx);
         });
   }
+}
+
+// Where the R152a viscosity correlation hands over to its ECS fallback (the saturated liquid
+// at 242 K, next to the authors' lowest check value, which TransportCheckValueTest.cpp holds
+// the correlation to), the library stays within the correlation's uncertainty of it.
+TEST(TransportRange, R152aHandsOverWithinTheCorrelationsUncertainty) {
+  const auto fluid = test::LoadFluid("R152a");
+  ASSERT_TRUE(fluid);
+  PureSaturation sat;
+  ASSERT_FALSE(SaturateAtT(*fluid, 242, sat));
+  const FluidTransport* data = FindFluidTransport(fluid->Name());
+  ASSERT_TRUE(data);
+  const auto& krauss = std::get<ViscosityCorrelation>(data->viscosity);
+  const double correlation =
+      1e6 * (DiluteGasViscosity(krauss.dilute, 242) + ResidualViscosity(krauss, 242, sat.Dl));
+  double eta = 0, tcx = 0;
+  const Error error = PureFluidTransport(*fluid, 242, sat.Dl, eta, tcx);
+  ASSERT_FALSE(error) << error.message;
+  EXPECT_NEAR(eta, correlation, 0.04 * correlation);
 }
 
 TEST(TransportRange, BlendsFrom200K) {
