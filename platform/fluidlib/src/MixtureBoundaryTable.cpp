@@ -34,6 +34,14 @@ void MixtureBoundaryTable::Build(const MixtureModel& model, const Composition& z
       if (MixtureSaturationAtT(model, T, z, 1, nextBubble, first ? nullptr : &bubble) ||
           MixtureSaturationAtT(model, T, z, 2, nextDew, first ? nullptr : &dew))
         break;
+      // A line that jumps or crosses the other has left its branch (near a critical point):
+      // the table ends before it.
+      if (!(nextBubble.p >= nextDew.p) || !(nextBubble.Dl > nextDew.Dv)) break;
+      if (nodes.size() >= 2) {
+        const Node &last = nodes.back(), &before = nodes[nodes.size() - 2];
+        const double change = std::log(nextBubble.p) - last.lnBubble;
+        if (!(std::abs(change) <= 2 * std::abs(last.lnBubble - before.lnBubble))) break;
+      }
       bubble = nextBubble;
       dew = nextDew;
       nodes.push_back({T, std::log(bubble.p), std::log(dew.p), bubble.Dl, dew.Dv});
