@@ -173,6 +173,8 @@ TEST(StateArguments, UpperDensityLimit) {
     Array z;
     double tTriple, pMax;
   } cases[] = {{"R134a", 1, {1.0}, 169.85, 70000},
+               {"CO2", 1, {1.0}, 216.6, 800000},
+               {"propane", 1, {1.0}, 85.6, 1000000},
                {"R125|R134a|R143a", 3, {0.35782, 0.03826, 0.60392}, 200, 50000}};
   for (const Case& c : cases) {
     ASSERT_EQ(SelectFluids(c.nc, c.files).ierr, 0) << c.files;

@@ -44,8 +44,8 @@ Error CheckPressure(const HelmholtzFluid& fluid, double p) {
   return {};
 }
 
-double MaximumDensity(const HelmholtzFluid& fluid) {
-  return kDensityAllowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
+double MaximumDensity(const HelmholtzFluid& fluid, double allowance) {
+  return allowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
 }
 
 Error CheckDensity(const HelmholtzFluid& fluid, double D) {

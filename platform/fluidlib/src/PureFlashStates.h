@@ -12,10 +12,12 @@ enum class SinglePhase { Liquid, Vapour };
 
 Error CheckTemperature(const HelmholtzFluid& fluid, double T);
 Error CheckPressure(const HelmholtzFluid& fluid, double p);
-// Densities up to this multiple of the saturated liquid at the triple point: beyond it no
-// state of the equation is physical and its terms overflow.
-constexpr double kDensityAllowance = 1.25;
-double MaximumDensity(const HelmholtzFluid& fluid);  // mol/L
+// States up to this multiple of the saturated liquid's density at the triple point: that
+// holds the liquid at the triple temperature and the equation's highest pressure (CO2 at
+// 800 MPa: 1.36); beyond it no state is physical and the equation's terms overflow.
+// Transport properties take a narrower range (TransportFluid.h).
+constexpr double kDensityAllowance = 1.4;
+double MaximumDensity(const HelmholtzFluid& fluid, double allowance = kDensityAllowance);
 Error CheckDensity(const HelmholtzFluid& fluid, double D);
 
 // Below the triple-point pressure only the vapour exists (the solid is not modelled).

@@ -73,7 +73,9 @@ Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
 
 Error CheckTransportState(const HelmholtzFluid& fluid, double T, double D) {
   if (Error error = CheckTemperature(fluid, T)) return error;
-  if (!std::isfinite(D) || D < 0 || D > MaximumDensity(fluid))
+  // The correlations reach a little above the densest liquid they were fitted to.
+  constexpr double kTransportAllowance = 1.25;
+  if (!std::isfinite(D) || D < 0 || D > MaximumDensity(fluid, kTransportAllowance))
     return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is outside the range of " +
                              fluid.Name() + " for transport properties"};
   return {};
