@@ -3,9 +3,9 @@
 // numbers that messages quote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <string>
 
 #include "ExportedRoutinesSupport.h"
@@ -191,15 +191,34 @@ TEST(StateArguments, UpperDensityLimit) {
   }
 }
 
+// The most significant digits of any number in text: runs of digits and points, leading
+// zeros not counted (an exponent counts as a number of its own).
+std::size_t MostSignificantDigits(const std::string& text) {
+  std::size_t most = 0, digits = 0;
+  bool leading = true;
+  for (const char c : text + ' ') {
+    if (c >= '0' && c <= '9') {
+      if (c != '0' || !leading) {
+        leading = false;
+        ++digits;
+      }
+    } else if (c != '.') {
+      most = std::max(most, digits);
+      digits = 0;
+      leading = true;
+    }
+  }
+  return most;
+}
+
 // No number in a message has more than six significant digits.
 TEST(StateArguments, MessageNumbersAreShort) {
   ASSERT_EQ(SelectFluids(1, "R134a").ierr, 0);
-  const std::regex sixDigits("([0-9]\\.?){7,}");
   const Flash cases[] = {Tp(1e300, 300, {1.0}), Tp(250, -1e-300, {1.0}), Tp(123.456789123, 300, {1.0}),
                          Td(250, 1e250, {1.0})};
   for (const Flash& f : cases) {
     EXPECT_NE(f.ierr, 0);
-    EXPECT_FALSE(std::regex_search(f.Message(), sixDigits)) << f.Message();
+    EXPECT_LE(MostSignificantDigits(f.Message()), 6u) << f.Message();
     EXPECT_LT(f.Message().size(), 200u) << f.Message();
   }
 }
