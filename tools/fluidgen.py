@@ -3,6 +3,9 @@
 
 Usage: tools/fluidgen.py <coefficient folder> <output folder>
 
+Beside each <fluid>.fld it writes <fluid>.sat, the saturation curve of the same equation as
+piecewise Chebyshev expansions (superancillary functions), where the coefficients hold them.
+
 The coefficient folder holds one JSON file per fluid. Only the numbers are taken over;
 every table in the output names the publication it comes from. Reference-state offsets are
 not written: the library applies its own reference state when it loads a file.
@@ -115,6 +118,32 @@ def ancillary(name, anc, out):
         out.append(f"ancillary_term {name} {num(n)} {num(t)}")
 
 
+SUPERANCILLARY_CITATION = (
+    "Chebyshev expansions of the saturation curve fitted to the equation of state in extended "
+    "precision by I. H. Bell and U. K. Deiters (method: I. H. Bell, U. K. Deiters, "
+    "Superancillary equations for cubic equations of state, Ind. Eng. Chem. Res. 60, "
+    "9983-9991 (2021)), as published with the open thermophysical-property project's fluid data")
+
+
+def write_saturation(base, name, eos, citation, target):
+    curve = eos.get("SUPERANCILLARY")
+    if not curve:
+        return
+    out = [
+        f"# {name}: saturation curve of the equation of state of {citation}.",
+        f"# {SUPERANCILLARY_CITATION}.",
+        "# Each line: quantity, interval of T (K), Chebyshev coefficients in x = (2 T - (Tmin + Tmax))",
+        "# / (Tmax - Tmin). Units: K, kPa, mol/L. Checked against the equation when loaded.",
+        "# Written by tools/fluidgen.py.",
+    ]
+    for quantity, key in (("pressure", "jexpansions_p"), ("liquid_density", "jexpansions_rhoL"),
+                          ("vapour_density", "jexpansions_rhoV")):
+        for piece in curve[key]:
+            coefficients = " ".join(num(c * 1e-3) for c in piece["coef"])
+            out.append(f"{quantity} {num(piece['xmin'])} {num(piece['xmax'])} {coefficients}")
+    (target / f"{base}.sat").write_text("\n".join(out) + "\n")
+
+
 def write_fluid(base, source, index, citation, target):
     data = json.loads(source.read_text())
     eos = data["EOS"][index]
@@ -146,6 +175,7 @@ def write_fluid(base, source, index, citation, target):
     ancillary("liquid_density", ancillaries["rhoL"], out)
     ancillary("vapour_density", ancillaries["rhoV"], out)
     (target / f"{base}.fld").write_text("\n".join(out) + "\n")
+    write_saturation(base, name, eos, citation, target)
 
 
 def main():

@@ -5,41 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "FluidTestSupport.h"
-#include "fluidlib.h"
+#include "ExportedRoutinesSupport.h"
 
 namespace {
 
-using Array = std::array<double, FLUIDLIB_NCMAX>;
-
-// Blank-padded fixed-length strings, as the program's binding passes them.
-struct FixedText {
-  explicit FixedText(const std::string& text, std::size_t length) : bytes(length, ' ') {
-    bytes.replace(0, text.size(), text);
-  }
-  std::string bytes;
-};
-
-struct SetupResult {
-  int ierr = -1;
-  std::string herr;
-};
-
-SetupResult SelectFluids(int nc, const std::string& files, const std::string& reference = "DEF") {
-  fluidlib::test::UseSourceFluidFolder();
-  FixedText hfiles(files, FLUIDLIB_FILES_LENGTH), hfmix("..\\Fluids\\HMX.BNC", 255),
-      hrf(reference, 3), herr("Ok", 255);
-  SetupResult result;
-  SETUPdll(&nc, hfiles.bytes.data(), hfmix.bytes.data(), hrf.bytes.data(), &result.ierr,
-           herr.bytes.data(), FLUIDLIB_FILES_LENGTH, 255, 3, 255);
-  result.herr = herr.bytes;
-  return result;
-}
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+using fluidlib::test::Array;
+using fluidlib::test::SelectFluids;
+using fluidlib::test::SetupResult;
+using fluidlib::test::Trimmed;
 
 class ExportedRoutines : public ::testing::Test {
  protected:
@@ -160,7 +133,7 @@ TEST(ExportedRoutinesSetup, BadSelectionsAreErrorsAndClearThePreviousFluid) {
     const char* reference;
   } cases[] = {
       {1, "..\\fluids\\R999.fld", "DEF"},
-      {1, "..\\fluids\\R134a.fld", "NBP"},
+      {1, "..\\fluids\\R134a.fld", "XYZ"},
       {2, "..\\fluids\\R134a.fld", "DEF"},
       {0, "", "DEF"},
   };

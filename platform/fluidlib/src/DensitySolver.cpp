@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureState.h"
 
 namespace fluidlib {
@@ -47,8 +48,8 @@ Error SolveDensity(const HelmholtzFluid& fluid, double T, double p, DensityRoot 
     x = next;
   }
   return {kNoConvergence, "no " + std::string(liquid ? "liquid" : "vapour") +
-                              " density found for " + fluid.Name() + " at " + std::to_string(T) +
-                              " K and " + std::to_string(p) + " kPa"};
+                              " density found for " + fluid.Name() + " at " + MessageNumber(T) +
+                              " K and " + MessageNumber(p) + " kPa"};
 }
 
 }  // namespace fluidlib

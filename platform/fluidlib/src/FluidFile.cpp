@@ -16,6 +16,7 @@
 #include "ErrorCodes.h"
 #include "MultiparameterFluid.h"
 #include "ReferenceState.h"
+#include "SaturationCurve.h"
 #include "SaturationTable.h"
 
 namespace fluidlib {
@@ -249,7 +250,9 @@ std::shared_ptr<const HelmholtzFluid> ReadFluidFile(const std::filesystem::path&
     error = {kFileNotFound, "cannot open fluid file " + file.string()};
     return nullptr;
   }
-  return FluidFileParser(file.filename().string()).Parse(in, error);
+  auto fluid = FluidFileParser(file.filename().string()).Parse(in, error);
+  if (fluid) AttachSaturationCurve(file, fluid, error);
+  return error ? nullptr : fluid;
 }
 
 }  // namespace fluidlib

@@ -15,6 +15,8 @@ struct HelmholtzDerivatives {
   double a = 0, a_d = 0, a_t = 0, a_dd = 0, a_tt = 0, a_dt = 0;
 };
 
+class SaturationCurve;
+
 class HelmholtzFluid {
  public:
   virtual ~HelmholtzFluid() = default;
@@ -44,6 +46,8 @@ class HelmholtzFluid {
   virtual double SaturatedVapourDensityEstimate(double T) const = 0;
   // The inverse of SaturationPressureEstimate; K.
   virtual double SaturationTemperatureEstimate(double p) const;
+  // The saturation curve as functions of T that stand for the equation; none by default.
+  virtual const SaturationCurve* Curve() const { return nullptr; }
 };
 
 inline double HelmholtzFluid::MaximumTemperature() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "MixtureAtComposition.h"
 #include "MixtureFlash.h"
 #include "MixtureStability.h"
@@ -17,12 +18,12 @@ Error MixtureFlash::Stable(const Boundaries& b, const Composition& z, const Flas
   // refused rather than returned as one phase.
   if (b.found || IsStableState(model_, s.T, s.p, s.D, z)) return {};
   return {kNoConvergence, "no phase boundary of " + model_.Name() + " found near " +
-                              std::to_string(s.T) + " K and " + std::to_string(s.p) +
+                              MessageNumber(s.T) + " K and " + MessageNumber(s.p) +
                               " kPa, where the mixture splits (critical region)"};
 }
 
 Error MixtureFlash::BelowRange(double p) const {
-  return {kOutOfRange, "at " + std::to_string(p) + " kPa the two-phase region of " + model_.Name() +
+  return {kOutOfRange, "at " + MessageNumber(p) + " kPa the two-phase region of " + model_.Name() +
                            " reaches below the range of the equation of state"};
 }
 

@@ -7,8 +7,10 @@
 
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "MixtureAtComposition.h"
 #include "PureFlash.h"
+#include "PureFlashStates.h"
 #include "PureState.h"
 
 namespace fluidlib {
@@ -75,16 +77,22 @@ Error CheckRange(const MixtureModel& model, const Composition& z, double T, doub
   if (T != 0 &&
       (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature()))
     return {kOutOfRange,
-            "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
+            "temperature " + MessageNumber(T) + " K is outside the range of " + model.Name()};
   if (p != 0 && (!std::isfinite(p) || p <= 0 || p > mixture.MaximumPressure()))
     return {kOutOfRange,
-            "pressure " + std::to_string(p) + " kPa is outside the range of " + model.Name()};
+            "pressure " + MessageNumber(p) + " kPa is outside the range of " + model.Name()};
   return {};
 }
 
-Error CheckDensityValue(double D) {
+// The components' limits combined by ideal mixing of their volumes.
+Error CheckDensityValue(const MixtureModel& model, const Composition& z, double D) {
   if (!std::isfinite(D) || D <= 0)
-    return {kOutOfRange, "density " + std::to_string(D) + " mol/L is not a valid density"};
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is not a valid density"};
+  double volume = 0;
+  for (int i = 0; i < model.Size(); ++i) volume += z[i] / MaximumDensity(model.Component(i));
+  if (D * volume > 1)
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is above the range of " +
+                             model.Name() + " (at most " + MessageNumber(1 / volume) + " mol/L)"};
   return {};
 }
 
@@ -126,6 +134,18 @@ Error MixtureFlash::NoConvergence(const std::string& what) const {
 
 Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out) const {
   if (Error error = CheckRange(model_, z, T, p)) return error;
+  // Away from the two-phase region the phase is known from the feed's boundary lines.
+  if (!table_.Holds(z)) table_.Build(model_, z);
+  double guess = 0;
+  if (const auto side = table_.Classify(T, p, guess); side != MixtureBoundaryTable::Side::Undecided) {
+    const bool liquid = side == MixtureBoundaryTable::Side::Liquid;
+    double D = 0;
+    if (!SolveDensity(MixtureAtComposition(model_, z), T, p,
+                      liquid ? DensityRoot::Liquid : DensityRoot::Vapour, D, guess)) {
+      out = OnePhase(T, D, z, liquid);
+      return {};
+    }
+  }
   Boundaries b;
   if (Error error = BoundariesAtT(T, z, b)) return error;
   if (!b.found || p >= b.bubble.p || p <= b.dew.p) {
@@ -138,7 +158,7 @@ Error MixtureFlash::TP(double T, double p, const Composition& z, FlashState& out
 
 Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out) const {
   if (Error error = CheckRange(model_, z, T, 0)) return error;
-  if (Error error = CheckDensityValue(D)) return error;
+  if (Error error = CheckDensityValue(model_, z, D)) return error;
   Boundaries b;
   if (Error error = BoundariesAtT(T, z, b)) return error;
   const MixtureAtComposition mixture(model_, z);
@@ -168,7 +188,7 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
   const double start = lo + (hi - lo) * (1 / b.dew.Dv - v) / (1 / b.dew.Dv - 1 / b.bubble.Dl);
   double lnp = 0;
   if (FindRoot(volumeGap, lo, hi, v - 1 / b.dew.Dv, v - 1 / b.bubble.Dl, start, 1e-13, lnp))
-    return NoConvergence("flash at " + std::to_string(T) + " K and " + std::to_string(D) +
+    return NoConvergence("flash at " + MessageNumber(T) + " K and " + MessageNumber(D) +
                          " mol/L");
   double gap = 0, slope = 0;
   return volumeGap(lnp, gap, slope);
@@ -176,7 +196,7 @@ Error MixtureFlash::TD(double T, double D, const Composition& z, FlashState& out
 
 Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out) const {
   if (Error error = CheckRange(model_, z, 0, p)) return error;
-  if (Error error = CheckDensityValue(D)) return error;
+  if (Error error = CheckDensityValue(model_, z, D)) return error;
   Boundaries b;
   if (Error error = BoundariesAtP(p, z, b)) return error;
   const MixtureAtComposition mixture(model_, z);
@@ -202,7 +222,7 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     double T = 0;
     if (FindRoot(volumeGap, b.bubble.T, b.dew.T, 1 / b.bubble.Dl - v, 1 / b.dew.Dv - v, start,
                  1e-11, T))
-      return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
+      return NoConvergence("flash at " + MessageNumber(p) + " kPa and " + MessageNumber(D) +
                            " mol/L");
     double gap = 0, slope = 0;
     return volumeGap(T, gap, slope);
@@ -246,12 +266,12 @@ Error MixtureFlash::PD(double p, double D, const Composition& z, FlashState& out
     }
   }
   if (!(glo <= 0 && ghi >= 0))
-    return {kOutOfRange, "no state of " + model_.Name() + " at " + std::to_string(p) + " kPa and " +
-                             std::to_string(D) +
+    return {kOutOfRange, "no state of " + model_.Name() + " at " + MessageNumber(p) + " kPa and " +
+                             MessageNumber(D) +
                              " mol/L within the range of the equation of state"};
   double T = 0;
   if (FindRoot(pressureGap, lo, hi, glo, ghi, start, 1e-10, T))
-    return NoConvergence("flash at " + std::to_string(p) + " kPa and " + std::to_string(D) +
+    return NoConvergence("flash at " + MessageNumber(p) + " kPa and " + MessageNumber(D) +
                          " mol/L");
   out = OnePhase(T, D, z, liquid);
   return Stable(b, z, out);
@@ -272,15 +292,31 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     return {kBadArgument, std::string(entropy ? "entropy" : "enthalpy") + " is not a number"};
   const auto property = [entropy](const FlashState& s) { return entropy ? s.s : s.h; };
   Boundaries b;
-  // At a new pressure a vapour state needs the dew point alone.
-  if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
-      property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
-    b.found = b.vapourSideOnly = true;
-  else if (Error error = BoundariesAtP(p, z, b))
-    return error;
+  // At a new pressure a vapour state needs the dew point alone; one that lies well above the
+  // dew point of the feed's boundary lines (its temperature at least 1 K above it, where the
+  // lines err by hundredths of a kelvin) not even that: the dew point only starts its search.
+  if (!table_.Holds(z)) table_.Build(model_, z);
+  double Tdew = 0, Ddew = 0;
+  if (!atP_.Holds(p, z) && table_.DewAt(p, Tdew, Ddew)) {
+    const FlashState edge = OnePhase(Tdew, Ddew, z, false);
+    const double slope = entropy ? edge.cp / edge.T : edge.cp;
+    if ((value - property(edge)) / slope > 1) {
+      b.found = b.vapourSideOnly = true;
+      b.dew.T = Tdew;
+      b.dew.p = p;
+      b.dew.Dv = Ddew;
+    }
+  }
+  if (!b.found) {
+    if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
+        property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
+      b.found = b.vapourSideOnly = true;
+    else if (Error error = BoundariesAtP(p, z, b))
+      return error;
+  }
   const MixtureAtComposition mixture(model_, z);
   const std::string what =
-      std::string(entropy ? "entropy" : "enthalpy") + " flash at " + std::to_string(p) + " kPa";
+      std::string(entropy ? "entropy" : "enthalpy") + " flash at " + MessageNumber(p) + " kPa";
 
   double lo = mixture.TripleTemperature(), hi = UpperTemperature(mixture);
   bool liquid = false;
@@ -397,7 +433,7 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   const Error error = gap(T, g, slope);
   if (error || std::abs(g) > 1e-7 * std::max(1.0, std::abs(value)))
     return {kOutOfRange, "the " + std::string(entropy ? "entropy" : "enthalpy") + " given at " +
-                             std::to_string(p) + " kPa lies outside the range of " + model_.Name()};
+                             MessageNumber(p) + " kPa lies outside the range of " + model_.Name()};
   return Stable(b, z, out);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MixtureBoundaryTable.h"
 #include "MixtureModel.h"
 #include "MixtureSaturation.h"
 #include "Substance.h"
@@ -118,6 +119,8 @@ class MixtureFlash {
   };
   History& HistoryOf(int kph) const;
   mutable History bubbles_, dews_;
+  // The boundary lines of the last feed flashed.
+  mutable MixtureBoundaryTable table_;
 };
 
 }  // namespace fluidlib

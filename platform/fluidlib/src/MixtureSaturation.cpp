@@ -6,6 +6,7 @@
 
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "MixtureAtComposition.h"
 
 namespace fluidlib {
@@ -61,7 +62,7 @@ struct BoundaryProblem {
 
 std::string Describe(const BoundaryProblem& b) {
   return std::string(b.bubble ? "bubble" : "dew") + " point of " + b.model.Name() + " at " +
-         std::to_string(b.fixedValue) + (b.fixedT ? " K" : " kPa");
+         MessageNumber(b.fixedValue) + (b.fixedT ? " K" : " kPa");
 }
 
 Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl, double Dv,
@@ -177,7 +178,7 @@ Error MixtureSaturationAtT(const MixtureModel& model, double T, const Compositio
   const MixtureAtComposition mixture(model, z);
   if (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature())
     return {kOutOfRange,
-            "temperature " + std::to_string(T) + " K is outside the range of " + model.Name()};
+            "temperature " + MessageNumber(T) + " K is outside the range of " + model.Name()};
   const bool bubble = kph == 1;
   const BoundaryProblem problem{model, z, bubble, true, T, bubble ? -1.0 : 1.0, 0.3};
   if (start && start->p > 0) {
@@ -198,7 +199,7 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
   const MixtureAtComposition mixture(model, z);
   if (!std::isfinite(p) || p <= 0 || p > mixture.MaximumPressure())
     return {kOutOfRange,
-            "pressure " + std::to_string(p) + " kPa is outside the range of " + model.Name()};
+            "pressure " + MessageNumber(p) + " kPa is outside the range of " + model.Name()};
   const bool bubble = kph == 1;
   double T = 0;
   if (start && start->T > 0) {
@@ -224,7 +225,7 @@ Error MixtureSaturationAtP(const MixtureModel& model, double p, const Compositio
   if (error) return error;
   if (out.T < mixture.TripleTemperature() || out.T > mixture.MaximumTemperature())
     return {kOutOfRange, "the " + std::string(bubble ? "bubble" : "dew") + " point of " +
-                             model.Name() + " at " + std::to_string(p) +
+                             model.Name() + " at " + MessageNumber(p) +
                              " kPa lies outside the range of the equation of state"};
   return {};
 }

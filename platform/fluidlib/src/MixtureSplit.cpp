@@ -5,6 +5,7 @@
 
 #include "DensitySolver.h"
 #include "MixtureAtComposition.h"
+#include "MessageNumber.h"
 #include "MixtureFlash.h"
 #include "PureFlash.h"
 #include "PureFlashStates.h"
@@ -174,7 +175,7 @@ Error MixtureFlash::Split(double T, double p, const Composition& z, const Bounda
       return {};
     }
   }
-  return NoConvergence("two-phase split at " + std::to_string(T) + " K and " + std::to_string(p) +
+  return NoConvergence("two-phase split at " + MessageNumber(T) + " K and " + MessageNumber(p) +
                        " kPa");
 }
 

@@ -5,6 +5,7 @@
 
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "MixtureAtComposition.h"
 #include "PureState.h"
 #include "Transport.h"
@@ -48,7 +49,7 @@ Error MixtureSubstance::DensityTP(double T, double p, const Composition& z, int 
   const MixtureAtComposition mixture(*model_, z);
   if (!std::isfinite(T) || T < mixture.TripleTemperature() || T > mixture.MaximumTemperature() ||
       !std::isfinite(p) || p <= 0 || p > mixture.MaximumPressure())
-    return {kOutOfRange, "the state at " + std::to_string(T) + " K and " + std::to_string(p) +
+    return {kOutOfRange, "the state at " + MessageNumber(T) + " K and " + MessageNumber(p) +
                              " kPa is outside the range of " + model_->Name()};
   return SolveDensity(mixture, T, p, kph == 1 ? DensityRoot::Liquid : DensityRoot::Vapour, D);
 }

@@ -3,10 +3,12 @@
 // non-analytic (critical-region) terms.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "HelmholtzFluid.h"
+#include "SaturationCurve.h"
 #include "SaturationTable.h"
 
 namespace fluidlib {
@@ -85,6 +87,8 @@ class MultiparameterFluid final : public HelmholtzFluid {
   double SaturationTemperatureEstimate(double p) const override;
 
   void SetSaturationTable(SaturationTable table) { saturation_ = std::move(table); }
+  const SaturationCurve* Curve() const override { return curve_.get(); }
+  void SetCurve(std::shared_ptr<const SaturationCurve> curve) { curve_ = std::move(curve); }
   void SetCriticalPoint(double T, double p, double D) {
     c_.criticalTemperature = T;
     c_.criticalPressure = p;
@@ -104,6 +108,7 @@ class MultiparameterFluid final : public HelmholtzFluid {
   std::vector<NonAnalyticTerm> nonAnalytic_;
   Ancillary pressure_, liquidDensity_, vapourDensity_;
   SaturationTable saturation_;
+  std::shared_ptr<const SaturationCurve> curve_;
   int maxL_ = 0, maxD_ = 0;
   // The distinct tau exponents of the power terms and each term's index among them, so
   // that one exponential serves all terms that share an exponent.

@@ -6,6 +6,7 @@
 
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "PureState.h"
 
@@ -72,10 +73,10 @@ Error TemperatureOnIsochore(const HelmholtzFluid& fluid, double D, double p, dou
     x = next;
   }
   if (x - lowest <= 1e-9 * lowest || highest - x <= 1e-9 * highest)
-    return {kOutOfRange, "the state at " + std::to_string(p) + " kPa and " + std::to_string(D) +
+    return {kOutOfRange, "the state at " + MessageNumber(p) + " kPa and " + MessageNumber(D) +
                              " mol/L is outside the range of " + fluid.Name()};
-  return {kNoConvergence, "no temperature found for " + fluid.Name() + " at " + std::to_string(p) +
-                              " kPa and " + std::to_string(D) + " mol/L"};
+  return {kNoConvergence, "no temperature found for " + fluid.Name() + " at " + MessageNumber(p) +
+                              " kPa and " + MessageNumber(D) + " mol/L"};
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ Error PureFlashTP(const HelmholtzFluid& fluid, double T, double p, FlashState& o
 
 Error PureFlashTD(const HelmholtzFluid& fluid, double T, double D, FlashState& out) {
   if (Error error = CheckTemperature(fluid, T)) return error;
-  if (Error error = CheckDensity(D)) return error;
+  if (Error error = CheckDensity(fluid, D)) return error;
   const double Tc = fluid.CriticalTemperature();
   if (T >= Tc) {
     out = SinglePhaseState(fluid, T, D, SinglePhase::Vapour);
@@ -131,7 +132,7 @@ Error PureFlashTD(const HelmholtzFluid& fluid, double T, double D, FlashState& o
 
 Error PureFlashPD(const HelmholtzFluid& fluid, double p, double D, FlashState& out) {
   if (Error error = CheckPressure(fluid, p)) return error;
-  if (Error error = CheckDensity(D)) return error;
+  if (Error error = CheckDensity(fluid, D)) return error;
   const double Tmin = fluid.TripleTemperature();
   const double Tmax = std::min(fluid.MaximumTemperature(), 10 * fluid.CriticalTemperature());
   double lo = Tmin, hi = Tmax, start = 0;

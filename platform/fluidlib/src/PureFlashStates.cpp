@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlash.h"
 #include "PureState.h"
 
@@ -32,20 +33,28 @@ Error CheckTemperature(const HelmholtzFluid& fluid, double T) {
   if (!std::isfinite(T) || T < fluid.TripleTemperature() * (1 - 1e-9) ||
       T > fluid.MaximumTemperature())
     return {kOutOfRange,
-            "temperature " + std::to_string(T) + " K is outside the range of " + fluid.Name()};
+            "temperature " + MessageNumber(T) + " K is outside the range of " + fluid.Name()};
   return {};
 }
 
 Error CheckPressure(const HelmholtzFluid& fluid, double p) {
   if (!std::isfinite(p) || p <= 0 || p > fluid.MaximumPressure())
     return {kOutOfRange,
-            "pressure " + std::to_string(p) + " kPa is outside the range of " + fluid.Name()};
+            "pressure " + MessageNumber(p) + " kPa is outside the range of " + fluid.Name()};
   return {};
 }
 
-Error CheckDensity(double D) {
+double MaximumDensity(const HelmholtzFluid& fluid, double allowance) {
+  return allowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
+}
+
+Error CheckDensity(const HelmholtzFluid& fluid, double D) {
   if (!std::isfinite(D) || D <= 0)
-    return {kOutOfRange, "density " + std::to_string(D) + " mol/L is not a valid density"};
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is not a valid density"};
+  if (D > MaximumDensity(fluid))
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is above the range of " +
+                             fluid.Name() + " (at most " + MessageNumber(MaximumDensity(fluid)) +
+                             " mol/L)"};
   return {};
 }
 
@@ -77,7 +86,11 @@ FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat
 }
 
 FlashState TwoPhaseState(const HelmholtzFluid& fluid, const PureSaturation& sat, double q) {
-  const PureState l = EvaluatePure(fluid, sat.T, sat.Dl), v = EvaluatePure(fluid, sat.T, sat.Dv);
+  return TwoPhaseState(sat, q, EvaluatePure(fluid, sat.T, sat.Dl), EvaluatePure(fluid, sat.T, sat.Dv));
+}
+
+FlashState TwoPhaseState(const PureSaturation& sat, double q, const PureState& l,
+                         const PureState& v) {
   FlashState out;
   out.T = sat.T;
   out.p = sat.p;

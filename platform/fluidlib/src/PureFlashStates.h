@@ -12,7 +12,13 @@ enum class SinglePhase { Liquid, Vapour };
 
 Error CheckTemperature(const HelmholtzFluid& fluid, double T);
 Error CheckPressure(const HelmholtzFluid& fluid, double p);
-Error CheckDensity(double D);
+// States up to this multiple of the saturated liquid's density at the triple point: that
+// holds the liquid at the triple temperature and the equation's highest pressure (CO2 at
+// 800 MPa: 1.36); beyond it no state is physical and the equation's terms overflow.
+// Transport properties take a narrower range (TransportFluid.h).
+constexpr double kDensityAllowance = 1.4;
+double MaximumDensity(const HelmholtzFluid& fluid, double allowance = kDensityAllowance);
+Error CheckDensity(const HelmholtzFluid& fluid, double D);
 
 // Below the triple-point pressure only the vapour exists (the solid is not modelled).
 bool BelowTriplePoint(const HelmholtzFluid& fluid, double p);
@@ -27,5 +33,8 @@ FlashState SaturatedState(const HelmholtzFluid& fluid, const PureSaturation& sat
 
 // A two-phase mixture of vapour fraction q; cp and w undefined, cv along the isochore.
 FlashState TwoPhaseState(const HelmholtzFluid& fluid, const PureSaturation& sat, double q);
+// The same from the saturated liquid l and vapour v already evaluated.
+FlashState TwoPhaseState(const PureSaturation& sat, double q, const PureState& l,
+                         const PureState& v);
 
 }  // namespace fluidlib

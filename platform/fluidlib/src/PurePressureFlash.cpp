@@ -5,6 +5,7 @@
 
 #include "DensitySolver.h"
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlash.h"
 #include "PureFlashStates.h"
 #include "PureState.h"
@@ -81,8 +82,8 @@ Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, 
   if (Error error = at(b.lo, low)) return error;
   if (Error error = at(b.hi, high)) return error;
   if (value < low.*target.value || value > high.*target.value)
-    return {kOutOfRange, std::string(target.name) + " " + std::to_string(value) + " " +
-                             target.unit + " at " + std::to_string(p) +
+    return {kOutOfRange, std::string(target.name) + " " + MessageNumber(value) + " " +
+                             target.unit + " at " + MessageNumber(p) +
                              " kPa is outside the range of " + fluid.Name()};
   double x = std::clamp(b.startT, b.lo, b.hi);
   for (int it = 0; it < 200; ++it) {
@@ -104,8 +105,8 @@ Error SearchIsobar(const HelmholtzFluid& fluid, const Target& target, double p, 
     }
     x = next;
   }
-  return {kNoConvergence, std::string("the flash at ") + std::to_string(p) + " kPa and " +
-                              target.name + " " + std::to_string(value) + " " + target.unit +
+  return {kNoConvergence, std::string("the flash at ") + MessageNumber(p) + " kPa and " +
+                              target.name + " " + MessageNumber(value) + " " + target.unit +
                               " did not converge for " + fluid.Name()};
 }
 
@@ -126,7 +127,7 @@ Error FlashPressureAnd(const HelmholtzFluid& fluid, const Target& target, double
     v = EvaluatePure(fluid, sat.T, sat.Dv);
     const double xl = l.*target.value, xv = v.*target.value;
     if (value >= xl && value <= xv) {
-      out = TwoPhaseState(fluid, sat, (value - xl) / (xv - xl));
+      out = TwoPhaseState(sat, (value - xl) / (xv - xl), l, v);
       out.p = p;
       return {};
     }

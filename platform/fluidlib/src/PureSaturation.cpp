@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
+#include "SaturationCurve.h"
 
 namespace fluidlib {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr int kMaxIterations = 100;
 
 std::string Kelvin(double T) {
-  return std::to_string(T) + " K";
+  return MessageNumber(T) + " K";
 }
 
 // A liquid and a vapour, each mechanically stable, on their own sides of the critical
@@ -121,6 +123,11 @@ Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
 
 }  // namespace
 
+Error SaturateFromDensities(const HelmholtzFluid& fluid, double T, double Dl, double Dv,
+                            PureSaturation& out) {
+  return SaturateFrom(fluid, T, Dl / fluid.ReducingDensity(), Dv / fluid.ReducingDensity(), out);
+}
+
 // Close to the critical point the estimates are too rough a start: walk towards T from
 // further below, halving the distance to Tc at each step and starting from the last answer.
 Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
@@ -146,6 +153,11 @@ Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation
 
 Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
   if (Error error = CheckSaturationTemperature(fluid, T)) return error;
+  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->Covers(T)) {
+    const SaturationPoint s = curve->AtTemperature(fluid, T);
+    out = {T, s.p, s.Dl, s.Dv};
+    return {};
+  }
   const double Dr = fluid.ReducingDensity();
   double dl = fluid.SaturatedLiquidDensityEstimate(T) / Dr;
   double dv = fluid.SaturatedVapourDensityEstimate(T) / Dr;
@@ -160,8 +172,13 @@ Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
 
 Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
-    return {kOutOfRange, "pressure " + std::to_string(p) +
+    return {kOutOfRange, "pressure " + MessageNumber(p) +
                              " kPa is outside the saturation range of " + fluid.Name()};
+  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->CoversPressure(p)) {
+    const SaturationPoint s = curve->AtPressure(fluid, p);
+    out = {s.T, p, s.Dl, s.Dv};
+    return {};
+  }
   if (SaturateAtPDirect(fluid, p, out)) return {};
   double T = fluid.SaturationTemperatureEstimate(p);
   T = std::min(std::max(T, fluid.TripleTemperature()), fluid.CriticalTemperature() * (1 - 1e-6));
@@ -187,7 +204,7 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
     if (next >= fluid.CriticalTemperature()) next = 0.5 * (T + fluid.CriticalTemperature());
     if (next < fluid.TripleTemperature()) {
       if (T <= fluid.TripleTemperature())
-        return {kOutOfRange, "pressure " + std::to_string(p) +
+        return {kOutOfRange, "pressure " + MessageNumber(p) +
                                  " kPa is below the triple-point pressure of " + fluid.Name()};
       next = fluid.TripleTemperature();
     }
@@ -197,7 +214,7 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
     }
   }
   return {kNoConvergence,
-          "saturation at " + std::to_string(p) + " kPa did not converge for " + fluid.Name()};
+          "saturation at " + MessageNumber(p) + " kPa did not converge for " + fluid.Name()};
 }
 
 }  // namespace fluidlib

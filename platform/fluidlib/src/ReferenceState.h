@@ -1,12 +1,29 @@
-// The reference state of every fluid the library loads.
+// The reference states of enthalpy and entropy that callers can select by name.
 #pragma once
+
+#include <optional>
+#include <string_view>
 
 #include "MultiparameterFluid.h"
 #include "Substance.h"
 
 namespace fluidlib {
 
-// IIR: h = 200 kJ/kg and s = 1 kJ/(kg K) for the saturated liquid at 0 degC.
+enum class ReferenceState {
+  Iir,  // h = 200 kJ/kg, s = 1 kJ/(kg K) for the saturated liquid at 0 degC
+  Nbp,  // h = 0, s = 0 for the saturated liquid at the normal boiling point (101.325 kPa)
+  Ash,  // h = 0, s = 0 for the saturated liquid at -40 degC (ASHRAE)
+  Nsh,  // h = 0, s = 0 for the saturated liquid at -40 degF (the same temperature)
+};
+
+// "DEF" (every fluid's default, the IIR convention), "IIR", "NBP", "ASH" or "NSH", in any
+// case and with padding blanks; none for any other name.
+std::optional<ReferenceState> ParseReferenceState(std::string_view name);
+
+// Every fluid file is read with the IIR convention (the default).
 Error ApplyIirReference(MultiparameterFluid& fluid);
+
+// Moves the fluid's ideal-gas offsets so that h and s take the state's values.
+Error ApplyReference(MultiparameterFluid& fluid, ReferenceState state);
 
 }  // namespace fluidlib

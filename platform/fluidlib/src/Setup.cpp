@@ -1,14 +1,15 @@
 #include "Setup.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ErrorCodes.h"
 #include "FluidFile.h"
 #include "MixtureFactory.h"
+#include "MultiparameterFluid.h"
 #include "PureSubstance.h"
+#include "ReferenceState.h"
 
 namespace fluidlib {
 namespace {
@@ -31,12 +32,14 @@ std::vector<std::string_view> SplitFiles(std::string_view files) {
   return names;
 }
 
-bool IsDefaultReference(std::string_view reference) {
-  reference = Trimmed(reference);
-  return reference.size() == 3 &&
-         std::equal(reference.begin(), reference.end(), "DEF", [](char a, char b) {
-           return std::toupper(static_cast<unsigned char>(a)) == b;
-         });
+// Fluid files are read with the default (IIR) convention; another convention moves the
+// offsets of the freshly read fluid, which nothing else holds yet.
+Error ApplySelectedReference(std::shared_ptr<const HelmholtzFluid>& fluid, ReferenceState state) {
+  if (state == ReferenceState::Iir) return {};
+  auto own = std::const_pointer_cast<HelmholtzFluid>(fluid);
+  auto* multiparameter = dynamic_cast<MultiparameterFluid*>(own.get());
+  if (!multiparameter) return {kBadArgument, "the reference state cannot be set for " + fluid->Name()};
+  return ApplyReference(*multiparameter, state);
 }
 
 }  // namespace
@@ -44,14 +47,19 @@ bool IsDefaultReference(std::string_view reference) {
 std::unique_ptr<Substance> SetUpSubstance(int componentCount, std::string_view files,
                                           std::string_view mixtureFile, std::string_view reference,
                                           Error& error) {
-  if (!IsDefaultReference(reference)) {
+  const std::optional<ReferenceState> state = ParseReferenceState(reference);
+  if (!state) {
     error = {kBadArgument, "reference state \"" + std::string(Trimmed(reference)) +
-                               "\" is not supported; use \"DEF\""};
+                               "\" is not one of DEF, IIR, NBP, ASH, NSH"};
     return nullptr;
   }
   const std::vector<std::string_view> names = SplitFiles(files);
-  if (componentCount < 1 || componentCount > FLUIDLIB_NCMAX ||
-      static_cast<int>(names.size()) != componentCount) {
+  if (componentCount < 1 || componentCount > FLUIDLIB_NCMAX) {
+    error = {kBadArgument, "component count " + std::to_string(componentCount) +
+                               " is outside 1 to " + std::to_string(FLUIDLIB_NCMAX)};
+    return nullptr;
+  }
+  if (static_cast<int>(names.size()) != componentCount) {
     error = {kBadArgument, "component count " + std::to_string(componentCount) +
                                " does not match the " + std::to_string(names.size()) +
                                " fluid files named"};
@@ -63,9 +71,15 @@ std::unique_ptr<Substance> SetUpSubstance(int componentCount, std::string_view f
     if (error) return nullptr;
     auto fluid = ReadFluidFile(file, error);
     if (error) return nullptr;
+    if ((error = ApplySelectedReference(fluid, *state))) return nullptr;
     components.push_back(std::move(fluid));
   }
   if (components.size() == 1) return std::make_unique<PureSubstance>(components.front());
+  if (Trimmed(mixtureFile).empty()) {
+    error = {kFileNotFound, "no mixture file named: a mixture needs its file of binary "
+                            "interaction parameters (such as HMX.BNC) in " + FluidFolder().string()};
+    return nullptr;
+  }
 
   // The mixture file may be absent; the mixture model decides what that means.
   Error notFound;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureSaturation.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
@@ -31,7 +32,7 @@ Error CheckSinglePhase(const HelmholtzFluid& fluid, double T, double D) {
   if (SaturateAtT(fluid, T, sat)) return {};  // undecided next to the critical point: allow
   constexpr double kMargin = 1e-4;            // saturated states from the caller's own solve pass
   if (D > (1 + kMargin) * sat.Dv && D < (1 - kMargin) * sat.Dl)
-    return {kOutOfRange, "density " + std::to_string(D) + " mol/L at " + std::to_string(T) +
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L at " + MessageNumber(T) +
                              " K is inside the two-phase region of " + fluid.Name()};
   return {};
 }

@@ -105,6 +105,18 @@ struct FluidTransport {
   std::variant<ConductivityCorrelation, EcsConductivity> conductivity;
 };
 
+// Where a fluid's own correlations stop being usable, extended corresponding states (ecs)
+// take over: the residual viscosity above a density, the dilute-gas conductivity (modified
+// Eucken form) below a temperature. Each hands over linearly between its two limits.
+struct CorrelationFallback {
+  double viscosityFromDensity, viscosityToDensity;           // mol/L
+  double conductivityFromTemperature, conductivityToTemperature;  // K
+  FluidTransport ecs;
+};
+
+// nullptr when the fluid's correlations need none.
+const CorrelationFallback* FindCorrelationFallback(std::string_view fluidName);
+
 // nullptr when the library has no transport data for the fluid.
 const FluidTransport* FindFluidTransport(std::string_view fluidName);
 

@@ -67,6 +67,31 @@ const FluidTransport kR152aTransport{
                               {0.00197942745, 0, 4}}},
                             {.GAMMA = 0.0487, .xi0 = 1.894e-10, .qD = 2.28832951945e9}}};
 
+// Below about 245 K the R152a viscosity correlation approaches the pole of its free-volume
+// term (at 16.25 mol/L) and fails; its dilute-gas conductivity, linear in T, falls to zero
+// at 153.5 K. There, ECS on propane (which reaches down to 90 K): Lennard-Jones parameters
+// of Krauss et al.; density shape factor fitted to the Krauss correlation at 245 to 340 K
+// up to 15.5 mol/L and 10 MPa (reproduced within 4 %); Eucken factor f_int fitted to its
+// dilute-gas conductivity and viscosity at 240 to 400 K (within 3 %).
+const CorrelationFallback kR152aFallback{
+    15.3,
+    15.7,
+    250,
+    230,
+    {"R152A",
+     EcsViscosity{"propane",
+                  0.46115,
+                  354.84,
+                  {5.571536714610144, {{1.1617915, 0}, {-0.2009105, 1}, {0.052020035, 2}}}},
+     EcsConductivity{"propane",
+                     {{0.000666473, 0}, {1.83579e-06, 1}},
+                     {5.571536714610144, {{1, 0}}},
+                     std::get<ConductivityCorrelation>(kR152aTransport.conductivity).critical}}};
+
+const CorrelationFallback* FindCorrelationFallback(std::string_view fluidName) {
+  return fluidName == kR152aTransport.name ? &kR152aFallback : nullptr;
+}
+
 // R125.
 // Viscosity: M. L. Huber, A. Laesecke, Correlation for the viscosity of pentafluoroethane
 // (R125) from the triple point to 500 K at pressures up to 60 MPa, Ind. Eng. Chem. Res. 45,

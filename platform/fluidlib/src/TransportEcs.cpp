@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "FluidFile.h"
 #include "PureSaturation.h"
 #include "TransportRoot.h"
@@ -37,8 +38,8 @@ Residuals Evaluate(const HelmholtzFluid& fluid, double T, double D) {
 
 Error NoConformalState(const HelmholtzFluid& fluid, const HelmholtzFluid& reference, double T,
                        double D) {
-  return {kNoConvergence, "the state of " + fluid.Name() + " at " + std::to_string(T) + " K and " +
-                              std::to_string(D) + " mol/L has no conformal state of " +
+  return {kNoConvergence, "the state of " + fluid.Name() + " at " + MessageNumber(T) + " K and " +
+                              MessageNumber(D) + " mol/L has no conformal state of " +
                               reference.Name()};
 }
 
@@ -59,10 +60,13 @@ Error SaturationShapeFactors(const HelmholtzFluid& fluid, const HelmholtzFluid& 
     return true;
   };
   // The bracket grows around the ratio of the critical temperatures, within the range where
-  // the reference's saturation solves: from its triple point to near its critical point.
+  // the reference's saturation solves: from its triple point (with a saturation curve; else
+  // from where the iterative solution is sure) to near its critical point.
   const double lowest = std::log(T / (reference.CriticalTemperature() * 0.998));
-  const double highest = std::log(
-      T / std::max(reference.TripleTemperature() * 1.001, 0.45 * reference.CriticalTemperature()));
+  const double coldest = reference.Curve() ? reference.TripleTemperature()
+                                           : std::max(reference.TripleTemperature() * 1.001,
+                                                      0.45 * reference.CriticalTemperature());
+  const double highest = std::log(T / coldest);
   const double guess = std::log(fluid.CriticalTemperature() / reference.CriticalTemperature());
   double lo = std::max(lowest, guess - 0.02), hi = std::min(highest, guess + 0.02);
   double gLo = 0, gHi = 0;

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "TransportConductivity.h"
 #include "TransportViscosity.h"
 
 namespace fluidlib {
 namespace {
-
-// Densities up to this much above the saturated liquid at the triple point.
-constexpr double kDensityAllowance = 1.25;
 
 double Psi(const ShapeFactor& psi, double D) {
   return SumPowers(psi.terms, D / psi.Dr);
@@ -45,6 +43,24 @@ Error EcsResiduals(const FluidModel& model, std::string_view referenceFile, doub
   return {};
 }
 
+// The fluid's own correlation, or its ECS fallback at densities the correlation does not reach.
+Error OwnResidualViscosity(const FluidModel& model, const ViscosityCorrelation& own, double T,
+                           double D, double& etaResidual) {
+  const CorrelationFallback* fallback = FindCorrelationFallback(model.data->name);
+  if (!fallback || D <= fallback->viscosityFromDensity) {
+    etaResidual = ResidualViscosity(own, T, D);
+    return {};
+  }
+  const FluidModel ecsModel{model.fluid, &fallback->ecs};
+  double etaEcs = 0, unused = 0;
+  const auto& ecs = std::get<EcsViscosity>(fallback->ecs.viscosity);
+  if (Error error = EcsResiduals(ecsModel, ecs.referenceFluid, T, D, etaEcs, unused)) return error;
+  const double w = (D - fallback->viscosityFromDensity) /
+                   (fallback->viscosityToDensity - fallback->viscosityFromDensity);
+  etaResidual = w >= 1 ? etaEcs : (1 - w) * ResidualViscosity(own, T, D) + w * etaEcs;
+  return {};
+}
+
 }  // namespace
 
 Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
@@ -57,10 +73,10 @@ Error FindFluidModel(const HelmholtzFluid& fluid, FluidModel& out) {
 
 Error CheckTransportState(const HelmholtzFluid& fluid, double T, double D) {
   if (Error error = CheckTemperature(fluid, T)) return error;
-  const double Dmax =
-      kDensityAllowance * fluid.SaturatedLiquidDensityEstimate(fluid.TripleTemperature());
-  if (!std::isfinite(D) || D < 0 || D > Dmax)
-    return {kOutOfRange, "density " + std::to_string(D) + " mol/L is outside the range of " +
+  // The correlations reach a little above the densest liquid they were fitted to.
+  constexpr double kTransportAllowance = 1.25;
+  if (!std::isfinite(D) || D < 0 || D > MaximumDensity(fluid, kTransportAllowance))
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L is outside the range of " +
                              fluid.Name() + " for transport properties"};
   return {};
 }
@@ -75,8 +91,17 @@ double DiluteViscosityOf(const FluidModel& model, double T) {
 }
 
 double DiluteConductivityOf(const FluidModel& model, double T) {
-  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity))
-    return DiluteGasConductivity(own->dilute, T);
+  if (const auto* own = std::get_if<ConductivityCorrelation>(&model.data->conductivity)) {
+    const CorrelationFallback* fallback = FindCorrelationFallback(model.data->name);
+    if (!fallback || T >= fallback->conductivityFromTemperature)
+      return DiluteGasConductivity(own->dilute, T);
+    const double eucken =
+        EcsDiluteConductivity(*model.fluid, std::get<EcsConductivity>(fallback->ecs.conductivity),
+                              DiluteViscosityOf(model, T), T);
+    const double w = (fallback->conductivityFromTemperature - T) /
+                     (fallback->conductivityFromTemperature - fallback->conductivityToTemperature);
+    return w >= 1 ? eucken : (1 - w) * DiluteGasConductivity(own->dilute, T) + w * eucken;
+  }
   return EcsDiluteConductivity(*model.fluid, std::get<EcsConductivity>(model.data->conductivity),
                                DiluteViscosityOf(model, T), T);
 }
@@ -100,7 +125,9 @@ Error ResidualsOf(const FluidModel& model, double T, double D, double& etaResidu
   const FluidTransport& data = *model.data;
   const auto* ownViscosity = std::get_if<ViscosityCorrelation>(&data.viscosity);
   const auto* ownConductivity = std::get_if<ConductivityCorrelation>(&data.conductivity);
-  if (ownViscosity) etaResidual = ResidualViscosity(*ownViscosity, T, D);
+  if (ownViscosity) {
+    if (Error error = OwnResidualViscosity(model, *ownViscosity, T, D, etaResidual)) return error;
+  }
   if (ownConductivity)
     tcxResidual = BackgroundConductivity(ownConductivity->residual, T, D, model.fluid->MolarMass());
 

@@ -11,8 +11,10 @@
 #include <tuple>
 
 #include "ErrorCodes.h"
+#include "MessageNumber.h"
 #include "PureFlashStates.h"
 #include "Transport.h"
+#include "TransportBlends.h"
 #include "TransportConductivity.h"
 #include "TransportFluid.h"
 #include "TransportRoot.h"
@@ -99,8 +101,8 @@ Error MatchPsi(const ReferenceTransport& reference, const Component& k, double T
                     psi))
     return {};
   return {kNoConvergence, "no density shape factor on " + reference.fluid->Name() + " reproduces " +
-                              k.model.fluid->Name() + " at " + std::to_string(T) + " K and " +
-                              std::to_string(D) + " mol/L"};
+                              k.model.fluid->Name() + " at " + MessageNumber(T) + " K and " +
+                              MessageNumber(D) + " mol/L"};
 }
 
 // The component's psi of both properties on the mixture's reference.
@@ -139,8 +141,18 @@ Error CheckMixtureState(const std::vector<Component>& c, double T, double D) {
     return static_cast<bool>(CheckTransportState(*i.model.fluid, T, D));
   });
   if (!std::isfinite(D) || D < 0 || dense)
-    return {kOutOfRange, "density " + std::to_string(D) +
+    return {kOutOfRange, "density " + MessageNumber(D) +
                              " mol/L is outside the range of the mixture for transport properties"};
+  return {};
+}
+
+// Pa s in, uPa s out.
+Error CheckMixtureResult(double viscosity, double conductivity, double& eta, double& tcx) {
+  if (!std::isfinite(viscosity) || !std::isfinite(conductivity) || viscosity <= 0 ||
+      conductivity <= 0)
+    return {kOutOfRange, "the mixture's transport model gives no valid value at this state"};
+  eta = viscosity * 1e6;
+  tcx = conductivity;
   return {};
 }
 
@@ -165,6 +177,11 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
     k.M = components[i]->MolarMass();
   }
   if (Error error = CheckMixtureState(c, T, D)) return error;
+  if (const BlendTransport* blend = FindBlendTransport(components, z)) {
+    double viscosity = 0, conductivity = 0;
+    EvaluateBlendTransport(*blend, T, D, viscosity, conductivity);
+    return CheckMixtureResult(viscosity, conductivity, eta, tcx);
+  }
   for (Component& k : c) {
     k.eta0 = DiluteViscosityOf(k.model, T);
     k.tcx0 = DiluteConductivityOf(k.model, T);
@@ -186,12 +203,7 @@ Error MixtureTransport(const std::vector<std::shared_ptr<const HelmholtzFluid>>&
                           ConductivityScale(reference, scaling);
   const double conductivity = DiluteMixture(c, &Component::tcx0) +
                               EcsResidualConductivity(reference, scaling, T, D) + critical;
-  if (!std::isfinite(viscosity) || !std::isfinite(conductivity) || viscosity <= 0 ||
-      conductivity <= 0)
-    return {kOutOfRange, "the mixture's transport model gives no valid value at this state"};
-  eta = viscosity * 1e6;
-  tcx = conductivity;
-  return {};
+  return CheckMixtureResult(viscosity, conductivity, eta, tcx);
 }
 
 }  // namespace fluidlib

@@ -1,0 +1,35 @@
+// The bubble and dew lines of one feed on a grid of temperatures, solved once: a state far
+// enough from both is single-phase without solving its own boundaries.
+#pragma once
+
+#include <vector>
+
+#include "MixtureModel.h"
+#include "Substance.h"
+
+namespace fluidlib {
+
+class MixtureBoundaryTable {
+ public:
+  // From just above the mixture's lowest temperature to 0.97 of its pseudo-critical one, in
+  // steps of 2 K, as far as the lines can be solved.
+  void Build(const MixtureModel& model, const Composition& z);
+  bool Holds(const Composition& z) const { return built_ && z_ == z; }
+
+  enum class Side { Undecided, Liquid, Vapour };
+  // Liquid when p lies 1 % or more above the bubble pressure, vapour 1 % or more below the
+  // dew pressure; guess: the saturated density of that boundary, to start the density search.
+  Side Classify(double T, double p, double& guess) const;
+  // The dew point at p interpolated on the table (K, mol/L); false where it does not reach.
+  bool DewAt(double p, double& T, double& Dv) const;
+
+ private:
+  struct Node {
+    double T, lnBubble, lnDew, Dl, Dv;
+  };
+  bool built_ = false;
+  Composition z_{};
+  std::vector<Node> nodes_;
+};
+
+}  // namespace fluidlib
