@@ -42,6 +42,8 @@ struct ReportFrame {
   int origin = 0;  // x of the band's left edge
   int width = 0;   // width of the band
   int top = 0;     // y of the first line before scrolling (the screen's scroll position less)
+  // For a whole print job: the last y a line may stand on before the next page begins (0: none).
+  int bottom = 0;
   std::function<void()> newPage;
 };
 
@@ -85,6 +87,11 @@ class CReportRenderer {
  private:
   QFont MakeFont(FontKind kind) const;
   void WrapDescription(const std::string& text);
+  // A line that would fall below the page goes to the top of a new page, under its header.
+  void BreakPageIfFull();
+
+  FontKind m_font = kPaperFont;
+  bool m_bInHeader = false;
 
   CDC* m_dc = nullptr;
   ReportFrame m_frame;

@@ -50,13 +50,18 @@ TEST_F(MainFrame, MapUtilityRunsWithTheFrameMinimisedAndItsArgumentsUnquoted) {
   EXPECT_TRUE(Frame().m_strMapUtilityArgs.empty());
 }
 
-TEST_F(MainFrame, MapUtilityThatCannotStartRestoresTheFrameAtOnce) {
+TEST_F(MainFrame, MapUtilityThatCannotStartRestoresTheFrameAndSaysWhy) {
   m_startSucceeds = false;
   Start();
-  Frame().OnCompressorMapProgram();
+  Frame().SendMessage(WM_COMMAND, ID_COMPRESSOR_MAP_PROGRAM);
   ASSERT_EQ(m_runs.size(), 1u);
   EXPECT_FALSE(Frame().IsIconic());
-  EXPECT_TRUE(m_prompts.m_messages.empty());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  const MessageBoxRecord& box = m_prompts.m_messages[0];
+  EXPECT_EQ(box.Icon(), static_cast<UINT>(MB_ICONERROR));
+  EXPECT_NE(box.text.find("could not be started"), std::string::npos);
+  // The message names the program it looked for.
+  EXPECT_NE(box.text.find(m_runs[0].program.string()), std::string::npos);
 }
 
 TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {

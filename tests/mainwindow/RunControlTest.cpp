@@ -139,3 +139,21 @@ TEST_F(RunControlFixture, ReportsAndPrintingWaitForARun) {
   printer.setOutputFileName(m_dir.filePath("none.pdf"));
   EXPECT_FALSE(Run().PrintReport(printer));
 }
+
+TEST_F(RunControlFixture, MenuRunOnTheLibraryAgreesWithTheOwnEquationOfState) {
+  // The start-up routine is the fluid library; the menu run uses it.
+  ASSERT_TRUE(OpenSample(1));
+  ASSERT_EQ(App().m_useRefprop, 1);
+  BeginSimulation();
+  const RunOutcome library = Run().m_lastOutcome;
+  ASSERT_TRUE(library.Succeeded()) << (library.messages.empty() ? "" : library.messages[0]);
+  const double libraryCapacity = Run().m_solver.m_capacity;
+  // The same model on the program's own equation of state: two independent property routines.
+  ASSERT_TRUE(OpenSample(1));
+  App().m_useRefprop = 0;
+  BeginSimulation();
+  const RunOutcome own = Run().m_lastOutcome;
+  ASSERT_TRUE(own.Succeeded());
+  EXPECT_NEAR(library.energy.Total(), own.energy.Total(), 0.01 * own.energy.Total());
+  EXPECT_NEAR(libraryCapacity, Run().m_solver.m_capacity, 0.01 * Run().m_solver.m_capacity);
+}
