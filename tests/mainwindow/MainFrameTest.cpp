@@ -231,4 +231,41 @@ TEST_F(MainFrame, AntiSweatEstimatorIsOpenedButNotKept) {
   App().m_bAntiSweatEstimatorOpen = 0;
 }
 
+TEST_F(MainFrame, UnitConversionFromTheToolsMenuOpensTheCalculatorOnceItIsThere) {
+  Start();
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_UNIT_CONVERSION));
+  int alive = 0;
+  Frame().RegisterTool(ModelessTool::Converter, [&](const CRect& rect) -> CDialog* {
+    return new ToolDialog(&App().m_bConverterOpen, rect, &alive);
+  });
+  ASSERT_TRUE(Frame().IsCommandEnabled(ID_UNIT_CONVERSION));
+  Frame().SendMessage(WM_COMMAND, ID_UNIT_CONVERSION);
+  ProcessPostedMessages();
+  EXPECT_EQ(alive, 1);
+  EXPECT_EQ(App().m_bConverterOpen, 1);
+  Frame().PostMessage(WM_FRAME_CLOSE_CONVERTER);
+  ProcessPostedMessages();
+  EXPECT_EQ(alive, 0);
+}
+
+TEST_F(MainFrame, DoorDataSynchronisationAlternatesItsFlagAndItsMenuText) {
+  Start();
+  CMenu* options = Frame().GetMenu()->GetSubMenu(kOptionsMenu);
+  ASSERT_TRUE(Frame().IsCommandEnabled(ID_SYNC_DOOR_DATA));
+  const int start = App().m_bSyncFrontBackDoors;
+  struct Step {
+    int flag;
+    const char* text;
+  };
+  const Step steps[] = {{0, "Synchronize Front and Back Door Data"},
+                        {1, "Do Not Synchronize Front and Back Door Data"}};
+  for (int choice = 0; choice < 4; ++choice) {
+    Frame().SendMessage(WM_COMMAND, ID_SYNC_DOOR_DATA);
+    const int flag = (start + choice + 1) % 2;
+    EXPECT_EQ(App().m_bSyncFrontBackDoors, flag);
+    EXPECT_EQ(options->GetMenuString(2, MF_BYPOSITION), steps[flag].text);
+    EXPECT_EQ(options->GetMenuItemID(2), ID_SYNC_DOOR_DATA);
+  }
+}
+
 }  // namespace
