@@ -112,8 +112,12 @@ void CReportRenderer::CentredBetween(const std::string& text, int fromStop, int 
 }
 
 void CReportRenderer::Text(int stop, const std::string& text, int chars) {
+  TextAt(m_nColumn[stop] + chars * m_nCharWidth, text);
+}
+
+void CReportRenderer::TextAt(int x, const std::string& text) {
   BreakPageIfFull();
-  m_dc->TextOut(m_nColumn[stop] + chars * m_nCharWidth, m_nLineY, text);
+  m_dc->TextOut(x, m_nLineY, text);
 }
 
 void CReportRenderer::Number(double value, int decimals, int stop, int chars) {

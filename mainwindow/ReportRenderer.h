@@ -67,6 +67,8 @@ class CReportRenderer {
   void Centred(const std::string& text) { CentredBetween(text, 0, 39); }
   void CentredBetween(const std::string& text, int fromStop, int toStop);
   void Text(int stop, const std::string& text, int chars = 0);
+  // A text left-aligned at an x of the device.
+  void TextAt(int x, const std::string& text);
   // A number with its right edge `chars` average characters right of a stop.
   void Number(double value, int decimals, int stop, int chars);
   bool Printing() const { return m_frame.target != ReportTarget::Screen; }

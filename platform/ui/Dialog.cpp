@@ -76,7 +76,9 @@ bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
   if (m_template->popupWithoutFrame) {
     widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   } else {
-    widget->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Only what a dialog of fixed size offers: its title and the close box, no maximise box.
+    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
   }
   widget->setWindowTitle(ToDisplay(m_template->caption));
   const CRect size = DialogUnitsToPixels(m_template->units);

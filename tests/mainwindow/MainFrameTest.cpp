@@ -1,4 +1,6 @@
 // The main frame: size rules, the map utility, status texts, help and the modeless tools.
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 #include "mainwindow/FramePlacement.h"
@@ -88,6 +90,11 @@ TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
 
 TEST_F(MainFrame, AboutBoxIsTheModalTemplate100) {
   Start();
+  m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    dialog.Widget()->grab().save(QString::fromStdString((folder / "about-box.png").string()));
+  });
   Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT);
   EXPECT_EQ(m_prompts.m_modalTemplates, std::vector<int>({100}));
 }
@@ -266,6 +273,30 @@ TEST_F(MainFrame, DoorDataSynchronisationAlternatesItsFlagAndItsMenuText) {
     EXPECT_EQ(options->GetMenuString(2, MF_BYPOSITION), steps[flag].text);
     EXPECT_EQ(options->GetMenuItemID(2), ID_SYNC_DOOR_DATA);
   }
+}
+
+TEST_F(MainFrame, ALongPathInTheStatusBarKeepsItsFileNameBehindAnEllipsis) {
+  Start();
+  const std::string path = "/home/engineer/projects/refrigerated cabinets/2026/customer "
+                           "studies/upright models with glass doors/Upright glass door model.zeb";
+  Frame().SetCurrentFile(path);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "Current file: " + path);
+  const QLabel* pane = nullptr;
+  for (const QLabel* label : Frame().Widget()->findChildren<QStatusBar*>().front()
+                                 ->findChildren<QLabel*>()) {
+    if (label->width() == 450) pane = label;
+  }
+  ASSERT_NE(pane, nullptr);
+  const QString shown = pane->text();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Current file: "));
+  EXPECT_TRUE(shown.endsWith("Upright glass door model.zeb"));
+  EXPECT_LE(pane->fontMetrics().horizontalAdvance(shown), pane->contentsRect().width());
+  EXPECT_EQ(pane->toolTip().toStdString(), "Current file: " + path);
+  // A short text shows whole.
+  Frame().SetCurrentFile("/m/cab.zeb");
+  EXPECT_EQ(pane->text(), QStringLiteral("Current file: /m/cab.zeb"));
+  EXPECT_TRUE(pane->toolTip().isEmpty());
 }
 
 }  // namespace

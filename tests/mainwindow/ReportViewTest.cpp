@@ -151,3 +151,41 @@ TEST_F(ReportView, MessagesPostedBeforeTheRunAreHandledAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts on one line that touch or overlap read as one ("8.14lb/hr").
+std::vector<std::string> RunTogether(const std::vector<DrawnText>& texts) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      const DrawnText& a = texts[i];
+      const DrawnText& b = texts[j];
+      if (i == j || a.y != b.y || a.left > b.left) continue;
+      if (a.text.empty() || b.text.empty()) continue;
+      if (a.left + a.width + 2 > b.left) found.push_back(a.text + "|" + b.text);
+    }
+  }
+  return found;
+}
+
+TEST_F(ReportView, NoReportRunsItsTextsTogetherInANarrowWindow) {
+  for (int type : {1, 9}) {
+    ASSERT_TRUE(OpenSample(type));
+    BeginSimulation();
+    ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << type;
+    // The work area of the smallest main window the program allows, and of the usual one.
+    for (int width : {900, 1014}) {
+      for (int kind : {1, 2, 3, 4}) {
+        TextRecorder device(width, 3000);
+        Run().DrawReport(device, kind);
+        ASSERT_FALSE(device.Texts().empty());
+        const std::vector<std::string> joined = RunTogether(device.Texts());
+        EXPECT_TRUE(joined.empty()) << "type " << type << " width " << width << " kind " << kind
+                                    << ": " << (joined.empty() ? "" : joined[0]);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // What a user meets around a run: help that follows the desktop after a file is opened, the
 // help window on the screen, a cabinet without dimensions, and the summary's Initial Conditions.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTextBrowser>
 
@@ -80,6 +82,25 @@ TEST_F(RunControlFixture, InitialConditionsChosenInTheSummaryOpenTheirDialog) {
   m_prompts.m_modalTemplates.clear();
   Frame()->SendMessage(WM_COMMAND, 32785);
   EXPECT_EQ(m_prompts.m_modalTemplates, std::vector<int>({CInputSummaryDlg::IDD, 308}));
+}
+
+TEST_F(RunControlFixture, ARefusedRunLeavesTheReportsMenuGreyInTheMenuBar) {
+  const auto titleEnabled = [this] {
+    auto* window = qobject_cast<QMainWindow*>(Frame()->Widget());
+    return window->menuBar()->actions()[kReportsMenu]->isEnabled();
+  };
+  ASSERT_FALSE(titleEnabled());
+  ASSERT_TRUE(OpenSample(1));
+  App().m_roomHumidity = "95";
+  BeginSimulation();
+  ASSERT_TRUE(Shown("   Specified room relative humidity > 90%    "));
+  EXPECT_FALSE(titleEnabled());
+  EXPECT_FALSE(Frame()->IsCommandEnabled(ID_REPORT_SUMMARY));
+  // A run that passes opens it.
+  ASSERT_TRUE(OpenSample(1));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  EXPECT_TRUE(titleEnabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // lines of a report fall inside a window.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,6 +13,8 @@
 struct DrawnText {
   std::string text;
   double y = 0;  // baseline, in device pixels
+  double left = 0;
+  double width = 0;
 };
 
 class TextRecorder : public QPaintDevice {
@@ -63,7 +66,14 @@ class TextRecorder : public QPaintDevice {
     void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
       const QPointF at = painter()->transform().map(p);
-      texts.push_back({item.text().toStdString(), at.y()});
+      // The ink, not the blanks that pad a number to its column.
+      const QString text = item.text();
+      const QString trimmed = text.trimmed();
+      const QFontMetricsF metrics(item.font());
+      const qsizetype lead = text.indexOf(trimmed);
+      const double left = metrics.horizontalAdvance(text.left(lead));
+      const double right = metrics.horizontalAdvance(text.mid(lead + trimmed.size()));
+      texts.push_back({trimmed.toStdString(), at.y(), at.x() + left, item.width() - left - right});
     }
     Type type() const override { return QPaintEngine::User; }
     std::vector<DrawnText> texts;
