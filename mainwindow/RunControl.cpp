@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -370,9 +371,13 @@ void CRunControl::PaintReport(CDC& dc) {
   if (v.m_nScrollLine == 0) v.m_nScrollLine = CReportRenderer::MeasureLineHeight(dc);
   RecalcScroll(client.Height());
   CReportRenderer renderer;
+  // Columns closer than those of the smallest main window would run into each other: a
+  // narrower window shows the report's left part instead.
+  constexpr int kNarrowestBand = 900 - CCycleView::kPanelWidth;
   const ReportFrame frame{ReportTarget::Screen,
                           CCycleView::kPanelWidth,
-                          client.right - CCycleView::kPanelWidth - v.ScrollBarWidth(),
+                          std::max(kNarrowestBand,
+                                   client.right - CCycleView::kPanelWidth - v.ScrollBarWidth()),
                           -v.m_nScrollPos,
                           0,
                           {}};

@@ -185,6 +185,19 @@ TEST_F(ReportView, NoReportRunsItsTextsTogetherInANarrowWindow) {
                                     << ": " << (joined.empty() ? "" : joined[0]);
       }
     }
+    // The view itself, in a window narrower than the smallest the program opens with.
+    Frame()->Widget()->resize(700, 600);
+    for (int kind : {1, 2, 3, 4}) {
+      Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+      const CRect client = View()->GetClientRect();
+      TextRecorder device(client.Width(), client.Height());
+      QPainter painter(&device);
+      CDC dc(painter);
+      View()->PaintWindow(dc);
+      const std::vector<std::string> joined = RunTogether(device.Texts());
+      EXPECT_TRUE(joined.empty()) << "type " << type << " in the view, kind " << kind << ": "
+                                  << (joined.empty() ? "" : joined[0]);
+    }
   }
 }
 
