@@ -1,7 +1,7 @@
 #include "platform/ui/View.h"
 
+#include <QEvent>
 #include <QMainWindow>
-#include <QResizeEvent>
 
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/FrameWnd.h"
