@@ -2,12 +2,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/FileCommandHandlers.h"
+#include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
 #include "mainwindow/MessageHostDlg.h"
@@ -94,8 +97,10 @@ CCycleView::CCycleView() {
     OnMouseMove({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
     return LRESULT{0};
   });
-  // The wheel does not scroll a report.
-  MapMessage(WM_MOUSEWHEEL, [](WPARAM, LPARAM) { return LRESULT{0}; });
+  MapMessage(WM_MOUSEWHEEL, [this](WPARAM w, LPARAM) {
+    OnMouseWheel(static_cast<short>(HIWORD(w)));
+    return LRESULT{0};
+  });
   MapMessage(WM_SIZE, [this](WPARAM, LPARAM) {
     OnSize();
     return LRESULT{0};
@@ -115,6 +120,12 @@ CCycleView::CCycleView() {
   for (UINT id : kViewFileCommands) MapCommand(id, [this, id] { RunViewFileCommand(*this, id); });
   MapUpdateCommand(ID_FILE_SAVE, [this](CCmdUI& ui) { UpdateViewFileSave(*this, ui); });
   for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
+  MapCommand(ID_UNIT_CONVERSION, [this] { OnUnitConversion(); });
+  // Offered once the calculator is part of the program.
+  MapUpdateCommand(ID_UNIT_CONVERSION, [this](CCmdUI& ui) {
+    ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));
+  });
+  MapCommand(ID_SYNC_DOOR_DATA, [this] { OnSyncDoorData(); });
   MapCommand(ID_CABINET_DESIGN, [this] { OnCabinetDesign(); });
   MapUpdateCommand(ID_CABINET_DESIGN,
                    [this](CCmdUI& ui) { ui.Enable(m_sectionSheets.count(1) != 0); });
@@ -167,6 +178,7 @@ void CCycleView::OnInitialUpdate() {
   }
   m_pApp->m_bEnglishUnits = 1;
   m_pApp->m_szProgramFolder = ProgramFolder();
+  PrepareInputFilesFolder(m_pApp->m_szProgramFolder);
   if (m_profile && !m_dataFolder.empty()) PrepareResultsFolder(*m_profile, m_dataFolder);
   // The spreadsheet files of this build are always of the newer kind.
   m_pApp->m_bXlsxFormat = 1;
@@ -422,7 +434,16 @@ void CCycleView::OnVScroll(int code, int position) {
       break;
   }
   m_nScrollPos = std::clamp(m_nScrollPos, 0, std::max(0, m_nScrollMax));
+  SetScrollPos(m_nScrollPos);
   InvalidateRect(m_rcWorkArea);
+}
+
+void CCycleView::OnMouseWheel(int delta) {
+  // Three lines a notch, as the desktop scrolls.
+  constexpr int kNotch = 120;
+  constexpr int kLinesPerNotch = 3;
+  const int lines = delta * kLinesPerNotch / kNotch;
+  for (int i = 0; i < std::abs(lines); ++i) OnVScroll(lines > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
 }
 
 LRESULT CCycleView::OnRedrawArea(WPARAM wParam) {
@@ -538,6 +559,8 @@ void CCycleView::RefreshDesktop() {
 }
 
 void CCycleView::ShowSectionDesktop(int mode, int picture) {
+  SetScrollSizes(0, 0, 0);
+  m_bScrollBarShown = 0;
   m_bReportShown = 0;
   m_nDesktopMode = mode;
   m_nPicture = picture;
@@ -661,4 +684,24 @@ void CCycleView::ResetForNewModel() {
   GreyReportsMenu();
   Invalidate();
   MarkSectionReviewed(0);
+  // Help follows the desktop the model opens on.
+  RefreshDesktop();
+}
+
+void CCycleView::OnUnitConversion() {
+  if (CWnd* frame = GetParent()) frame->PostMessage(WM_FRAME_OPEN_CONVERTER, 0, 0);
+  m_bPrintingReport = 0;
+  if (m_bReportShown) m_runControl->OnReports();
+}
+
+void CCycleView::OnSyncDoorData() {
+  CAnalysisApp& app = App();
+  app.m_bSyncFrontBackDoors = app.m_bSyncFrontBackDoors ? 0 : 1;
+  CMenu* bar = m_pMainFrame ? m_pMainFrame->GetMenu() : nullptr;
+  CMenu* options = bar ? bar->GetSubMenu(kOptionsMenu) : nullptr;
+  if (!options) return;
+  options->ModifyMenu(2, MF_BYPOSITION, ID_SYNC_DOOR_DATA,
+                      app.m_bSyncFrontBackDoors ? "Do Not Synchronize Front and Back Door Data"
+                                                : "Synchronize Front and Back Door Data");
+  m_pMainFrame->DrawMenuBar();
 }

@@ -60,6 +60,9 @@ class CCycleView : public CView {
   void ResetForNewModel();
   void SetCycleCaption();
   void InvalidateResults();
+  // Tools "Unit Conversion" and the door-data synchronisation toggle of the Options menu.
+  void OnUnitConversion();
+  void OnSyncDoorData();
 
   // The sheet or dialog of an input section 1 to 11; its command is greyed without one.
   void SetSectionSheet(int section, SectionSheetRunner runner);
@@ -140,6 +143,7 @@ class CCycleView : public CView {
   void OnMouseMove(CPoint point);
   void OnSize();
   void OnVScroll(int code, int position);
+  void OnMouseWheel(int delta);
   LRESULT OnRedrawArea(WPARAM wParam);
   LRESULT OnStartupHint(WPARAM wParam);
   const CBitmap* PictureBitmap(int picture) const;

@@ -1,5 +1,6 @@
 #include "mainwindow/FileCommandHandlers.h"
 
+#include <optional>
 #include <system_error>
 
 #include "core/AnalysisApp.h"
@@ -19,6 +20,18 @@ const char* const kMainTitle = "VEMO Cabinet Loads and Cycle Analysis";
 void Tell(const FileCommandResult& result) {
   if (result.message.empty()) return;
   AfxMessageBox(result.message, MB_OK | (result.done ? MB_ICONWARNING : MB_ICONERROR));
+}
+
+// The name that Save As would write is a name a user can give: not a pattern, not empty.
+bool IsSaveAsName(const std::filesystem::path& chosen) {
+  std::string name = SaveAsTarget(chosen).filename().string();
+  if (name.find_first_of("*?") != std::string::npos) return false;
+  const std::string extension = std::string(".") + kInputExtension;
+  while (name.size() >= extension.size() &&
+         name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+    name.resize(name.size() - extension.size());
+  }
+  return name.find_first_not_of(" .") != std::string::npos;
 }
 
 }  // namespace
@@ -58,8 +71,12 @@ void CDocumentFileCommands::OnFileSave() {
 bool CDocumentFileCommands::OnFileSaveAs() {
   CActionFileDialog dialog(false, 0, kInputExtension, "*.zeb", "VEMO files (*.zeb) | *.zeb ||",
                            FilesFolder());
-  const auto chosen = dialog.DoModal();
-  if (!chosen) return false;
+  std::optional<std::filesystem::path> chosen;
+  // A pattern or a name that is empty once cut is no file name: the dialog comes again.
+  do {
+    chosen = dialog.DoModal();
+    if (!chosen) return false;
+  } while (!IsSaveAsName(InInputFilesFolder(m_app, *chosen)));
   const FileCommandResult result = SaveInputFileAs(m_doc, m_app, *chosen);
   Tell(result);
   if (result.done) ShowCurrentFile();

@@ -11,6 +11,7 @@
 #include "mainwindow/FramePlacement.h"
 #include "mainwindow/MainWindowIds.h"
 #include "platform/base/ProgramFolder.h"
+#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -161,8 +162,15 @@ void CMainFrame::OnCompressorMapProgram() {
   std::vector<std::string> arguments;
   if (!m_strMapUtilityArgs.empty()) arguments.push_back(m_strMapUtilityArgs);
   // A utility that cannot start leaves nothing to wait for.
-  m_environment.runAndWait(ProgramFolder() / "vemomap", arguments);
+  const std::filesystem::path utility = ProgramFolder() / "vemomap";
+  const bool ran = m_environment.runAndWait(utility, arguments);
   ShowWindow(SW_RESTORE);
+  if (!ran) {
+    MessageBoxOwned(this,
+                    "   The compressor map program could not be started.   \n   It should be " +
+                        utility.string() + ".   ",
+                    "VEMO", MB_ICONERROR);
+  }
 }
 
 LRESULT CMainFrame::OnRunMapUtility(LPARAM lParam) {

@@ -38,6 +38,7 @@ class CMainFrame : public CFrameWnd {
   void OpenInExcel(const std::filesystem::path& path);
 
   void RegisterTool(ModelessTool tool, ModelessToolMaker maker);
+  bool HasTool(ModelessTool tool) const { return m_toolMakers.count(tool) != 0; }
   // The window of an open tool; nullptr when it is closed.
   CDialog* OpenTool(ModelessTool tool) const;
 

@@ -1,5 +1,6 @@
 // The Cycle Data report: the state points of a loop, what the loop is made of, and the
 // compressor's flows, heats and efficiencies.
+#include <algorithm>
 #include <array>
 
 #include "core/AnalysisApp.h"
@@ -179,7 +180,8 @@ void DrawCompressor(CReportRenderer& r, const LoopView& loop, double M) {
     r.Step(step);
     r.Text(1, label);
     r.Number(value, 2, 15, 6);
-    if (unit) r.Text(17, unit, 1);
+    // One average character after the number at the least, however narrow the report.
+    if (unit) r.TextAt(std::max(r.Stop(17) + r.m_nCharWidth, r.Stop(15) + 7 * r.m_nCharWidth), unit);
   };
   const auto energy = [](double kJh) { return ToEnglishUnits(UNIT_ENERGY, kJh); };
   line(2, "Mass Flow Rate:", ToEnglishUnits(UNIT_MASS, loop.massFlow * M), "lb/hr");

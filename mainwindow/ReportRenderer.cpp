@@ -85,6 +85,7 @@ int CReportRenderer::MeasureLineHeight(CDC& dc) {
 }
 
 void CReportRenderer::SelectFont(FontKind kind) {
+  m_font = kind;
   const QFont font = MakeFont(kind);
   m_dc->SelectFont(font);
   const QFontMetrics metrics(font, m_dc->Painter().device());
@@ -92,17 +93,35 @@ void CReportRenderer::SelectFont(FontKind kind) {
   m_nCharWidth = metrics.averageCharWidth();
 }
 
+void CReportRenderer::BreakPageIfFull() {
+  if (!PrintingWholeReport() || m_bInHeader || m_frame.bottom <= 0 || m_nLineY <= m_frame.bottom) {
+    return;
+  }
+  const FontKind font = m_font;
+  SelectFont(kPaperFont);
+  PrintPageHeader(++m_nPageNumber);
+  SelectFont(font);
+  m_nLineY += m_nLineHeight;
+}
+
 void CReportRenderer::CentredBetween(const std::string& text, int fromStop, int toStop) {
+  BreakPageIfFull();
   const int width = m_dc->GetTextExtent(text).x;
   m_dc->TextOut((m_nColumn[fromStop] + m_nColumn[toStop] - width) / 2, m_nLineY, text);
   m_bDrewTitle = true;
 }
 
 void CReportRenderer::Text(int stop, const std::string& text, int chars) {
-  m_dc->TextOut(m_nColumn[stop] + chars * m_nCharWidth, m_nLineY, text);
+  TextAt(m_nColumn[stop] + chars * m_nCharWidth, text);
+}
+
+void CReportRenderer::TextAt(int x, const std::string& text) {
+  BreakPageIfFull();
+  m_dc->TextOut(x, m_nLineY, text);
 }
 
 void CReportRenderer::Number(double value, int decimals, int stop, int chars) {
+  BreakPageIfFull();
   const std::string text =
       decimals != 0 ? FormatNumber(value, decimals) : IntToString(static_cast<int>(value));
   const int right = m_nColumn[stop] + chars * m_nCharWidth;
@@ -111,6 +130,7 @@ void CReportRenderer::Number(double value, int decimals, int stop, int chars) {
 
 void CReportRenderer::PrintPageHeader(int pageNumber) {
   if (pageNumber > 1 && m_frame.newPage) m_frame.newPage();
+  m_bInHeader = true;
   const CAnalysisApp& app = m_results->app;
   const int h = m_nLineHeight;
   const std::string right = "Page " + IntToString(pageNumber);
@@ -125,10 +145,12 @@ void CReportRenderer::PrintPageHeader(int pageNumber) {
   const std::string when = ReportDateTime();
   m_dc->TextOut(m_nColumn[39] - m_dc->GetTextExtent(when).x, m_nLineY, when);
   m_nLineY += 2 * h;
-  if (m_nKind == kReportSummary) {
+  // The description heads the Summary once, on its first page.
+  if (m_nKind == kReportSummary && pageNumber == 1) {
     WrapDescription(app.m_strDescription);
     m_nLineY -= 2 * h;
   }
+  m_bInHeader = false;
 }
 
 std::vector<std::string> WrapDescriptionLines(const std::string& text) {

@@ -42,6 +42,8 @@ struct ReportFrame {
   int origin = 0;  // x of the band's left edge
   int width = 0;   // width of the band
   int top = 0;     // y of the first line before scrolling (the screen's scroll position less)
+  // For a whole print job: the last y a line may stand on before the next page begins (0: none).
+  int bottom = 0;
   std::function<void()> newPage;
 };
 
@@ -65,6 +67,8 @@ class CReportRenderer {
   void Centred(const std::string& text) { CentredBetween(text, 0, 39); }
   void CentredBetween(const std::string& text, int fromStop, int toStop);
   void Text(int stop, const std::string& text, int chars = 0);
+  // A text left-aligned at an x of the device.
+  void TextAt(int x, const std::string& text);
   // A number with its right edge `chars` average characters right of a stop.
   void Number(double value, int decimals, int stop, int chars);
   bool Printing() const { return m_frame.target != ReportTarget::Screen; }
@@ -85,6 +89,11 @@ class CReportRenderer {
  private:
   QFont MakeFont(FontKind kind) const;
   void WrapDescription(const std::string& text);
+  // A line that would fall below the page goes to the top of a new page, under its header.
+  void BreakPageIfFull();
+
+  FontKind m_font = kPaperFont;
+  bool m_bInHeader = false;
 
   CDC* m_dc = nullptr;
   ReportFrame m_frame;

@@ -1,23 +1,15 @@
 // The run's watch on the keyboard: while a run goes on, every key press and mouse input of the
-// program is swallowed, so nothing typed during a run is carried out later; an Escape press
-// among it asks the solver to stop.
+// program is swallowed and no window repaints; a new Escape press seen at a poll asks the solver
+// to stop. A close of a window and the messages posted meanwhile wait for the run's end.
 #pragma once
 
-#include <QObject>
-
 #include "engine/AbortPoller.h"
+#include "platform/ui/MessageDrain.h"
 
-class RunAbortPoller final : public QObject, public AbortPoller {
+class RunAbortPoller final : public AbortPoller {
  public:
-  // Swallows input from construction until destruction.
-  RunAbortPoller();
-  ~RunAbortPoller() override;
-
-  bool AbortRequested() override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool AbortRequested() override { return m_drain.EscapePressed(); }
 
  private:
-  bool m_escape = false;
+  CMessageDrain m_drain;
 };

@@ -4,11 +4,15 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "engine/InputChecks.h"
+#include "mainwindow/CabinetDimensionCheck.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/InputSummaryDlg.h"
 #include "mainwindow/MainFrame.h"
@@ -16,6 +20,7 @@
 #include "mainwindow/PrinterSettings.h"
 #include "mainwindow/RunAbortPoller.h"
 #include "platform/ui/AppPrinter.h"
+#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -34,7 +39,7 @@ constexpr std::array<UINT, 14> kSectionCommands = {
     ID_TEMPERATURES,      ID_ACCESSORIES,  ID_ANTI_SWEAT,
     ID_CYCLE_PARAMETERS,  ID_EVAPORATOR,   ID_CONDENSER,
     ID_COMPRESSOR,        ID_INTERCHANGER, ID_TOLERANCES,
-    ID_ADJUSTMENT_FACTORS};
+    ID_ADJUSTMENT_FACTORS, ID_INITIAL_CONDITIONS};
 
 // The wait cursor for as long as the object lives.
 class WaitCursor {
@@ -151,14 +156,20 @@ int CRunControl::ValidateInputs() {
   m_view.m_nSummarySection = 0;
   CCycleDoc& doc = *m_view.m_pDoc;
   doc.ConvertInputs();
+  const auto fail = [this](int section, const std::string& message) {
+    m_view.m_nSummarySection = section;
+    m_view.m_bSummaryContinued = 0;
+    m_view.ShowMessage(message, MB_ICONERROR);
+    m_view.m_bSectionOpenedByCheck = 1;
+    RunSectionCommand(section);
+    return 1;
+  };
+  if (const std::string missing = MissingCabinetDimensionMessage(App()); !missing.empty()) {
+    return fail(1, missing);
+  }
   const InputCheckOutcome outcome = RunInputChecks(App(), doc, m_cabinetLoads);
   if (!outcome.Failed()) return 0;
-  m_view.m_nSummarySection = outcome.section;
-  m_view.m_bSummaryContinued = 0;
-  m_view.ShowMessage(InputCheckMessage(outcome.code), MB_ICONERROR);
-  m_view.m_bSectionOpenedByCheck = 1;
-  RunSectionCommand(outcome.section);
-  return 1;
+  return fail(outcome.section, InputCheckMessage(outcome.code));
 }
 
 void CRunControl::OnBeginSimulation() {
@@ -303,6 +314,7 @@ void CRunControl::ResetReportScroll() {
   m_view.m_nScrollPos = 0;
   m_view.m_nScrollMax = 0;
   m_view.m_bScrollBarShown = 0;
+  m_view.SetScrollSizes(0, 0, 0);
   m_view.m_bReportShown = 0;
   m_view.Invalidate();
   m_view.UpdateWindow();
@@ -344,7 +356,11 @@ void CRunControl::RecalcScroll(int clientHeight) {
   const int height = ReportHeightLines(v.m_nReportKind, App().m_cycleType == 1) * v.m_nScrollLine;
   v.m_nScrollMax = height - clientHeight;
   v.m_bScrollBarShown = height > clientHeight ? 1 : 0;
-  if (v.m_bScrollBarShown) v.m_nScrollPos = 0;
+  v.SetScrollSizes(v.m_bScrollBarShown ? height : 0, 4 * v.m_nScrollLine, v.m_nScrollLine);
+  if (v.m_bScrollBarShown) {
+    v.m_nScrollPos = 0;
+    v.SetScrollPos(0);
+  }
   v.m_bRecalcScroll = 0;
 }
 
@@ -355,26 +371,39 @@ void CRunControl::PaintReport(CDC& dc) {
   if (v.m_nScrollLine == 0) v.m_nScrollLine = CReportRenderer::MeasureLineHeight(dc);
   RecalcScroll(client.Height());
   CReportRenderer renderer;
+  // Columns closer than those of the smallest main window would run into each other: a
+  // narrower window shows the report's left part instead.
+  constexpr int kNarrowestBand = 900 - CCycleView::kPanelWidth;
   const ReportFrame frame{ReportTarget::Screen,
                           CCycleView::kPanelWidth,
-                          client.right - CCycleView::kPanelWidth,
+                          std::max(kNarrowestBand,
+                                   client.right - CCycleView::kPanelWidth - v.ScrollBarWidth()),
                           -v.m_nScrollPos,
+                          0,
                           {}};
   if (renderer.Render(dc, v.m_nReportKind, frame, Results())) {
     v.m_bReportShown = renderer.m_bDrewTitle ? 1 : v.m_bReportShown;
   }
 }
 
+void CRunControl::DrawReport(QPaintDevice& device, int kind) {
+  if (!m_view.m_bResultsValid || !m_view.m_pDoc) return;
+  QPainter painter(&device);
+  CDC dc(painter);
+  CReportRenderer renderer;
+  const ReportFrame frame{ReportTarget::Screen,
+                          CCycleView::kPanelWidth,
+                          device.width() - CCycleView::kPanelWidth,
+                          0,
+                          0,
+                          {}};
+  renderer.Render(dc, kind, frame, Results());
+}
+
 QImage CRunControl::ReportImage(int kind, int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
-  if (!m_view.m_bResultsValid || !m_view.m_pDoc) return image;
-  QPainter painter(&image);
-  CDC dc(painter);
-  CReportRenderer renderer;
-  const ReportFrame frame{
-      ReportTarget::Screen, CCycleView::kPanelWidth, width - CCycleView::kPanelWidth, 0, {}};
-  renderer.Render(dc, kind, frame, Results());
+  DrawReport(image, kind);
   return image;
 }
 
@@ -386,7 +415,9 @@ bool CRunControl::PrintReport(QPrinter& printer) {
   CDC dc(painter);
   const int horzRes = painter.device()->width();
   const int margin = horzRes / 20;
-  const ReportFrame frame{ReportTarget::PrintJob, margin, horzRes - 2 * margin, 0,
+  // The last line of a page keeps a margin below it, as the left and right edges do.
+  const int bottom = painter.device()->height() - margin;
+  const ReportFrame frame{ReportTarget::PrintJob, margin, horzRes - 2 * margin, 0, bottom,
                           [&printer] { printer.newPage(); }};
   CReportRenderer renderer;
   const bool drawn = renderer.Render(dc, m_view.m_nReportKind, frame, Results());
@@ -397,7 +428,32 @@ bool CRunControl::PrintReport(QPrinter& printer) {
 void CRunControl::OnPrintReport() {
   if (!m_view.m_bReportShown) return;
   m_view.m_bPrintingReport = 1;
-  if (!AppPrinter().isValid() || !PrintReport(AppPrinter())) {
+  QPrinter& printer = AppPrinter();
+  // Without a printer the report goes to a PDF file of the same pages; a file chosen in the
+  // printer set-up is written again, otherwise the user names one.
+  const bool askForFile =
+      printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+  std::optional<std::filesystem::path> pdf;
+  if (askForFile) {
+    FileDialogRequest request;
+    request.open = false;
+    request.title = "Print to File";
+    request.okText = "Print";
+    request.defaultExtension = "pdf";
+    request.fileName = App().m_strFileTitle.empty() ? "report.pdf" : App().m_strFileTitle + ".pdf";
+    request.filter = "PDF files (*.pdf)|*.pdf||";
+    request.folder = m_view.m_dataFolder;
+    pdf = CurrentPrompts().FileDialog(request);
+    if (!pdf) {
+      m_view.m_bPrintingReport = 0;
+      return;
+    }
+    if (pdf->extension().empty()) pdf->replace_extension(".pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf->string()));
+  }
+  const bool printed = printer.isValid() && PrintReport(printer);
+  if (askForFile) printer.setOutputFileName({});
+  if (!printed) {
     m_view.ShowMessage(
         "   The report could not be printed.  Please choose a printer with Print "
         "Setup.   ",
@@ -411,20 +467,9 @@ void CRunControl::OnPrintPreview() {
   if (!m_view.m_bReportShown) return;
   m_view.m_bPrintingReport = 1;
   QPrintPreviewDialog preview(&AppPrinter(), m_view.Widget());
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) {
-    QPainter painter(printer);
-    CDC dc(painter);
-    const int horzRes = painter.device()->width();
-    const int margin = horzRes / 20;
-    const bool dual = App().m_cycleType == 1 && m_view.m_nReportKind > kReportCabinetLoads;
-    const ReportFrame frame{ReportTarget::PrintPage, margin, horzRes - 2 * margin, 0, {}};
-    CReportRenderer renderer;
-    renderer.Render(dc, m_view.m_nReportKind, frame, Results());
-    if (dual) {
-      printer->newPage();
-      renderer.Render(dc, m_view.m_nReportKind + 10, frame, Results());
-    }
-  });
+  // The preview shows the pages that Print gives, page breaks and headers included.
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                   [this](QPrinter* printer) { PrintReport(*printer); });
   preview.exec();
   m_view.m_bPrintingReport = 0;
   m_view.PostMessage(WM_VIEW_REFRESH_REPORT);

@@ -14,6 +14,7 @@
 
 class CCycleView;
 class CDC;
+class QPaintDevice;
 class QPrinter;
 
 class CRunControl {
@@ -48,7 +49,8 @@ class CRunControl {
   // Prints the current report as one job (one or two pages) on a printer or a PDF file; false
   // when there is nothing to print or the report font cannot be had.
   bool PrintReport(QPrinter& printer);
-  // The current report drawn as on screen into an image of the given size.
+  // A report drawn as on screen, its top unscrolled, onto a device or into an image.
+  void DrawReport(QPaintDevice& device, int kind);
   QImage ReportImage(int kind, int width, int height);
 
   void OnPrintReport();

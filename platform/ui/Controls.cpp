@@ -31,6 +31,19 @@ class CharacterFilter : public QObject {
     auto* edit = dynamic_cast<CEdit*>(CWnd::FromHandle(m_edit));
     if (!edit) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The dialog's keys never reach an edit as characters: Enter presses the default button,
+    // Escape cancels, Tab moves on; Ctrl+A selects the whole text.
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        return false;
+      default:
+        break;
+    }
+    if (key->matches(QKeySequence::SelectAll)) return false;
     int ch = -1;
     if (key->key() == Qt::Key_Backspace) {
       ch = 8;

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
@@ -27,6 +29,25 @@ class DialogWidget : public QDialog {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     reject();
+  }
+
+  // Enter presses the default button; a dialog without one is ended by its OK button, as the
+  // desktop's dialogs are.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !isWindow() || (event->modifiers() & ~Qt::KeypadModifier)) {
+      QDialog::keyPressEvent(event);
+      return;
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isVisible()) {
+        if (button->isEnabled()) button->click();
+        return;
+      }
+    }
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWidget(this));
+    CWnd* ok = dialog ? dialog->GetDlgItem(IDOK) : nullptr;
+    if (ok && ok->IsWindowVisible() && ok->IsWindowEnabled()) dialog->PressButton(IDOK);
   }
 };
 
@@ -55,7 +76,9 @@ bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
   if (m_template->popupWithoutFrame) {
     widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   } else {
-    widget->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Only what a dialog of fixed size offers: its title and the close box, no maximise box.
+    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
   }
   widget->setWindowTitle(ToDisplay(m_template->caption));
   const CRect size = DialogUnitsToPixels(m_template->units);

@@ -66,7 +66,9 @@ void CFrameWnd::DrawMenuBar() {
     const CMenu::Item& item = m_menu.Items()[static_cast<std::size_t>(i)];
     if (!item.popup) continue;
     QMenu* menu = bar->addMenu(ToDisplay(item.text));
-    menu->menuAction()->setEnabled(!item.grayed);
+    // The menu itself, not only its title: a menu follows its window's enabling (a message box
+    // disables and enables the frame) and would take its title with it.
+    menu->setEnabled(!item.grayed);
     CMenu* model = item.popup.get();
     const HWND self = GetSafeHwnd();
     QObject::connect(menu, &QMenu::aboutToShow, [self, menu, model] {

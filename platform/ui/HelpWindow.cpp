@@ -1,6 +1,9 @@
 #include "platform/ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <QTextBrowser>
 
 #include "platform/ui/ResourceFiles.h"
@@ -18,6 +21,20 @@ HelpState& State() {
   return state;
 }
 
+// Beside the active window where there is room, and always wholly on its screen.
+void PlaceOnScreen(QWidget& window) {
+  const QWidget* active = QApplication::activeWindow();
+  QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return window.resize(560, 440);
+  const QRect area = screen->availableGeometry();
+  const QSize size(std::min(560, area.width() * 9 / 10), std::min(440, area.height() * 9 / 10));
+  QRect frame(QPoint(0, 0), size);
+  frame.moveCenter(active ? active->frameGeometry().center() : area.center());
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - size.width()));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - size.height()));
+  window.setGeometry(frame);
+}
+
 }  // namespace
 
 void ShowHelpTopic(int context) {
@@ -27,7 +44,7 @@ void ShowHelpTopic(int context) {
     state.window = new QTextBrowser;
     state.window->setAttribute(Qt::WA_DeleteOnClose);
     state.window->setWindowTitle(QStringLiteral("VEMO Help"));
-    state.window->resize(560, 440);
+    PlaceOnScreen(*state.window);
   }
   const auto page = ReadResourceFile("help/" + std::to_string(context) + ".html");
   state.window->setHtml(

@@ -9,6 +9,24 @@ bool CMenu::LoadMenu(int resourceId) {
   return text && LoadMenuText(*text);
 }
 
+namespace {
+
+// A menu text as the resource writes it: "\\t" stands for the tab before the shortcut column.
+std::string MenuText(const std::string& word) {
+  std::string text;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '\\' && i + 1 < word.size() && word[i + 1] == 't') {
+      text.push_back('\t');
+      ++i;
+    } else {
+      text.push_back(word[i]);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 bool CMenu::LoadMenuText(const std::string& text) {
   m_items.clear();
   std::vector<CMenu*> open{this};
@@ -20,7 +38,7 @@ bool CMenu::LoadMenuText(const std::string& text) {
     CMenu* current = open.back();
     if (words[0] == "POPUP" && words.size() >= 2) {
       Item item;
-      item.text = words[1];
+      item.text = MenuText(words[1]);
       item.popup = std::make_unique<CMenu>();
       CMenu* popup = item.popup.get();
       current->m_items.push_back(std::move(item));
@@ -34,7 +52,7 @@ bool CMenu::LoadMenuText(const std::string& text) {
       current->m_items.push_back(std::move(item));
     } else if (words[0] == "MENUITEM" && words.size() >= 3) {
       Item item;
-      item.text = words[1];
+      item.text = MenuText(words[1]);
       item.id = static_cast<UINT>(ResourceNumber(words[2]));
       for (std::size_t i = 3; i < words.size(); ++i) {
         if (words[i] == "GRAYED") item.grayed = true;

@@ -86,7 +86,9 @@ class DesktopPrompts : public Prompts {
       filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     }
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.fileName.empty()) dialog.selectFile(ToDisplay(request.fileName));
+    // A pattern as the initial name is what the list shows, not a name to accept.
+    const bool pattern = request.fileName.find_first_of("*?") != std::string::npos;
+    if (!request.fileName.empty() && !pattern) dialog.selectFile(ToDisplay(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());
   }
@@ -97,7 +99,8 @@ class DesktopPrompts : public Prompts {
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Print to file gives a PDF of the same pages, for a desktop without a printer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
   }

@@ -74,9 +74,20 @@ bool CStatusBar::IsPaneVisible(int index) const {
 
 void CStatusBar::ApplyPane(int index) {
   Pane& pane = m_panes[static_cast<std::size_t>(index)];
-  pane.label->setText(ToDisplay(pane.text));
   pane.label->setFrameStyle((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
                                                           : QFrame::Panel | QFrame::Sunken);
-  if (!(pane.style & SBPS_STRETCH)) pane.label->setFixedWidth(pane.width);
+  QString text = ToDisplay(pane.text);
+  pane.label->setToolTip({});
+  if (!(pane.style & SBPS_STRETCH)) {
+    pane.label->setFixedWidth(pane.width);
+    // A text too long for its pane loses its middle, so a path keeps its file name; the whole
+    // text is the pane's tooltip.
+    constexpr int kPadding = 6;
+    const int room = pane.width - 2 * pane.label->frameWidth() - kPadding;
+    const QString shown = pane.label->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
+    if (shown != text) pane.label->setToolTip(text);
+    text = shown;
+  }
+  pane.label->setText(text);
   pane.label->setVisible(IsPaneVisible(index));
 }

@@ -2,6 +2,9 @@
 // its background (WM_ERASEBKGND, the device context in wParam) and then OnDraw.
 #pragma once
 
+#include <QPointer>
+#include <QScrollBar>
+
 #include "platform/ui/Wnd.h"
 
 class CFrameWnd;
@@ -15,4 +18,17 @@ class CView : public CWnd {
   virtual void OnInitialUpdate() {}
   virtual void OnDraw(CDC& dc);
   void PaintWindow(CDC& dc) override;
+
+  // The vertical scroll bar of a scrolling view, in device units: a total height above the
+  // client height shows it, a total of 0 removes it. Its moves come to the view as WM_VSCROLL
+  // with the scroll code in the low word and, for thumb tracking, the position in the high word.
+  void SetScrollSizes(int total, int page, int line);
+  void SetScrollPos(int position);
+  bool HasScrollBar() const;
+  // The width the shown scroll bar takes from the client area; 0 without one.
+  int ScrollBarWidth() const;
+
+ private:
+  QScrollBar* ScrollBar();
+  QPointer<QScrollBar> m_scrollBar;
 };

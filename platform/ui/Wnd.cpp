@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <vector>
 
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DeviceContext.h"
@@ -102,10 +103,23 @@ class WindowRegistry : public QObject {
     return true;
   }
 
+  void Hold(bool hold) {
+    m_holding = hold;
+    if (hold) return;
+    // Posted again in the order they came, so they are handled as if nothing had held them.
+    std::vector<MSG> held;
+    held.swap(m_held);
+    for (const MSG& msg : held) Post(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+  }
+
  protected:
   bool event(QEvent* event) override {
     if (event->type() != MessageEvent::EventType()) return QObject::event(event);
     auto* message = static_cast<MessageEvent*>(event);
+    if (m_holding) {
+      m_held.push_back(message->m_msg);
+      return true;
+    }
     // Checked here, at dispatch: the window may have gone since the message was posted.
     if (CWnd* wnd = Find(message->m_msg.hwnd)) {
       message->m_result =
@@ -125,6 +139,8 @@ class WindowRegistry : public QObject {
   HWND m_nextHandle = 0x1000;
   std::unordered_map<HWND, CWnd*> m_windows;
   QPointer<QObject> m_keyRouter;
+  bool m_holding = false;
+  std::vector<MSG> m_held;
 };
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,6 +149,10 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return WindowRegistry::Instance().Post(hwnd, message, wParam, lParam);
+}
+
+void HoldPostedMessages(bool hold) {
+  WindowRegistry::Instance().Hold(hold);
 }
 
 void ProcessPostedMessages() {

@@ -124,6 +124,10 @@ class CWnd {
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+// While held, posted messages that come up in the queue are kept back; releasing posts them
+// again in their order.
+void HoldPostedMessages(bool hold);
+
 // Handles every message posted so far, and those they post in turn.
 void ProcessPostedMessages();
 

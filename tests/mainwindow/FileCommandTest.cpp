@@ -207,3 +207,30 @@ TEST(ActionFileDialog, KindsNameTheirPurpose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileCommand, SaveAsKeepsAskingWhileTheNameIsAPatternOrEmpty) {
+  Start();
+  View().m_bInputsChanged = 1;
+  // Enter on the initial "*.zeb", then names that are empty once cut, then cancel.
+  for (const char* name : {"*.zeb", "?odel.zeb", ".zeb", " .zeb.zeb"}) {
+    m_prompts.m_files.push_back(fs::path(name));
+  }
+  Run(ID_FILE_SAVE_AS, std::nullopt);
+  EXPECT_EQ(m_prompts.m_fileRequests.size(), 5u);
+  EXPECT_TRUE(fs::is_empty(FilesFolder()));
+  EXPECT_TRUE(View().m_pDoc->m_strFilePath.empty());
+  EXPECT_EQ(View().m_bInputsChanged, 1);
+
+  // A pattern first, then a name: the name is written, under the model's new title.
+  m_prompts.m_fileRequests.clear();
+  m_prompts.m_files.push_back(fs::path("*.zeb"));
+  Run(ID_FILE_SAVE_AS, fs::path("cabinet"));
+  EXPECT_EQ(m_prompts.m_fileRequests.size(), 2u);
+  EXPECT_TRUE(fs::exists(FilesFolder() / "cabinet.zeb"));
+  EXPECT_EQ(App().m_strFileTitle, "cabinet");
+  EXPECT_EQ(std::distance(fs::directory_iterator(FilesFolder()), fs::directory_iterator()), 1);
+}
+
+}  // namespace

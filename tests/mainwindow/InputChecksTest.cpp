@@ -5,6 +5,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
+#include "core/NumberText.h"
 #include "engine/CabinetLoads.h"
 #include "engine/InputChecks.h"
 #include "engine/RunSequence.h"
@@ -13,6 +14,210 @@
 namespace {
 
 const std::filesystem::path kProgramDir = VEMO_PROGRAM_DIR;
+
+// Every message code of the checks: an input that makes it the last failing check, the section
+// that then opens, and the message word for word.
+struct CheckCase {
+  int code;
+  int type;
+  void (*spoil)(CAnalysisApp&);
+  int section;
+  const char* message;
+};
+
+// The upright with interior coil on a cold-wall evaporator, without back doors.
+void ColdWallType2(CAnalysisApp& a) {
+  a.m_evapArrangementType2 = 1;
+  a.m_doorLayoutBack1 = 4;
+}
+
+// Back doors the size of the front ones.
+void BackDoorsLikeFront(CAnalysisApp& a) {
+  a.m_doorLayoutBack1 = 0;
+  a.m_backDoorHeight = a.m_frontDoorHeight;
+  a.m_backDoorWidth = a.m_frontDoorWidth;
+  a.m_backDoorSectionSeparation = a.m_frontDoorSectionSeparation;
+  a.m_backHalfDoorSeparation = a.m_frontHalfDoorSeparation;
+  a.m_doorFlagB3 = a.m_doorFlagB1;
+}
+
+// Over / under doors that each fit their own section but together are taller than the cabinet:
+// the upper reaches the bottom of the separating wall, the lower the top of the cabinet's.
+void DoorsFillTheCabinetAndMore(CAnalysisApp& a) {
+  const double height = ParseNumber(a.m_cabinetHeight);
+  const double top = ParseNumber(a.m_topDistance);
+  const double wall = ParseNumber(a.m_mullionWallThickness);
+  a.m_doorFlagB1 = 0;
+  a.m_doorFlagC1 = 0;
+  a.m_upperFrontDoorHeight = FormatNumber(top + wall, 3);
+  a.m_frontDoorHeight = FormatNumber(height - top, 3);
+}
+
+const std::vector<CheckCase>& CheckCases() {
+  static const std::vector<CheckCase> cases = {
+      {1, 1, [](CAnalysisApp& a) { a.m_uprightSuperheat = "0.5"; }, 8,
+       "   The minimum superheat is 1.0 F.  Please press OK to continue.  "},
+      {2, 1, [](CAnalysisApp& a) { a.m_subcooling = "0.5"; }, 9,
+       "   The minimum subcooling is 1.0 F.  Please press OK to continue.  "},
+      {5, 2,
+       [](CAnalysisApp& a) {
+         ColdWallType2(a);
+         a.m_type2SideArea = "1000";
+       },
+       8, "   The dimensions of the cold wall are too large.   "},
+      {6, 2,
+       [](CAnalysisApp& a) {
+         ColdWallType2(a);
+         a.m_type2SideArea = "0";
+         a.m_type2BackArea = "0";
+         a.m_type2TopArea = "0.1";
+       },
+       8, "   Zero area cold wall or cold plate evaporator is not allowed.  "},
+      {8, 1, [](CAnalysisApp& a) { a.m_ihxEffectiveness = "1.01"; }, 11,
+       "   Interchanger effectiveness > 1.0   "},
+      {9, 1,
+       [](CAnalysisApp& a) {
+         a.m_ihxSpecifyInlet = 1;
+         a.m_ihxShellInletTemp = "30";
+       },
+       11,
+       "   Temperature of the refrigerant entering the    \r\n   compressor must be between 40 F "
+       "and 110 F.   "},
+      {10, 1, [](CAnalysisApp& a) { a.m_capacityMult = "2"; }, 10,
+       "   Compressor capacity, power, and speed multipliers    \r\n   must each +be between 0.25 "
+       "and 1.75   "},
+      {13, 1, [](CAnalysisApp& a) { a.m_innerConductivity = "0"; }, 1,
+       "   A cabinet design parameter has a value of 0.    "},
+      {14, 1, [](CAnalysisApp& a) { a.m_storageVolume = "0"; }, 2,
+       "   Specified refrigerated volume equals 0.    "},
+      {15, 4, [](CAnalysisApp& a) { a.m_dividingWallThickness = "0"; }, 2,
+       "   One or more compressor cabinet wall thickness values is 0.    "},
+      {16, 4, [](CAnalysisApp& a) { a.m_compartmentHeight = "0"; }, 2,
+       "   One or more compressor cabinet dimension values is 0.   "},
+      {18, 1, [](CAnalysisApp& a) { a.m_cabBackThickness = "0"; }, 2,
+       "   One of more cabinet parameters has an invalid value of 0.    "},
+      {20, 9, [](CAnalysisApp& a) { a.m_mullionWallResistivity = "0"; }, 2,
+       "   Error in the definition of the separator between over/under cabinets.    "},
+      {22, 1, [](CAnalysisApp& a) { a.m_roomHumidity = "95"; }, 3,
+       "   Specified room relative humidity > 90%    "},
+      {23, 1, [](CAnalysisApp& a) { a.m_tempRoomAir = "120"; }, 4,
+       "   Temperature of room air, entering condenser or compressor    \r\n   compartment is "
+       "outside the range 60 F to 115 F.    "},
+      {24, 1, [](CAnalysisApp& a) { a.m_tempLowCompartment = "55"; }, 4,
+       "   Cabinet temperature outside the range of -25 F to 50 F.    "},
+      {25, 1,
+       [](CAnalysisApp& a) {
+         a.m_antiSweatUseSource1 = 1;
+         a.m_antiSweatLowerFraction = "0.95";
+       },
+       6, "   Fraction of anti-sweat heat leak into a cabinet section exceeds 0.9    "},
+      {27, 1, [](CAnalysisApp& a) { a.m_desuperheatZones = "0"; }, 12,
+       "   The number of zones in the condenser vapor region must be in the range from 1 to 10   "
+       " "},
+      {29, 9, [](CAnalysisApp& a) { a.m_tempMediumCompartment = "-10"; }, 4,
+       "   The fresh food section temperature must be higher than the freezer temperature    "},
+      {30, 2,
+       [](CAnalysisApp& a) {
+         ColdWallType2(a);
+         BackDoorsLikeFront(a);
+       },
+       3,
+       "   The upright cabinet with interior coil cannot have a back door with a cold wall "
+       "evaporator   "},
+      {31, 1, [](CAnalysisApp& a) { a.m_gasketHeatLower = "0"; }, 3,
+       "   The door thermal break heat leak or the gasket heat leak is invalid    "},
+      {32, 1, [](CAnalysisApp& a) { a.m_evapTubeWall = "0"; }, 8,
+       "   One or more evaporator parameters has value 0    "},
+      {33, 1,
+       [](CAnalysisApp& a) {
+         a.m_evapUserAirSide = 0;
+         a.m_evapFinType = 0;
+         a.m_evapPlainFinFraction = "1.5";
+       },
+       8, "   Fraction of fined area of evaporator > 1    "},
+      {34, 1,
+       [](CAnalysisApp& a) {
+         a.m_doorFlagA1 = 1;
+         a.m_frontGlassUValue = "0.7";
+       },
+       3,
+       "   Door glass U-value includes indoor and outdoor heat transfer conductances, and hence "
+       "must be less than 0.6    "},
+      {35, 8,
+       [](CAnalysisApp& a) {
+         a.m_doorLayoutBack8 = 1;
+         a.m_milkDoorHeight2 = "1000";
+       },
+       3, "   Milk cooler door too large    "},
+      {36, 8,
+       [](CAnalysisApp& a) {
+         a.m_doorLayoutBack8 = 0;
+         a.m_milkDoorThickness2 = "99";
+       },
+       3, "   Front and back doors on a milk cooler must have the same properties    "},
+      {39, 1,
+       [](CAnalysisApp& a) {
+         a.m_doorFlagB1 = 1;
+         a.m_frontHalfDoorSeparation = "99";
+         a.m_horizontalMullionHeight = "1";
+       },
+       3, "   The horizontal mullion height is less than the half-door separation    "},
+      {40, 1,
+       [](CAnalysisApp& a) {
+         a.m_doorFlagB2 = 1;
+         a.m_frontDoorSectionSeparation = "99";
+         a.m_verticalMullionWidth = "1";
+       },
+       3, "   The vertical mullion width is less than the door section separation    "},
+      {41, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "500"; }, 3,
+       "   The upper cabinet door is too long    "},
+      {42, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "1"; }, 3,
+       "   The upper cabinet door does not overlap the cabinets separating wall    "},
+      {43, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "500"; }, 3,
+       "   The lower cabinet door is too long    "},
+      {44, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
+       "   The lower cabinet door does not overlap the cabinets separating wall    "},
+      {45, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "500"; }, 3,
+       "   The lower cabinet door is too big for the cabinet    "},
+      {46, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
+       "   The lower cabinet door is too small for the cabinet    "},
+      {47, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "500"; }, 3,
+       "   The upper cabinet door is too big for the cabinet    "},
+      {48, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "1"; }, 3,
+       "   The upper cabinet door is too small for the cabinet    "},
+      {49, 9, [](CAnalysisApp& a) { DoorsFillTheCabinetAndMore(a); }, 3,
+       "   The upper and lower cabinet doors overlap    "},
+      // No input makes it the last failing check: a later door check always follows it.
+      {50, 0, nullptr, 0,
+       "   The upper and lower cabinet doors do not overlap the separating wall   "},
+      {51, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "500"; }, 3,
+       "   The door is too wide for the cabinet    "},
+      {52, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
+       "   The door is too narrow for the cabinet    "},
+      {53, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "500"; }, 3,
+       "   The door is too long for the cabinet    "},
+      {54, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
+       "   The door is too short for the cabinet    "},
+      {55, 5, [](CAnalysisApp& a) { a.m_doorFrameWidth = "0"; }, 3,
+       "   The door flange width must be greater than the side wall thickness    "},
+      {57, 1, [](CAnalysisApp& a) { a.m_uprightSuperheat = "20"; }, 8,
+       "   The specified superheat is greater than 15 F.  Superheat is measured at evaporator "
+       "exit.    "},
+      {59, 8,
+       [](CAnalysisApp& a) {
+         a.m_coldWallCabinet = 0;
+         a.m_evapArrangementMilk = 1;
+       },
+       2, "   A cold wall evaporator and evaporator housing cannot both be specified.    "},
+      {60, 8,
+       [](CAnalysisApp& a) {
+         a.m_coldWallCabinet = 1;
+         a.m_evapArrangementMilk = 0;
+       },
+       2, "   A milk cooler with forced air evaporator must have an evaporator housing.     "},
+  };
+  return cases;
+}
 
 // A sample model of a cabinet type, converted and with its loads computed, as before the checks.
 class InputChecksTest : public ::testing::Test {
@@ -40,43 +245,26 @@ TEST_F(InputChecksTest, EverySamplePassesEveryCheck) {
   }
 }
 
-TEST_F(InputChecksTest, EachFaultGivesItsMessageAndSection) {
-  struct Case {
-    const char* what;
-    int type;
-    std::function<void(CAnalysisApp&)> spoil;
-    int code;
-    int section;
-  };
-  const std::vector<Case> cases = {
-      {"interchanger 1.01", 1, [](CAnalysisApp& a) { a.m_ihxEffectiveness = "1.01"; }, 8, 11},
-      {"humidity 95 %", 1, [](CAnalysisApp& a) { a.m_roomHumidity = "95"; }, 22, 3},
-      {"room at 120 F", 1, [](CAnalysisApp& a) { a.m_tempRoomAir = "120"; }, 23, 4},
-      {"cabinet at 55 F", 1, [](CAnalysisApp& a) { a.m_tempLowCompartment = "55"; }, 24, 4},
-      {"zero width", 1, [](CAnalysisApp& a) { a.m_cabinetWidth = "0"; }, 51, 3},
-      {"door wider than the cabinet", 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "200"; }, 51,
-       3},
-      {"door taller than the cabinet", 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "500"; }, 53,
-       3},
-      {"capacity factor 2", 1, [](CAnalysisApp& a) { a.m_capacityMult = "2"; }, 10, 10},
-      {"upper set point below the lower", 9,
-       [](CAnalysisApp& a) { a.m_tempMediumCompartment = "-10"; }, 29, 4},
-      // Several faults: the last check's message, the section set last.
-      {"humidity then room temperature", 1,
-       [](CAnalysisApp& a) {
-         a.m_roomHumidity = "95";
-         a.m_tempRoomAir = "120";
-       },
-       23, 4},
-  };
-  for (const Case& c : cases) {
+TEST_F(InputChecksTest, EveryCodeHasItsInputSectionAndExactMessage) {
+  for (const CheckCase& c : CheckCases()) {
+    EXPECT_EQ(InputCheckMessage(c.code), c.message) << "code " << c.code;
+    if (!c.spoil) continue;
     Open(c.type);
     c.spoil(App());
     const InputCheckOutcome outcome = Check();
-    EXPECT_EQ(outcome.code, c.code) << c.what;
-    EXPECT_EQ(outcome.section, c.section) << c.what;
-    EXPECT_FALSE(InputCheckMessage(outcome.code).empty()) << c.what;
+    EXPECT_EQ(outcome.code, c.code) << "code " << c.code << " type " << c.type;
+    EXPECT_EQ(outcome.section, c.section) << "code " << c.code << " type " << c.type;
   }
+}
+
+TEST_F(InputChecksTest, OfSeveralFaultsTheLastCheckSpeaksAndTheLastSectionOpens) {
+  Open(1);
+  App().m_roomHumidity = "95";
+  App().m_tempRoomAir = "120";
+  App().m_capacityMult = "2";
+  const InputCheckOutcome outcome = Check();
+  EXPECT_EQ(outcome.code, 23);
+  EXPECT_EQ(outcome.section, 4);
 }
 
 TEST_F(InputChecksTest, BoundsPassAsWritten) {

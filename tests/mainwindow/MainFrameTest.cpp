@@ -1,4 +1,6 @@
 // The main frame: size rules, the map utility, status texts, help and the modeless tools.
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 #include "mainwindow/FramePlacement.h"
@@ -50,13 +52,18 @@ TEST_F(MainFrame, MapUtilityRunsWithTheFrameMinimisedAndItsArgumentsUnquoted) {
   EXPECT_TRUE(Frame().m_strMapUtilityArgs.empty());
 }
 
-TEST_F(MainFrame, MapUtilityThatCannotStartRestoresTheFrameAtOnce) {
+TEST_F(MainFrame, MapUtilityThatCannotStartRestoresTheFrameAndSaysWhy) {
   m_startSucceeds = false;
   Start();
-  Frame().OnCompressorMapProgram();
+  Frame().SendMessage(WM_COMMAND, ID_COMPRESSOR_MAP_PROGRAM);
   ASSERT_EQ(m_runs.size(), 1u);
   EXPECT_FALSE(Frame().IsIconic());
-  EXPECT_TRUE(m_prompts.m_messages.empty());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  const MessageBoxRecord& box = m_prompts.m_messages[0];
+  EXPECT_EQ(box.Icon(), static_cast<UINT>(MB_ICONERROR));
+  EXPECT_NE(box.text.find("could not be started"), std::string::npos);
+  // The message names the program it looked for.
+  EXPECT_NE(box.text.find(m_runs[0].program.string()), std::string::npos);
 }
 
 TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {
@@ -83,6 +90,11 @@ TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
 
 TEST_F(MainFrame, AboutBoxIsTheModalTemplate100) {
   Start();
+  m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    dialog.Widget()->grab().save(QString::fromStdString((folder / "about-box.png").string()));
+  });
   Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT);
   EXPECT_EQ(m_prompts.m_modalTemplates, std::vector<int>({100}));
 }
@@ -224,6 +236,67 @@ TEST_F(MainFrame, AntiSweatEstimatorIsOpenedButNotKept) {
   EXPECT_EQ(Frame().OpenTool(ModelessTool::AntiSweatEstimator), nullptr);
   m_program.reset();
   App().m_bAntiSweatEstimatorOpen = 0;
+}
+
+TEST_F(MainFrame, UnitConversionFromTheToolsMenuOpensTheCalculatorOnceItIsThere) {
+  Start();
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_UNIT_CONVERSION));
+  int alive = 0;
+  Frame().RegisterTool(ModelessTool::Converter, [&](const CRect& rect) -> CDialog* {
+    return new ToolDialog(&App().m_bConverterOpen, rect, &alive);
+  });
+  ASSERT_TRUE(Frame().IsCommandEnabled(ID_UNIT_CONVERSION));
+  Frame().SendMessage(WM_COMMAND, ID_UNIT_CONVERSION);
+  ProcessPostedMessages();
+  EXPECT_EQ(alive, 1);
+  EXPECT_EQ(App().m_bConverterOpen, 1);
+  Frame().PostMessage(WM_FRAME_CLOSE_CONVERTER);
+  ProcessPostedMessages();
+  EXPECT_EQ(alive, 0);
+}
+
+TEST_F(MainFrame, DoorDataSynchronisationAlternatesItsFlagAndItsMenuText) {
+  Start();
+  CMenu* options = Frame().GetMenu()->GetSubMenu(kOptionsMenu);
+  ASSERT_TRUE(Frame().IsCommandEnabled(ID_SYNC_DOOR_DATA));
+  const int start = App().m_bSyncFrontBackDoors;
+  struct Step {
+    int flag;
+    const char* text;
+  };
+  const Step steps[] = {{0, "Synchronize Front and Back Door Data"},
+                        {1, "Do Not Synchronize Front and Back Door Data"}};
+  for (int choice = 0; choice < 4; ++choice) {
+    Frame().SendMessage(WM_COMMAND, ID_SYNC_DOOR_DATA);
+    const int flag = (start + choice + 1) % 2;
+    EXPECT_EQ(App().m_bSyncFrontBackDoors, flag);
+    EXPECT_EQ(options->GetMenuString(2, MF_BYPOSITION), steps[flag].text);
+    EXPECT_EQ(options->GetMenuItemID(2), ID_SYNC_DOOR_DATA);
+  }
+}
+
+TEST_F(MainFrame, ALongPathInTheStatusBarKeepsItsFileNameBehindAnEllipsis) {
+  Start();
+  const std::string path = "/home/engineer/projects/refrigerated cabinets/2026/customer "
+                           "studies/upright models with glass doors/Upright glass door model.zeb";
+  Frame().SetCurrentFile(path);
+  EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "Current file: " + path);
+  const QLabel* pane = nullptr;
+  for (const QLabel* label : Frame().Widget()->findChildren<QStatusBar*>().front()
+                                 ->findChildren<QLabel*>()) {
+    if (label->width() == 450) pane = label;
+  }
+  ASSERT_NE(pane, nullptr);
+  const QString shown = pane->text();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Current file: "));
+  EXPECT_TRUE(shown.endsWith("Upright glass door model.zeb"));
+  EXPECT_LE(pane->fontMetrics().horizontalAdvance(shown), pane->contentsRect().width());
+  EXPECT_EQ(pane->toolTip().toStdString(), "Current file: " + path);
+  // A short text shows whole.
+  Frame().SetCurrentFile("/m/cab.zeb");
+  EXPECT_EQ(pane->text(), QStringLiteral("Current file: /m/cab.zeb"));
+  EXPECT_TRUE(pane->toolTip().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <algorithm>
 
 #include "RunControlFixture.h"
 #include "core/NumberText.h"
@@ -81,4 +82,21 @@ TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
     EXPECT_EQ(text.find("(kWh/day)"), std::string::npos) << kind;
     EXPECT_EQ(text.find("Comp In"), std::string::npos) << kind;
   }
+}
+
+TEST_F(RunControlFixture, OneEscapeStopsOnlyTheLoopThatSawIt) {
+  ASSERT_TRUE(OpenSample(9));
+  // One press, seen by the lower loop's first drain; the upper loop starts on an empty queue.
+  QCoreApplication::postEvent(View()->Widget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  BeginSimulation();
+  const RunOutcome& outcome = Run().m_lastOutcome;
+  EXPECT_EQ(outcome.lowerResult, -2);
+  EXPECT_GT(outcome.upperResult, 0);
+  const std::string aborted = "   The solution is aborted.  Pleaser review the cycle parametes.    ";
+  const auto abortMessages =
+      std::count_if(m_prompts.m_messages.begin(), m_prompts.m_messages.end(),
+                    [&](const MessageBoxRecord& box) { return box.text.rfind(aborted, 0) == 0; });
+  EXPECT_EQ(abortMessages, 1);
+  EXPECT_EQ(View()->m_bRunning, 0);
 }

@@ -39,7 +39,8 @@ class RunControlFixture : public ::testing::Test {
     SetProgramFolderForTests({});
   }
 
-  // Reads the sample input file of a cabinet type, as File Open would.
+  // Reads the sample input file of a cabinet type, as File Open would. The property routine
+  // stays the start-up's: the fluid library.
   bool OpenSample(int cabinetType) {
     CAnalysisApp& app = App();
     for (const auto& entry : std::filesystem::directory_iterator(kProgramDir / "Samples")) {
@@ -50,7 +51,6 @@ class RunControlFixture : public ::testing::Test {
         app.m_strCurrentFile = entry.path().string();
         app.m_mapChosen = 1;
         app.m_mapChosenFF = cabinetType == 9 ? 1 : 0;
-        app.m_useRefprop = 0;
         return true;
       }
     }

@@ -93,11 +93,9 @@ TEST_F(RunControlFixture, EveryReportPrintsItsLabelsAndLeavesAScreenshot) {
     EXPECT_TRUE(image.save(QString::fromStdString(
         (kScreenshotDir / (std::string("report-") + c.name + ".png")).string())));
   }
-  // The iteration count is an integer and the cold wall conductance a W/K figure in Btu/hr-F.
+  // The iteration count is an integer.
   const std::string details = PdfText(m_dir.path().toStdString() + "/details.pdf");
   EXPECT_NE(details.find(IntToString(Run().m_solver.m_loopIterations)), std::string::npos);
-  const double uaBtu = Run().m_solver.m_coldWallUA * 3.412142 / 1.8;
-  EXPECT_NE(details.find(Trimmed(FormatNumber(uaBtu, 3)).substr(0, 4)), std::string::npos);
 }
 
 TEST_F(RunControlFixture, StopsWithItsMessageBeforeSolving) {
@@ -138,4 +136,40 @@ TEST_F(RunControlFixture, ReportsAndPrintingWaitForARun) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(m_dir.filePath("none.pdf"));
   EXPECT_FALSE(Run().PrintReport(printer));
+}
+
+TEST_F(RunControlFixture, MenuRunOnTheLibraryAgreesWithTheOwnEquationOfState) {
+  // The start-up routine is the fluid library; the menu run uses it.
+  ASSERT_TRUE(OpenSample(1));
+  ASSERT_EQ(App().m_useRefprop, 1);
+  BeginSimulation();
+  const RunOutcome library = Run().m_lastOutcome;
+  ASSERT_TRUE(library.Succeeded()) << (library.messages.empty() ? "" : library.messages[0]);
+  const double libraryCapacity = Run().m_solver.m_capacity;
+  // The same model on the program's own equation of state: two independent property routines.
+  ASSERT_TRUE(OpenSample(1));
+  App().m_useRefprop = 0;
+  BeginSimulation();
+  const RunOutcome own = Run().m_lastOutcome;
+  ASSERT_TRUE(own.Succeeded());
+  EXPECT_NEAR(library.energy.Total(), own.energy.Total(), 0.01 * own.energy.Total());
+  EXPECT_NEAR(libraryCapacity, Run().m_solver.m_capacity, 0.01 * Run().m_solver.m_capacity);
+}
+
+TEST_F(RunControlFixture, RoomToColdWallIsPrintedInBtuPerHourAndFahrenheit) {
+  ASSERT_TRUE(OpenSample(1));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  // A cold wall of 12.5 W/K in the results, so that the factor shows in the figure.
+  Run().m_solver.m_coldWallUA = 12.5;
+  Frame()->SendMessage(WM_COMMAND, 32799);
+  const std::filesystem::path pdf = PrintToPdf(Run(), m_dir.path().toStdString() + "/cold.pdf");
+  ASSERT_FALSE(pdf.empty());
+  const std::string text = PdfText(pdf);
+  const std::string label = "Room to Cold Wall (Btu/hr-F):";
+  const auto at = text.find(label);
+  ASSERT_NE(at, std::string::npos);
+  // By hand: 1 W = 3.412142 Btu/hr and a difference of 1 K is one of 1.8 F, so
+  // 12.5 W/K = 12.5 x 3.412142 / 1.8 = 23.695 Btu/hr-F.
+  EXPECT_NEAR(std::stod(text.substr(at + label.size())), 23.695, 0.0006);
 }

@@ -7,12 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSysInfo>
+#include <fstream>
+#include <iterator>
 
 #include "core/CycleDoc.h"
 #include "mainwindow/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {
+
+constexpr UINT ID_PRINT_REPORT_COMMAND = 32801;
 
 class Startup : public ProgramFixture {};
 
@@ -40,6 +44,26 @@ TEST_F(Startup, OpensTheMainWindowWithANewModelOnTheCabinetChooser) {
   EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(2));
   EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(3));
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+}
+
+TEST_F(Startup, MenuTextsShowTheirShortcutsInTheShortcutColumn) {
+  Start();
+  auto* window = qobject_cast<QMainWindow*>(Frame().Widget());
+  ASSERT_NE(window, nullptr);
+  const QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  const QList<QAction*> file = menus[0]->menu()->actions();
+  // The tab before the shortcut is what puts it into the menu's shortcut column.
+  EXPECT_EQ(file[0]->text(), QStringLiteral("&New\tCtrl+N"));
+  EXPECT_EQ(file[1]->text(), QStringLiteral("&Open...\tCtrl+O"));
+  for (QAction* menu : menus) {
+    for (QAction* item : menu->menu()->actions()) {
+      EXPECT_FALSE(item->text().contains(QStringLiteral("\\t"))) << item->text().toStdString();
+    }
+  }
+  EXPECT_EQ(Frame().GetMenu()->GetSubMenu(kReportsMenu)->GetMenuString(ID_PRINT_REPORT_COMMAND,
+                                                                         MF_BYCOMMAND),
+            "&Print... \tCtrl+P");
 }
 
 TEST_F(Startup, MenuLosesTheCommandsThisBuildDoesNotOffer) {
@@ -178,5 +202,39 @@ TEST_P(StartupMinimumSize, FollowsTheSmallCaptionHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Captions, StartupMinimumSize,
                          ::testing::Values(CaptionCase{19, 900, 610}, CaptionCase{20, 0, 0}));
+
+}  // namespace
+
+namespace {
+
+std::string Content(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(Startup, TheInputFileFolderIsMadeWithTheSamplesAndTheUsersFilesKept) {
+  const std::filesystem::path program = m_root / "program";
+  std::filesystem::create_directories(program / "Samples");
+  std::ofstream(program / "Samples" / "Bottle cooler.zeb") << "sample bottle cooler";
+  std::ofstream(program / "Samples" / "Milk cooler.zeb") << "sample milk cooler";
+  std::ofstream(program / "Samples" / "README.txt") << "not a model";
+  Start();
+  const std::filesystem::path files = program / "Files";
+  ASSERT_TRUE(std::filesystem::is_directory(files));
+  EXPECT_EQ(Content(files / "Bottle cooler.zeb"), "sample bottle cooler");
+  EXPECT_FALSE(std::filesystem::exists(files / "README.txt"));
+  // File Open starts there.
+  m_prompts.m_files.push_back(std::nullopt);
+  Frame().SendMessage(WM_COMMAND, ID_FILE_OPEN);
+  ASSERT_EQ(m_prompts.m_fileRequests.size(), 1u);
+  EXPECT_EQ(m_prompts.m_fileRequests[0].folder, files);
+  m_program.reset();
+
+  // A user's own file of a sample's name survives the next start.
+  std::ofstream(files / "Milk cooler.zeb", std::ios::trunc) << "my milk cooler";
+  Start();
+  EXPECT_EQ(Content(files / "Milk cooler.zeb"), "my milk cooler");
+  EXPECT_EQ(Content(files / "Bottle cooler.zeb"), "sample bottle cooler");
+}
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The program's menus, keys, texts and pictures as the rest of the program addresses them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QDirIterator>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTreeWidget>
@@ -177,6 +180,41 @@ CONTROL listcontrol 1200 0 0 200 100 ""
   EXPECT_EQ(QColor(shot.pixel(p0)), QColor(255, 250, 255));
   EXPECT_EQ(QColor(shot.pixel(p1)), QColor(255, 255, 255));
   dialog.DestroyWindow();
+}
+
+// Every text of the main window's dialog templates shows whole in its control, and a dialog
+// that cannot be resized does not offer to be maximised.
+TEST(Dialogs, TextsFitTheirControlsAndFixedSizesHaveNoMaximiseBox) {
+  QDirIterator files(QStringLiteral(":/dialogs"), {QStringLiteral("*.dlg")});
+  int checked = 0;
+  while (files.hasNext()) {
+    const int id = files.next().section('/', -1).section('.', 0, 0).toInt();
+    CDialog dialog(id);
+    ASSERT_TRUE(dialog.Create()) << id;
+    for (const QLabel* label : dialog.Widget()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->isHidden()) continue;
+      const QFontMetrics metrics(label->font());
+      const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                           : metrics.height();
+      // A pixel or two of the last line's leading may fall outside; a whole line may not.
+      EXPECT_LE(needed, label->height() + 2) << id << ": " << label->text().toStdString();
+      ++checked;
+    }
+    for (const QAbstractButton* button : dialog.Widget()->findChildren<QAbstractButton*>()) {
+      if (button->text().isEmpty()) continue;
+      EXPECT_LE(button->sizeHint().width() - 8, button->width())
+          << id << ": " << button->text().toStdString();
+    }
+    // A dialog of fixed size offers no maximise box.
+    const Qt::WindowFlags flags = dialog.Widget()->windowFlags();
+    if (!(flags & Qt::FramelessWindowHint)) {
+      EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << id;
+      EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << id;
+      EXPECT_EQ(dialog.Widget()->minimumSize(), dialog.Widget()->maximumSize()) << id;
+    }
+    dialog.DestroyWindow();
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

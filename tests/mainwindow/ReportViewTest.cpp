@@ -1,0 +1,204 @@
+// A report as the user meets it after a run: scrolled with the wheel and the scroll bar,
+// printed to a PDF file when there is no printer, and a run that nothing interrupts.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+
+#include "RunControlFixture.h"
+#include "TextRecorder.h"
+#include "mainwindow/HintsDialog.h"
+#include "platform/ui/AppPrinter.h"
+#include "platform/ui/DeviceContext.h"
+
+namespace {
+
+const char* const kTotalLine = "Total (kWh/day)";
+
+class ReportView : public RunControlFixture {
+ protected:
+  // Where the view, as it paints now, puts the baseline of a text; nothing when it draws none.
+  std::optional<double> Baseline(const std::string& text) {
+    const CRect client = View()->GetClientRect();
+    TextRecorder device(client.Width(), client.Height());
+    QPainter painter(&device);
+    CDC dc(painter);
+    View()->PaintWindow(dc);
+    return device.BaselineOf(text);
+  }
+  bool Visible(const std::string& text) {
+    const auto y = Baseline(text);
+    return y && *y >= 0 && *y < View()->GetClientRect().Height();
+  }
+  void Wheel(int angle) {
+    QWidget* widget = View()->Widget();
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+  }
+  QScrollBar* ScrollBar() { return View()->Widget()->findChild<QScrollBar*>(); }
+};
+
+TEST_F(ReportView, WheelAndScrollBarBringTheSummaryTotalIntoView) {
+  ASSERT_TRUE(OpenSample(1));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  // The window at the size the program opens with: the Summary is taller than the work area.
+  View()->UpdateWindow();
+  ASSERT_TRUE(Baseline(kTotalLine).has_value());
+  ASSERT_FALSE(Visible(kTotalLine)) << "the work area shows the whole Summary";
+  ASSERT_NE(ScrollBar(), nullptr);
+  EXPECT_TRUE(View()->HasScrollBar());
+  EXPECT_EQ(ScrollBar()->maximum(), View()->m_nScrollMax);
+
+  // One notch down moves three lines; the bar follows.
+  const int line = View()->m_nScrollLine;
+  Wheel(-120);
+  EXPECT_EQ(View()->m_nScrollPos, 3 * line);
+  EXPECT_EQ(ScrollBar()->value(), 3 * line);
+  for (int notch = 0; notch < 40 && !Visible(kTotalLine); ++notch) Wheel(-120);
+  EXPECT_TRUE(Visible(kTotalLine));
+  EXPECT_LE(View()->m_nScrollPos, View()->m_nScrollMax);
+
+  // Back up with the wheel, then by the bar's own arrows, pages and thumb.
+  for (int notch = 0; notch < 40 && View()->m_nScrollPos > 0; ++notch) Wheel(120);
+  EXPECT_EQ(View()->m_nScrollPos, 0);
+  ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(View()->m_nScrollPos, line);
+  ScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(View()->m_nScrollPos, 5 * line);
+  ScrollBar()->setSliderDown(true);
+  ScrollBar()->setSliderPosition(View()->m_nScrollMax);
+  ScrollBar()->setSliderDown(false);
+  EXPECT_EQ(View()->m_nScrollPos, View()->m_nScrollMax);
+  EXPECT_TRUE(Visible(kTotalLine));
+
+  View()->Widget()->grab().save(
+      QString::fromStdString((kScreenshotDir / "view-summary-scrolled.png").string()));
+  // Another desktop takes the bar away.
+  Frame()->SendMessage(WM_COMMAND, ID_CABINET_DESKTOP);
+  EXPECT_FALSE(View()->HasScrollBar());
+}
+
+TEST_F(ReportView, PrintWithoutAPrinterWritesTheReportToAPdfFile) {
+  ASSERT_TRUE(OpenSample(1));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  QPrinter& printer = AppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName({});
+  // A landscape page holds fewer lines than the Summary has: the rest goes on a second page.
+  const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const std::filesystem::path pdf = m_dir.filePath("summary").toStdString();
+  m_prompts.m_files.push_back(pdf);
+  m_prompts.m_messages.clear();
+  Frame()->SendMessage(WM_COMMAND, 32801);
+  ASSERT_EQ(m_prompts.m_fileRequests.size(), 1u);
+  const FileDialogRequest& request = m_prompts.m_fileRequests[0];
+  EXPECT_FALSE(request.open);
+  EXPECT_EQ(request.defaultExtension, "pdf");
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  // The file takes its extension and holds the report's pages, the total line among them.
+  const std::string text = PdfText(pdf.string() + ".pdf");
+  EXPECT_NE(text.find("Summary Data"), std::string::npos);
+  EXPECT_NE(text.find(kTotalLine), std::string::npos);
+  EXPECT_NE(text.find("Report File:"), std::string::npos);
+  EXPECT_NE(text.find("Page 2"), std::string::npos);
+  EXPECT_LT(text.find("Duty Cycle"), text.find(kTotalLine));
+  // The next print asks again: the file was for that print only.
+  EXPECT_TRUE(printer.outputFileName().isEmpty());
+  Frame()->SendMessage(WM_COMMAND, 32801);
+  EXPECT_EQ(m_prompts.m_fileRequests.size(), 2u);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  printer.setPageOrientation(orientation);
+}
+
+TEST_F(ReportView, AWindowCloseDuringTheRunWaitsForTheRunToEnd) {
+  ASSERT_TRUE(OpenSample(1));
+  QWindow* window = Frame()->Widget()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::postEvent(window, new QCloseEvent);
+  BeginSimulation();
+  // The run ran to its end with the window up, and shows its report.
+  EXPECT_TRUE(Run().m_lastOutcome.Succeeded());
+  EXPECT_TRUE(Frame()->Widget()->isVisible());
+  EXPECT_EQ(View()->m_nDesktopMode, kReportsDesktop);
+  // Then the close is handled.
+  ProcessPostedMessages();
+  EXPECT_FALSE(Frame()->Widget()->isVisible());
+}
+
+TEST_F(ReportView, MessagesPostedBeforeTheRunAreHandledAfterIt) {
+  ASSERT_TRUE(OpenSample(1));
+  // First Run Hints chosen just before Begin the Simulation: the hints wait for the run.
+  m_prompts.m_modalTemplates.clear();
+  View()->PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 1);
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  const auto hintsShown = [&] {
+    return std::count(m_prompts.m_modalTemplates.begin(), m_prompts.m_modalTemplates.end(),
+                      CFirstRunHintsDlg().TemplateId());
+  };
+  EXPECT_EQ(hintsShown(), 0);
+  ProcessPostedMessages();
+  EXPECT_EQ(hintsShown(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts on one line that touch or overlap read as one ("8.14lb/hr").
+std::vector<std::string> RunTogether(const std::vector<DrawnText>& texts) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      const DrawnText& a = texts[i];
+      const DrawnText& b = texts[j];
+      if (i == j || a.y != b.y || a.left > b.left) continue;
+      if (a.text.empty() || b.text.empty()) continue;
+      if (a.left + a.width + 2 > b.left) found.push_back(a.text + "|" + b.text);
+    }
+  }
+  return found;
+}
+
+TEST_F(ReportView, NoReportRunsItsTextsTogetherInANarrowWindow) {
+  for (int type : {1, 9}) {
+    ASSERT_TRUE(OpenSample(type));
+    BeginSimulation();
+    ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << type;
+    // The work area of the smallest main window the program allows, and of the usual one.
+    for (int width : {900, 1014}) {
+      for (int kind : {1, 2, 3, 4}) {
+        TextRecorder device(width, 3000);
+        Run().DrawReport(device, kind);
+        ASSERT_FALSE(device.Texts().empty());
+        const std::vector<std::string> joined = RunTogether(device.Texts());
+        EXPECT_TRUE(joined.empty()) << "type " << type << " width " << width << " kind " << kind
+                                    << ": " << (joined.empty() ? "" : joined[0]);
+      }
+    }
+    // The view itself, in a window narrower than the smallest the program opens with.
+    Frame()->Widget()->resize(700, 600);
+    for (int kind : {1, 2, 3, 4}) {
+      Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+      const CRect client = View()->GetClientRect();
+      TextRecorder device(client.Width(), client.Height());
+      QPainter painter(&device);
+      CDC dc(painter);
+      View()->PaintWindow(dc);
+      const std::vector<std::string> joined = RunTogether(device.Texts());
+      EXPECT_TRUE(joined.empty()) << "type " << type << " in the view, kind " << kind << ": "
+                                  << (joined.empty() ? "" : joined[0]);
+    }
+  }
+}
+
+}  // namespace
