@@ -179,6 +179,10 @@ TEST_F(ReaderMutations, ReproducersFromTheField) {
   EXPECT_FALSE(
       readers::ExerciseMixtureFile(withLine(kFluids / "HMX.BNC", "term ", "term 0.1 1.0 2 46341")));
 
+  // Files that fuzzing found, each read, checked and run.
+  for (const Bytes &bytes : SamplesIn(fs::path(VEMO_TEST_DATA_DIR) / "reader-regressions", ".zeb"))
+    readers::ExerciseInputFile(bytes, true);
+
   // Repeated entry numbers count once.
   std::string list;
   for (int n : {0, 1, 2, 1, 1, 3}) {
