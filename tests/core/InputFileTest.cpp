@@ -310,6 +310,21 @@ TEST(InputFile, OlderFileReadsUpToItsLastItemAndIgnoresTheTail) {
   }
 }
 
+TEST(InputFile, FilesOfOtherFormatsAreRefused) {
+  const std::filesystem::path root =
+      std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path();
+  for (const std::filesystem::path& file :
+       {root / "data" / "Maps" / "Sample R134a 2cc.cmp", root / "data" / "Refrigerants.txt",
+        root / "platform" / "fluidlib" / "fluids" / "R134a.fld", root / "README.md"}) {
+    SCOPED_TRACE(file);
+    CArchive ar(file);
+    auto app = PreviousModel();
+    const std::vector<char> before = Written(*app);
+    EXPECT_EQ(ReadInputFile(ar, *app, "other").status, InputReadStatus::kDamaged);
+    EXPECT_EQ(Written(*app), before);
+  }
+}
+
 TEST(InputFile, NegativeVersionIsDamaged) {
   auto app = PreviousModel();
   const std::vector<char> before = Written(*app);
