@@ -1,10 +1,13 @@
 # Common compile settings of every project target.
 function(vemo_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  if(VEMO_SANITIZE)
+  if(VEMO_SANITIZE OR VEMO_FUZZ_ACTIVE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(VEMO_FUZZ_ACTIVE)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

@@ -44,6 +44,7 @@ void CCycleDoc::LoadRefrigerantList(const std::filesystem::path& file) {
     list = *read;
     app.m_bRefrigTableLoaded = 1;
     app.m_nRefrigCount = list.count;
+    m_strRefrigListNotice = RefrigerantListNotice(list);
   }
   m_pRefrigTable = list.records;
   m_nRefrigTableCount = list.count;

@@ -791,6 +791,9 @@ class CCycleDoc {
   // the list file, which hold the user's refrigerants from 7 on.
   std::array<RefrigerantRecord, kRefrigTableSize> m_pRefrigTable;
   int m_nRefrigTableCount = 0;  // entries read from the list file
+  // What the user should hear about the list file (entry numbers given twice); empty when all
+  // is well.
+  std::string m_strRefrigListNotice;
   std::array<std::string, kRefrigTableSize> m_strRefrigNames;
   std::array<double, kRefrigTableSize> m_dMolarMass{};     // kg/kmol
   std::array<double, kRefrigTableSize> m_dCritPressure{};  // kPa

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
@@ -72,28 +73,31 @@ InputReadResult ReadInputFile(CArchive& ar, CAnalysisApp& app, std::string_view 
 
   auto staged = std::make_unique<CAnalysisApp>(app);
   OnFileNew(*staged, true);
+  const auto defaults = std::make_unique<CAnalysisApp>(*staged);
   const bool complete = ReadItems(ar, *staged, version);
-  // A current file must hold every item; an older file must hold nothing beyond its items.
+  // A current file must hold every item. An older file ends after its last item: bytes beyond
+  // it are the tail of a longer file saved over before, and readers never looked at them.
   if (!complete && version >= kInputFileVersion) {
     return Refused(InputReadStatus::kDamaged, version,
                    Quoted(fileName) + " is damaged: it ends before all of its inputs were read.");
   }
-  if (complete && version < kInputFileVersion && !ar.AtEnd()) {
-    return Refused(InputReadStatus::kDamaged, version,
-                   Quoted(fileName) + " is damaged: it holds more data than its version " +
-                       std::to_string(version) + " allows.");
-  }
   RepairInputFlags(*staged);
-  if (const std::string fault = CheckInputLimits(*staged); !fault.empty()) {
-    return Refused(InputReadStatus::kOutOfRange, version,
-                   Quoted(fileName) + " cannot be used: " + fault);
-  }
+  const std::vector<ReplacedInput> replaced = ReplaceOutOfRangeCodes(*staged, *defaults);
   ApplyPostLoadFixup(*staged);
   app = std::move(*staged);
 
+  InputReadResult result{complete ? InputReadStatus::kRead : InputReadStatus::kReadShort, version,
+                         {}};
   if (!complete) {
-    return {InputReadStatus::kReadShort, version,
-            Quoted(fileName) + " ends early; the inputs it lacks keep their default values."};
+    result.message =
+        Quoted(fileName) + " ends early; the inputs it lacks keep their default values.";
   }
-  return {InputReadStatus::kRead, version, {}};
+  if (!replaced.empty()) {
+    if (!result.message.empty()) result.message += "\n\n";
+    result.message += Quoted(fileName) +
+                      " holds values outside the range of these inputs; they were given their "
+                      "default values:" +
+                      DescribeReplacedInputs(replaced);
+  }
+  return result;
 }

@@ -10,14 +10,14 @@ class CArchive;
 enum class InputReadStatus {
   kRead,       // the whole file was read and taken into use
   kReadShort,  // an older file ended early: what it holds was taken, the rest keeps defaults
-  kDamaged,    // the file cannot be trusted; the model was left as it was
-  kOutOfRange  // a code or count of the file is out of range; the model was left as it was
+  kDamaged     // the file cannot be trusted; the model was left as it was
 };
 
 struct InputReadResult {
   InputReadStatus status = InputReadStatus::kDamaged;
   int version = 0;      // the version the file carries (0 when it has none)
-  std::string message;  // for the user; empty after a full read
+  // For the user: empty after a full read in which every code was in range.
+  std::string message;
   bool Succeeded() const {
     return status == InputReadStatus::kRead || status == InputReadStatus::kReadShort;
   }
@@ -28,5 +28,6 @@ void WriteInputFile(CArchive& ar, const CAnalysisApp& app);
 
 // Reads an input file into a copy of the model that starts from the factory defaults, so a
 // caller needs no quiet File New before; only a read that succeeds replaces the model, after the
-// flag repair and the post-load fix-up. fileName names the file in messages.
+// flag repair, the replacement of codes out of range by their defaults and the post-load
+// fix-up. fileName names the file in messages.
 InputReadResult ReadInputFile(CArchive& ar, CAnalysisApp& app, std::string_view fileName = {});

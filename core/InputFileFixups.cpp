@@ -10,6 +10,8 @@ void RepairInputFlags(CAnalysisApp& app) {
       &CAnalysisApp::m_staticWiresOneSide,     &CAnalysisApp::m_specifyInitialCondTemp,
       &CAnalysisApp::m_specifyInitialEvapTemp, &CAnalysisApp::m_overrideEvapDP,
       &CAnalysisApp::m_overrideCondDP,
+      // The wire condenser's air side counts the wire rows as this flag plus one.
+      &CAnalysisApp::m_wireOneSide,            &CAnalysisApp::m_wireOneSideFF,
   };
   for (int CAnalysisApp::*flag : kFlags) {
     if (app.*flag != 0 && app.*flag != 1) app.*flag = 0;

@@ -1,5 +1,6 @@
 #include "core/RefrigerantList.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 
@@ -121,6 +122,8 @@ RefrigerantList BuiltInRefrigerantList() {
 RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& initial) {
   RefrigerantList list = initial;
   list.count = 0;
+  list.repeated.clear();
+  std::array<bool, kRefrigTableSize> taken{};
   LineReader lines(in);
   std::string line;
   bool more = lines.Next(line);
@@ -147,11 +150,29 @@ RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& in
     if (read == BlockRead::kCut) break;  // the file ends inside the entry: it is not taken
     if (inTable) {
       list.records[number] = entry;
-      ++list.count;
+      if (!taken[number]) {
+        taken[number] = true;
+        ++list.count;
+      } else if (std::find(list.repeated.begin(), list.repeated.end(), number) ==
+                 list.repeated.end()) {
+        list.repeated.push_back(number);
+      }
     }
     if (more) more = lines.Next(line);
   }
   return list;
+}
+
+std::string RefrigerantListNotice(const RefrigerantList& list) {
+  if (list.repeated.empty()) return {};
+  std::string numbers;
+  for (std::size_t i = 0; i < list.repeated.size(); ++i) {
+    if (i > 0) numbers += i + 1 == list.repeated.size() ? " and " : ", ";
+    numbers += std::to_string(list.repeated[i]);
+  }
+  const bool one = list.repeated.size() == 1;
+  return std::string("\"Refrigerants.txt\" gives ") + (one ? "entry " : "entries ") + numbers +
+         " more than once; the last entry of each number is used.";
 }
 
 std::optional<RefrigerantList> ReadRefrigerantListFile(const std::filesystem::path& file) {

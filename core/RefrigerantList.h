@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr int kRefrigTableSize = 30;
 inline constexpr int kBuiltInRefrigerants = 7;
@@ -27,7 +28,9 @@ struct RefrigerantRecord {
 
 struct RefrigerantList {
   std::array<RefrigerantRecord, kRefrigTableSize> records;
-  int count = 0;  // entries read
+  int count = 0;  // distinct entry numbers read
+  // Entry numbers that stand more than once, each once, in file order; the later entry wins.
+  std::vector<int> repeated;
 };
 
 // The seven built-in refrigerants in RefrigerantIndex order, with their fluids and data.
@@ -38,8 +41,12 @@ RefrigerantList BuiltInRefrigerantList();
 
 // Reads the entries of a list into a table that starts out holding `initial`. Entries with
 // numbers outside the table or with a component count outside 1 to 5 are skipped; names
-// and file names longer than their fields are cut.
+// and file names longer than their fields are cut. An entry whose number stood before
+// replaces the earlier one, as a second name block replaces the first.
 RefrigerantList ParseRefrigerantList(std::istream& in, const RefrigerantList& initial);
+
+// What to tell the user about a list read: the repeated entry numbers; empty when none.
+std::string RefrigerantListNotice(const RefrigerantList& list);
 
 // The list file read over the built-in refrigerants, or nothing when the file cannot be
 // opened.

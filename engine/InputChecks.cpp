@@ -5,6 +5,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/InputCountLimits.h"
 #include "core/NumberText.h"
 #include "engine/CabinetLoads.h"
 
@@ -117,7 +118,7 @@ struct DoorInches {
   const CAnalysisApp& a;
   double Num(const std::string& text) const { return LeadingNumber(text); }
   double RowWidth(const std::string& separation, const std::string& width) const {
-    const int n = a.m_doorSections;
+    const double n = a.m_doorSections;
     return (n - 1) * Num(separation) + n * Num(width);
   }
   double Height(const std::string& height, int halfDoors, const std::string& separation) const {
@@ -428,6 +429,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   if (type >= 1 && type <= 9 && LowerEvaporatorSuperheatK(d, type) * 1.8 > 15) fail(57, 8);
   if (type == 8 && app.m_coldWallCabinet == 0 && app.m_evapArrangementMilk == 1) fail(59, 2);
   if (type == 8 && app.m_coldWallCabinet != 0 && app.m_evapArrangementMilk == 0) fail(60, 2);
+  // Files may hold any count; the engine's sums take them only up to a bound.
+  if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
   return out;
 }
 
@@ -533,6 +536,10 @@ std::string InputCheckMessage(int code) {
       return "   A cold wall evaporator and evaporator housing cannot both be specified.    ";
     case 60:
       return "   A milk cooler with forced air evaporator must have an evaporator housing.     ";
+    case 61:
+      return "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or "
+             "iterations is negative or greater than " +
+             std::to_string(kMaxInputCount) + "    ";
     default:
       return {};
   }

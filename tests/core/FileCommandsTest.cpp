@@ -141,6 +141,26 @@ TEST_F(FileCommandsTest, ADamagedOrMissingFileLeavesModelPathAndRecentListAsThey
   EXPECT_EQ(doc.m_strFilePath, good.string());
 }
 
+TEST_F(FileCommandsTest, AFileWithACodeOutOfRangeOpensAndSaysWhatWasReplaced) {
+  app.m_condConfig = 7;
+  app.m_chestFinType = -4;
+  const fs::path file = SavedModel("odd codes");
+  OnFileNew(app, false);
+  const FileCommandResult read = ReadInputFileIntoModel(doc, app, file, true);
+  ASSERT_TRUE(read.done);
+  EXPECT_NE(read.message.find("odd codes.zeb"), std::string::npos) << read.message;
+  EXPECT_NE(read.message.find("condenser configuration: the file holds 7, now 1"),
+            std::string::npos)
+      << read.message;
+  EXPECT_NE(read.message.find("holds -4"), std::string::npos) << read.message;
+  EXPECT_EQ(app.m_condConfig, 1);
+  EXPECT_EQ(app.m_chestFinType, 0);
+  EXPECT_EQ(app.m_strDescription, "walk-in, odd codes");
+  EXPECT_EQ(app.m_bDataLoaded, 1);
+  EXPECT_EQ(doc.m_strFilePath, file.string());
+  EXPECT_EQ(app.m_recentFiles.front(), file.string());
+}
+
 TEST_F(FileCommandsTest, SaveReplacesALongerOldFileWholeWithNoTailLeft) {
   const fs::path file = SavedModel("long");
   const std::vector<char> written = Bytes(file);

@@ -101,7 +101,9 @@ TEST(InputFileFixups, FlagRepairCleansOnlyTheTwoStateFlagsOutOfRange) {
   app.m_specifyInitialEvapTemp = 1;
   app.m_overrideEvapDP = 65536;
   app.m_overrideCondDP = 0;
-  app.m_wireOneSide = 5;  // not one of the repaired flags
+  app.m_wireOneSide = 5;
+  app.m_wireOneSideFF = 1;
+  app.m_doorFlagB1 = 5;  // not one of the repaired flags
   RepairInputFlags(app);
   EXPECT_EQ(app.m_doorDataDoubleDrawers, 0);
   EXPECT_EQ(app.m_doorDataFrenchDoors, 1);
@@ -110,7 +112,9 @@ TEST(InputFileFixups, FlagRepairCleansOnlyTheTwoStateFlagsOutOfRange) {
   EXPECT_EQ(app.m_specifyInitialEvapTemp, 1);
   EXPECT_EQ(app.m_overrideEvapDP, 0);
   EXPECT_EQ(app.m_overrideCondDP, 0);
-  EXPECT_EQ(app.m_wireOneSide, 5);
+  EXPECT_EQ(app.m_wireOneSide, 0);
+  EXPECT_EQ(app.m_wireOneSideFF, 1);
+  EXPECT_EQ(app.m_doorFlagB1, 5);
 }
 
 }  // namespace

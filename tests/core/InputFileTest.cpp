@@ -292,14 +292,37 @@ TEST(InputFile, OlderFileCutShortKeepsWhatItHolds) {
   EXPECT_EQ(app->m_currentEvapFanEfficiency, "0.17");
 }
 
-TEST(InputFile, OlderFileWithMoreThanItsItemsIsDamaged) {
-  // A current file whose version was turned into 2: its later items would be misread.
-  std::vector<char> bytes = ItemFile(18, 740);
-  bytes[0] = 2;
-  auto app = PreviousModel();
-  const std::vector<char> before = Written(*app);
-  EXPECT_EQ(Read(bytes, *app).status, InputReadStatus::kDamaged);
-  EXPECT_EQ(Written(*app), before);
+TEST(InputFile, OlderFileReadsUpToItsLastItemAndIgnoresTheTail) {
+  // A shorter file saved over a longer one leaves the longer one's tail behind.
+  for (int version : {0, 2, 5, 17}) {
+    SCOPED_TRACE(version);
+    std::vector<char> bytes = ItemFile(18, 740);
+    bytes[0] = static_cast<char>(version);
+    auto app = PreviousModel();
+    const InputReadResult result = Read(bytes, *app);
+    ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+    EXPECT_TRUE(result.message.empty()) << result.message;
+    EXPECT_EQ(result.version, version);
+    const int last = kItemsOfVersion[version];
+    EXPECT_EQ(app->m_condUserUValueFF, "item 472");
+    EXPECT_EQ(app->m_antiSweatFrontFraction, last >= 586 ? "item 586" : "0.0");
+    EXPECT_EQ(app->m_evapFanPulsedPowerFF, "9.0");  // item 740 stays at its default
+  }
+}
+
+TEST(InputFile, FilesOfOtherFormatsAreRefused) {
+  const std::filesystem::path root =
+      std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path();
+  for (const std::filesystem::path& file :
+       {root / "data" / "Maps" / "Sample R134a 2cc.cmp", root / "data" / "Refrigerants.txt",
+        root / "platform" / "fluidlib" / "fluids" / "R134a.fld", root / "README.md"}) {
+    SCOPED_TRACE(file);
+    CArchive ar(file);
+    auto app = PreviousModel();
+    const std::vector<char> before = Written(*app);
+    EXPECT_EQ(ReadInputFile(ar, *app, "other").status, InputReadStatus::kDamaged);
+    EXPECT_EQ(Written(*app), before);
+  }
 }
 
 TEST(InputFile, NegativeVersionIsDamaged) {
@@ -314,29 +337,93 @@ struct RangeCase {
   int item;
   int value;
   const char* named;
+  int CAnalysisApp::*field;
+  int fallback;  // the factory default
 };
 
-TEST(InputFile, CodesAndCountsOutOfRangeAreRefusedWithTheFileNamed) {
+TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
+  using A = CAnalysisApp;
   const RangeCase cases[] = {
-      {313, 12, "cabinet type"},       {313, -1, "cabinet type"},
-      {3, 0, "refrigerator category"}, {4, 3, "cycle type"},
-      {5, 7, "refrigerant"},           {736, 7, "upper-section refrigerant"},
-      {16, 3, "evaporator fin type"},  {145, 4, "condenser configuration"},
-      {143, 6, "condenser fin type"},  {538, 5, "front door layout"},
-      {539, 3, "front door layout"},   {576, 0, "door sections"},
-      {22, -1, "rows deep"},           {205, 3, "other hot walls"},
-      {302, -2, "map list row"},       {442, 1000000, "iterations"},
+      {313, 12, "cabinet type", &A::m_nCabinetType, 1},
+      {313, -1, "cabinet type", &A::m_nCabinetType, 1},
+      {3, 0, "refrigerator category", &A::m_refrigCategory, 1},
+      {4, 3, "cycle type", &A::m_cycleType, 0},
+      {5, 7, "refrigerant", &A::m_refrigIndex, 0},
+      {736, 7, "upper-section refrigerant", &A::m_refrigIndexFF, 0},
+      {16, 3, "evaporator fin type", &A::m_evapFinType, 0},
+      {145, 4, "condenser configuration", &A::m_condConfig, 1},
+      {143, 6, "condenser fin type", &A::m_condFinType, 0},
+      {538, 5, "front door layout", &A::m_doorLayout1, 0},
+      {539, 3, "front door layout", &A::m_doorLayout4, 0},
+      {205, 3, "other hot walls", &A::m_hotWallOtherCount, 1},
+      {302, -2, "map list row", &A::m_mapListIndex, -1},
   };
+  auto defaults = std::make_unique<CAnalysisApp>();
+  OnFileNew(*defaults, true);
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.item);
+    ASSERT_EQ((*defaults).*c.field, c.fallback);
     auto app = PreviousModel();
-    const std::vector<char> before = Written(*app);
     const InputReadResult result = Read(ItemFile(18, 740, {{c.item, c.value}}), *app);
-    EXPECT_EQ(result.status, InputReadStatus::kOutOfRange);
+    ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+    EXPECT_EQ((*app).*c.field, c.fallback);
     EXPECT_NE(result.message.find("Cooler.zeb"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(c.named), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find(std::to_string(c.value)), std::string::npos) << result.message;
-    EXPECT_EQ(Written(*app), before);
+    EXPECT_NE(result.message.find("holds " + std::to_string(c.value)), std::string::npos)
+        << result.message;
+    // The rest of the file is read.
+    EXPECT_EQ(app->m_condUserUValueFF, "item 472");
+    EXPECT_EQ(app->m_evapFanPulsedPowerFF, "item 740");
+  }
+
+  // Several at once: one message that names each of them once.
+  auto app = PreviousModel();
+  const InputReadResult result =
+      Read(ItemFile(18, 740, {{313, 12}, {145, 4}, {238, 9}, {5, 99}}), *app);
+  ASSERT_EQ(result.status, InputReadStatus::kRead);
+  for (const char* held : {"holds 12,", "holds 4,", "holds 9,", "holds 99,"}) {
+    const auto at = result.message.find(held);
+    EXPECT_NE(at, std::string::npos) << held << "\n" << result.message;
+    EXPECT_EQ(result.message.find(held, at + 1), std::string::npos) << held;
+  }
+  EXPECT_EQ(app->m_nCabinetType, 1);
+  EXPECT_EQ(app->m_condConfigFF, 1);
+  // The fix-up follows the replaced cabinet type: the upright evaporator serves type 1.
+  EXPECT_EQ(app->m_currentEvapFanEfficiency, "item 697");
+}
+
+TEST(InputFile, IntsThatIndexNothingAreTakenAsStored) {
+  const std::map<int, int> ints = {{442, -5},        {171, -7},       {576, 0},  {22, -1},
+                                   {147, 1000000},   {252, INT32_MAX}, {711, -3}};
+  auto app = std::make_unique<CAnalysisApp>();
+  const InputReadResult result = Read(ItemFile(18, 740, ints), *app);
+  ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+  EXPECT_TRUE(result.message.empty()) << result.message;
+  EXPECT_EQ(app->m_maxIterations, -5);
+  EXPECT_EQ(app->m_condRowsAlongFlow, -7);
+  EXPECT_EQ(app->m_doorSections, 0);
+  EXPECT_EQ(app->m_evapRowsDeep, -1);
+  EXPECT_EQ(app->m_staticWireCount, 1000000);
+  EXPECT_EQ(app->m_wireCountFF, INT32_MAX);
+  EXPECT_EQ(app->m_antiSweatEstOpenings1, -3);
+}
+
+TEST(InputFile, TwoStateFlagsAreZeroOrOne) {
+  struct Flag {
+    int item;
+    int CAnalysisApp::*field;
+  };
+  const Flag flags[] = {{168, &CAnalysisApp::m_wireOneSide},
+                        {253, &CAnalysisApp::m_wireOneSideFF},
+                        {427, &CAnalysisApp::m_doorDataDoubleDrawers},
+                        {444, &CAnalysisApp::m_staticWiresOneSide}};
+  for (int value : {INT32_MAX, INT32_MIN, 2, -1, 0, 1}) {
+    for (const Flag& flag : flags) {
+      SCOPED_TRACE(testing::Message() << "item " << flag.item << " holds " << value);
+      auto app = std::make_unique<CAnalysisApp>();
+      ASSERT_TRUE(Read(ItemFile(18, 740, {{flag.item, value}}), *app).Succeeded());
+      EXPECT_EQ((*app).*flag.field, value == 1 ? 1 : 0);
+    }
   }
 }
 
@@ -346,7 +433,11 @@ TEST(InputFile, RefrigerantIndexFollowsTheLoadedRefrigerantList) {
   app->m_nRefrigCount = 10;
   EXPECT_EQ(Read(ItemFile(18, 740, {{5, 9}}), *app).status, InputReadStatus::kRead);
   EXPECT_EQ(app->m_refrigIndex, 9);
-  EXPECT_EQ(Read(ItemFile(18, 740, {{5, 10}}), *app).status, InputReadStatus::kOutOfRange);
+  const InputReadResult result = Read(ItemFile(18, 740, {{5, 10}}), *app);
+  EXPECT_EQ(result.status, InputReadStatus::kRead);
+  EXPECT_EQ(app->m_refrigIndex, 0);
+  EXPECT_NE(result.message.find("refrigerant: the file holds 10"), std::string::npos)
+      << result.message;
 }
 
 TEST(InputFile, LongTextsTakeTheWiderLengthPrefixes) {

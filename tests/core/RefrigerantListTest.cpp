@@ -66,6 +66,23 @@ TEST(RefrigerantList, ASecondNameBlockOverwritesItsEntry) {
   EXPECT_FLOAT_EQ(list.records[8].m_value[3], 8.0f);
 }
 
+TEST(RefrigerantList, ARepeatedNumberCountsOnceIsReportedOnceAndTheLaterEntryWins) {
+  const std::string entry = "\n1\n1\nR32.fld\n1\n2\n3\n4\n\n";
+  std::string text;
+  for (int n = 0; n <= 6; ++n) text += std::to_string(n) + "\nR" + std::to_string(n) + entry;
+  text += "3\nAgain" + entry + "3\nLast" + entry + "5\nFive" + entry + "7\nSeven" + entry + "-\n";
+  auto list = Parse(text);
+  EXPECT_EQ(list.count, 8);
+  EXPECT_EQ(list.records[3].m_name, "Last");
+  EXPECT_EQ(list.records[5].m_name, "Five");
+  EXPECT_EQ(list.records[7].m_name, "Seven");
+  EXPECT_EQ(list.repeated, (std::vector<int>{3, 5}));
+  EXPECT_EQ(RefrigerantListNotice(list),
+            "\"Refrigerants.txt\" gives entries 3 and 5 more than once; the last entry of each "
+            "number is used.");
+  EXPECT_TRUE(RefrigerantListNotice(Parse("0\nA" + entry)).empty());
+}
+
 TEST(RefrigerantList, EntriesOutsideTheFormatAreSkippedOrCut) {
   const std::string longName(40, 'N');
   const std::string longFile(40, 'f');
@@ -196,6 +213,7 @@ TEST(RefrigerantTable, DocumentTakesTheListFileIntoBothNameLists) {
   EXPECT_DOUBLE_EQ(doc.m_dCritPressure[1], 4000.0);
   EXPECT_EQ(doc.m_pRefrigTable[1].m_componentFile[1], "R125.fld");
   EXPECT_EQ(app.m_strFileTitle, "*");
+  EXPECT_TRUE(doc.m_strRefrigListNotice.empty());
 }
 
 TEST(RefrigerantTable, WithoutTheListFileTheBuiltInRefrigerantsKeepTheirData) {

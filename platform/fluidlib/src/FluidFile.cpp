@@ -18,6 +18,7 @@
 #include "ReferenceState.h"
 #include "SaturationCurve.h"
 #include "SaturationTable.h"
+#include "TermExponents.h"
 
 namespace fluidlib {
 namespace {
@@ -119,9 +120,13 @@ bool FluidFileParser::Line(const Tokens& tk, std::string& problem) {
     (key == "ideal_power" ? ideal_.powerT : ideal_.planckT).push_back(v[1]);
   } else if (key == "power") {
     if (!expect(0, 5)) return false;
+    problem = CheckTermExponent("d", v[2]);
+    if (problem.empty()) problem = CheckTermExponent("l", v[3]);
+    if (!problem.empty()) return false;
     power_.push_back({v[0], v[1], static_cast<int>(v[2]), static_cast<int>(v[3]), v[4]});
   } else if (key == "gaussian") {
     if (!expect(0, 7)) return false;
+    if (problem = CheckTermExponent("d", v[2]); !problem.empty()) return false;
     gaussian_.push_back({v[0], v[1], static_cast<int>(v[2]), v[3], v[4], v[5], v[6]});
   } else if (key == "nonanalytic") {
     if (!expect(0, 8)) return false;
@@ -250,9 +255,14 @@ std::shared_ptr<const HelmholtzFluid> ReadFluidFile(const std::filesystem::path&
     error = {kFileNotFound, "cannot open fluid file " + file.string()};
     return nullptr;
   }
-  auto fluid = FluidFileParser(file.filename().string()).Parse(in, error);
+  auto fluid = ParseFluidFile(in, file.filename().string(), error);
   if (fluid) AttachSaturationCurve(file, fluid, error);
   return error ? nullptr : fluid;
+}
+
+std::shared_ptr<const HelmholtzFluid> ParseFluidFile(std::istream& in, const std::string& source,
+                                                     Error& error) {
+  return FluidFileParser(source).Parse(in, error);
 }
 
 }  // namespace fluidlib

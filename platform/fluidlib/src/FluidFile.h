@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,5 +25,9 @@ std::string RequestedBaseName(std::string_view requestedName);
 
 std::shared_ptr<const HelmholtzFluid> ReadFluidFile(const std::filesystem::path& file,
                                                     Error& error);
+
+// The same from a stream; source names the file in messages.
+std::shared_ptr<const HelmholtzFluid> ParseFluidFile(std::istream& in, const std::string& source,
+                                                     Error& error);
 
 }  // namespace fluidlib

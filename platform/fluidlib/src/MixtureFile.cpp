@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ErrorCodes.h"
+#include "TermExponents.h"
 
 namespace fluidlib {
 namespace {
@@ -40,17 +41,18 @@ bool ParsePair(const std::vector<std::string>& f, BinaryPair& pair) {
          ToNumber(f[6], pair.gammaV) && ToNumber(f[7], pair.F) && pair.betaT > 0 && pair.betaV > 0;
 }
 
-bool ParseTerm(const std::vector<std::string>& f, DepartureTerm& term) {
-  return f.size() == 5 && ToNumber(f[1], term.n) && ToNumber(f[2], term.t) &&
-         ToInteger(f[3], term.d) && ToInteger(f[4], term.l) && term.l >= 0;
+// Empty when the line is a whole term; else what is wrong with it.
+std::string ParseTerm(const std::vector<std::string>& f, DepartureTerm& term) {
+  if (f.size() != 5 || !ToNumber(f[1], term.n) || !ToNumber(f[2], term.t) ||
+      !ToInteger(f[3], term.d) || !ToInteger(f[4], term.l))
+    return "a term is \"term n t d l\" with whole numbers d and l";
+  std::string problem = CheckTermExponent("d", term.d);
+  return problem.empty() ? CheckTermExponent("l", term.l) : problem;
 }
 
 }  // namespace
 
-Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    return {kFileNotFound, "the mixture file " + file.filename().string() + " cannot be opened"};
+Error ParseMixtureFile(std::istream& in, const std::string& fileName, MixtureParameters& out) {
   out = {};
   std::string departureName;
   std::vector<DepartureTerm> terms;
@@ -61,9 +63,11 @@ Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out)
     const std::vector<std::string> f = Fields(line);
     if (f.empty()) continue;
     bool ok = true;
+    std::string problem;
     if (inDeparture && f[0] == "term") {
       DepartureTerm term;
-      ok = ParseTerm(f, term);
+      problem = ParseTerm(f, term);
+      ok = problem.empty();
       terms.push_back(term);
     } else if (inDeparture && f[0] == "end" && f.size() == 1) {
       out.departures.emplace_back(departureName, std::move(terms));
@@ -80,13 +84,21 @@ Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out)
       ok = false;
     }
     if (!ok)
-      return {kBadFluidFile, "the mixture file " + file.filename().string() +
-                                 " cannot be read at line " + std::to_string(lineNumber)};
+      return {kBadFluidFile, "the mixture file " + fileName + " cannot be read at line " +
+                                 std::to_string(lineNumber) +
+                                 (problem.empty() ? std::string() : ": " + problem)};
   }
   if (inDeparture)
-    return {kBadFluidFile, "the mixture file " + file.filename().string() +
-                               " ends inside departure function " + departureName};
+    return {kBadFluidFile,
+            "the mixture file " + fileName + " ends inside departure function " + departureName};
   return {};
+}
+
+Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    return {kFileNotFound, "the mixture file " + file.filename().string() + " cannot be opened"};
+  return ParseMixtureFile(in, file.filename().string(), out);
 }
 
 }  // namespace fluidlib

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,8 @@ struct MixtureParameters {
 };
 
 Error ReadMixtureFile(const std::filesystem::path& file, MixtureParameters& out);
+
+// The same from a stream; fileName names the file in messages.
+Error ParseMixtureFile(std::istream& in, const std::string& fileName, MixtureParameters& out);
 
 }  // namespace fluidlib
