@@ -14,17 +14,17 @@ const char* const kNotFinite =
     "    The gasket inputs give no finite heat leak: check the sizes and conductivities.    ";
 
 HeatLeakEstimate Finite(double value) {
-  if (!std::isfinite(value)) return {kNotFinite, 0.0};
-  return {{}, value};
+  if (!std::isfinite(value)) return {kNotFinite, 0.0, false};
+  return {{}, value, false};
 }
 
 }  // namespace
 
 HeatLeakEstimate EstimateGasketHeat(const GasketInputs& in) {
   if (4.0 * in.baseThickness > in.faceWidth) {
-    return {"    The gasket width is less than 4 x the gasket wall thickness.    ", 0.0};
+    return {"    The gasket width is less than 4 x the gasket wall thickness.    ", 0.0, true};
   }
-  if (!(in.gasketConductivity > 0.0) || !(in.magnetConductivity > 0.0)) return {kNotFinite, 0.0};
+  if (!(in.gasketConductivity > 0.0) || !(in.magnetConductivity > 0.0)) return {kNotFinite, 0.0, false};
   const double inner = (in.faceWidth - 2.0 * in.baseThickness) * kToFeet;
   const double base = in.baseThickness * kToFeet / in.gasketConductivity;
   const double billows = in.billowsHeight * kToFeet;
@@ -38,7 +38,7 @@ HeatLeakEstimate EstimateGasketHeat(const GasketInputs& in) {
 }
 
 HeatLeakEstimate EstimateWiperHeat(const WiperInputs& in) {
-  if (!(in.conductivity > 0.0)) return {kNotFinite, 0.0};
+  if (!(in.conductivity > 0.0)) return {kNotFinite, 0.0, false};
   // The degree factors are those the estimate has always used.
   const double rise = (in.totalHeight - in.taperHeight) * kToFeet;
   const double base = in.taperBaseThickness * kToFeet;

@@ -26,6 +26,7 @@ struct WiperInputs {
 struct HeatLeakEstimate {
   std::string message;  // empty when the value holds
   double value = 0.0;
+  bool tooNarrow = false;  // the gasket is narrower than four of its walls
 };
 
 HeatLeakEstimate EstimateGasketHeat(const GasketInputs& in);

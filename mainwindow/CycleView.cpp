@@ -10,6 +10,7 @@
 #include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/MessageHostDlg.h"
 #include "mainwindow/OptionDialogsCommands.h"
 #include "mainwindow/Profile.h"
@@ -115,6 +116,7 @@ CCycleView::CCycleView() {
   for (UINT id : kViewFileCommands) MapCommand(id, [this, id] { RunViewFileCommand(*this, id); });
   MapUpdateCommand(ID_FILE_SAVE, [this](CCmdUI& ui) { UpdateViewFileSave(*this, ui); });
   for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
+  for (UINT id : kViewToolCommands) MapCommand(id, [this, id] { RunViewToolCommand(*this, id); });
   MapCommand(ID_CABINET_DESIGN, [this] { OnCabinetDesign(); });
   MapUpdateCommand(ID_CABINET_DESIGN,
                    [this](CCmdUI& ui) { ui.Enable(m_sectionSheets.count(1) != 0); });

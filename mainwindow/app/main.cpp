@@ -5,6 +5,7 @@
 #include "mainwindow/CabinetDesignCommand.h"
 #include "mainwindow/CabinetHeatCommands.h"
 #include "mainwindow/CycleView.h"
+#include "mainwindow/ToolCommands.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(4, TemperaturesCommand(program.View()));
   program.View()->SetSectionSheet(5, AccessoriesCommand(program.View()));
   program.View()->SetSectionSheet(6, AntiSweatCommand(program.View()));
+  RegisterToolDialogs(*program.Frame());
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;
