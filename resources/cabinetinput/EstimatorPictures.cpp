@@ -47,7 +47,7 @@ void Air(QPainter& p, const QPointF& at, bool room) {
 
 // The breaker of the bottle cooler's lid opening, its standoff and the support bracket.
 QPixmap BottleBreaker() {
-  QPixmap pixmap = BlankCanvas(192, 170);
+  QPixmap pixmap = BlankCanvas(192, 180);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   CaptionIn(p, QRectF(0, 2, 192, 14), "Thermal breaker and bracket", 11, true);
@@ -57,9 +57,9 @@ QPixmap BottleBreaker() {
   Block(p, QRectF(52, 58, 8, 70), QColor(190, 190, 200));   // support bracket
   Block(p, QRectF(52, 118, 110, 8), QColor(190, 190, 200)); // bracket foot
   Dimension(p, {175, 128}, {175, 138}, "t", {3, 4});
-  Dimension(p, {30, 160}, {170, 160}, "Ledge depth", {-30, -3});
+  Dimension(p, {30, 164}, {170, 164}, "Ledge depth", {-30, 12});
   Dimension(p, {66, 58}, {66, 118}, "Bracket height", {3, 0});
-  Dimension(p, {125, 138}, {125, 152}, "Standoff", {3, 6});
+  Dimension(p, {104, 138}, {104, 152}, "Standoff", {-52, 8});
   Air(p, {140, 30}, false);
   Air(p, {4, 30}, true);
   return pixmap;
@@ -67,7 +67,7 @@ QPixmap BottleBreaker() {
 
 // A magnetic door gasket in section: its base on the door, two billows and the magnet.
 QPixmap GasketSection(bool withDoor) {
-  QPixmap pixmap = BlankCanvas(192, 156);
+  QPixmap pixmap = BlankCanvas(192, 166);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   CaptionIn(p, QRectF(0, 2, 192, 14), withDoor ? "Gasket and door" : "Gasket details", 11, true);
@@ -92,7 +92,7 @@ QPixmap GasketSection(bool withDoor) {
     Dimension(p, {56, 100}, {56, 114}, "Magnet", {-44, 4});
     Dimension(p, {40, 52}, {40, 60}, "Base", {-30, 0});
   }
-  Air(p, {4, 150}, false);
+  Air(p, {4, 160}, false);
   return pixmap;
 }
 
@@ -159,8 +159,7 @@ QPixmap DoorWedge() {
   Dimension(p, {40, 30}, {40, 70}, "dX", {-22, 4});
   Label(p, {150, 54}, "Door panel, k");
   Label(p, {66, 112}, "Cabinet air, hi", kCold);
-  Label(p, {420, 40}, "ho", kHot);
-  Label(p, {180, 28}, "Room air, ho", kHot);
+  Label(p, {404, 50}, "Room air, ho", kHot);
   return pixmap;
 }
 
