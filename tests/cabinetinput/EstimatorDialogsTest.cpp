@@ -127,6 +127,10 @@ TEST_F(EstimatorDialogs, BreakerEstimatorWorkedExampleInBothModes) {
     EXPECT_EQ(dlg->GetDlgItemText(CBreakerHeatDlg::kHeatResult), "3.795");
     EXPECT_EQ(dlg->GetDlgItemText(CBreakerHeatDlg::kFractionResult), "0.395");
     ASSERT_TRUE(Enabled(*dlg, CEstimatorDialog::kUse));
+    // The heat result is not typed into: the focus moves on to Calculate.
+    QApplication::setActiveWindow(dlg->Widget());
+    Touch(*dlg, CBreakerHeatDlg::kHeatResult);
+    EXPECT_TRUE(dlg->GetDlgItem(CBreakerHeatDlg::kCalculate)->HasFocus());
     if (mode == EST_FRACTION) SaveScreenshot(*dlg, "estimator-bottle-breaker");
     dlg->PressButton(CEstimatorDialog::kUse);
     ProcessPostedMessages();
