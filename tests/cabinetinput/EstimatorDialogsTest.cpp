@@ -224,7 +224,10 @@ TEST_F(EstimatorDialogs, AntiSweatEnergyTotalsByCabinetType) {
     if (c.upper) {
       EXPECT_EQ(dlg->GetDlgItemText(CAntiSweatEstimateDlg::kUpperTotal), c.upper);
     }
-    if (c.type == 9) SaveScreenshot(*dlg, "estimator-antisweat-energy");
+    if (c.type == 9) {
+      EXPECT_EQ(dlg->GetDlgItemText(2259), "Lower Cabinet");
+      SaveScreenshot(*dlg, "estimator-antisweat-energy");
+    }
     dlg->PressButton(CEstimatorDialog::kUse);
     EXPECT_EQ(App().m_antiSweatEnergyLower, c.lower);
     if (c.upper) {
@@ -264,6 +267,44 @@ TEST_F(EstimatorDialogs, FlangeEstimatorByMode) {
   EXPECT_FALSE(Enabled(*dlg, CEstimatorDialog::kUse));
   Frame().SendMessage(WM_FRAME_CLOSE_FLANGE_ESTIMATOR);
   EXPECT_EQ(App().m_bFlangeEstimatorOpen, 0);
+
+  // The over / under model: both sections, heat and fractions, each in its own box.
+  App().m_nCabinetType = 9;
+  App().m_cabinetHeight = "62";
+  App().m_frontDoorHeight = "25";
+  App().m_upperFrontDoorHeight = "25";
+  App().m_upperFrontDoorWidth = "23";
+  App().m_upperTopThickness = "5";
+  App().m_lowerBottomThickness = "5";
+  App().m_topDistance = "28";
+  App().m_mullionWallThickness = "6";
+  App().m_doorLayoutBack9 = 4;
+  App().m_doorLayoutExtra2 = 4;
+  for (const int mode : {2, 4}) {
+    App().m_doorModelMode = mode;
+    dlg = Open<CFlangeHeatDlg>(ModelessTool::FlangeEstimator, WM_FRAME_OPEN_FLANGE_ESTIMATOR);
+    ASSERT_NE(dlg, nullptr);
+    const int upper = mode == 2 ? CFlangeHeatDlg::kHeatLeak : CFlangeHeatDlg::kFraction;
+    const int lower = mode == 2 ? CFlangeHeatDlg::kHeatLeakLower : CFlangeHeatDlg::kFractionLower;
+    EXPECT_TRUE(Shown(*dlg, upper));
+    EXPECT_TRUE(Shown(*dlg, lower));
+    dlg->PressButton(CFlangeHeatDlg::kCalculate);
+    const FlangeEstimate e = EstimateFlangeHeat(App(), {0.594, 2.25, 0.005, 0.276, 0.120}, mode);
+    EXPECT_EQ(dlg->GetDlgItemText(upper), mode == 2 ? e.heatLeak : e.fraction);
+    EXPECT_EQ(dlg->GetDlgItemText(lower), mode == 2 ? e.heatLeakLower : e.fractionLower);
+    EXPECT_EQ(dlg->GetDlgItemText(2059),
+              mode == 2 ? "Breaker Heat Leak to Cabinet" : "Fraction of Anti-sweat Energy");
+    if (mode == 4) SaveScreenshot(*dlg, "estimator-flange-over-under-fractions");
+    dlg->PressButton(CEstimatorDialog::kUse);
+    ProcessPostedMessages();
+    if (mode == 2) {
+      EXPECT_EQ(App().m_breakerEstimateFraction2, e.heatLeakLower);
+      EXPECT_EQ(App().m_flangeEstimateHeatLeak, e.heatLeak);
+    } else {
+      EXPECT_EQ(App().m_breakerEstimateFraction, e.fractionLower);
+      EXPECT_EQ(App().m_flangeEstimateFraction, e.fraction);
+    }
+  }
 
   // Anti-sweat fractions of a bottle cooler are not available: the message, and it closes.
   App().m_doorModelMode = 4;

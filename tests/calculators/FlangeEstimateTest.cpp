@@ -60,6 +60,38 @@ TEST_F(FlangeEstimateTest, CasesByModeAndCabinetType) {
   EXPECT_EQ(bottle.fraction, "0.0");
 }
 
+TEST_F(FlangeEstimateTest, OverUnderModelGivesBothSections) {
+  // Sections that fit: 4 in strips above, between and below two 25 in doors.
+  app.m_nCabinetType = 9;
+  app.m_cabinetHeight = "62";
+  app.m_frontDoorHeight = "25";
+  app.m_upperFrontDoorHeight = "25";
+  app.m_upperFrontDoorWidth = "23";
+  app.m_upperTopThickness = "5";
+  app.m_lowerBottomThickness = "5";
+  app.m_topDistance = "28";
+  app.m_mullionWallThickness = "6";
+  app.m_lowerSideThickness = "2.5";
+  app.m_doorLayoutBack9 = 4;
+  app.m_doorLayoutExtra2 = 4;
+  const FlangeEstimate heat = EstimateFlangeHeat(app, kBreaker, 2);
+  ASSERT_TRUE(heat.message.empty()) << heat.message;
+  EXPECT_GT(ParseNumber(heat.heatLeakLower), 0.0);
+  EXPECT_GT(ParseNumber(heat.heatLeak), 0.0);
+  EXPECT_NE(heat.heatLeakLower, heat.heatLeak);
+  const FlangeEstimate fraction = EstimateFlangeHeat(app, kBreaker, 4);
+  ASSERT_TRUE(fraction.message.empty()) << fraction.message;
+  for (const std::string& f : {fraction.fraction, fraction.fractionLower}) {
+    EXPECT_GT(ParseNumber(f), 0.0);
+    EXPECT_LT(ParseNumber(f), 1.0);
+  }
+  // The defaults of a new model do not fit an over / under cabinet: the heights message.
+  OnFileNew(app, false);
+  app.m_nCabinetType = 9;
+  EXPECT_EQ(EstimateFlangeHeat(app, kBreaker, 2).message,
+            "    Doors heights are inconsistent with cabinet design.    ");
+}
+
 TEST_F(FlangeEstimateTest, Type4BackDoorsFollowItsOwnNoneCode) {
   // The type 4 door list reads "None" at index 2; the back-door sizes count only with doors.
   app.m_nCabinetType = 4;
