@@ -24,6 +24,17 @@ void Flange(benchmark::State& state, int type, int mode) {
   CAnalysisApp app;
   OnFileNew(app, false);
   app.m_nCabinetType = type;
+  if (type == 9) {
+    // Sections that fit: 4 in strips above, between and below two 25 in doors.
+    app.m_cabinetHeight = "62";
+    app.m_frontDoorHeight = "25";
+    app.m_upperFrontDoorHeight = "25";
+    app.m_upperFrontDoorWidth = "23";
+    app.m_upperTopThickness = "5";
+    app.m_lowerBottomThickness = "5";
+    app.m_topDistance = "28";
+    app.m_mullionWallThickness = "6";
+  }
   const FlangeBreaker breaker{0.594, 2.25, 0.005, 0.276, 0.120};
   for (auto _ : state) benchmark::DoNotOptimize(EstimateFlangeHeat(app, breaker, mode));
 }
