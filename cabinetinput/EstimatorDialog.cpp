@@ -1,5 +1,6 @@
 #include "cabinetinput/EstimatorDialog.h"
 
+#include "cabinetinput/CalculatorControls.h"
 #include "core/AnalysisApp.h"
 
 CEstimatorDialog::CEstimatorDialog(int templateId, CWnd* parent, Protocol protocol)
@@ -30,6 +31,11 @@ BOOL CEstimatorDialog::OnInitDialog() {
   return TRUE;
 }
 
+BOOL CEstimatorDialog::PreTranslateMessage(MSG* msg) {
+  if (HasConverterKey() && PostConverterKey(*this, *msg)) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
 void CEstimatorDialog::EnableUse(bool enable) {
   for (const int id : {kUse, kDontUse}) {
     if (CWnd* button = GetDlgItem(id)) button->EnableWindow(enable);
@@ -39,12 +45,20 @@ void CEstimatorDialog::EnableUse(bool enable) {
 void CEstimatorDialog::OnCalculate() {
   m_bCalculated = 1;
   UpdateData(true);
-  if (Calculate()) {
-    EnableUse(true);
-    return;
+  switch (Calculate()) {
+    case Outcome::Shown:
+      UpdateData(false);
+      EnableUse(true);
+      return;
+    case Outcome::Refused:
+      m_bCalculated = 0;
+      EnableUse(false);
+      return;
+    case Outcome::Closed:
+      m_bCalculated = 0;
+      OnCancel();
+      return;
   }
-  m_bCalculated = 0;
-  OnCancel();
 }
 
 void CEstimatorDialog::OnUse() {

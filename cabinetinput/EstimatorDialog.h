@@ -30,10 +30,20 @@ class CEstimatorDialog : public CDialog {
     Delivery delivery;
   };
 
+  enum class Outcome {
+    // The result is shown; "Use" and "Don't Use" wait for the user.
+    Shown,
+    // The estimate cannot be made for this cabinet (the user was told): the dialog closes.
+    Closed,
+    // The inputs give no result (the user was told): the dialog stays open for a correction.
+    Refused
+  };
+
   CEstimatorDialog(int templateId, CWnd* parent, Protocol protocol);
   CEstimatorDialog(DialogTemplate dialogTemplate, CWnd* parent, Protocol protocol);
 
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
   // Closing, whichever way: "Don't Use", Escape, the close box, "Use", a failed calculation and
   // the main frame's close message.
   void OnCancel() override;
@@ -44,9 +54,10 @@ class CEstimatorDialog : public CDialog {
  protected:
   // The estimator's inputs from the application object.
   virtual void LoadInputs() {}
-  // Computes and shows the result from the inputs read; false when it failed, after the
-  // estimator has told the user why.
-  virtual bool Calculate() = 0;
+  // Computes and shows the result from the inputs read.
+  virtual Outcome Calculate() = 0;
+  // F4 asks the main frame for the conversion calculator.
+  virtual bool HasConverterKey() const { return true; }
   // Writes the inputs and the result texts into the application object.
   virtual void StoreToApp() {}
   // Before a sent "Use": the results the page takes, written at once.

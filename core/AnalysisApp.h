@@ -78,6 +78,8 @@ class CAnalysisApp {
   int m_bBreakerEstimatorOpen = 0;
   // The input page that receives an estimator's "Use" result.
   HWND m_notifyWnd = 0;
+  // The conversion calculator's category shown last (not stored).
+  int m_nConverterCategory = 0;
   // The hand cursor shown over the hot spots of clickable pictures.
   HCURSOR m_hHandCursor = 0;
   // Which estimate or door-frame case the estimators and heat-leak models compute.

@@ -46,10 +46,13 @@ std::array<double, Grid::kCells> ExposeAndConvert(Grid& g, double aOpen) {
 
 DoorFrameGridHeat Finish(Grid& g, double tRoom, double tCabinet, int heaterNode, bool heater) {
   DoorFrameGridHeat heat;
-  if (!g.Solve(tRoom, tCabinet, heater ? heaterNode : -1, 1.0)) {
+  if (!g.Solve(tRoom, tCabinet)) {
     heat.error = "   The door-frame network cannot be solved for these inputs.   ";
     return heat;
   }
+  heat.qRoomUnheated = g.HeatFrom(Grid::kRoom);
+  heat.qCabinetUnheated = -g.HeatFrom(Grid::kCabinet);
+  if (heater) g.Resolve(heaterNode, 1.0);
   heat.qRoom = g.HeatFrom(Grid::kRoom);
   heat.qCabinet = -g.HeatFrom(Grid::kCabinet);
   return heat;

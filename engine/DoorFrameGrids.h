@@ -8,6 +8,9 @@ struct DoorFrameGridHeat {
   double qRoom = 0.0;       // from the room into the frame
   double qCabinet = 0.0;    // from the frame into the cabinet
   double qPlainWall = 0.0;  // what the plain wall passes over the same width
+  // With the heater: the same flows without it, from the same network.
+  double qRoomUnheated = 0.0;
+  double qCabinetUnheated = 0.0;
 };
 
 // A frame position: the wall of thickness t and insulation conductivity k_i ends at the door

@@ -294,14 +294,16 @@ void CDoorFrameLeak::SolveRuns(int frameClass, double length, bool upper, bool f
                                  in.breakerConductivity,
                                  in.innerSkin,
                                  in.exteriorConductivity};
-  for (bool heater : {false, true}) {
-    if (heater && !fractions) break;
-    const DoorFrameGridHeat heat = solve(breaker, in.tRoom, tCabinet, heater);
-    if (!heat.error.empty()) {
-      Fail(heat.error);
-      return;
-    }
-    AddToClass(frameClass, heat.qRoom, heat.qCabinet, heat.qPlainWall, length, tCabinet, heater);
+  // One network gives the flows without and, for fractions, with the heater.
+  const DoorFrameGridHeat heat = solve(breaker, in.tRoom, tCabinet, fractions);
+  if (!heat.error.empty()) {
+    Fail(heat.error);
+    return;
+  }
+  AddToClass(frameClass, heat.qRoomUnheated, heat.qCabinetUnheated, heat.qPlainWall, length,
+             tCabinet, false);
+  if (fractions) {
+    AddToClass(frameClass, heat.qRoom, heat.qCabinet, heat.qPlainWall, length, tCabinet, true);
   }
 }
 

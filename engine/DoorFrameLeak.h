@@ -8,6 +8,9 @@
 
 class CAnalysisApp;
 
+// What the door-frame model reads of the input model, its texts as numbers.
+DoorFrameInputs DoorFrameInputsFromApp(const CAnalysisApp& app);
+
 // What one mode of the door-frame model found for the cabinet or lower section and for the
 // upper section of the over / under model.
 struct DoorFrameSectionResult {

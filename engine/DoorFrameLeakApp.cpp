@@ -14,7 +14,9 @@ DoorFrameDoorGroup Group(const std::string& width, const std::string& height,
           ParseNumber(halfSeparation), halfDoors ? 1 : 0};
 }
 
-DoorFrameInputs FromApp(const CAnalysisApp& a) {
+}  // namespace
+
+DoorFrameInputs DoorFrameInputsFromApp(const CAnalysisApp& a) {
   DoorFrameInputs in;
   in.cabinetType = a.m_nCabinetType;
   in.doorSections = a.m_doorSections;
@@ -86,12 +88,10 @@ DoorFrameInputs FromApp(const CAnalysisApp& a) {
   return in;
 }
 
-}  // namespace
-
 std::string CDoorFrameLeak::Compute(CAnalysisApp& app) {
   const int mode = app.m_doorModelMode;
   if (mode != 1 && mode != 2 && mode != 4 && mode != 6) return {};
-  const DoorFrameResult r = Compute(FromApp(app), mode);
+  const DoorFrameResult r = Compute(DoorFrameInputsFromApp(app), mode);
   const auto text = [](const DoorFrameSectionResult& s, double value) {
     return s.computed ? FormatNumber(value, -3) : std::string("0.0");
   };

@@ -94,7 +94,7 @@ BottleBreakerResult ComputeBottleBreakerHeat(const BottleBreakerInputs& in) {
   }
   result.qRoom = grid.HeatFrom(Grid::kRoom);
   result.qCabinet = grid.HeatFrom(Grid::kCabinet);
-  grid.Solve(in.tRoomF, in.tCabinetF, kHeaterNode, 1.0);
+  grid.Resolve(kHeaterNode, 1.0);
   result.qRoomHeated = grid.HeatFrom(Grid::kRoom);
   result.qCabinetHeated = grid.HeatFrom(Grid::kCabinet);
 

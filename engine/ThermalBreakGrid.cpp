@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/SquareMatrix.h"
 
 namespace {
 int StepColumn(ThermalBreakGrid::Side side) {
@@ -61,8 +60,8 @@ bool ThermalBreakGrid::Solve(double tRoom, double tCabinet, int heaterCell, doub
   m_tAir[kRoom] = tRoom;
   m_tAir[kCabinet] = tCabinet;
   const int n = NetworkSize();
-  CSquareMatrix a(n, n);
-  std::vector<double> rhs(n, 0.0);
+  CSquareMatrix& a = m_inverse;
+  a.Allocate(n, n);
   std::vector<double> diagonal(n, 0.0);
   for (int i = 0; i < n; ++i) {
     const int c = m_nodes[i][0];
@@ -76,26 +75,31 @@ bool ThermalBreakGrid::Solve(double tRoom, double tCabinet, int heaterCell, doub
       a.SetAt(i, m_node[c2][r2], -g);
     }
   }
-  for (const Film& f : m_films) {
-    const int i = m_node[f.column][f.row];
-    diagonal[i] += f.conductance;
-    rhs[i] += f.conductance * m_tAir[f.air];
-  }
-  if (heaterCell >= 0 && heaterCell < n) rhs[heaterCell] += heaterHeat;
+  for (const Film& f : m_films) diagonal[m_node[f.column][f.row]] += f.conductance;
   for (int i = 0; i < n; ++i) a.SetAt(i, i, diagonal[i]);
-  if (!a.Invert()) return false;
+  if (!a.Invert()) {
+    a.Free();
+    return false;
+  }
+  Resolve(heaterCell, heaterHeat);
+  return true;
+}
 
+void ThermalBreakGrid::Resolve(int heaterCell, double heaterHeat) {
+  const int n = NetworkSize();
+  std::vector<double> rhs(n, 0.0);
+  for (const Film& f : m_films) rhs[m_node[f.column][f.row]] += f.conductance * m_tAir[f.air];
+  if (heaterCell >= 0 && heaterCell < n) rhs[heaterCell] += heaterHeat;
   for (int i = 0; i < n; ++i) {
     double t = 0.0;
     for (int j = 0; j < n; ++j) {
       double inverse = 0.0;
       bool ok = false;
-      a.GetAt(i, j, inverse, ok);
+      m_inverse.GetAt(i, j, inverse, ok);
       t += inverse * rhs[j];
     }
     m_t[m_nodes[i][0]][m_nodes[i][1]] = t;
   }
-  return true;
 }
 
 double ThermalBreakGrid::HeatFrom(Air air) const {

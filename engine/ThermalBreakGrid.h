@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/SquareMatrix.h"
+
 // A 10 x 10 grid of conduction cells across a door frame, mullion or breaker, per foot of frame
 // (inch-pound units: ft, Btu/hr-ft-F, F). Neighbouring cells of the network conduct through
 // their shared face; chosen faces meet room or cabinet air through a film. Solved for the cell
@@ -40,6 +42,9 @@ class ThermalBreakGrid {
   // Builds and solves the network for the two air temperatures, with heaterHeat (Btu/hr per ft)
   // released in the network cell heaterCell (-1 for none). False when the network is singular.
   bool Solve(double tRoom, double tCabinet, int heaterCell = -1, double heaterHeat = 0.0);
+  // Solves again after Solve succeeded, with the same network and air temperatures and another
+  // heater, reusing the inverse.
+  void Resolve(int heaterCell, double heaterHeat);
 
   double Temperature(int column, int row) const { return m_t[column][row]; }
   // Heat that flows from that air into the network through its films (Btu/hr per ft).
@@ -62,4 +67,5 @@ class ThermalBreakGrid {
   std::vector<std::array<int, 2>> m_nodes;
   std::vector<Film> m_films;
   double m_tAir[2] = {};
+  CSquareMatrix m_inverse;
 };

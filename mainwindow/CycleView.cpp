@@ -13,6 +13,7 @@
 #include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/MessageHostDlg.h"
 #include "mainwindow/OptionDialogsCommands.h"
 #include "mainwindow/Profile.h"
@@ -126,6 +127,7 @@ CCycleView::CCycleView() {
     ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));
   });
   MapCommand(ID_SYNC_DOOR_DATA, [this] { OnSyncDoorData(); });
+  for (UINT id : kViewToolCommands) MapCommand(id, [this, id] { RunViewToolCommand(*this, id); });
   MapCommand(ID_CABINET_DESIGN, [this] { OnCabinetDesign(); });
   MapUpdateCommand(ID_CABINET_DESIGN,
                    [this](CCmdUI& ui) { ui.Enable(m_sectionSheets.count(1) != 0); });

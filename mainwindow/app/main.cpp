@@ -8,6 +8,7 @@
 #include "mainwindow/CompartmentsCommand.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/DoorsCommand.h"
+#include "mainwindow/ToolCommands.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
   program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
   program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
+  RegisterToolDialogs(*program.Frame());
   const int result = QApplication::exec();
   program.ExitInstance();
   return result;

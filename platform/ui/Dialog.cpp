@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -49,6 +50,47 @@ class DialogWidget : public QDialog {
     CWnd* ok = dialog ? dialog->GetDlgItem(IDOK) : nullptr;
     if (ok && ok->IsWindowVisible() && ok->IsWindowEnabled()) dialog->PressButton(IDOK);
   }
+};
+
+// A modal dialog disables its owner's window only: the owner takes no input and gives the
+// activation back to the dialog, while other windows of the program (the frame's modeless
+// tools) stay usable. Qt's own modality would block every window owned by the frame.
+class OwnerInputBlocker : public QObject {
+ public:
+  OwnerInputBlocker(QWidget* owner, QWidget* dialog) : m_owner(owner), m_dialog(dialog) {
+    qApp->installEventFilter(this);
+  }
+  ~OwnerInputBlocker() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || !m_owner || widget->window() != m_owner) return false;
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+        if (m_dialog) {
+          QMetaObject::invokeMethod(
+              m_dialog, [dialog = m_dialog] { if (dialog) dialog->activateWindow(); },
+              Qt::QueuedConnection);
+        }
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QPointer<QWidget> m_owner;
+  QPointer<QWidget> m_dialog;
 };
 
 }  // namespace
@@ -149,7 +191,13 @@ int CDialog::DoModal() {
   }
   if (!m_ended && FromHandle(self) == this && !CurrentPrompts().RunModal(*this)) {
     QPointer<QWidget> widget = Widget();
-    widget->setWindowModality(Qt::ApplicationModal);
+    QWidget* owner = m_pParentWnd ? m_pParentWnd->Widget()->window() : nullptr;
+    std::optional<OwnerInputBlocker> blocker;
+    if (owner && owner != widget) {
+      blocker.emplace(owner, widget);
+    } else {
+      widget->setWindowModality(Qt::ApplicationModal);
+    }
     widget->show();
     QEventLoop loop;
     while (!m_ended && widget && widget->isVisible())

@@ -254,6 +254,9 @@ void CWnd::SetWindowText(const std::string& text) {
     m_widget->setProperty(property, shown);
   } else if (m_widget->metaObject()->indexOfProperty("plainText") >= 0) {
     m_widget->setProperty("plainText", shown);
+  } else if (m_widget->metaObject()->indexOfProperty("title") >= 0) {
+    // A group box's caption.
+    m_widget->setProperty("title", shown);
   } else {
     m_widget->setWindowTitle(shown);
   }
@@ -262,7 +265,7 @@ void CWnd::SetWindowText(const std::string& text) {
 std::string CWnd::GetWindowText() const {
   if (!m_widget) return {};
   if (m_widget->isWindow()) return FromDisplay(m_widget->windowTitle());
-  for (const char* name : {"text", "plainText", "currentText"}) {
+  for (const char* name : {"text", "plainText", "currentText", "title"}) {
     if (m_widget->metaObject()->indexOfProperty(name) >= 0) {
       return FromDisplay(m_widget->property(name).toString());
     }

@@ -32,13 +32,13 @@ class TestEstimator : public CEstimatorDialog {
   void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kValue, m_value); }
 
  protected:
-  bool Calculate() override {
+  Outcome Calculate() override {
     if (m_value.empty()) {
       AfxMessageBox("Nothing to estimate", MB_ICONERROR);
-      return false;
+      return Outcome::Closed;
     }
     m_result = m_value;
-    return true;
+    return Outcome::Shown;
   }
   void StoreToApp() override {
     if (m_result.empty()) return;
