@@ -81,13 +81,7 @@ CDoors::CDoors(const std::string& caption, CWnd* parent, int selectPage)
 BOOL CDoors::OnInitDialog() {
   const BOOL result = CWizardSheet::OnInitDialog();
   m_pApp->m_hasHorizontalMullion = 0;
-  // The first page may already be the last one.
-  if (auto* page = dynamic_cast<CDoorPage*>(GetActivePage())) page->ShowNextOrFinish();
   return result;
-}
-
-CPropertyPage* CDoors::DoorFlangePage() {
-  return &m_doorFlange;
 }
 
 CPropertyPage* CDoors::MemberPage(int number) {
@@ -103,7 +97,7 @@ CPropertyPage* CDoors::MemberPage(int number) {
     case kOverPage:
       return &m_over;
     case kDoorFlangePage:
-      return DoorFlangePage();
+      return &m_doorFlange;
     default:
       return nullptr;
   }

@@ -28,8 +28,6 @@ class CDoors : public CWizardSheet {
  protected:
   CPropertyPage* MemberPage(int number) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // The heat-leak paths page, always the last; when null, the page before it finishes the sheet.
-  virtual CPropertyPage* DoorFlangePage();
 };
 
 // Runs the sheet for the main view; the caption is "doors".

@@ -37,6 +37,8 @@ TEST_F(DoorsCommandTest, FinishMarksTheDoorsAndCallsForTheAntiSweatHeatAgain) {
     EXPECT_EQ(App().m_nHelpContext, 170);
     TypeInto(sheet.m_doorGroup, 1921, "66.0");
     sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorFlange);
     sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(App().m_frontDoorHeight, "66.0");

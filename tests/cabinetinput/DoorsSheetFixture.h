@@ -79,3 +79,18 @@ inline void Back(CDoors& sheet) {
   ProcessPostedMessages();
 }
 
+// Next from the page before onto the heat-leak paths page, which ends every flow: its own
+// title and help topic, Finish offered and Back open.
+inline void GoToHeatLeakPage(CDoors& sheet) {
+  sheet.PressButton(ID_WIZNEXT);
+  ProcessPostedMessages();
+  EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorFlange);
+  EXPECT_EQ(sheet.GetWindowText(), "Door Heat Leak Paths and Opening Schedules");
+  EXPECT_EQ(App().m_nHelpContext, CDoorFlange::kHelpTopic);
+  EXPECT_EQ(Offered(sheet), "Finish");
+  EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+}
+inline void FinishOnHeatLeakPage(CDoors& sheet) {
+  GoToHeatLeakPage(sheet);
+  sheet.PressButton(ID_WIZFINISH);
+}

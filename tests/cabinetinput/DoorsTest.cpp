@@ -1,12 +1,14 @@
 // The Doors sheet driven as a user drives it, for the single-section types (1, 7), the bottle
 // cooler (5), the milk cooler (8) and the over / under model (9): lists, columns, flags and
-// counts, the page order, Back, Cancel, the keys and the pictures.
+// counts, the page order on to the heat-leak paths page, Back, Cancel, the keys and the
+// pictures.
 #include "DoorsSheetFixture.h"
+#include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/WizardMessages.h"
 
 namespace {
 
-TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColumn) {
+TEST_F(DoorsSheet, Type1FullDoorsGoStraightToTheHeatLeaksAndBackNoneHidesTheBackColumn) {
   App().m_doorLayout1 = 0;
   App().m_doorLayoutBack1 = 0;
   App().m_doorFlagA3 = 1;
@@ -21,7 +23,8 @@ TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColu
                                                              "Glass Full", "Glass Half", "None"}));
     EXPECT_EQ(page.GetDlgItemText(1691), "Average door height (in)");
     // One section of full doors: nothing follows but the heat-leak page.
-    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(Offered(sheet), "Next");
+    EXPECT_EQ(page.NextPageNumber(), kDoorFlangePage);
     // Solid doors: insulation, no glass pack; one section: no separation; no half doors.
     for (const int id : {1948, 1946, 1949, 1947}) EXPECT_TRUE(Enabled(page, id)) << id;
     for (const int id : {1950, 2063, 1951, 2064, 1902, 1953, 1971, 1972}) {
@@ -34,6 +37,11 @@ TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColu
     EXPECT_EQ(App().m_doorFlagA3, 0);
     EXPECT_EQ(App().m_doorLayoutBack1, 0) << "the code reaches the model on leaving the page";
     TypeInto(page, 1921, "72.0");
+    GoToHeatLeakPage(sheet);
+    EXPECT_FALSE(Shown(sheet.m_doorFlange, 2072)) << "one column but for the over / under model";
+    SaveScreenshot(sheet, "doors-heat-leak-paths");
+    TypeInto(sheet.m_doorFlange, 1905, "2.5");
+    TypeInto(sheet.m_doorFlange, 2075, "3.1");
     sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
@@ -46,7 +54,10 @@ TEST_F(DoorsSheet, Type1FullDoorsFinishOnTheFirstPageAndBackNoneHidesTheBackColu
   EXPECT_EQ(app.m_nFullDoors, 1);
   EXPECT_EQ(app.m_nHalfDoors, 0);
   EXPECT_EQ(app.m_hasVerticalMullion, 0);
+  EXPECT_EQ(app.m_openingsPerHour, "2.5") << "Finish on the heat-leak page stores it";
+  EXPECT_EQ(app.m_gasketHeatLower, "3.1");
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
+  EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_FLANGE_ESTIMATOR), 1);
 }
 
 TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
@@ -67,7 +78,7 @@ TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
     EXPECT_EQ(sheet.GetWindowText(), "Door Mullions");
     EXPECT_EQ(App().m_nHelpContext, 185);
     EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
-    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(Offered(sheet), "Next") << "the heat-leak page follows";
     for (const int id : {2019, 2021, 2020, 2023}) EXPECT_TRUE(Enabled(sheet.m_doorMullion, id));
     EXPECT_EQ(App().m_nHalfDoors, 4);
     EXPECT_EQ(App().m_nFullDoors, 2);
@@ -86,15 +97,17 @@ TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
     // One section, solid full doors front and back: the mullion page no longer follows.
     App().m_doorSections = 1;
     Choose(page, 1944, 0);
-    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(page.NextPageNumber(), kDoorFlangePage);
     Choose(page, 1945, 1);
-    EXPECT_EQ(Offered(sheet), "Next") << "half doors at the back need a horizontal mullion";
+    EXPECT_EQ(page.NextPageNumber(), kDoorMullionPage)
+        << "half doors at the back need a horizontal mullion";
     sheet.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
     EXPECT_FALSE(Enabled(sheet.m_doorMullion, 2019)) << "one section, no vertical mullion";
     EXPECT_FALSE(Enabled(sheet.m_doorMullion, 2021));
     EXPECT_TRUE(Enabled(sheet.m_doorMullion, 2023));
     SaveScreenshot(sheet, "doors-mullions");
-    sheet.PressButton(ID_WIZFINISH);
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_nFullDoors, 1);
   EXPECT_EQ(App().m_nHalfDoors, 2);
@@ -115,6 +128,8 @@ TEST_F(DoorsSheet, SynchronisationCopiesRowsAndHeightsOnlyBetweenLikeColumns) {
     EXPECT_EQ(App().m_doorFlagD1, 1);
     EXPECT_EQ(App().m_doorFlagD2, 0);
     sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(App().m_frontDoorHeight, "36");
   EXPECT_EQ(App().m_backDoorHeight, "48");
@@ -125,6 +140,8 @@ TEST_F(DoorsSheet, SynchronisationCopiesRowsAndHeightsOnlyBetweenLikeColumns) {
     TypeAndLeave(page, 1976, "20");
     EXPECT_EQ(page.GetDlgItemText(1977), "30.5");
     sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZNEXT);
+    sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(App().m_doorFlagD1, 0) << "no height rule without synchronisation";
 }
@@ -140,11 +157,11 @@ TEST_F(DoorsSheet, Type5SlidingDoorsAreSolidAndCountAsOneHalfDoor) {
       EXPECT_EQ(App().m_nHelpContext, 175);
       EXPECT_EQ(Enabled(page, 1902), sliding > 1);
       EXPECT_EQ(page.GetDlgItemText(1911), "Door thickness (in)");
-      EXPECT_EQ(Offered(sheet), "Finish");
+      EXPECT_EQ(Offered(sheet), "Next");
       if (sliding == 2) SaveScreenshot(sheet, "doors-bottle-cooler");
       TypeInto(page, 1955, "2.5");
       TypeInto(page, 2100, "0.5");
-      sheet.PressButton(ID_WIZFINISH);
+      FinishOnHeatLeakPage(sheet);
     });
   }
   const CAnalysisApp& app = App();
@@ -177,7 +194,7 @@ TEST_F(DoorsSheet, Type7PassesTheMullionsAndTheDoorOverTheCompressor) {
     EXPECT_EQ(sheet.GetWindowText(),
               "Base Model Door Over the Compressor Compartment (Drawer Treated as Door)");
     EXPECT_EQ(App().m_nHelpContext, 190);
-    EXPECT_EQ(Offered(sheet), "Finish");
+    EXPECT_EQ(Offered(sheet), "Next");
     EXPECT_EQ(over.GetDlgItemText(2092), "Glass");
     EXPECT_EQ(over.GetDlgItemText(2097), "0.45");
     EXPECT_TRUE(Enabled(over, 2097));
@@ -198,7 +215,15 @@ TEST_F(DoorsSheet, Type7PassesTheMullionsAndTheDoorOverTheCompressor) {
     sheet.PressButton(ID_WIZNEXT);
     EXPECT_EQ(sheet.m_over.GetDlgItemText(2093), "12.75");
     TypeInto(sheet.m_over, 2093, "14");
-    sheet.PressButton(ID_WIZFINISH);
+    GoToHeatLeakPage(sheet);
+    // Back from the heat-leak page returns to the over door; Back stays open.
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_over);
+    EXPECT_EQ(sheet.GetWindowText(),
+              "Base Model Door Over the Compressor Compartment (Drawer Treated as Door)");
+    EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(Offered(sheet), "Next");
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_overDoorHeight, "14");
   EXPECT_EQ(App().m_doorLayout6, 1);
@@ -220,7 +245,7 @@ TEST_F(DoorsSheet, Type8BackNoneMakesASingleServiceMilkCooler) {
     TypeAndLeave(page, 1946, "3.5");
     EXPECT_EQ(page.GetDlgItemText(1947), "3.5");
     SaveScreenshot(sheet, "doors-milk-cooler");
-    sheet.PressButton(ID_WIZFINISH);
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_milkWallSide, 0);
   EXPECT_EQ(App().m_nFullDoors, 2);
@@ -231,7 +256,7 @@ TEST_F(DoorsSheet, Type8BackNoneMakesASingleServiceMilkCooler) {
     CMilkDoors& page = sheet.m_milkDoors;
     Choose(page, 1945, 1);
     for (const int id : {1952, 1947, 1949}) EXPECT_FALSE(Shown(page, id));
-    sheet.PressButton(ID_WIZFINISH);
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_doorLayoutBack8, 1);
   EXPECT_EQ(App().m_milkWallSide, 1);
@@ -277,12 +302,22 @@ TEST_F(DoorsSheet, Type9GoesThroughTheUpperSectionAndToMullionsOnlyForHalfDoors)
     EXPECT_EQ(sheet.GetActivePage(), &lower);
     EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
 
-    // Full doors in both sections: the upper section is the last page.
+    // Full doors in both sections: the heat-leak page follows the upper section.
     Choose(lower, 1944, 2);
     sheet.PressButton(ID_WIZNEXT);
     Choose(sheet.m_dualDoor, 1934, 0);
-    EXPECT_EQ(Offered(sheet), "Finish");
-    sheet.PressButton(ID_WIZFINISH);
+    EXPECT_EQ(Offered(sheet), "Next");
+    EXPECT_EQ(sheet.m_dualDoor.NextPageNumber(), kDoorFlangePage);
+    GoToHeatLeakPage(sheet);
+    EXPECT_EQ(sheet.m_doorFlange.GetDlgItemText(2076), "Lower Cab");
+    EXPECT_TRUE(Shown(sheet.m_doorFlange, 2072));
+    SaveScreenshot(sheet, "doors-heat-leak-paths-over-under");
+    // Back returns to the upper section, not to the first page.
+    Back(sheet);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_dualDoor);
+    EXPECT_TRUE(Enabled(sheet, ID_WIZBACK));
+    EXPECT_EQ(sheet.GetWindowText(), "Doors: Over / Under Dual-Temp Model: Upper Section");
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_doorLayout9, 2);
   EXPECT_EQ(App().m_doorLayoutExtra1, 0);
@@ -322,13 +357,66 @@ TEST_F(DoorsSheet, CancelRestoresTextsCodesAndTheFlagsDerivedFromThem) {
   EXPECT_GE(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
+// Back from the heat-leak page to a first page, then Cancel: Back stores the heat leaks and
+// closes Back again under the opener's title; Cancel takes back those and the door texts.
+TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverything) {
+  struct Case {
+    int type;
+    int doorEdit;
+    std::string CAnalysisApp::*doorField;
+    int help;
+  };
+  for (const Case c : {Case{1, 1950, &CAnalysisApp::m_frontGlassUValue, 170},
+                       Case{5, 1955, &CAnalysisApp::m_bottleDoorThickness, 175},
+                       Case{8, 1946, &CAnalysisApp::m_milkDoorThickness2, 180}}) {
+    SCOPED_TRACE(c.type);
+    OnFileNew(App(), true);
+    App().m_bEnglishUnits = 1;
+    App().m_doorSections = 1;
+    App().m_doorLayout1 = App().m_doorLayoutBack1 = 0;
+    const CAnalysisApp before = App();
+    const WizardOutcome outcome = Run(c.type, [&c](CDoors& sheet) {
+      CPropertyPage* first = sheet.GetActivePage();
+      if (c.type == 1) Choose(sheet.m_doorGroup, 1944, 2);  // Glass Full
+      TypeInto(*first, c.doorEdit, "9.9");
+      GoToHeatLeakPage(sheet);
+      CDoorFlange& flange = sheet.m_doorFlange;
+      TypeInto(flange, 2073, "7.7");
+      TypeInto(flange, 1906, "11");
+      Back(sheet);
+      EXPECT_EQ(sheet.GetActivePage(), first);
+      EXPECT_EQ(sheet.GetPageCount(), 1);
+      EXPECT_FALSE(Enabled(sheet, ID_WIZBACK));
+      EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
+      EXPECT_EQ(App().m_nHelpContext, c.help);
+      EXPECT_EQ(Offered(sheet), "Next");
+      EXPECT_EQ(App().m_breakerHeatLower, "7.7") << "Back stores";
+      EXPECT_EQ(App().m_openTime, "11");
+      EXPECT_EQ(App().*c.doorField, "9.9") << "Next stored the door page";
+      GoToHeatLeakPage(sheet);
+      EXPECT_EQ(flange.GetDlgItemText(2073), "7.7") << "added again with what it stored";
+      Back(sheet);
+      sheet.PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(outcome.result, IDCANCEL);
+    EXPECT_EQ(outcome.modified, 0);
+    const CAnalysisApp& app = App();
+    EXPECT_EQ(app.*c.doorField, before.*c.doorField);
+    EXPECT_EQ(app.m_doorLayout1, 0);
+    EXPECT_EQ(app.m_doorLayout5, before.m_doorLayout5);
+    EXPECT_EQ(app.m_breakerHeatLower, before.m_breakerHeatLower);
+    EXPECT_EQ(app.m_openTime, before.m_openTime);
+    EXPECT_EQ(app.m_doorFlagA1, before.m_doorFlagA1);
+  }
+}
+
 TEST_F(DoorsSheet, CodesOutsideTheListAreShownAndStoredAsTheFirstEntry) {
   App().m_doorLayout1 = 9;
   App().m_doorLayoutBack1 = -2;
   Run(1, [](CDoors& sheet) {
     EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1944), "Solid Full");
     EXPECT_EQ(App().m_doorFlagA1, 0);
-    sheet.PressButton(ID_WIZFINISH);
+    FinishOnHeatLeakPage(sheet);
   });
   EXPECT_EQ(App().m_doorLayout1, 0);
   EXPECT_EQ(App().m_doorLayoutBack1, 0);
@@ -393,57 +481,6 @@ TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
     EXPECT_EQ(sheet.m_milkDoors.GetDlgItemText(1691), "Height of lower door (cm)");
     sheet.PressButton(IDCANCEL);
   });
-}
-
-// A last page that leaves the sheet on Back, as the heat-leak paths page does.
-class CLastPage : public CPropertyPage {
- public:
-  CLastPage()
-      : CPropertyPage(*ParseDialogTemplate(
-            "DIALOG 900 0 0 200 100 \"Door Heat Leak Paths and Opening Schedules\"\n")) {}
-  LRESULT OnWizardBack() override {
-    GetParent()->PostMessage(WM_SHEET_REMOVE_PAGE, kDoorFlangePage);
-    return 0;
-  }
-};
-
-// The sheet with a last page in place: the pages go on to it rather than finishing.
-class CDoorsWithLastPage : public CDoors {
- public:
-  CDoorsWithLastPage(const std::string& caption, CWnd* parent, int selectPage)
-      : CDoors(caption, parent, selectPage) {}
-  CLastPage m_last;
-
- protected:
-  CPropertyPage* DoorFlangePage() override { return &m_last; }
-};
-
-TEST_F(DoorsSheet, WithTheLastPageInPlaceEveryFlowEndsThere) {
-  App().m_nCabinetType = 1;
-  App().m_doorLayout1 = App().m_doorLayoutBack1 = 0;
-  prompts.m_modalScripts.push_back([](CDialog& dialog) {
-    auto& sheet = dynamic_cast<CDoorsWithLastPage&>(dialog);
-    EXPECT_EQ(Offered(sheet), "Next");
-    sheet.PressButton(ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
-    EXPECT_EQ(Offered(sheet), "Finish");
-    EXPECT_EQ(sheet.GetWindowText(), "Door Heat Leak Paths and Opening Schedules");
-    sheet.PressButton(ID_WIZBACK);
-    ProcessPostedMessages();
-    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorGroup);
-    EXPECT_EQ(Offered(sheet), "Next");
-    Choose(sheet.m_doorGroup, 1944, 1);
-    sheet.PressButton(ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_doorMullion);
-    EXPECT_EQ(Offered(sheet), "Next");
-    sheet.PressButton(ID_WIZNEXT);
-    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_last);
-    sheet.PressButton(ID_WIZFINISH);
-  });
-  const WizardOutcome outcome =
-      RunWizardSheet<CDoorsWithLastPage>("doors", &windows.view, windows.workArea);
-  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
-  EXPECT_EQ(App().m_doorLayout1, 1);
 }
 
 }  // namespace
