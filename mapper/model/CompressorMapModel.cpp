@@ -11,10 +11,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, kModelCondRows> kCondTemps = {
-    "90.0", "100.0", "110.0", "120.0", "130.0", "140.0", "150.0"};
-constexpr std::array<const char*, kMapEvapColumns> kEvapTemps = {
-    "-10.0", "0.0", "10.0", "20.0", "30.0", "40.0", "50.0", "60.0"};
+struct DefaultTemperatures {
+  int rows;
+  std::array<const char*, kModelCondRows> cond;
+  std::array<const char*, kMapEvapColumns> evap;
+};
+
+constexpr DefaultTemperatures kEnglishDefaults = {
+    6,
+    {"90.0", "100.0", "110.0", "120.0", "130.0", "140.0", "150.0"},
+    {"-10.0", "0.0", "10.0", "20.0", "30.0", "40.0", "50.0", "60.0"}};
+constexpr DefaultTemperatures kSIDefaults = {
+    5,
+    {"45.0", "50.0", "55.0", "60.0", "65.0", "70.0", "75.0"},
+    {"-20.0", "-15.0", "-10.0", "-5.0", "0.0", "5.0", "10", "15"}};
+
+void Install(CompressorMapModel& model, const DefaultTemperatures& set) {
+  model.m_condRows = set.rows;
+  model.m_evapColumns = kMapEvapColumns;
+  for (std::size_t r = 0; r < set.cond.size(); ++r) {
+    model.m_condTemp[2 * r] = set.cond[r];
+    model.m_condTemp[2 * r + 1] = set.cond[r];
+  }
+  for (std::size_t c = 0; c < set.evap.size(); ++c) model.m_evapTemp[c] = set.evap[c];
+}
+
+bool Holds(const CompressorMapModel& model, const DefaultTemperatures& set) {
+  if (model.m_condRows != set.rows || model.m_evapColumns != kMapEvapColumns) return false;
+  for (std::size_t r = 0; r < set.cond.size(); ++r) {
+    if (model.m_condTemp[2 * r] != set.cond[r] || model.m_condTemp[2 * r + 1] != set.cond[r])
+      return false;
+  }
+  for (std::size_t c = 0; c < set.evap.size(); ++c) {
+    if (model.m_evapTemp[c] != set.evap[c]) return false;
+  }
+  return true;
+}
 constexpr int kOfferedBuiltIns = 6;
 
 // The model's texts and the file items in one place for both directions.
@@ -69,16 +101,21 @@ void NewMap(CompressorMapModel& model) {
   model.m_fitEachRow = 0;
   model.m_fitAllPoints = 1;
   // A map file and the analysis program take at most six condenser rows.
-  model.m_condRows = kMapCondRows;
-  model.m_evapColumns = kMapEvapColumns;
-  for (int r = 0; r < kModelCondRows; ++r) {
-    model.m_condTemp[static_cast<std::size_t>(2 * r)] = kCondTemps[static_cast<std::size_t>(r)];
-    model.m_condTemp[static_cast<std::size_t>(2 * r + 1)] = kCondTemps[static_cast<std::size_t>(r)];
-  }
-  for (int c = 0; c < kMapEvapColumns; ++c)
-    model.m_evapTemp[static_cast<std::size_t>(c)] = kEvapTemps[static_cast<std::size_t>(c)];
+  Install(model, kEnglishDefaults);
   model.m_capacity.fill({});
   model.m_power.fill({});
+}
+
+void SetDefaultTemperatures(CompressorMapModel& model, bool english, bool si) {
+  if (english) {
+    Install(model, kEnglishDefaults);
+  } else if (si) {
+    Install(model, kSIDefaults);
+  }
+}
+
+bool HasDefaultTemperatures(const CompressorMapModel& model) {
+  return Holds(model, kEnglishDefaults) || Holds(model, kSIDefaults);
 }
 
 CompressorMapStaging MapFileItemsOf(const CompressorMapModel& model) {

@@ -55,6 +55,13 @@ std::filesystem::path MapsFolder();
 // Puts the default map into the model. The rows are the six a map file holds.
 void NewMap(CompressorMapModel& model);
 
+// The default temperatures and counts of a new map in the chosen units (English wins when
+// both are set, as the pages never set both).
+void SetDefaultTemperatures(CompressorMapModel& model, bool english, bool si);
+// True while the temperatures and counts are those of one unit set's defaults: the user has
+// typed none of them.
+bool HasDefaultTemperatures(const CompressorMapModel& model);
+
 // The map's file items, and the model taking them (the seventh row stays as it is).
 CompressorMapStaging MapFileItemsOf(const CompressorMapModel& model);
 void TakeMapFileItems(CompressorMapModel& model, const CompressorMapStaging& items);

@@ -154,3 +154,25 @@ TEST_F(MapModelTest, RefrigerantNamesComeFromTheListFileElseBuiltIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapDefaults, UnitsChooseTheDefaultsAndTypedTemperaturesAreNoDefaults) {
+  CompressorMapModel model;
+  NewMap(model);
+  EXPECT_TRUE(HasDefaultTemperatures(model));
+  SetDefaultTemperatures(model, false, true);
+  EXPECT_EQ(model.m_condRows, 5);
+  EXPECT_EQ(model.m_condTemp[0], "45.0");
+  EXPECT_EQ(model.m_condTemp[9], "65.0");
+  EXPECT_EQ(model.m_evapTemp[0], "-20.0");
+  EXPECT_EQ(model.m_evapTemp[7], "15");
+  EXPECT_TRUE(HasDefaultTemperatures(model));
+  model.m_evapTemp[3] = "-4.0";
+  EXPECT_FALSE(HasDefaultTemperatures(model));
+  model.m_evapTemp[3] = "-5.0";
+  model.m_condRows = 4;
+  EXPECT_FALSE(HasDefaultTemperatures(model));
+}
+
+}  // namespace
