@@ -7,6 +7,7 @@
 #include "mapper/MapIds.h"
 #include "MapUtilityDriver.h"
 #include "platform/base/Archive.h"
+#include "platform/ui/HelpWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,11 @@ TEST_F(MapUtilityTest, StartsOnTheDescriptionPageOfANewMap) {
   ProcessPostedMessages();
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
   Screenshot("vemomap-description");
+  Command(ID_HELP);
+  EXPECT_EQ(LastHelpTopic(), 100);
+  Click(kNextDescription);
+  Command(ID_HELP);
+  EXPECT_EQ(LastHelpTopic(), 110);
 }
 
 TEST_F(MapUtilityTest, NewThenSaveWrites285Bytes) {
