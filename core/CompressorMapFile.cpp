@@ -34,6 +34,30 @@ std::string CountError(const char* what, int count, int most) {
          std::to_string(most) + ".";
 }
 
+// The items of a map file in file order, in three runs: the readers check the counts after
+// the header and take defaults for files that end before the rating items.
+template <typename Map, typename Item>
+void MapHeaderItems(Map& map, Item&& item) {
+  item(map.manufacturer), item(map.model), item(map.capacityText), item(map.eer);
+  item(map.speed), item(map.voltage);
+  item(map.englishUnits), item(map.siUnits), item(map.refrigerant);
+  item(map.condRows), item(map.evapColumns);  // rows before columns
+}
+
+template <typename Map, typename Item>
+void MapTableItems(Map& map, Item&& item) {
+  for (auto& text : map.condTemp) item(text);
+  for (auto& text : map.evapTemp) item(text);
+  for (auto& text : map.capacity) item(text);
+  for (int cell = 0; cell < kMapCells; ++cell) item(map.power[StagingPowerIndex(cell)]);
+}
+
+template <typename Map, typename Item>
+void MapRatingItems(Map& map, Item&& item) {
+  item(map.suctionIsTemperature), item(map.liquidIsTemperature);
+  item(map.suctionValue), item(map.liquidValue);
+}
+
 }  // namespace
 
 CompressorMapStaging StagingBlockOf(const CAnalysisApp& app) {
@@ -46,29 +70,35 @@ void SetStagingBlock(CAnalysisApp& app, const CompressorMapStaging& map) {
   ForEachStagingField(app, map, [](auto& field, const auto& copy) { field = copy; });
 }
 
-std::string ReadCompressorMap(CArchive& ar, CompressorMapStaging& map) {
+std::string ReadCompressorMap(CArchive& ar, CompressorMapStaging& map,
+                              MapRatingDefaults defaults) {
+  const auto read = [&ar](auto& item) { ar >> item; };
   try {
-    ar >> map.manufacturer >> map.model >> map.capacityText >> map.eer >> map.speed >> map.voltage;
-    ar >> map.englishUnits >> map.siUnits >> map.refrigerant >> map.condRows >> map.evapColumns;
+    MapHeaderItems(map, read);
     if (map.condRows < 1 || map.condRows > kMapCondRows)
       return CountError("condenser temperatures", map.condRows, kMapCondRows);
     if (map.evapColumns < 1 || map.evapColumns > kMapEvapColumns)
       return CountError("evaporator temperatures", map.evapColumns, kMapEvapColumns);
-    for (std::string& text : map.condTemp) ar >> text;
-    for (std::string& text : map.evapTemp) ar >> text;
-    for (std::string& text : map.capacity) ar >> text;
-    for (int cell = 0; cell < kMapCells; ++cell) ar >> map.power[StagingPowerIndex(cell)];
+    MapTableItems(map, read);
   } catch (const CArchiveException& e) {
     return std::string("The map file ends before its power table: ") + e.what();
   }
   // Files written before the rating items existed end here and take these.
   map.suctionIsTemperature = 1;
   map.liquidIsTemperature = 1;
-  map.suctionValue = map.liquidValue = map.englishUnits != 0 ? "90" : "32.22";
+  map.suctionValue = map.liquidValue = defaults == MapRatingDefaults::Utility ? "90.0"
+                                       : map.englishUnits != 0                ? "90"
+                                                                              : "32.22";
   try {
-    ar >> map.suctionIsTemperature >> map.liquidIsTemperature >> map.suctionValue >>
-        map.liquidValue;
+    MapRatingItems(map, read);
   } catch (const CArchiveException&) {
   }
   return {};
+}
+
+void WriteCompressorMap(CArchive& ar, const CompressorMapStaging& map) {
+  const auto write = [&ar](const auto& item) { ar << item; };
+  MapHeaderItems(map, write);
+  MapTableItems(map, write);
+  MapRatingItems(map, write);
 }

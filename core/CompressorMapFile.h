@@ -1,5 +1,5 @@
-// Reading a compressor map file (".cmp") into the map staging block of the application
-// object.
+// The compressor map file (".cmp"): reading it into the map staging block of the application
+// object, and writing it (the map utility).
 #pragma once
 
 #include <array>
@@ -39,6 +39,14 @@ constexpr int StagingPowerIndex(int fileCell) {
 CompressorMapStaging StagingBlockOf(const CAnalysisApp& app);
 void SetStagingBlock(CAnalysisApp& app, const CompressorMapStaging& map);
 
+// The rating texts a file that ends before its rating items takes: the analysis program
+// picks them by the map's units, the map utility gives both "90.0".
+enum class MapRatingDefaults { ByUnits, Utility };
+
 // Reads one map file over `map`. Returns an empty text when the map is whole, else what is
 // wrong with the file; `map` is then partly overwritten and must not be used.
-std::string ReadCompressorMap(CArchive& ar, CompressorMapStaging& map);
+std::string ReadCompressorMap(CArchive& ar, CompressorMapStaging& map,
+                              MapRatingDefaults defaults = MapRatingDefaults::ByUnits);
+
+// Writes `map` as a whole map file, every row and column whatever the counts say.
+void WriteCompressorMap(CArchive& ar, const CompressorMapStaging& map);

@@ -4,11 +4,29 @@
 #include <charconv>
 #include <sstream>
 
-std::optional<std::string> ReadResourceFile(const std::string& name) {
-  QFile file(QString::fromStdString(":/" + name));
+namespace {
+
+std::string& ProgramResourceFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::optional<std::string> ReadBuiltInFile(const std::string& path) {
+  QFile file(QString::fromStdString(":/" + path));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+void SetProgramResourceFolder(const std::string& folder) { ProgramResourceFolder() = folder; }
+
+std::optional<std::string> ReadResourceFile(const std::string& name) {
+  if (!ProgramResourceFolder().empty()) {
+    if (auto own = ReadBuiltInFile(ProgramResourceFolder() + "/" + name)) return own;
+  }
+  return ReadBuiltInFile(name);
 }
 
 std::vector<std::string> SplitResourceLine(const std::string& line) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A second program keeps its own resources in a folder of the built-in files; the files there
+// stand before those of the same name outside it. Empty (the default): none.
+void SetProgramResourceFolder(const std::string& folder);
+
 // The bytes of a resource file such as "dialogs/100.dlg"; nothing when there is none.
 std::optional<std::string> ReadResourceFile(const std::string& name);
 

@@ -1,0 +1,116 @@
+#include "mapper/MapApp.h"
+
+#include "mapper/MapFrame.h"
+#include "mapper/MapIds.h"
+#include "platform/base/ProgramFolder.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/ResourceFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The dialog of Open and Save As: map files of the Maps folder.
+FileDialogRequest MapFileRequest(bool open) {
+  FileDialogRequest request;
+  request.open = open;
+  request.defaultExtension = "cmp";
+  request.fileName = "*.cmp";
+  request.filter = kMapFileFilter;
+  request.folder = MapsFolder();
+  return request;
+}
+
+}  // namespace
+
+CMapApp::CMapApp() { m_refrigerantNames = MapRefrigerantNames(m_model); }
+
+CMapApp::~CMapApp() = default;
+
+fs::path CommandLineMapFile(const std::string& argument) {
+  const fs::path given(argument);
+  std::error_code error;
+  if (given.is_absolute() || fs::exists(given, error)) return given;
+  return ProgramFolder() / given;
+}
+
+bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
+  SetProgramResourceFolder("vemomap");
+  SetAppTitle(LoadResourceString(kMapFrameResource));
+  SetHelpRequestHandler([this] { ShowHelpTopic(m_model.m_helpContext); });
+  m_model.m_hasCommandLineFile = 0;
+  if (!arguments.empty() && !arguments.front().empty()) {
+    m_model.m_hasCommandLineFile = 1;
+    m_model.m_commandLineFile = arguments.front();
+    const fs::path file = CommandLineMapFile(arguments.front());
+    if (!ReadInto(file)) return false;
+    m_documentPath = file;
+  }
+  m_frame = std::make_unique<CMapFrame>(*this);
+  if (!m_frame->LoadFrame(kMapFrameResource)) return false;
+  m_frame->ShowPage(ID_PAGE_DESCRIPTION);
+  m_frame->ShowWindow(SW_SHOW);
+  return true;
+}
+
+bool CMapApp::ReadInto(const fs::path& file) {
+  const MapCommandResult result = ReadMapFile(m_model, file);
+  if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
+  return result.done;
+}
+
+bool CMapApp::WriteTo(const fs::path& file) {
+  const MapCommandResult result = WriteMapFile(m_model, file);
+  if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
+  return result.done;
+}
+
+void CMapApp::OnFileNew() { NewMap(m_model); }
+
+bool CMapApp::OnFileOpen() {
+  m_model.m_mapLoaded = 0;
+  const auto chosen = CurrentPrompts().FileDialog(MapFileRequest(true));
+  if (!chosen || !ReadInto(*chosen)) return false;
+  if (m_frame) m_frame->SetCurrentFile(chosen->string());
+  m_model.m_plotType = 0;
+  m_model.m_smoothingMethod = 0;
+  m_model.m_fitEachRow = 0;
+  m_model.m_fitAllPoints = 1;
+  return true;
+}
+
+void CMapApp::SaveMapAs() {
+  const auto chosen = CurrentPrompts().FileDialog(MapFileRequest(false));
+  if (!chosen) return;
+  const fs::path target = MapSaveAsTarget(*chosen);
+  if (WriteTo(target) && m_frame) m_frame->SetCurrentFile(target.string());
+}
+
+void CMapApp::OnFileDelete() {
+  FileDialogRequest request;
+  request.open = true;
+  request.title = "Delete File";
+  request.okText = "Delete";
+  request.defaultExtension = "cmp";
+  request.filter = "Compressor files (*.cmp)|*.cmp||";
+  request.folder = MapsFolder();
+  const auto chosen = CurrentPrompts().FileDialog(request);
+  if (!chosen) return;
+  if (AfxMessageBox(MapDeleteQuestion(*chosen), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+  const MapCommandResult result = DeleteMapFile(*chosen);
+  if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
+}
+
+void CMapApp::OnFileSave() {
+  if (m_documentPath.empty()) {
+    FileDialogRequest request;
+    request.open = false;
+    request.filter = "All Files (*.*)|*.*||";
+    request.folder = MapsFolder();
+    const auto chosen = CurrentPrompts().FileDialog(request);
+    if (!chosen) return;
+    m_documentPath = *chosen;
+  }
+  if (WriteTo(m_documentPath) && m_frame) m_frame->SetCurrentFile(m_documentPath.string());
+}

@@ -1,0 +1,91 @@
+#include "mapper/MapFrame.h"
+
+#include <QMainWindow>
+
+#include "mapper/DescriptionPage.h"
+#include "mapper/MapApp.h"
+#include "mapper/MapEntryPage.h"
+#include "mapper/MapIds.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/HelpWindow.h"
+
+CMapFrame::CMapFrame(CMapApp& app) : m_app(app) {
+  MapMessage(WM_SHOWPAGE, [this](WPARAM page, LPARAM) {
+    ShowPage(static_cast<UINT>(page));
+    return LRESULT(0);
+  });
+  MapCommand(ID_HELP, [this] { ShowHelpTopic(m_app.m_model.m_helpContext); });
+  MapCommand(ID_HELP_FINDER, [this] { ShowHelpTopic(m_app.m_model.m_helpContext); });
+  MapCommand(ID_APP_ABOUT, [this] {
+    CDialog about(kMapAboutDialog, this);
+    about.DoModal();
+  });
+  MapCommand(ID_APP_EXIT, [this] {
+    if (Widget()) Widget()->close();
+  });
+  MapCommand(ID_MAP_DELETE, [this] { m_app.OnFileDelete(); });
+  // What the page shows goes into the file, not only what it stored last.
+  MapCommand(ID_FILE_SAVE, [this] {
+    if (m_page) m_page->StorePage();
+    m_app.OnFileSave();
+  });
+}
+
+CMapFrame::~CMapFrame() = default;
+
+BOOL CMapFrame::PreCreateWindow(FrameCreateStruct& cs) {
+  m_app.m_model.m_mapLoaded = 1;
+  m_app.m_model.m_firstUpdate = 1;
+  cs.maximizeBox = false;
+  cs.addToTitle = false;
+  return TRUE;
+}
+
+int CMapFrame::OnCreate() {
+  static constexpr UINT kIndicators[] = {ID_SEPARATOR, 0, 0, 0};
+  if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(kIndicators, 4)) return -1;
+  m_statusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_NOBORDERS | SBPS_STRETCH, 0);
+  m_statusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 500);
+  m_statusBar.SetPaneInfo(2, 0, SBPS_DISABLED | SBPS_NOBORDERS, 0);
+  m_statusBar.SetPaneInfo(3, 0, SBPS_DISABLED | SBPS_NOBORDERS, 0);
+  m_statusBar.SetPaneText(1, "Current file: not yet read");
+  // The pages are reached by their buttons only.
+  GetMenu()->DeleteMenu(2, MF_BYPOSITION);
+  DrawMenuBar();
+  return 0;
+}
+
+std::unique_ptr<CMapPage> CMapFrame::MakePage(UINT page) {
+  switch (page) {
+    case ID_PAGE_DESCRIPTION:
+      return std::make_unique<CDescriptionPage>(m_app);
+    case ID_PAGE_MAP:
+      return std::make_unique<CMapEntryPage>(m_app);
+    default:
+      return nullptr;
+  }
+}
+
+void CMapFrame::ShowPage(UINT page) {
+  if (page == m_currentPage) return;
+  std::unique_ptr<CMapPage> next = MakePage(page);
+  if (!next) return;
+  auto* window = qobject_cast<QMainWindow*>(Widget());
+  // The old page leaves the frame's client area but lives until the new one stands.
+  QWidget* old = window ? window->takeCentralWidget() : nullptr;
+  if (old) old->hide();
+  if (!next->CreateInFrame(this)) {
+    if (old) window->setCentralWidget(old);
+    SetActiveView(m_page.get());
+    return;
+  }
+  m_currentPage = page;
+  std::unique_ptr<CMapPage> previous = std::move(m_page);
+  m_page = std::move(next);
+  if (previous) previous->DestroyWindow();
+}
+
+void CMapFrame::SetCurrentFile(const std::string& name) {
+  m_statusBar.SetPaneText(1, "Current file: " + name);
+  m_app.m_model.m_currentFile = name;
+}

@@ -1,0 +1,38 @@
+// The map utility's main frame: the status bar with the current file, and the pages, one
+// shown at a time, switched by the posted page message.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/StatusBar.h"
+
+class CMapApp;
+class CMapPage;
+
+class CMapFrame : public CFrameWnd {
+ public:
+  explicit CMapFrame(CMapApp& app);
+  ~CMapFrame() override;
+
+  BOOL PreCreateWindow(FrameCreateStruct& cs) override;
+  int OnCreate() override;
+
+  // Replaces the page shown by the page of a page command; an unknown command, the page
+  // already shown or a page that cannot be made changes nothing.
+  void ShowPage(UINT page);
+  UINT CurrentPage() const { return m_currentPage; }
+  CMapPage* Page() const { return m_page.get(); }
+
+  void SetCurrentFile(const std::string& name);
+  CStatusBar& StatusBar() { return m_statusBar; }
+
+ private:
+  std::unique_ptr<CMapPage> MakePage(UINT page);
+
+  CMapApp& m_app;
+  UINT m_currentPage = 0;
+  std::unique_ptr<CMapPage> m_page;
+  CStatusBar m_statusBar;
+};

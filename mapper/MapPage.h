@@ -1,0 +1,25 @@
+// A page of the map utility: a form that loads its fields from the map model when it is made
+// and stores them when the user leaves it.
+#pragma once
+
+#include "platform/ui/FormView.h"
+
+class CMapApp;
+class CMapFrame;
+struct CompressorMapModel;
+
+class CMapPage : public CFormView {
+ public:
+  CMapPage(CMapApp& app, int form);
+
+  // Puts what the page shows into the model (before a save, or on leaving by a button).
+  virtual void StorePage() {}
+
+ protected:
+  CMapFrame* Frame() const;
+  CompressorMapModel& Model() const;
+  void PostPage(UINT page);
+  void SetFrameCaption(const std::string& caption);
+
+  CMapApp& m_app;
+};

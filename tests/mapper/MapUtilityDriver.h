@@ -1,0 +1,89 @@
+// Drives the map utility as its user does: typing into the pages' fields and grid cells,
+// clicking buttons and arrows, and the menu's commands; pictures of the pages for a person.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "mapper/MapApp.h"
+#include "mapper/MapFrame.h"
+#include "mapper/MapPage.h"
+#include "platform/base/ProgramFolder.h"
+#include "platform/ui/Prompts.h"
+
+class MapUtilityDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = std::filesystem::temp_directory_path() /
+            ("vemomap-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir / "Maps");
+    SetProgramFolderForTests(m_dir);
+  }
+  void TearDown() override {
+    if (m_app && m_app->Frame()) m_app->Frame()->DestroyWindow();
+    m_app.reset();
+    SetProgramFolderForTests({});
+    std::filesystem::remove_all(m_dir);
+  }
+
+  bool Start(const std::vector<std::string>& arguments = {}) {
+    m_app = std::make_unique<CMapApp>();
+    const bool started = m_app->InitInstance(arguments);
+    ProcessPostedMessages();
+    return started;
+  }
+  CMapFrame& Frame() { return *m_app->Frame(); }
+  CMapPage& Page() { return *Frame().Page(); }
+  CompressorMapModel& Model() { return m_app->m_model; }
+
+  void Command(UINT id) {
+    Frame().SendMessage(WM_COMMAND, id);
+    ProcessPostedMessages();
+  }
+  void Click(int id) {
+    Page().PressButton(id);
+    ProcessPostedMessages();
+  }
+  void Type(int id, const std::string& text) {
+    QWidget* edit = Page().GetDlgItem(id)->Widget();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+  }
+  // Opens the cell's editor, types over its text and commits it with Enter.
+  static void TypeIntoCell(CGridWnd& grid, int row, int column, const std::string& text) {
+    auto* table = qobject_cast<QTableWidget*>(grid.Widget());
+    ASSERT_TRUE(table);
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
+      if (open->isVisible()) editor = open;
+    }
+    ASSERT_TRUE(editor) << row << "," << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromStdString(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid takes the text once the editor had the key.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.GetItemText(row, column), text) << row << "," << column;
+  }
+  void Screenshot(const std::string& name) {
+    const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    const QString file = QString::fromStdString((folder / (name + ".png")).string());
+    EXPECT_TRUE(Frame().Widget()->grab().save(file)) << name;
+  }
+
+  std::filesystem::path m_dir;
+  ScriptedPrompts m_prompts;
+  std::unique_ptr<CMapApp> m_app;
+};

@@ -1,0 +1,286 @@
+#include <chrono>
+#include <fstream>
+#include <random>
+
+#include "core/CompressorMapFile.h"
+#include "mapper/MapEntryPage.h"
+#include "mapper/MapIds.h"
+#include "MapUtilityDriver.h"
+#include "platform/base/Archive.h"
+#include "platform/ui/HelpWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kManufacturer = 1123, kModel = 1124, kCapacity = 1126, kVoltage = 1000,
+              kSpeed = 1001, kSI = 1122, kSuperheat = 1002, kSuctionValue = 1004,
+              kLiquidTemp = 1006, kLiquidValue = 1007, kRefrigerant = 1118, kNextDescription = 1128;
+constexpr int kBack = 1120, kNextMap = 1119, kClearData = 1146;
+
+class MapUtilityTest : public MapUtilityDriver {
+ protected:
+  CMapEntryPage& MapPage() { return dynamic_cast<CMapEntryPage&>(Page()); }
+  std::string Written(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST_F(MapUtilityTest, StartsOnTheDescriptionPageOfANewMap) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Start());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
+  EXPECT_EQ(Frame().GetWindowText(), "Compressor Model: Description");
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: not yet read");
+  EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "Manufacturer");
+  EXPECT_EQ(Page().GetDlgItemText(kSpeed), "3450");
+  EXPECT_EQ(Model().m_newMap, 1);
+  // Only "File" and "Help"; Save As waits for the smoothed map; pages are not commands.
+  EXPECT_EQ(Frame().GetMenu()->GetMenuItemCount(), 2);
+  EXPECT_FALSE(Frame().IsCommandEnabled(ID_MAP_SAVE_AS));
+  Frame().PostMessage(WM_SHOWPAGE, ID_PAGE_PLOTS);
+  ProcessPostedMessages();
+  EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
+  Screenshot("vemomap-description");
+  Command(ID_HELP);
+  EXPECT_EQ(LastHelpTopic(), 100);
+  Click(kNextDescription);
+  Command(ID_HELP);
+  EXPECT_EQ(LastHelpTopic(), 110);
+}
+
+TEST_F(MapUtilityTest, NewThenSaveWrites285Bytes) {
+  ASSERT_TRUE(Start());
+  m_prompts.m_files.push_back(m_dir / "Maps" / "new.cmp");
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(fs::file_size(m_dir / "Maps" / "new.cmp"), 285u);
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + (m_dir / "Maps" / "new.cmp").string());
+}
+
+TEST_F(MapUtilityTest, TypedDescriptionAndFourBySixMapReadBackInTheAnalysisProgram) {
+  ASSERT_TRUE(Start());
+  Type(kManufacturer, "Acme");
+  Type(kModel, "K-12");
+  Type(kCapacity, "3450");
+  Type(kVoltage, "230");
+  Type(kSpeed, "2900");
+  Click(kSI);
+  qobject_cast<QComboBox*>(Page().GetDlgItem(kRefrigerant)->Widget())->setCurrentIndex(3);
+  Click(kSuperheat);
+  Type(kSuctionValue, "10");
+  Click(kLiquidTemp);
+  Type(kLiquidValue, "40");
+  EXPECT_EQ(Page().GetDlgItemText(1125), "Capacity (Kcalh)");
+  Screenshot("vemomap-description-filled");
+  Click(kNextDescription);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  // SI defaults: 5 rows, 8 columns; down to 4 by 6 with the arrows.
+  EXPECT_EQ(Page().GetDlgItemText(1132), "5");
+  MapPage().RowSpinner().ClickDown();
+  MapPage().ColumnSpinner().ClickDown();
+  MapPage().ColumnSpinner().ClickDown();
+  EXPECT_EQ(Page().GetDlgItemText(1132), "4");
+  EXPECT_EQ(Page().GetDlgItemText(1134), "6");
+  EXPECT_FALSE(MapPage().CapacityGrid().IsItemEnabled(5, 1));
+  EXPECT_FALSE(MapPage().PowerGrid().IsItemEnabled(1, 7));
+  const char* cond[] = {"40", "45", "50", "55"};
+  const char* evap[] = {"-25", "-20", "-15", "-10", "-5", "0"};
+  for (int r = 0; r < 4; ++r) TypeIntoCell(MapPage().CapacityGrid(), r + 1, 0, cond[r]);
+  for (int c = 0; c < 6; ++c) TypeIntoCell(MapPage().CapacityGrid(), 0, c + 1, evap[c]);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      TypeIntoCell(MapPage().CapacityGrid(), r + 1, c + 1, std::to_string(100 * r + c + 500));
+      TypeIntoCell(MapPage().PowerGrid(), r + 1, c + 1, std::to_string(10 * r + c + 90) + ".5");
+    }
+  }
+  // The power table's condenser temperature follows the capacity table's as it is typed.
+  EXPECT_EQ(MapPage().PowerGrid().GetItemText(3, 0), "50");
+  Screenshot("vemomap-map-entry");
+  m_prompts.m_files.push_back(m_dir / "Maps" / "acme.cmp");
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+
+  CArchive ar(m_dir / "Maps" / "acme.cmp");
+  CompressorMapStaging map;
+  ASSERT_EQ(ReadCompressorMap(ar, map), "");
+  EXPECT_EQ(map.manufacturer, "Acme");
+  EXPECT_EQ(map.model, "K-12");
+  EXPECT_EQ(map.capacityText, "3450");
+  EXPECT_EQ(map.eer, "5.6");
+  EXPECT_EQ(map.speed, "2900");
+  EXPECT_EQ(map.voltage, "230");
+  EXPECT_EQ(map.englishUnits, 0);
+  EXPECT_EQ(map.siUnits, 1);
+  EXPECT_EQ(map.refrigerant, 3);
+  EXPECT_EQ(map.condRows, 4);
+  EXPECT_EQ(map.evapColumns, 6);
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(map.condTemp[static_cast<std::size_t>(2 * r)], cond[r]);
+    EXPECT_EQ(map.condTemp[static_cast<std::size_t>(2 * r + 1)], cond[r]);
+    for (int c = 0; c < 6; ++c) {
+      const int cell = 8 * r + c;
+      EXPECT_EQ(map.capacity[static_cast<std::size_t>(cell)], std::to_string(100 * r + c + 500));
+      EXPECT_EQ(map.power[static_cast<std::size_t>(StagingPowerIndex(cell))],
+                std::to_string(10 * r + c + 90) + ".5");
+    }
+  }
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(map.evapTemp[static_cast<std::size_t>(c)], evap[c]);
+  EXPECT_EQ(map.suctionIsTemperature, 0);
+  EXPECT_EQ(map.suctionValue, "10");
+  EXPECT_EQ(map.liquidIsTemperature, 1);
+  EXPECT_EQ(map.liquidValue, "40");
+}
+
+TEST_F(MapUtilityTest, NextKeepsTypedTemperaturesAndBackKeepsTheMap) {
+  ASSERT_TRUE(Start());
+  Click(kNextDescription);
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(6, 0), "140.0");
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(0, 8), "60.0");
+  TypeIntoCell(MapPage().CapacityGrid(), 0, 1, "-15.0");
+  TypeIntoCell(MapPage().CapacityGrid(), 2, 3, "1234");
+  Click(kBack);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
+  Click(kSI);
+  Click(kNextDescription);
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(0, 1), "-15.0");
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(2, 3), "1234");
+  EXPECT_EQ(Page().GetDlgItemText(1132), "6");
+  // Clear Data empties the cells and keeps the temperatures.
+  Click(kClearData);
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(2, 3), "");
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(0, 1), "-15.0");
+  EXPECT_EQ(Page().GetDlgItemText(1132), "5");
+  EXPECT_FALSE(MapPage().CapacityGrid().IsItemEnabled(6, 1));
+  EXPECT_TRUE(MapPage().CapacityGrid().IsItemEnabled(5, 8));
+}
+
+TEST_F(MapUtilityTest, SpinnersStopAtTheirLimits) {
+  ASSERT_TRUE(Start());
+  Click(kNextDescription);
+  for (int i = 0; i < 8; ++i) MapPage().RowSpinner().ClickDown();
+  for (int i = 0; i < 8; ++i) MapPage().ColumnSpinner().ClickDown();
+  EXPECT_EQ(Page().GetDlgItemText(1132), "1");
+  EXPECT_EQ(Page().GetDlgItemText(1134), "2");
+  for (int i = 0; i < 9; ++i) MapPage().RowSpinner().ClickUp();
+  for (int i = 0; i < 9; ++i) MapPage().ColumnSpinner().ClickUp();
+  EXPECT_EQ(Page().GetDlgItemText(1132), "6");
+  EXPECT_EQ(Page().GetDlgItemText(1134), "8");
+}
+
+TEST_F(MapUtilityTest, NextChecksTheTemperatures) {
+  struct Case {
+    const char* name;
+    int row, column;
+    const char* text;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"first condenser at the liquid temperature", 1, 0, "90.0", ""},
+      {"first condenser below the liquid temperature", 1, 0, "89.9",
+       "Minimum allowed condenser temperature is 90.0"},
+      {"equal evaporator temperatures", 0, 3, "0.0",
+       "   Condenser and evaporator temperatures must be in ascending order   "},
+      {"falling condenser temperatures", 3, 0, "95.0",
+       "   Condenser and evaporator temperatures must be in ascending order   "},
+  };
+  ASSERT_TRUE(Start());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Command(ID_FILE_NEW);
+    Click(kNextDescription);
+    ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+    m_prompts.m_messages.clear();
+    TypeIntoCell(MapPage().CapacityGrid(), c.row, c.column, c.text);
+    Click(kNextMap);
+    if (*c.message == 0) {
+      EXPECT_TRUE(m_prompts.m_messages.empty());
+    } else {
+      ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+      EXPECT_EQ(m_prompts.m_messages[0].text, c.message);
+      EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONERROR);
+    }
+    EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  }
+}
+
+TEST_F(MapUtilityTest, BadMapFilesGiveAMessageAndLeaveTheMap) {
+  ASSERT_TRUE(Start());
+  Type(kManufacturer, "Mine");
+  CompressorMapModel whole;
+  NewMap(whole);
+  std::vector<char> bytes = MapFileBytes(whole);
+  std::vector<char> cut(bytes.begin(), bytes.begin() + 120);
+  std::vector<char> rows = bytes;
+  rows[13 + 6 + 9 + 4 + 5 + 4 + 12] = 9;
+  std::vector<char> random(285);
+  std::mt19937 generator(11);
+  for (char& b : random) b = static_cast<char>(generator());
+  for (const auto& [name, content] : {std::pair{"cut", cut}, {"rows", rows}, {"random", random}}) {
+    SCOPED_TRACE(name);
+    const fs::path file = m_dir / "Maps" / (std::string(name) + ".cmp");
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    m_prompts.m_messages.clear();
+    m_prompts.m_files.push_back(file);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+    EXPECT_NE(m_prompts.m_messages[0].text.find(file.filename().string()), std::string::npos);
+    EXPECT_EQ(Model().m_newMap, 1);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: not yet read");
+  }
+}
+
+TEST_F(MapUtilityTest, CommandLineMapIsShownAndAMissingOneEndsTheStart) {
+  CompressorMapModel map;
+  NewMap(map);
+  map.m_manufacturer = "From file";
+  ASSERT_TRUE(WriteMapFile(map, m_dir / "Maps" / "given.cmp").done);
+  ASSERT_TRUE(Start({"Maps/given.cmp"}));
+  EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "From file");
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: Maps/given.cmp");
+  EXPECT_EQ(Model().m_newMap, 0);
+  Frame().DestroyWindow();
+  m_prompts.m_messages.clear();
+  EXPECT_FALSE(Start({"Maps/none.cmp"}));
+  EXPECT_EQ(m_prompts.m_messages.size(), 1u);
+}
+
+TEST_F(MapUtilityTest, SampleMapOpenedAndSavedIsTheGeneratorsFileByteForByte) {
+  const fs::path sample = fs::path(VEMO_PROGRAM_DIR) / "Maps" / "Sample R134a 3cc English.cmp";
+  ASSERT_TRUE(fs::exists(sample));
+  ASSERT_TRUE(Start());
+  m_prompts.m_files.push_back(sample);
+  Command(ID_FILE_OPEN);
+  Click(kNextDescription);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  Click(kBack);
+  const fs::path copy = m_dir / "Maps" / "copy.cmp";
+  m_prompts.m_files.push_back(copy);
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(Written(copy), Written(sample));
+}
+
+TEST_F(MapUtilityTest, SaveAsKeepsDottedFoldersAndDeleteAsksFirst) {
+  ASSERT_TRUE(Start());
+  fs::create_directories(m_dir / "Maps" / "v1.0");
+  const fs::path chosen = m_dir / "Maps" / "v1.0" / "unit.cmp";
+  m_prompts.m_files.push_back(chosen);
+  m_app->SaveMapAs();
+  EXPECT_EQ(fs::file_size(chosen), 285u);
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + chosen.string());
+  EXPECT_EQ(m_prompts.m_fileRequests.back().folder, m_dir / "Maps");
+
+  m_prompts.m_files.push_back(chosen);
+  m_prompts.m_answers.push_back(IDNO);
+  Command(ID_MAP_DELETE);
+  EXPECT_TRUE(fs::exists(chosen));
+  m_prompts.m_files.push_back(chosen);
+  m_prompts.m_answers.push_back(IDYES);
+  Command(ID_MAP_DELETE);
+  EXPECT_FALSE(fs::exists(chosen));
+  EXPECT_EQ(m_prompts.m_messages.back().text, "Do you really want to delete file unit.cmp?");
+  EXPECT_EQ(m_prompts.m_fileRequests.back().okText, "Delete");
+}
+
+}  // namespace
