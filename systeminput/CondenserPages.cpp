@@ -14,6 +14,8 @@ constexpr int kWireFinTopic = 410;
 constexpr int kTubeDataTopic = 420;
 constexpr int kFinTopic = 430;
 constexpr int kUserFinTopic = 460;
+constexpr int kMicroTopic = 440;
+constexpr int kLouverTopic = 450;
 constexpr int kUpperDesignPage = 13;
 
 TubingField Radio(int firstId, AppInt field) {
@@ -312,6 +314,113 @@ CoilPageSpec SpinySpec(bool upper) {
   };
 }
 
+CoilPageSpec MicroSpec(bool upper) {
+  const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
+  const int number = upper ? 21 : 11;
+  return {
+      .templateId = upper ? 201 : 190,
+      .title = upper ? "Microchannel Condenser Geometry: Upper Section"
+                     : "Condenser Microchannel Geometry",
+      .helpTopic = kMicroTopic,
+      .number = number,
+      .groups = {{1042, "Tube Data", 0,
+                  {
+                      {id(1722, 1804), "Outer width of tube (mm)", "Outer width of tube (in)",
+                       TextField(id(1252, 1331),
+                                 Pick(upper, &A::m_microTubeWidth, &A::m_microTubeWidthFF),
+                                 UNIT_MM)},
+                      {id(1691, 1805), "Height of tube (mm)", "Height of tube (in)",
+                       TextField(id(1253, 1332),
+                                 Pick(upper, &A::m_microTubeHeight, &A::m_microTubeHeightFF),
+                                 UNIT_MM)},
+                      {id(1790, 1806), "Hydraulic diameter for flow channels (mm)",
+                       "Hydraulic diameter for flow channels (in)",
+                       TextField(id(1254, 1333),
+                                 Pick(upper, &A::m_microHydraulicDiameter,
+                                      &A::m_microHydraulicDiameterFF),
+                                 UNIT_MM)},
+                      {-1, "Number of flow channels per tube (-)", nullptr,
+                       CountField(id(1255, 1334),
+                                  Pick(upper, &A::m_microChannels, &A::m_microChannelsFF))},
+                      {id(1793, 1807), "Width of tube row (cm)", "Width of tube row (in)",
+                       TextField(id(1256, 1335),
+                                 Pick(upper, &A::m_microRowWidth, &A::m_microRowWidthFF), UNIT_CM)},
+                      {-1, "Number of rows normal to air flow (-)", nullptr,
+                       CountField(id(1257, 1336),
+                                  Pick(upper, &A::m_microRowsNormal, &A::m_microRowsNormalFF))},
+                      {id(1766, 1802), "Pitch (cm)", "Pitch (in)",
+                       TextField(id(1258, 1337), Pick(upper, &A::m_microPitch, &A::m_microPitchFF),
+                                 UNIT_CM)},
+                      {-1, "Number of rows along air flow (-)", nullptr,
+                       CountField(id(1259, 1338),
+                                  Pick(upper, &A::m_microRowsAlongFlow, &A::m_microRowsAlongFlowFF))},
+                      {id(1767, 1808), "Pitch (cm)", "Pitch (in)",
+                       TextField(id(1260, 1339),
+                                 Pick(upper, &A::m_microTubePitch, &A::m_microTubePitchFF),
+                                 UNIT_CM)},
+                      {-1, "Fraction of air through exchanger (-)", nullptr,
+                       TextField(id(1261, 1340),
+                                 Pick(upper, &A::m_microAirFraction, &A::m_microAirFractionFF))},
+                  }}},
+      .hidden = {},
+      .notes = {},
+      .picture = CoilPicture::Fixed,
+      .pictureControl = 1054,
+      .pictureId = kMicrochannelCondenserPicture,
+      .pictureCaption = nullptr,
+      .back = {number, !upper, true},
+      .next = upper ? CoilNext::FinishThen : CoilNext::DualOrFinishThen,
+      .nextPage = upper ? 22 : 12,
+      .leftWidth = 240,
+  };
+}
+
+CoilPageSpec LouverSpec(bool upper) {
+  const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
+  const int number = upper ? 22 : 12;
+  return {
+      .templateId = upper ? 202 : 192,
+      .title = upper ? "Microchannel Condenser Geometry with Louver Fin: Upper Section"
+                     : "Microchannel Condenser Geometry with Louver Fin",
+      .helpTopic = kLouverTopic,
+      .number = number,
+      .groups = {{-1, "Fin Data", 0,
+                  {
+                      {1760, "Fin thickness (mm)", "Fin thickness (in)",
+                       TextField(id(1262, 1341),
+                                 Pick(upper, &A::m_louverFinThickness, &A::m_louverFinThicknessFF),
+                                 UNIT_MM)},
+                      {1795, "Fin pitch, Fp (mm)", "Fin pitch, Fp (in)",
+                       TextField(id(1263, 1342),
+                                 Pick(upper, &A::m_louverFinPitch, &A::m_louverFinPitchFF),
+                                 UNIT_MM)},
+                      {1758, "Fin thermal conductivity (W/m-K)",
+                       "Fin thermal conductivity (Btu/hr-ft-F)",
+                       TextField(id(1264, 1343),
+                                 Pick(upper, &A::m_louverFinConductivity,
+                                      &A::m_louverFinConductivityFF),
+                                 UNIT_CONDUCTIVITY)},
+                      {1796, "Louver pitch, Lp (mm)", "Louver pitch, Lp (in)",
+                       TextField(id(1265, 1344), Pick(upper, &A::m_louverPitch, &A::m_louverPitchFF),
+                                 UNIT_MM)},
+                      {id(1787, 1809), "Louver length, L1 (mm)", "Louver length, L1 (in)",
+                       TextField(id(1266, 1345),
+                                 Pick(upper, &A::m_louverLength, &A::m_louverLengthFF), UNIT_MM)},
+                      {-1, "Louver angle (deg)", nullptr,
+                       TextField(id(1267, 1346), Pick(upper, &A::m_louverAngle, &A::m_louverAngleFF))},
+                  }}},
+      .hidden = {},
+      .notes = {},
+      .picture = CoilPicture::Fixed,
+      .pictureControl = 1054,
+      .pictureId = kLouverFinPicture,
+      .pictureCaption = nullptr,
+      .back = {number, false, true},
+      .next = upper ? CoilNext::None : CoilNext::NextThen,
+      .nextPage = kUpperDesignPage,
+  };
+}
+
 }  // namespace
 
 CWireTube::CWireTube() : CCoilPage(WireTubeSpec(false)) {}
@@ -321,6 +430,10 @@ CWireFinFF::CWireFinFF() : CCoilPage(WireFinSpec(true)) {}
 CTubeData::CTubeData() : CCoilPage(TubeDataSpec(false)) {}
 CTubeDataFF::CTubeDataFF() : CCoilPage(TubeDataSpec(true)) {}
 CCondFinPage::CCondFinPage(int finType, bool upper) : CCoilPage(CondFinSpec(finType, upper)) {}
+CMicro::CMicro() : CCoilPage(MicroSpec(false)) {}
+CMicroFF::CMicroFF() : CCoilPage(MicroSpec(true)) {}
+CLouver::CLouver() : CCoilPage(LouverSpec(false)) {}
+CLouverFF::CLouverFF() : CCoilPage(LouverSpec(true)) {}
 CSpiny::CSpiny() : CCoilPage(SpinySpec(false)) {}
 CSpinyFF::CSpinyFF() : CCoilPage(SpinySpec(true)) {}
 

@@ -1,6 +1,6 @@
 // The condenser geometry pages after the design page: the wire-and-tube condenser and its wire
-// fins, the tube-and-plate-fin coil, the four plate fins, and an air side given as an area and a
-// coefficient. Each is a coil page over its table; the upper-section twins are the same tables
+// fins, the tube-and-plate-fin coil, the four plate fins, an air side given as an area and a
+// coefficient, and the microchannel tubes with their louver fins. Each is a coil page over its table; the upper-section twins are the same tables
 // on the upper fields and ids.
 #pragma once
 
@@ -29,6 +29,24 @@ class CTubeData : public CCoilPage {
 class CTubeDataFF : public CCoilPage {
  public:
   CTubeDataFF();
+};
+
+// The microchannel tubes (page 11 below, 21 above) and their louver fins (12, 22).
+class CMicro : public CCoilPage {
+ public:
+  CMicro();
+};
+class CMicroFF : public CCoilPage {
+ public:
+  CMicroFF();
+};
+class CLouver : public CCoilPage {
+ public:
+  CLouver();
+};
+class CLouverFF : public CCoilPage {
+ public:
+  CLouverFF();
 };
 
 // A condenser plate fin; the lower pages are 5 to 8 and the upper 17 to 20, by fin type.

@@ -63,6 +63,8 @@ CCondenser::CCondenser(const std::string& caption, CWnd* parent, int selectPage)
       {14, &m_wireTubeFF},       {15, &m_wireFinFF},       {16, &m_tubeDataFF},
       {17, &m_finsFF.m_wavy},    {18, &m_finsFF.m_slit},   {19, &m_finsFF.m_plain},
       {20, &m_finsFF.m_bone},    {24, &m_spiny},           {25, &m_spinyFF},
+      {11, &m_micro},            {12, &m_louver},          {21, &m_microFF},
+      {22, &m_louverFF},
   };
   for (const auto& [number, page] : members) SetMemberPage(number, *page);
 }

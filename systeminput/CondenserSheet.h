@@ -26,6 +26,10 @@ class CCondenser : public CNumberedSheet {
   CondenserSectionPages m_finsFF{true};
   CSpiny m_spiny;
   CSpinyFF m_spinyFF;
+  CMicro m_micro;
+  CLouver m_louver;
+  CMicroFF m_microFF;
+  CLouverFF m_louverFF;
 
  protected:
   std::string PageTitle(int number) const override;

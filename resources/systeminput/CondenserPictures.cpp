@@ -169,6 +169,36 @@ QPixmap SlitFin() {
   return c.pixmap;
 }
 
+// A louver fin folded between two flat tubes, with its louvers cut at an angle: fin pitch Fp,
+// louver pitch Lp and louver length L1.
+QPixmap LouverFin() {
+  Canvas c;
+  QPainter& p = c.painter;
+  p.setPen(QPen(kLine, 1));
+  p.setBrush(kTube.lighter(120));
+  p.drawRect(QRectF(20, 20, 230, 10));
+  p.drawRect(QRectF(20, 120, 230, 10));
+  p.setPen(QPen(kFin.darker(130), 1.4));
+  QPolygonF zig;
+  for (int s = 0; s <= 10; ++s) zig << QPointF(25 + s * 22, (s % 2) ? 30 : 120);
+  p.drawPolyline(zig);
+  p.setPen(QPen(kLine, 1));
+  for (int s = 0; s < 10; ++s) {
+    const double x0 = 25 + s * 22, x1 = x0 + 22;
+    for (int k = 1; k <= 4; ++k) {
+      const double t = k / 5.0;
+      const QPointF m(x0 + (x1 - x0) * t, (s % 2) ? 120 - 90 * t : 30 + 90 * t);
+      p.drawLine(m + QPointF(-4, -2), m + QPointF(4, 2));
+    }
+  }
+  Arrow(p, QPointF(25, 140), QPointF(69, 140), kLine);
+  Label(p, QPointF(74, 146), "Fp");
+  Label(p, QPointF(170, 146), "louvers: Lp, L1");
+  Arrow(p, QPointF(4, 75), QPointF(18, 75), kCold);
+  CaptionIn(p, QRectF(0, 152, kWidth, 34), "Louver Fin", 12, true);
+  return c.pixmap;
+}
+
 }  // namespace
 
 QPixmap DrawCondenserPicture(int resourceId) {
@@ -183,6 +213,8 @@ QPixmap DrawCondenserPicture(int resourceId) {
       return PlateFinCondenser();
     case kSlitFinPicture:
       return SlitFin();
+    case kLouverFinPicture:
+      return LouverFin();
     default:
       return {};
   }

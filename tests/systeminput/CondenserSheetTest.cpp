@@ -235,6 +235,71 @@ TEST_F(CondenserSheet, CancelGivesBackEveryCondenserFieldButKeepsTheDualLoopConv
   EXPECT_EQ(App().m_wireCountFF, wireCountFF);
 }
 
+TEST_F(CondenserSheet, SingleLoopMicrochannelWalksTubesThenLouverFin) {
+  App().m_cycleType = 0;
+  App().m_bEnglishUnits = 1;
+  App().m_condConfig = 3;
+  const WizardOutcome outcome = Run<CCondenser>([](CCondenser& sheet) {
+    EXPECT_TRUE(IsChecked(sheet.m_condDef, 1168));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_micro);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
+    EXPECT_EQ(App().m_nHelpContext, 440);
+    EXPECT_EQ(sheet.m_micro.GetDlgItemText(1766), "Pitch (in)");
+    EXPECT_EQ(sheet.m_micro.GetDlgItemText(1767), "Pitch (in)");
+    SaveScreenshot(sheet, "condenser-microchannel");
+    TypeInto(sheet.m_micro, 1255, "14");
+    TypeInto(sheet.m_micro, 1260, "0.75");
+    PressAndSettle(sheet, ID_WIZBACK);
+    EXPECT_FALSE(BackEnabled(sheet));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.m_micro.GetDlgItemText(1255), "14") << "reloaded from what Back stored";
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_louver);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
+    SaveScreenshot(sheet, "condenser-louver-fin");
+    TypeInto(sheet.m_louver, 1267, "27.5");
+    EXPECT_EQ(Titles(sheet),
+              (std::vector<std::string>{"", "Microchannel Condenser Geometry", ""}));
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, ID_WIZFINISH);
+  EXPECT_EQ(App().m_condFinType, 5);
+  EXPECT_EQ(App().m_microChannels, 14);
+  EXPECT_EQ(App().m_microTubePitch, "0.75");
+  EXPECT_EQ(App().m_louverAngle, "27.5");
+  EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
+}
+
+TEST_F(CondenserSheet, DualLoopMicrochannelAboveEndsOnTheUpperLouverFin) {
+  App().m_cycleType = 1;
+  App().m_condConfig = 3;
+  App().m_condConfigFF = 3;
+  Run<CCondenser>([](CCondenser& sheet) {
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_louver);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_microFF);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
+    TypeInto(sheet.m_microFF, 1339, "0.81");
+    PressAndSettle(sheet, ID_WIZBACK);
+    EXPECT_TRUE(BackEnabled(sheet));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_louverFF);
+    EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
+    EXPECT_EQ(Titles(sheet), (std::vector<std::string>{
+                                 "", "Microchannel Condenser Geometry: Lower Section",
+                                 "Microchannel Condenser Geometry with Louver Fin: Lower Section",
+                                 "", "", ""}));
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_microTubePitchFF, "0.81");
+}
+
 TEST_F(CondenserSheet, EmptyCountStaysOnThePage) {
   App().m_cycleType = 0;
   App().m_condConfig = 1;
