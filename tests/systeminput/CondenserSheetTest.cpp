@@ -300,6 +300,26 @@ TEST_F(CondenserSheet, DualLoopMicrochannelAboveEndsOnTheUpperLouverFin) {
   EXPECT_EQ(App().m_microTubePitchFF, "0.81");
 }
 
+// A stored hot-wall condenser is not offered for one loop: no configuration is checked and Next
+// goes nowhere until the user picks one.
+TEST_F(CondenserSheet, SingleLoopStoredHotWallStaysOnTheDesignPage) {
+  App().m_cycleType = 0;
+  App().m_condConfig = 2;
+  Run<CCondenser>([](CCondenser& sheet) {
+    EXPECT_FALSE(IsChecked(sheet.m_condDef, 1167));
+    EXPECT_FALSE(IsChecked(sheet.m_condDef, 1168));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_condDef);
+    EXPECT_EQ(sheet.GetPageCount(), 1);
+    EXPECT_FALSE(BackEnabled(sheet));
+    sheet.m_condDef.PressButton(1167);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_wireTube);
+    PressAndSettle(sheet, IDCANCEL);
+  });
+  EXPECT_EQ(App().m_condConfig, 2);
+}
+
 TEST_F(CondenserSheet, EmptyCountStaysOnThePage) {
   App().m_cycleType = 0;
   App().m_condConfig = 1;
