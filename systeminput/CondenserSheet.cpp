@@ -56,8 +56,9 @@ CCondenser::CCondenser(const std::string& caption, CWnd* parent, int selectPage)
     : CNumberedSheet(caption, parent, selectPage, kCondenserStyle, CondenserSnapshot()) {
   AddPage(App().m_cycleType == kDualLoop ? static_cast<CPropertyPage*>(&m_condDual)
                                          : &m_condDef);
+  // The design page is only ever the first page: no number adds or removes it.
   const std::pair<int, CPropertyPage*> members[] = {
-      {0, &m_condDef},           {2, &m_wireTube},         {3, &m_wireFin},
+      {2, &m_wireTube},         {3, &m_wireFin},
       {4, &m_tubeData},          {5, &m_fins.m_wavy},      {6, &m_fins.m_slit},
       {7, &m_fins.m_plain},      {8, &m_fins.m_bone},      {13, &m_condDefFF},
       {14, &m_wireTubeFF},       {15, &m_wireFinFF},       {16, &m_tubeDataFF},

@@ -312,6 +312,9 @@ TEST_F(CondenserSheet, SingleLoopStoredHotWallStaysOnTheDesignPage) {
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_condDef);
     EXPECT_EQ(sheet.GetPageCount(), 1);
     EXPECT_FALSE(BackEnabled(sheet));
+    sheet.SendMessage(WM_SHEET_REMOVE_PAGE, 0);
+    sheet.SendMessage(WM_SHEET_ADD_PAGE, 23);
+    EXPECT_EQ(sheet.GetPageCount(), 1);
     sheet.m_condDef.PressButton(1167);
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_wireTube);
