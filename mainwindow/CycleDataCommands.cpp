@@ -1,5 +1,6 @@
 #include "mainwindow/CycleDataCommands.h"
 
+#include "systeminput/CondenserSheet.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "systeminput/EvaporatorSheets.h"
 
@@ -15,6 +16,13 @@ SectionSheetRunner CycleParametersCommand(CWnd* view) {
 SectionSheetRunner EvaporatorCommand(CWnd* view) {
   return [view](const CRect& placement) {
     const WizardOutcome outcome = RunEvaporatorSheet(view, placement);
+    return SectionSheetOutcome{outcome.result, outcome.modified};
+  };
+}
+
+SectionSheetRunner CondenserCommand(CWnd* view) {
+  return [view](const CRect& placement) {
+    const WizardOutcome outcome = RunCondenserSheet(view, placement);
     return SectionSheetOutcome{outcome.result, outcome.modified};
   };
 }

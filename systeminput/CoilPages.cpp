@@ -7,6 +7,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/CoilPictures.h"
+#include "resources/systeminput/CondenserPictures.h"
 #include "resources/systeminput/SystemInputPictures.h"
 
 namespace {
@@ -20,14 +21,6 @@ constexpr int kUserFinTopic = 340;
 constexpr int kColdWallTopic = 350;
 constexpr int kCoilPicture = 1054;
 constexpr int kDualLoop = 1;
-
-TubingField Text(int id, AppText field, UnitCode unit = TubingField::kNoUnit) {
-  return {id, F::Text, field, nullptr, unit};
-}
-
-TubingField Count(int id, AppInt field) {
-  return {id, F::Count, nullptr, field};
-}
 
 // ---- Layout, in dialog units, of the page made from its table.
 
@@ -64,28 +57,37 @@ int LabelIdOf(const CoilRow& row) {
   return row.english ? row.field.id + 10000 : -1;
 }
 
+int RowsOf(const CoilRow& row) {
+  return 1 + static_cast<int>(row.choices.size());
+}
+
 int GroupHeight(const CoilGroup& group) {
-  return kGroupHead + kRowStep * static_cast<int>(group.rows.size()) + 2;
+  int rows = 0;
+  for (const CoilRow& row : group.rows) rows += RowsOf(row);
+  return kGroupHead + kRowStep * rows + 2;
 }
 
 DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
   std::ostringstream out;
+  const Column left = {kLeft.x, spec.leftWidth ? spec.leftWidth : kLeft.width, kLeft.top};
+  const int pictureX = left.x + left.width + 6;
+  const Column picture = {pictureX, kPageWidth - pictureX - 6, kPicture.top};
   out << "DIALOG " << spec.templateId << " 0 0 " << kPageWidth << ' ' << kPageHeight << ' '
       << Quoted(spec.title) << '\n';
-  Control(out, "picture", spec.pictureControl, kPicture.x, kPicture.top, kPicture.width,
+  Control(out, "picture", spec.pictureControl, picture.x, picture.top, picture.width,
           kPictureHeight, "");
-  int rightTop = kPicture.top + kPictureHeight + 4;
+  int rightTop = picture.top + kPictureHeight + 4;
   if (spec.pictureCaption) {
-    Control(out, "static", CCoilPage::kPictureCaption, kPicture.x, rightTop, kPicture.width, 10,
+    Control(out, "static", CCoilPage::kPictureCaption, picture.x, rightTop, picture.width, 10,
             spec.pictureCaption);
     rightTop += 12;
   }
   if (spec.panelHint) {
-    Control(out, "static", CCoilPage::kPanelHint, kPicture.x, rightTop, kPicture.width, 10,
+    Control(out, "static", CCoilPage::kPanelHint, picture.x, rightTop, picture.width, 10,
             spec.panelHint);
     rightTop += 12;
   }
-  const Column columns[] = {kLeft, {kPicture.x - 4, kPicture.width + 4, rightTop + 2}};
+  const Column columns[] = {left, {picture.x - 4, picture.width + 4, rightTop + 2}};
   int next[] = {columns[0].top, columns[1].top};
   for (const CoilGroup& group : spec.groups) {
     const Column& c = columns[group.column];
@@ -94,6 +96,16 @@ DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
     int rowY = y + kGroupHead;
     const int editX = c.x + c.width - kEditWidth - 6;
     for (const CoilRow& row : group.rows) {
+      if (!row.choices.empty()) {
+        Control(out, "static", LabelIdOf(row), c.x + 6, rowY + 2, c.width - 12, 10, row.caption);
+        for (std::size_t k = 0; k < row.choices.size(); ++k) {
+          rowY += kRowStep;
+          Control(out, "radio", row.field.id + static_cast<int>(k), c.x + 14, rowY + 1,
+                  c.width - 24, 10, row.choices[k], k == 0 ? " group" : "");
+        }
+        rowY += kRowStep;
+        continue;
+      }
       Control(out, "static", LabelIdOf(row), c.x + 6, rowY + 2, editX - c.x - 8, 10, row.caption);
       Control(out, "edit", row.field.id, editX, rowY, kEditWidth, 12, "");
       rowY += kRowStep;
@@ -102,7 +114,7 @@ DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
   }
   for (const char* note : spec.notes) {
     const int height = std::string(note).size() > 56 ? 30 : 10;
-    Control(out, "static", -1, kLeft.x + 2, next[0], kLeft.width - 2, height, note);
+    Control(out, "static", -1, left.x + 2, next[0], left.width - 2, height, note);
     next[0] += height + 2;
   }
   for (const TubingField& field : spec.hidden) {
@@ -132,21 +144,21 @@ CoilPageSpec TubeSpec(bool upper) {
       .groups = {{1042, "Tube Data", 0,
                   {
                       {-1, "Number of refrigerant circuits (-)", nullptr,
-                       Count(upper ? 2115 : 2116, pick(&A::m_evapCircuits, &A::m_evapCircuitsFF))},
+                       CountField(upper ? 2115 : 2116, pick(&A::m_evapCircuits, &A::m_evapCircuitsFF))},
                       {upper ? 1765 : 1738, "Tube OD (mm)", "Tube OD (in)",
-                       Text(1043, pick(&A::m_evapTubeOD, &A::m_evapTubeODFF), UNIT_MM)},
+                       TextField(1043, pick(&A::m_evapTubeOD, &A::m_evapTubeODFF), UNIT_MM)},
                       {upper ? 1760 : 1739, "Tube wall thickness (mm)", "Tube wall thickness (in)",
-                       Text(1044, pick(&A::m_evapTubeWall, &A::m_evapTubeWallFF), UNIT_MM)},
+                       TextField(1044, pick(&A::m_evapTubeWall, &A::m_evapTubeWallFF), UNIT_MM)},
                       {upper ? 1722 : 1740, "Width of tube row (cm)", "Width of tube row (in)",
-                       Text(1045, pick(&A::m_evapRowWidth, &A::m_evapRowWidthFF), UNIT_CM)},
+                       TextField(1045, pick(&A::m_evapRowWidth, &A::m_evapRowWidthFF), UNIT_CM)},
                       {upper ? -1 : 1741, "Number of rows normal to air flow", nullptr,
-                       Count(1046, pick(&A::m_evapRowsNormal, &A::m_evapRowsNormalFF))},
+                       CountField(1046, pick(&A::m_evapRowsNormal, &A::m_evapRowsNormalFF))},
                       {upper ? 1766 : 1742, "Pitch (cm)", "Pitch (in)",
-                       Text(1047, pick(&A::m_evapPitchNormal, &A::m_evapPitchNormalFF), UNIT_CM)},
+                       TextField(1047, pick(&A::m_evapPitchNormal, &A::m_evapPitchNormalFF), UNIT_CM)},
                       {-1, "Number of rows deep", nullptr,
-                       Count(1048, pick(&A::m_evapRowsDeep, &A::m_evapRowsDeepFF))},
+                       CountField(1048, pick(&A::m_evapRowsDeep, &A::m_evapRowsDeepFF))},
                       {upper ? 1767 : 1743, "Pitch (cm)", "Pitch (in)",
-                       Text(1049, pick(&A::m_evapPitchDeep, &A::m_evapPitchDeepFF), UNIT_CM)},
+                       TextField(1049, pick(&A::m_evapPitchDeep, &A::m_evapPitchDeepFF), UNIT_CM)},
                   }}},
       .hidden = {},
       .notes = {},
@@ -203,19 +215,19 @@ CoilPageSpec FinSpec(FinPattern pattern, bool upper) {
   const FinTable& t = FinTableOf(pattern, upper);
   std::vector<CoilRow> rows = {
       {1760, "Fin thickness (mm)", "Fin thickness (in)",
-       Text(t.thickness, t.thicknessField, UNIT_MM)},
-      {1761, "Fins per cm (-)", "Fins per inch (-)", Text(t.density, t.densityField, UNIT_PER_CM)},
+       TextField(t.thickness, t.thicknessField, UNIT_MM)},
+      {1761, "Fins per cm (-)", "Fins per inch (-)", TextField(t.density, t.densityField, UNIT_PER_CM)},
       {1758, "Fin thermal conductivity (W/m-K)", "Fin thermal conductivity (Btu/hr-ft-F)",
-       Text(t.conductivity, t.conductivityField, UNIT_CONDUCTIVITY)},
-      {-1, "Fraction of tube width finned (-)", nullptr, Text(t.fraction, t.fractionField)},
+       TextField(t.conductivity, t.conductivityField, UNIT_CONDUCTIVITY)},
+      {-1, "Fraction of tube width finned (-)", nullptr, TextField(t.fraction, t.fractionField)},
   };
   if (t.depthField) {
     rows.push_back({1724, "Fin pattern depth, peak to valley (mm)",
-                    "Fin pattern depth, peak to valley (in)", Text(t.depth, t.depthField, UNIT_MM)});
+                    "Fin pattern depth, peak to valley (in)", TextField(t.depth, t.depthField, UNIT_MM)});
   }
   if (t.halfWaveField) {
     rows.push_back({1762, "One-half wave length, Xf (mm)", "One-half wave length, Xf (in)",
-                    Text(t.halfWave, t.halfWaveField, UNIT_MM)});
+                    TextField(t.halfWave, t.halfWaveField, UNIT_MM)});
   }
   static constexpr int kPictures[] = {kPlainFinPicture, kWavyFinPicture, kHerringboneFinPicture};
   static constexpr const char* kCaptions[] = {"Plain Fin", "Smooth Wavy Fin",
@@ -227,7 +239,7 @@ CoilPageSpec FinSpec(FinPattern pattern, bool upper) {
       .helpTopic = kFinTopic,
       .number = number,
       .groups = {{-1, "Fin Data", 0, std::move(rows)}},
-      .hidden = {Text(t.spare, t.spareField, UNIT_MM)},
+      .hidden = {TextField(t.spare, t.spareField, UNIT_MM)},
       .notes = {},
       .picture = CoilPicture::Fixed,
       .pictureControl = kCoilPicture,
@@ -248,11 +260,11 @@ CoilPageSpec UserFinSpec(bool upper) {
       .groups = {{-1, "Fin Data", 0,
                   {
                       {0, "Effective area (m2)", "Effective area (ft2)",
-                       Text(upper ? 1701 : 1697, upper ? &A::m_evapUserAreaFF : &A::m_evapUserArea,
+                       TextField(upper ? 1701 : 1697, upper ? &A::m_evapUserAreaFF : &A::m_evapUserArea,
                             UNIT_AREA)},
                       {0, "Air-side ht coefficient (W/m2-C)",
                        "Air-side ht coefficient (Btu/hr-ft2-F)",
-                       Text(upper ? 1702 : 1698,
+                       TextField(upper ? 1702 : 1698,
                             upper ? &A::m_evapUserUValueFF : &A::m_evapUserUValue,
                             UNIT_FILM_COEFF)},
                   }}},
@@ -273,13 +285,13 @@ CoilGroup BasicDesign(AppText tubeOD, AppText tubeWall, AppText linerThickness,
                       AppText linerConductivity) {
   return {-1, "Basic Design Parameters", 0,
           {
-              {0, "Tube OD (mm)", "Tube OD (in)", Text(1069, tubeOD, UNIT_MM)},
+              {0, "Tube OD (mm)", "Tube OD (in)", TextField(1069, tubeOD, UNIT_MM)},
               {0, "Tube wall thickness (mm)", "Tube wall thickness (in)",
-               Text(1070, tubeWall, UNIT_MM)},
+               TextField(1070, tubeWall, UNIT_MM)},
               {0, "Liner thickness (mm)", "Liner thickness (in)",
-               Text(1071, linerThickness, UNIT_MM)},
+               TextField(1071, linerThickness, UNIT_MM)},
               {0, "Liner conductivity (W/m-K)", "Liner conductivity (Btu/hr-ft-F)",
-               Text(1072, linerConductivity, UNIT_CONDUCTIVITY)},
+               TextField(1072, linerConductivity, UNIT_CONDUCTIVITY)},
           }};
 }
 
@@ -294,19 +306,19 @@ CoilPageSpec MilkWallSpec() {
                  {CMilkWall::kSideGroup, "Side and Rear Walls", 0,
                   {
                       {0, "Total area of walls (m2)", "Total area of walls (ft2)",
-                       Text(1824, &A::m_milkSideArea, UNIT_AREA)},
+                       TextField(1824, &A::m_milkSideArea, UNIT_AREA)},
                       {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
-                       Text(1826, &A::m_milkSideHeight, UNIT_CM)},
-                      {-1, "Number of tube legs(-) *", nullptr, Count(1825, &A::m_milkSideTubes)},
+                       TextField(1826, &A::m_milkSideHeight, UNIT_CM)},
+                      {-1, "Number of tube legs(-) *", nullptr, CountField(1825, &A::m_milkSideTubes)},
                   }},
                  {CMilkWall::kFrontGroup, "Front Wall", 1,
                   {
                       {CMilkWall::kFrontAreaLabel, "Total area of walls (m2)",
-                       "Total area of walls (ft2)", Text(1827, &A::m_milkFrontArea, UNIT_AREA)},
+                       "Total area of walls (ft2)", TextField(1827, &A::m_milkFrontArea, UNIT_AREA)},
                       {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
-                       Text(1829, &A::m_milkFrontDimension, UNIT_CM)},
+                       TextField(1829, &A::m_milkFrontDimension, UNIT_CM)},
                       {-1, "Number of tube legs (-) *", nullptr,
-                       Count(1828, &A::m_milkFrontTubes)},
+                       CountField(1828, &A::m_milkFrontTubes)},
                   }}},
       .hidden = {},
       .notes = {"* On side wall (7 legs shown in the example)",
@@ -331,10 +343,10 @@ CoilPageSpec Type2ColdASpec() {
                  {-1, "Top Panel (Below Condensing Unit)", 0,
                   {
                       {0, "Total area of wall (m2)", "Total area of walls (ft2)",
-                       Text(1076, &A::m_type2TopArea, UNIT_AREA)},
+                       TextField(1076, &A::m_type2TopArea, UNIT_AREA)},
                       {0, "Depth normal to the tubes (cm)", "Depth normal to the tubes (in)",
-                       Text(1846, &A::m_type2TopDepth, UNIT_CM)},
-                      {-1, "Number of tube legs (-) *", nullptr, Count(1077, &A::m_type2TopTubes)},
+                       TextField(1846, &A::m_type2TopDepth, UNIT_CM)},
+                      {-1, "Number of tube legs (-) *", nullptr, CountField(1077, &A::m_type2TopTubes)},
                   }}},
       .hidden = {},
       .notes = {},
@@ -357,20 +369,20 @@ CoilPageSpec Type2ColdBSpec() {
       .groups = {{-1, "Back Wall", 0,
                   {
                       {0, "Total area of wall (m2)", "Total area of wall (ft2)",
-                       Text(1867, &A::m_type2BackArea, UNIT_AREA)},
+                       TextField(1867, &A::m_type2BackArea, UNIT_AREA)},
                       {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
-                       Text(1869, &A::m_type2BackDimension, UNIT_CM)},
-                      {-1, "Number of tube legs (-)", nullptr, Count(1868, &A::m_type2BackTubes)},
+                       TextField(1869, &A::m_type2BackDimension, UNIT_CM)},
+                      {-1, "Number of tube legs (-)", nullptr, CountField(1868, &A::m_type2BackTubes)},
                   }},
                  {-1, "Side Walls", 0,
                   {
                       {0, "Total area of both side walls (m2)",
                        "Total area of both side walls (ft2)",
-                       Text(1864, &A::m_type2SideArea, UNIT_AREA)},
+                       TextField(1864, &A::m_type2SideArea, UNIT_AREA)},
                       {-1, "Number of tube legs: one side(-)", nullptr,
-                       Count(1865, &A::m_type2SideTubes)},
+                       CountField(1865, &A::m_type2SideTubes)},
                       {0, "Height normal to the tubes (cm)", "Height normal to the tubes (in)",
-                       Text(1866, &A::m_type2SideDimension, UNIT_CM)},
+                       TextField(1866, &A::m_type2SideDimension, UNIT_CM)},
                   }}},
       .hidden = {},
       .notes = {},
@@ -440,13 +452,26 @@ void CCoilPage::SetupControls() {
       m_panelShown = false;
       ShowPicture(kUprightColdWallPicture);
       break;
+    case CoilPicture::CondLowerAirSide:
+      ShowPicture(app.m_condUserAirSide ? kSpineFinPicture : kPlateFinCondenserPicture);
+      break;
+    case CoilPicture::CondUpperAirSide:
+      ShowPicture(app.m_condUserAirSideFF ? kSpineFinPicture : kPlateFinCondenserPicture);
+      break;
   }
 }
 
 void CCoilPage::ShowPicture(int resourceId) {
   m_pictureShown = resourceId;
   if (CWnd* control = GetDlgItem(m_spec.pictureControl)) {
-    SetPicture(*control, DrawSystemInputPicture(resourceId));
+    QPixmap picture = DrawSystemInputPicture(resourceId);
+    // The drawings fit the usual picture column; a narrower one takes them scaled down.
+    const int columnWidth = kPageWidth - (kLeft.x + m_spec.leftWidth + 6) - 6;
+    if (m_spec.leftWidth && !picture.isNull() && columnWidth < kPicture.width) {
+      picture = picture.scaledToWidth(picture.width() * columnWidth / kPicture.width,
+                                      Qt::SmoothTransformation);
+    }
+    SetPicture(*control, picture);
   }
 }
 
@@ -497,6 +522,34 @@ LRESULT CCoilPage::OnWizardNext() {
       SendToSheet(WM_SHEET_ENABLE_BACK);
       SendToSheet(WM_SHEET_SHOW_FINISH);
       SendToSheet(WM_SHEET_ADD_PAGE, 6);
+      break;
+    case CoilNext::CondLowerTube:
+    case CoilNext::CondUpperTube: {
+      const bool upper = m_spec.next == CoilNext::CondUpperTube;
+      SendToSheet(!upper && app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT
+                                                         : WM_SHEET_SHOW_FINISH);
+      const int userAirSide = upper ? app.m_condUserAirSideFF : app.m_condUserAirSide;
+      const int finType = upper ? app.m_condFinTypeFF : app.m_condFinType;
+      // The four plate fins follow their tube page in fin-type order; a wire or louver fin has
+      // no fin page here.
+      if (userAirSide) {
+        SendToSheet(WM_SHEET_ADD_PAGE, upper ? 25 : 24);
+      } else if (finType >= 1 && finType <= 4) {
+        SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>((upper ? 16 : 4) + finType));
+      }
+      break;
+    }
+    case CoilNext::DualOrFinishThen:
+      SendToSheet(app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
+      break;
+    case CoilNext::FinishThen:
+      SendToSheet(WM_SHEET_SHOW_FINISH);
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
+      break;
+    case CoilNext::NextThen:
+      SendToSheet(WM_SHEET_SHOW_NEXT);
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
       break;
     case CoilNext::None:
       break;

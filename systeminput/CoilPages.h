@@ -18,6 +18,8 @@ struct CoilRow {
   // Null when the caption is the same in both unit systems.
   const char* english;
   TubingField field;
+  // A radio group's buttons, one a row under the caption, with consecutive ids from the field's.
+  std::vector<const char*> choices = {};
 };
 
 struct CoilGroup {
@@ -40,6 +42,16 @@ enum class CoilNext {
   LowerFin,
   // Finish, then the second cold-wall page.
   ColdWallTop,
+  // A condenser tube page of the only or lower section: Next or Finish by the cycle type, then
+  // the specified air side or the fin page of the fin choice; the upper section's: Finish, then
+  // the same.
+  CondLowerTube,
+  CondUpperTube,
+  // `nextPage`, after showing Next under the dual loop and Finish otherwise; after Finish; after
+  // Next.
+  DualOrFinishThen,
+  FinishThen,
+  NextThen,
 };
 
 // What the picture shows.
@@ -52,6 +64,9 @@ enum class CoilPicture {
   MilkService,
   // The cabinet, or with F5 the panel `pictureId`.
   CabinetOrPanel,
+  // A condenser's plate-fin coil, or spine-fin tubes when its air side is given directly.
+  CondLowerAirSide,
+  CondUpperAirSide,
 };
 
 struct CoilPageSpec {
@@ -71,6 +86,10 @@ struct CoilPageSpec {
   CoilNext next;
   // The hint under a picture that F5 toggles.
   const char* panelHint = nullptr;
+  // The page that the Next of the condenser flows adds.
+  int nextPage = 0;
+  // The left column's width where long captions need more than the usual.
+  int leftWidth = 0;
 };
 
 class CCoilPage : public CTubingPage {

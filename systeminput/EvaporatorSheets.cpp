@@ -77,29 +77,12 @@ constexpr int kDualLoop = 1;
 
 CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
                                    std::vector<SnapshotField> snapshotFields)
-    : CWizardSheet(caption, parent, selectPage, kEvaporatorStyle, std::move(snapshotFields)) {
+    : CNumberedSheet(caption, parent, selectPage, kEvaporatorStyle, std::move(snapshotFields)) {
   SetMemberPage(1, m_coil.m_tube);
   SetMemberPage(2, m_coil.m_plainFin);
   SetMemberPage(3, m_coil.m_wavy);
   SetMemberPage(4, m_coil.m_bone);
   SetMemberPage(11, m_coil.m_userFin);
-}
-
-void CEvaporatorSheet::SetMemberPage(int number, CPropertyPage& page) {
-  m_members[number] = &page;
-}
-
-CPropertyPage* CEvaporatorSheet::MemberPage(int number) {
-  const auto member = m_members.find(number);
-  return member == m_members.end() ? nullptr : member->second;
-}
-
-void CEvaporatorSheet::OnPageAdded(int number) {
-  const std::string title = PageTitle(number);
-  if (title.empty()) return;
-  // The row of the page on the path that adds it, which is where it now stands.
-  const TCITEM item{TCIF_TEXT, title};
-  GetTabControl()->SetItem(GetPageCount() - 1, &item);
 }
 
 CEvaporator::CEvaporator(const std::string& caption, CWnd* parent, int selectPage)

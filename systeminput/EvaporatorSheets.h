@@ -7,31 +7,18 @@
 #include <map>
 #include <string>
 
-#include "cabinetinput/WizardSheet.h"
+#include "systeminput/NumberedSheet.h"
 #include "systeminput/CoilPages.h"
 #include "systeminput/EvapDesignPage.h"
 #include "systeminput/TubingPages.h"
 
-class CEvaporatorSheet : public CWizardSheet {
+class CEvaporatorSheet : public CNumberedSheet {
  public:
   CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
                    std::vector<SnapshotField> snapshotFields);
 
-  // Makes a page the sheet's member page of that number.
-  void SetMemberPage(int number, CPropertyPage& page);
-
   // Pages 1 to 4 and 11.
   LowerCoilPages m_coil;
-
- protected:
-  CPropertyPage* MemberPage(int number) override;
-  void OnPageAdded(int number) override;
-  // The title of the page just added, by its number; a number without a title keeps the
-  // template's caption.
-  virtual std::string PageTitle(int number) const = 0;
-
- private:
-  std::map<int, CPropertyPage*> m_members;
 };
 
 // The over / under dual-temperature model: both sections, one loop each, or a natural-convection

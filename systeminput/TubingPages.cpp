@@ -111,7 +111,7 @@ void CTubingPage::TakeFields(std::vector<TubingField> fields, TubingBack back) {
   m_texts.assign(m_fields.size(), {});
   m_ints.assign(m_fields.size(), 0);
   for (const TubingField& field : m_fields) {
-    if (field.kind != TubingField::Check) m_edits.emplace_back();
+    if (field.kind == TubingField::Text || field.kind == TubingField::Count) m_edits.emplace_back();
   }
 }
 
@@ -147,12 +147,15 @@ void CTubingPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
   auto edit = m_edits.begin();
   for (const TubingField& field : m_fields) {
-    if (field.kind != TubingField::Check) DDX_Control(pDX, field.id, *edit++);
+    if (field.kind == TubingField::Text || field.kind == TubingField::Count) {
+      DDX_Control(pDX, field.id, *edit++);
+    }
   }
   // The counts, the exchanges that can fail, come last.
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
     if (m_fields[i].kind == TubingField::Text) DDX_Text(pDX, m_fields[i].id, m_texts[i]);
     if (m_fields[i].kind == TubingField::Check) DDX_Check(pDX, m_fields[i].id, m_ints[i]);
+    if (m_fields[i].kind == TubingField::Radio) DDX_Radio(pDX, m_fields[i].id, m_ints[i]);
   }
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
     if (m_fields[i].kind == TubingField::Count) DDX_Text(pDX, m_fields[i].id, m_ints[i]);

@@ -14,7 +14,8 @@
 
 // One control of a tubing page and its field.
 struct TubingField {
-  enum Kind { Text, Count, Check };
+  // A radio group's index; the id is the group's first radio.
+  enum Kind { Text, Count, Check, Radio };
   int id;
   Kind kind;
   AppText text = nullptr;
@@ -23,6 +24,13 @@ struct TubingField {
   UnitCode unit = kNoUnit;
   static constexpr UnitCode kNoUnit = -1;
 };
+
+inline TubingField TextField(int id, AppText field, UnitCode unit = TubingField::kNoUnit) {
+  return {id, TubingField::Text, field, nullptr, unit};
+}
+inline TubingField CountField(int id, AppInt field) {
+  return {id, TubingField::Count, nullptr, field};
+}
 
 // How a tubing page goes back: not at all (a first page), or by removing its own number from
 // the sheet, showing Next on the page before unless told not to and, when asked and that page

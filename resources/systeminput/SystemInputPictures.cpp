@@ -6,6 +6,7 @@
 
 #include "resources/pictures/PictureDrawing.h"
 #include "resources/systeminput/CoilPictures.h"
+#include "resources/systeminput/CondenserPictures.h"
 
 namespace {
 
@@ -193,7 +194,9 @@ QPixmap DrawSystemInputPicture(int resourceId) {
       return UprightColdWall();
     case kFreezerBoxPicture:
       return FreezerBox();
-    default:
-      return DrawCoilPicture(resourceId);
+    default: {
+      QPixmap condenser = DrawCondenserPicture(resourceId);
+      return condenser.isNull() ? DrawCoilPicture(resourceId) : condenser;
+    }
   }
 }

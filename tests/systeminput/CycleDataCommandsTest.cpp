@@ -6,6 +6,7 @@
 #include "SheetDriver.h"
 #include "mainwindow/CycleDataCommands.h"
 #include "mainwindow/MainWindowIds.h"
+#include "systeminput/CondenserSheet.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "systeminput/EvaporatorSheets.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -17,6 +18,7 @@ class CycleDataCommands : public ProgramFixture {
   void Register() {
     View().SetSectionSheet(7, CycleParametersCommand(&View()));
     View().SetSectionSheet(8, EvaporatorCommand(&View()));
+    View().SetSectionSheet(9, CondenserCommand(&View()));
   }
   void Script(const std::function<void(CDialog&)>& script) {
     m_prompts.m_modalScripts.push_back([script](CDialog& dialog) {
@@ -72,6 +74,23 @@ TEST_F(CycleDataCommands, CancelledCycleParametersOpenNoEvaporator) {
   EXPECT_EQ(m_prompts.m_modalTemplates.size(), 1u) << "the evaporator sheet stays shut";
   EXPECT_EQ(View().m_bCycleChecked[0], 0);
   EXPECT_EQ(App().m_refrigCategory, 1) << "written when the dialog opened";
+}
+
+TEST_F(CycleDataCommands, CondenserOpensTheCondenserSheet) {
+  Start();
+  Register();
+  View().m_bCycleChecked[0] = 1;
+  App().m_cycleType = 0;
+  Script([](CDialog& dialog) {
+    auto& sheet = dynamic_cast<CCondenser&>(dialog);
+    EXPECT_EQ(sheet.GetWindowText(), "Condenser");
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_condDef);
+    EXPECT_EQ(App().m_nHelpContext, 390);
+    sheet.PressButton(IDCANCEL);
+  });
+  Frame().SendMessage(WM_COMMAND, ID_CONDENSER);
+  ProcessPostedMessages();
+  EXPECT_TRUE(m_prompts.m_modalScripts.empty()) << "the sheet was opened";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "systeminput/NumberedSheet.h"
+
+void CNumberedSheet::SetMemberPage(int number, CPropertyPage& page) {
+  m_members[number] = &page;
+}
+
+CPropertyPage* CNumberedSheet::MemberPage(int number) {
+  const auto member = m_members.find(number);
+  return member == m_members.end() ? nullptr : member->second;
+}
+
+void CNumberedSheet::OnPageAdded(int number) {
+  const std::string title = PageTitle(number);
+  if (title.empty()) return;
+  // The page just added stands last.
+  const TCITEM item{TCIF_TEXT, title};
+  GetTabControl()->SetItem(GetPageCount() - 1, &item);
+}
