@@ -1,5 +1,5 @@
 // The Cycle Parameters dialog and the evaporator sheets as the main view runs them for its
-// Cycle Parameters and Evaporator commands.
+// Cycle Parameters, Evaporator and Interchanger commands.
 #pragma once
 
 #include "mainwindow/SectionSheets.h"
@@ -8,3 +8,4 @@ class CWnd;
 
 SectionSheetRunner CycleParametersCommand(CWnd* view);
 SectionSheetRunner EvaporatorCommand(CWnd* view);
+SectionSheetRunner InterchangerCommand(CWnd* view);
