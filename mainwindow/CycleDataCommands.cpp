@@ -1,5 +1,8 @@
 #include "mainwindow/CycleDataCommands.h"
 
+#include "core/AnalysisApp.h"
+#include "mainwindow/MainWindowIds.h"
+#include "systeminput/CompressorSheet.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "systeminput/EvaporatorSheets.h"
 #include "systeminput/InterchangerDlg.h"
@@ -32,4 +35,18 @@ SectionSheetRunner EvaporatorCommand(CWnd* view) {
 
 SectionSheetRunner InterchangerCommand(CWnd* view) {
   return DialogCommand<CInterchangerDlg>(view);
+}
+
+SectionSheetRunner CompressorCommand(CWnd* view) {
+  return [view](const CRect& placement) {
+    const CompressorOutcome outcome = RunCompressorSheet(view, placement);
+    if (outcome.editMap) {
+      CAnalysisApp& app = App();
+      app.m_mapChosen = 0;
+      // The name lives in the application object until the frame has started the utility.
+      view->GetTopLevelParent()->PostMessage(
+          WM_FRAME_RUN_MAP_UTILITY, 0, reinterpret_cast<LPARAM>(app.m_mapFileCurrent.c_str()));
+    }
+    return SectionSheetOutcome{outcome.wizard.result, outcome.wizard.modified};
+  };
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(6, AntiSweatCommand(program.View()));
   program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
   program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
+  program.View()->SetSectionSheet(10, CompressorCommand(program.View()));
   program.View()->SetSectionSheet(11, InterchangerCommand(program.View()));
   program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
   program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
