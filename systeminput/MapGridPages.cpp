@@ -46,8 +46,9 @@ void CMapGridPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMapGridPage::OnInitDialog() {
   CWizardPage::OnInitDialog();
+  // A map that cannot be read leaves the grid empty, not showing the map read before it.
   const bool loaded = LoadMap();
-  ShowMap();
+  ShowMap(loaded);
   if (loaded) FillValues();
   UpdateData(false);
   return TRUE;
@@ -67,7 +68,7 @@ bool CMapGridPage::LoadMap() {
   return true;
 }
 
-void CMapGridPage::ShowMap() {
+void CMapGridPage::ShowMap(bool loaded) {
   CWnd* frame = GetDlgItem(m_design.frameId);
   if (!frame) return;
   const CRect box = frame->GetWindowRect();
@@ -80,6 +81,10 @@ void CMapGridPage::ShowMap() {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) m_grid.SetItemText(r, c, {});
   }
+  for (int c = 0; c < kColumns; ++c) m_grid.SetItemBkColour(0, c, kHeaderColour);
+  for (int r = 1; r < kRows; ++r) m_grid.SetItemBkColour(r, 0, kHeaderColour);
+  m_grid.ExpandToFit();
+  if (!loaded) return;
   const CAnalysisApp& app = *m_pApp;
   m_grid.SetItemText(0, 0, "Evap");
   m_grid.SetItemText(kCapacityHeaderRow, 0, "Cond");
@@ -97,9 +102,6 @@ void CMapGridPage::ShowMap() {
     m_grid.SetItemText(r + kCapacityHeaderRow + 1, 0, text);
     m_grid.SetItemText(r + kPowerHeaderRow + 1, 0, text);
   }
-  for (int c = 0; c < kColumns; ++c) m_grid.SetItemBkColour(0, c, kHeaderColour);
-  for (int r = 1; r < kRows; ++r) m_grid.SetItemBkColour(r, 0, kHeaderColour);
-  m_grid.ExpandToFit();
 }
 
 void CMapGridPage::FillValues() {

@@ -46,7 +46,7 @@ class CMapGridPage : public CWizardPage {
 
  private:
   bool LoadMap();
-  void ShowMap();
+  void ShowMap(bool loaded);
   void FillValues();
 
   MapGridDesign m_design;

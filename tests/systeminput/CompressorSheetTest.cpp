@@ -172,6 +172,25 @@ TEST_F(Compressor, AChosenMapThatIsGoneIsDroppedAtStart) {
   });
 }
 
+// The file went between the choice and the map page: the page says so and shows no stale map.
+TEST_F(Compressor, AMapGoneBeforeItsPageLeavesTheGridEmpty) {
+  Run([this](CCompressor& sheet) {
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 4cc"));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZBACK);
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R290 2cc"));
+    std::filesystem::remove(MapsFolder() / "Sample R290 2cc.cmp");
+    PressAndSettle(sheet, ID_WIZNEXT);
+    const CGridCtrl& grid = GridPage(sheet).m_grid;
+    EXPECT_EQ(grid.GetItemText(0, 1), "");
+    EXPECT_EQ(grid.GetItemText(3, 1), "");
+    sheet.PressButton(IDCANCEL);
+  });
+  ASSERT_EQ(prompts.m_messages.size(), 1u);
+  EXPECT_EQ(prompts.m_messages[0].text,
+            "   The map file Sample R290 2cc.cmp cannot be read.  Please choose another map.   ");
+}
+
 struct FolderCase {
   const char* name;
   bool makeFolder;
