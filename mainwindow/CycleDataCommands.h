@@ -1,5 +1,5 @@
-// The Cycle Parameters dialog, the evaporator sheets and the condenser sheet as the main view
-// runs them for its Cycle Parameters, Evaporator and Condenser commands.
+// The Cycle Parameters dialog, the evaporator, condenser and compressor sheets and the
+// Interchanger dialog as the main view runs them for its commands.
 #pragma once
 
 #include "mainwindow/SectionSheets.h"
@@ -9,3 +9,6 @@ class CWnd;
 SectionSheetRunner CycleParametersCommand(CWnd* view);
 SectionSheetRunner EvaporatorCommand(CWnd* view);
 SectionSheetRunner CondenserCommand(CWnd* view);
+SectionSheetRunner InterchangerCommand(CWnd* view);
+// After "Edit Map" the map utility is started on the map chosen last.
+SectionSheetRunner CompressorCommand(CWnd* view);

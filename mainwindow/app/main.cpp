@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
   program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
   program.View()->SetSectionSheet(9, CondenserCommand(program.View()));
+  program.View()->SetSectionSheet(10, CompressorCommand(program.View()));
+  program.View()->SetSectionSheet(11, InterchangerCommand(program.View()));
   program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
   program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
   RegisterToolDialogs(*program.Frame());

@@ -64,4 +64,15 @@ void CStripedListCtrl::OnSubclassed() {
   auto* painter = new StripePainter(GetSafeHwnd());
   painter->setParent(tree);
   tree->viewport()->installEventFilter(painter);
+  tree->header()->setSectionsClickable(true);
+  const HWND self = GetSafeHwnd();
+  const auto list = [self] { return dynamic_cast<CStripedListCtrl*>(CWnd::FromHandle(self)); };
+  QObject::connect(tree, &QTreeWidget::itemClicked, tree, [tree, list](QTreeWidgetItem* item, int) {
+    CStripedListCtrl* ctrl = list();
+    if (ctrl && ctrl->m_onClick) ctrl->m_onClick(tree->indexOfTopLevelItem(item));
+  });
+  QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [list](int column) {
+    CStripedListCtrl* ctrl = list();
+    if (ctrl && ctrl->m_onColumnClick) ctrl->m_onColumnClick(column);
+  });
 }

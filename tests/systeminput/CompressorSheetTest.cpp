@@ -1,0 +1,311 @@
+// The Compressor wizard as a user meets it: the map files of the Maps folder listed by name,
+// a damaged and a foreign file marked, a map chosen by click or Enter and shown in its grid,
+// the multipliers, Back, Next, Finish, Cancel and "Edit Map".
+#include "CompressorFixture.h"
+#include "mainwindow/CycleDataCommands.h"
+#include "mainwindow/MainWindowIds.h"
+#include "tests/mainwindow/ProgramFixture.h"
+
+namespace {
+
+using Compressor = CompressorFixture;
+
+constexpr int kFinish = ID_WIZFINISH;
+
+TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
+  const CompressorOutcome outcome = Run([this](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    EXPECT_EQ(sheet.GetWindowText(), "Compressor");
+    EXPECT_EQ(Column(list, 0),
+              (std::vector<std::string>{"Broken half", "notes", "Sample R134a 2.5cc",
+                                        "Sample R134a 2cc", "Sample R134a 3cc English",
+                                        "Sample R134a 4cc", "Sample R290 2cc",
+                                        "Sample R290 freezer 9cc", "Sample R404A 1.5cc",
+                                        "Sample R600a 4.5cc"}))
+        << "the text file is not listed";
+    EXPECT_EQ(list.m_list.GetItemText(0, 1), "(unreadable)");
+    EXPECT_EQ(list.m_list.GetItemText(1, 1), "(unreadable)");
+    EXPECT_EQ(list.m_list.GetItemText(5, 1), "Sample R134a 4cc");
+    EXPECT_EQ(list.m_list.GetItemText(5, 2), "R134a");
+    EXPECT_EQ(list.m_list.GetItemText(6, 2), "R290");
+    EXPECT_FALSE(NextEnabled(sheet)) << "nothing chosen yet";
+    EXPECT_FALSE(EditMapShown(sheet));
+
+    ASSERT_TRUE(ClickRow(list, "notes"));
+    EXPECT_FALSE(NextEnabled(sheet)) << "a file that is no map cannot be chosen";
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_NE(prompts.m_messages[0].text.find("notes.cmp cannot be used"), std::string::npos);
+
+    ASSERT_TRUE(ClickRow(list, "Sample R134a 4cc"));
+    EXPECT_TRUE(NextEnabled(sheet));
+    EXPECT_EQ(list.GetDlgItemText(1349), "Sample R134a 4cc.cmp");
+    EXPECT_EQ(App().m_mapFile, "Sample R134a 4cc.cmp");
+    EXPECT_EQ(App().m_mapFileCurrent, "Sample R134a 4cc.cmp");
+    EXPECT_EQ(App().m_mapListIndex, 6);
+    EXPECT_EQ(App().m_mapChosen, 1);
+    SaveScreenshot(sheet, "compressor-map-files");
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    sheet.PressButton(kFinish);
+  });
+  EXPECT_EQ(outcome.wizard.result, kFinish);
+}
+
+// The cells of the grid against the file's own texts (read from its bytes by hand).
+TEST_F(Compressor, MapPageShowsTheFileAsItStandsAndStoresTheMultipliers) {
+  const CompressorOutcome outcome = Run([](CCompressor& sheet) {
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 4cc"));
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    CMapGridPage& page = GridPage(sheet);
+    EXPECT_EQ(sheet.GetTabControl()->GetItemText(1), "Map for Compressor Sample R134a 4cc.cmp");
+    EXPECT_TRUE(EditMapShown(sheet));
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
+    const CGridCtrl& grid = page.m_grid;
+    ASSERT_EQ(grid.GetRowCount(), 17);
+    ASSERT_EQ(grid.GetColumnCount(), 9);
+    const std::string unit = grid.GetItemText(0, 1).substr(grid.GetItemText(0, 1).size() - 2);
+    EXPECT_EQ(grid.GetItemText(0, 0), "Evap");
+    EXPECT_EQ(grid.GetItemText(0, 1), "-30.00" + unit);
+    EXPECT_EQ(grid.GetItemText(0, 8), "5.00" + unit);
+    EXPECT_EQ(grid.GetItemText(2, 0), "Cond");
+    EXPECT_EQ(grid.GetItemText(2, 4), unit == " F" ? "Btu/hr" : "kCal/hr");
+    EXPECT_EQ(grid.GetItemText(10, 4), "Watts");
+    EXPECT_EQ(grid.GetItemText(3, 0), "20.00" + unit);
+    EXPECT_EQ(grid.GetItemText(8, 0), "55.00" + unit);
+    EXPECT_EQ(grid.GetItemText(11, 0), "20.00" + unit);
+    EXPECT_EQ(grid.GetItemText(3, 1), "103.7");
+    EXPECT_EQ(grid.GetItemText(3, 8), "549.6");
+    EXPECT_EQ(grid.GetItemText(4, 1), "91.3");
+    EXPECT_EQ(grid.GetItemText(1, 3), "");
+    EXPECT_EQ(grid.GetItemText(9, 3), "");
+    EXPECT_EQ(grid.GetItemBkColour(0, 5), CMapGridPage::kHeaderColour);
+    EXPECT_EQ(grid.GetItemBkColour(7, 0), CMapGridPage::kHeaderColour);
+    EXPECT_EQ(grid.GetItemBkColour(5, 5), RGB(255, 255, 255));
+    EXPECT_FALSE(grid.IsCellEditable(5, 5));
+    EXPECT_FALSE(grid.IsResizable());
+    SaveScreenshot(sheet, "compressor-map-page");
+
+    // A multiplier survives Back and Next; Back hides "Edit Map" on the first page.
+    TypeInto(page, 1350, "0.95");
+    sheet.PressButton(ID_WIZBACK);
+    ProcessPostedMessages();
+    EXPECT_FALSE(EditMapShown(sheet));
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    EXPECT_EQ(App().m_capacityMult, "0.95");
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    EXPECT_EQ(GridPage(sheet).GetDlgItemText(1350), "0.95");
+    TypeInto(GridPage(sheet), 1351, "1.1");
+    sheet.PressButton(kFinish);
+  });
+  EXPECT_EQ(outcome.wizard.result, kFinish);
+  EXPECT_EQ(outcome.wizard.modified, 1);
+  EXPECT_EQ(App().m_capacityMult, "0.95");
+  EXPECT_EQ(App().m_powerMult, "1.1");
+  EXPECT_EQ(App().m_speedMult, "1.0");
+}
+
+TEST_F(Compressor, ClickingAHeadingSortsAsTextAndTurnsTheDirection) {
+  Run([](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    ASSERT_TRUE(ClickRow(list, "Sample R290 2cc"));
+    ClickHeading(list, 0);  // ascending: as listed
+    ClickHeading(list, 0);  // descending
+    std::vector<std::string> titles = Column(list, 0);
+    EXPECT_EQ(titles.front(), "Sample R600a 4.5cc");
+    EXPECT_EQ(titles.back(), "Broken half");
+    EXPECT_EQ(list.m_list.GetItemText(list.m_list.GetSelectionMark(), 0), "Sample R290 2cc")
+        << "the selection moves with its row";
+    ClickHeading(list, 1);  // "Model" starts ascending
+    const std::vector<std::string> models = Column(list, 1);
+    EXPECT_TRUE(std::is_sorted(models.begin(), models.end(), [](const auto& a, const auto& b) {
+      return CompareListTexts(a, b) < 0;
+    })) << ::testing::PrintToString(models);
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+TEST_F(Compressor, EnterChoosesTheSelectedRowAsAClickDoes) {
+  Run([](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    list.m_list.SetSelectionMark(3);
+    PressKey(list, 1143, Qt::Key_Return);
+    EXPECT_EQ(list.GetDlgItemText(1349), "Sample R134a 2cc.cmp");
+    EXPECT_EQ(App().m_mapFileCurrent, "Sample R134a 2cc.cmp");
+    EXPECT_TRUE(NextEnabled(sheet));
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+// A map confirmed before stays chosen when a later visit is cancelled.
+TEST_F(Compressor, CancelKeepsTheMapConfirmedBefore) {
+  App().m_mapFile = "Sample R290 2cc.cmp";
+  App().m_mapChosen = 1;
+  App().m_mapListIndex = 7;
+  const CompressorOutcome outcome = Run([](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    EXPECT_TRUE(NextEnabled(sheet)) << "the earlier choice is selected again";
+    EXPECT_EQ(list.GetDlgItemText(1349), "Sample R290 2cc.cmp");
+    ASSERT_TRUE(ClickRow(list, "Sample R404A 1.5cc"));
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    TypeInto(GridPage(sheet), 1350, "0.8");
+    sheet.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(outcome.wizard.result, IDCANCEL);
+  EXPECT_EQ(App().m_mapFile, "Sample R290 2cc.cmp");
+  EXPECT_EQ(App().m_mapChosen, 1);
+  EXPECT_EQ(App().m_mapListIndex, 7);
+  EXPECT_EQ(App().m_capacityMult, "1.0");
+}
+
+TEST_F(Compressor, AChosenMapThatIsGoneIsDroppedAtStart) {
+  App().m_mapFile = "Gone.cmp";
+  App().m_mapChosen = 1;
+  Run([](CCompressor& sheet) {
+    EXPECT_FALSE(NextEnabled(sheet));
+    EXPECT_EQ(App().m_mapChosen, 0);
+    EXPECT_EQ(ListPage(sheet).GetDlgItemText(1349), "");
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
+// The file went between the choice and the map page: the page says so and shows no stale map.
+TEST_F(Compressor, AMapGoneBeforeItsPageLeavesTheGridEmpty) {
+  Run([this](CCompressor& sheet) {
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 4cc"));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZBACK);
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R290 2cc"));
+    std::filesystem::remove(MapsFolder() / "Sample R290 2cc.cmp");
+    PressAndSettle(sheet, ID_WIZNEXT);
+    const CGridCtrl& grid = GridPage(sheet).m_grid;
+    EXPECT_EQ(grid.GetItemText(0, 1), "");
+    EXPECT_EQ(grid.GetItemText(3, 1), "");
+    sheet.PressButton(IDCANCEL);
+  });
+  ASSERT_EQ(prompts.m_messages.size(), 1u);
+  EXPECT_EQ(prompts.m_messages[0].text,
+            "   The map file Sample R290 2cc.cmp cannot be read.  Please choose another map.   ");
+}
+
+struct FolderCase {
+  const char* name;
+  bool makeFolder;
+  const char* message;
+};
+
+class CompressorFolder : public CompressorFixture,
+                         public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(CompressorFolder, SaysWhyTheListIsEmpty) {
+  std::filesystem::remove_all(MapsFolder());
+  if (GetParam().makeFolder) std::filesystem::create_directories(MapsFolder());
+  Run([](CCompressor& sheet) {
+    EXPECT_EQ(ListPage(sheet).m_list.GetItemCount(), 0);
+    EXPECT_FALSE(NextEnabled(sheet));
+    sheet.PressButton(IDCANCEL);
+  });
+  ASSERT_EQ(prompts.m_messages.size(), 1u);
+  EXPECT_NE(prompts.m_messages[0].text.find(GetParam().message), std::string::npos);
+  EXPECT_NE(prompts.m_messages[0].text.find(MapsFolder().string()), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CompressorFolder,
+    ::testing::Values(FolderCase{"Missing", false, "folder of the compressor map files is missing"},
+                      FolderCase{"Empty", true, "no compressor map file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two compressors: the upper list and map come after the lower map; "Edit Map" names the map
+// chosen last.
+TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
+  App().m_cycleType = 1;
+  const CompressorOutcome outcome = Run([](CCompressor& sheet) {
+    ASSERT_TRUE(dynamic_cast<CDualFiles*>(sheet.GetActivePage()));
+    EXPECT_EQ(ListPage(sheet).m_list.GetItemCount(), 10);
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 2cc"));
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetTabControl()->GetItemText(1),
+              "Lower Section Map for Compressor Sample R134a 2cc.cmp");
+    EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    ASSERT_TRUE(dynamic_cast<CMapFilesFF*>(sheet.GetActivePage()));
+    EXPECT_FALSE(EditMapShown(sheet));
+    ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R600a 4.5cc"));
+    EXPECT_EQ(App().m_mapFileFF, "Sample R600a 4.5cc.cmp");
+    EXPECT_EQ(App().m_mapChosenFF, 1);
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetTabControl()->GetItemText(3),
+              "Upper Section Map for Compressor Sample R600a 4.5cc.cmp");
+    SaveScreenshot(sheet, "compressor-upper-map-page");
+    sheet.PressButton(ID_WIZBACK);
+    ProcessPostedMessages();
+    sheet.PressButton(ID_WIZBACK);
+    ProcessPostedMessages();
+    EXPECT_EQ(GridPage(sheet).GetDlgItemText(1350), "1.0");
+    EXPECT_TRUE(EditMapShown(sheet));
+    QTest::mouseClick(sheet.m_editMapButton.Widget(), Qt::LeftButton);
+  });
+  EXPECT_EQ(outcome.wizard.result, IDCANCEL);
+  EXPECT_EQ(outcome.editMap, 1);
+  EXPECT_EQ(App().m_mapFileCurrent, "Sample R600a 4.5cc.cmp");
+  EXPECT_EQ(App().m_mapFile, "") << "Edit Map cancels the wizard";
+}
+
+}  // namespace
+
+namespace {
+
+// The view's Compressor command with the real wizard: a finished choice marks the section,
+// "Edit Map" drops the choice and has the frame start the map utility on the map.
+class CompressorCommandTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    std::filesystem::create_directories(m_root / "program" / "Maps");
+    std::filesystem::copy_file(kSourceDataFolder / "Maps" / "Sample R290 2cc.cmp",
+                               m_root / "program" / "Maps" / "Sample R290 2cc.cmp");
+    Start();
+    View().SetSectionSheet(10, CompressorCommand(&View()));
+    App().m_nCabinetType = 1;
+    App().m_cycleType = 0;
+    View().m_bCycleChecked[0] = 1;
+  }
+};
+
+TEST_F(CompressorCommandTest, FinishMarksTheSectionAndEditMapStartsTheUtility) {
+  m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    auto& sheet = dynamic_cast<CCompressor&>(dialog);
+    EXPECT_EQ(App().m_nHelpContext, CMapListPage::kHelpTopic);
+    ASSERT_TRUE(CompressorFixture::ClickRow(CompressorFixture::ListPage(sheet), "Sample R290 2cc"));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  Frame().SendMessage(WM_COMMAND, ID_COMPRESSOR);
+  ProcessPostedMessages();
+  EXPECT_EQ(App().m_mapFile, "Sample R290 2cc.cmp");
+  EXPECT_EQ(App().m_mapChosen, 1);
+  EXPECT_EQ(View().m_bCycleChecked[3], 1);
+  EXPECT_TRUE(m_runs.empty());
+
+  m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    auto& sheet = dynamic_cast<CCompressor&>(dialog);
+    PressAndSettle(sheet, ID_WIZNEXT);
+    QTest::mouseClick(sheet.m_editMapButton.Widget(), Qt::LeftButton);
+  });
+  Frame().SendMessage(WM_COMMAND, ID_COMPRESSOR);
+  ProcessPostedMessages();
+  EXPECT_EQ(App().m_mapChosen, 0) << "the map must be chosen again after editing";
+  EXPECT_EQ(View().m_bCycleChecked[3], 0);
+  ASSERT_EQ(m_runs.size(), 1u);
+  EXPECT_EQ(m_runs[0].program.filename(), "vemomap");
+  EXPECT_EQ(m_runs[0].arguments, (std::vector<std::string>{"Maps/Sample R290 2cc.cmp"}));
+}
+
+}  // namespace
