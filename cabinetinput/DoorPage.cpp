@@ -90,45 +90,30 @@ void CDoorPage::ShowControl(int id, bool show) {
 }
 
 CDoorTextsPage::CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures,
-                               bool hasF4, std::span<const DoorText> texts)
-    : CDoorPage(templateId, helpTopic, pictures, hasF4),
-      m_fields(texts),
-      m_texts(texts.size()),
-      m_edits(texts.size()) {}
+                               bool hasF4, std::span<const PageTextField> texts)
+    : CDoorPage(templateId, helpTopic, pictures, hasF4), m_texts(texts) {}
 
 void CDoorTextsPage::DoDataExchange(CDataExchange* pDX) {
   CDoorPage::DoDataExchange(pDX);
-  for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    DDX_Control(pDX, m_fields[i].id, m_edits[i]);
-    DDX_Text(pDX, m_fields[i].id, m_texts[i]);
-  }
+  m_texts.Exchange(pDX);
 }
 
 std::string* CDoorTextsPage::TextOf(int id) {
-  for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (m_fields[i].id == id) return &m_texts[i];
-  }
-  return nullptr;
+  return m_texts.TextOf(id);
 }
 
 void CDoorTextsPage::LoadTexts() {
-  std::vector<UnitText> units;
-  for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    m_texts[i] = App().*m_fields[i].field;
-    if (m_fields[i].unit >= 0) units.push_back({&m_texts[i], m_fields[i].unit});
-  }
+  m_texts.Load(App());
+  std::vector<UnitText> units = m_texts.UnitTexts();
   ConvertUnits(units, false);
   UpdateData(false);
 }
 
 void CDoorTextsPage::StoreTexts() {
   UpdateData(true);
-  std::vector<UnitText> units;
-  for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (m_fields[i].unit >= 0) units.push_back({&m_texts[i], m_fields[i].unit});
-  }
+  std::vector<UnitText> units = m_texts.UnitTexts();
   ConvertUnits(units, true);
-  for (std::size_t i = 0; i < m_fields.size(); ++i) App().*m_fields[i].field = m_texts[i];
+  m_texts.Store(App());
 }
 
 int DoorCodeWithin(int code, int entries) {

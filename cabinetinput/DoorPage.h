@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "cabinetinput/PageTextFields.h"
 #include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
 
@@ -75,17 +76,11 @@ class CDoorPage : public CWizardPage {
 };
 
 // An edit box of a page and its text field; unit -1 copies the text unchanged.
-struct DoorText {
-  int id;
-  std::string CAnalysisApp::*field;
-  int unit;
-};
-
 // A door page whose edits take decimals only, each bound to one text field.
 class CDoorTextsPage : public CDoorPage {
  public:
   CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4,
-                 std::span<const DoorText> texts);
+                 std::span<const PageTextField> texts);
 
   void DoDataExchange(CDataExchange* pDX) override;
   // The text of an edit as the page holds it; null for an edit the page does not hold.
@@ -96,9 +91,7 @@ class CDoorTextsPage : public CDoorPage {
   void StoreTexts();
 
  private:
-  std::span<const DoorText> m_fields;
-  std::vector<std::string> m_texts;
-  std::vector<CNumberEdit> m_edits;
+  PageTextFields m_texts;
 };
 
 // A door-layout code read from the model, within the list of its page: a code outside the

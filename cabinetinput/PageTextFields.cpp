@@ -46,10 +46,20 @@ std::vector<UnitText> PageTextFields::UnitTexts() {
 
 const std::string& PageTextFields::Text(int control) const {
   static const std::string kNone;
+  const std::ptrdiff_t i = IndexOf(control);
+  return i >= 0 ? m_texts[i] : kNone;
+}
+
+std::string* PageTextFields::TextOf(int control) {
+  const std::ptrdiff_t i = IndexOf(control);
+  return i >= 0 ? &m_texts[i] : nullptr;
+}
+
+std::ptrdiff_t PageTextFields::IndexOf(int control) const {
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (m_fields[i].control == control) return m_texts[i];
+    if (m_fields[i].control == control) return static_cast<std::ptrdiff_t>(i);
   }
-  return kNone;
+  return -1;
 }
 
 void ShowControl(CDialog& page, int id, bool show) {

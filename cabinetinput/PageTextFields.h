@@ -3,6 +3,7 @@
 // exchanges and stores them through the table instead of one member per box.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,8 +47,12 @@ class PageTextFields {
   std::vector<UnitText> UnitTexts();
   // The page's working copy of the text shown in a control; empty for another control.
   const std::string& Text(int control) const;
+  // The same text to change; null for another control.
+  std::string* TextOf(int control);
 
  private:
+  std::ptrdiff_t IndexOf(int control) const;
+
   std::span<const PageTextField> m_fields;
   std::vector<std::string> m_texts;
   std::vector<std::unique_ptr<CNumberEdit>> m_edits;

@@ -8,15 +8,14 @@ namespace {
 
 constexpr int kLength = 12;
 constexpr int kResistivity = 19;
-constexpr int kAsTyped = -1;
 
 // ---- Tables of the pages
 
-constexpr DoorText kBottleTexts[] = {
+constexpr PageTextField kBottleTexts[] = {
     {1955, &CAnalysisApp::m_bottleDoorThickness, kLength},
-    {1902, &CAnalysisApp::m_bottleDoorSeparation, kAsTyped},
-    {2062, &CAnalysisApp::m_doorFrameWidth, kAsTyped},
-    {2100, &CAnalysisApp::m_doorFrameFrontLip, kAsTyped},
+    {1902, &CAnalysisApp::m_bottleDoorSeparation, kNoUnit},
+    {2062, &CAnalysisApp::m_doorFrameWidth, kNoUnit},
+    {2100, &CAnalysisApp::m_doorFrameFrontLip, kNoUnit},
     {1956, &CAnalysisApp::m_bottleDoorResistivity, kResistivity},
 };
 constexpr std::pair<int, const char*> kBottleEnglish[] = {
@@ -27,7 +26,7 @@ const DoorPictureViews kBottlePictures = {
     "Press F5 to View Door Frame and Front Lip Details"};
 
 // Front edits, then back edits, row by row.
-constexpr DoorText kMilkTexts[] = {
+constexpr PageTextField kMilkTexts[] = {
     {1921, &CAnalysisApp::m_milkDoorHeight2, kLength},
     {1946, &CAnalysisApp::m_milkDoorThickness2, kLength},
     {1948, &CAnalysisApp::m_milkDoorResistivity2, kResistivity},
@@ -46,7 +45,7 @@ constexpr int kMilkFrontList = 1944;
 constexpr int kMilkBackList = 1945;
 constexpr int kMilkBackNone = 1;
 
-constexpr DoorText kMullionTexts[] = {
+constexpr PageTextField kMullionTexts[] = {
     {2021, &CAnalysisApp::m_verticalMullionWidth, kLength},
     {2019, &CAnalysisApp::m_verticalMullionThickness, kLength},
     {2023, &CAnalysisApp::m_horizontalMullionHeight, kLength},
@@ -58,10 +57,10 @@ const DoorPictureViews kMullionPictures = {
     "Press F5 to View Half-Door \n Mullion Overlap",
     "Press F5 to View Multiple-Door Vertical Mullion Top Section"};
 
-constexpr DoorText kOverTexts[] = {
-    {2093, &CAnalysisApp::m_overDoorHeight, kAsTyped},
-    {2094, &CAnalysisApp::m_overDoorWidth, kAsTyped},
-    {2111, &CAnalysisApp::m_overDoorFaceMullion, kAsTyped},
+constexpr PageTextField kOverTexts[] = {
+    {2093, &CAnalysisApp::m_overDoorHeight, kNoUnit},
+    {2094, &CAnalysisApp::m_overDoorWidth, kNoUnit},
+    {2111, &CAnalysisApp::m_overDoorFaceMullion, kNoUnit},
 };
 const DoorPictureViews kOverPictures = {483, "Press F5 to View Details of the Door ", 484,
                                         "Press F5 to View Cabinet",
@@ -125,8 +124,8 @@ void CBottle::OnCancel() {
 CMilkDoors::CMilkDoors() : CDoorTextsPage(447, 180, kMilkPictures, true, kMilkTexts) {
   MapCommand(kMilkBackList, [this] { OnBackDoorsChange(); });
   for (int row = 0; row < kMilkRows; ++row) {
-    const int front = kMilkTexts[row].id;
-    const int back = kMilkTexts[row + kMilkRows].id;
+    const int front = kMilkTexts[row].control;
+    const int back = kMilkTexts[row + kMilkRows].control;
     MapKillFocus(front, [this, front, back] { CopyRow(front, back); });
     MapKillFocus(back, [this, front, back] { CopyRow(back, front); });
   }
@@ -159,7 +158,7 @@ BOOL CMilkDoors::OnInitDialog() {
 
 void CMilkDoors::ShowBackColumn() {
   for (int row = 0; row < kMilkRows; ++row) {
-    ShowControl(kMilkTexts[row + kMilkRows].id, m_backCode != kMilkBackNone);
+    ShowControl(kMilkTexts[row + kMilkRows].control, m_backCode != kMilkBackNone);
   }
 }
 

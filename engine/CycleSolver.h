@@ -208,6 +208,11 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   CycleLoopState m_savedLower;
   RefrigStateValues m_condInletState;
   bool m_stateFailed = false;
+  // The compressor's discharge enthalpy lay beyond the refrigerant's equation while its
+  // suction did not: the coils are too small for the load, not the properties at fault.
+  bool m_dischargeOutOfRange = false;
+  // The result code of a failed state call.
+  int StateFailureCode() const;
   // Loop 0 only: the last condenser pass found a condensing temperature above its limit.
   bool m_condAtLimit = false;
   // Share of the new evaporating temperature in the outer loop's relaxation, and the last

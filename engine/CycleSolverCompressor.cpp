@@ -83,7 +83,9 @@ void CCycleSolver::SetUpState(int loop) {
   m_shellHeat = (1.0 - m_isentropicEff) * m_compressorPower * 0.477;
   m_hDischarge = (m_compressorPower - m_shellHeat) / m_massFlow + m_hSuction;
 
+  const bool failedBefore = m_stateFailed;
   const RefrigStateValues discharge = StatePH(m_pDischarge, m_hDischarge, m_tDischarge);
+  if (m_stateFailed && !failedBefore) m_dischargeOutOfRange = true;
   m_tDischarge = discharge.T;
 
   RefrigStateValues suctionPoint = suction;

@@ -105,7 +105,7 @@ int CCycleSolver::RunCycle() {
   m_evaporatorFF.m_rating.dpTwoPhase = 1.0;
 
   ComputeWallHeatTerms();
-  m_stateFailed = false;
+  m_stateFailed = m_dischargeOutOfRange = false;
   return RunPasses(0);
 }
 
@@ -129,7 +129,7 @@ int CCycleSolver::RunCycleFF() {
   m_mapReturnSpec = doc.m_mapSuctionValueFF;
   m_mapLiquidIsTemp = doc.m_mapLiquidIsTemperatureFF;
   m_mapReturnIsTemp = doc.m_mapSuctionIsTemperatureFF;
-  m_stateFailed = false;
+  m_stateFailed = m_dischargeOutOfRange = false;
 
   const int rc = RunPasses(1);
   if (rc > 0) PrepareCycleFF(1);
@@ -205,7 +205,7 @@ int CCycleSolver::RunPasses(int loop) {
     }
 
     SetUpState(loop);
-    if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
+    if (m_stateFailed) return StateFailureCode();
     int rc = SolveCondenserModel(loop);
     if (rc != 0) return rc;
     int condPasses = 0;
@@ -242,7 +242,7 @@ int CCycleSolver::RunPasses(int loop) {
       UpdateAfterPass(1);
       converged = m_loopErrorFF <= doc.m_tolLoop;
     }
-    if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
+    if (m_stateFailed) return StateFailureCode();
     if (converged) {
       m_P[SP_SUCTION] = m_P[SP_SUCTION_AFTER_IHX];
       const int check = CheckConvergedLoop(loop);
@@ -292,7 +292,7 @@ int CCycleSolver::SolveCondenserLoop(int loop, int& passes) {
     m_tCondNew = tCond;
     const int rc = SelectCondenserCoil(loop);
     if (rc != 0) return rc;
-    if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
+    if (m_stateFailed) return StateFailureCode();
     const double previous = tCond;
     const double found = m_tCondNew;
     if (loop == 0) {
@@ -375,7 +375,7 @@ int CCycleSolver::SolveEvaporatorLoop(int loop, int& passes) {
     m_tEvapNew = tEvap;
     const int rc = SelectEvaporatorCoil(loop);
     if (rc != 0) return rc;
-    if (m_stateFailed) return SOLVE_PROPERTY_ERROR;
+    if (m_stateFailed) return StateFailureCode();
 
     error = std::fabs(tEvap - m_tEvapNew);
     tEvap = m_tEvapNew;

@@ -1,6 +1,7 @@
 // The solver's refrigerant state calls, through its eight argument slots.
 #include "core/CycleDoc.h"
 #include "engine/CycleSolver.h"
+#include "engine/SolverResult.h"
 #include "properties/RefrigState.h"
 
 RefrigStateValues CCycleSolver::State(int kind, double T, double P, double D, double h, double s) {
@@ -24,6 +25,10 @@ RefrigStateValues CCycleSolver::StateTP(double T, double P) {
 
 RefrigStateValues CCycleSolver::StatePH(double P, double h, double tGuess) {
   return State(STATE_PH, tGuess, P, 0, h, 0);
+}
+
+int CCycleSolver::StateFailureCode() const {
+  return m_dischargeOutOfRange ? SOLVE_COIL_TOO_SMALL : SOLVE_PROPERTY_ERROR;
 }
 
 double CCycleSolver::LoopMolarMass() const {

@@ -7,7 +7,7 @@
 enum SolverResult : int {
   SOLVE_NO_SOLUTION = -1,          // outer pass limit exceeded
   SOLVE_ABORTED = -2,              // Escape pressed during the run
-  SOLVE_COIL_TOO_SMALL = -3,       // evaporating temperature fell below 200 K
+  SOLVE_COIL_TOO_SMALL = -3,       // evaporating below 200 K, or a discharge past the fluid
   SOLVE_EVAP_IMBALANCE = -4,       // kept for the message; no loop produces it
   SOLVE_COLD_PLATE_ERROR = -5,     // cold-plate effectiveness above one
   SOLVE_COND_ZERO_ELEMENT = -7,    // kept for the message; no loop produces it

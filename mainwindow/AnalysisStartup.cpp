@@ -13,6 +13,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ bool AnalysisProgram::InitInstance() {
   if (!m_template->OpenNewDocument()) return false;
   Frame()->ShowWindow(SW_SHOWNORMAL);
   Frame()->UpdateWindow();
+  // Told once, over the window, so that the engineer knows which of two entries is used.
+  if (m_document && !m_document->m_strRefrigListNotice.empty())
+    AfxMessageBox(m_document->m_strRefrigListNotice, MB_OK | MB_ICONWARNING);
   return true;
 }
 

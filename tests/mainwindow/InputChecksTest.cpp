@@ -215,6 +215,9 @@ const std::vector<CheckCase>& CheckCases() {
          a.m_evapArrangementMilk = 0;
        },
        2, "   A milk cooler with forced air evaporator must have an evaporator housing.     "},
+      {61, 1, [](CAnalysisApp& a) { a.m_maxIterations = -1; }, 12,
+       "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or iterations "
+       "is negative or greater than 10000    "},
   };
   return cases;
 }

@@ -2,6 +2,7 @@
 // with the iteration report where it belongs; one table of code, text and report.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/CycleSolver.h"
 #include "engine/RunSequence.h"
 #include "engine/SolverResult.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 
@@ -53,6 +55,21 @@ const std::vector<SolverMessageCase>& SolverMessageCases() {
        false},
       {-12, "   Faulty evaporator data: one or more design parameters has value 0    ", false},
       {-13, "   Faulty condenser data: one or more design parameters has value 0    ", false},
+      {-14, "   The refrigerant properties could not be computed.  Solution aborted.    ", false},
+      {-15,
+       "   The condenser cannot reject the heat of the cycle: the heat of its air    \r\n   and of "
+       "the refrigerant do not balance.    \r\n   Please review the condenser design and its air "
+       "flow.    ",
+       false},
+      {-16,
+       "   The evaporator cannot take up the heat of the cycle: the heat of its air    \r\n   and "
+       "of the refrigerant do not balance.    \r\n   Please review the evaporator design and its "
+       "air flow.    ",
+       false},
+      {-17,
+       "   The operating point lies outside the compressor map.    \r\n   Please extend the map or "
+       "choose one for these temperatures.    ",
+       false},
   };
   return cases;
 }
@@ -89,12 +106,54 @@ TEST(SolverMessages, EveryFailureCodeReadsAsWrittenWithItsReport) {
 
 TEST(SolverMessages, PassCountsAndUnknownCodesSayNothing) {
   for (int code : {1, 3, 30, 0, -6}) EXPECT_EQ(SolverResultMessage(code), "") << code;
-  // Every code from -1 to -13 but -6 has its row above.
-  for (int code = -1; code >= -13; --code) {
+  // Every code from -1 to -17 but -6 has its row above.
+  for (int code = -1; code >= -17; --code) {
     if (code == -6) continue;
     bool listed = false;
     for (const SolverMessageCase& c : SolverMessageCases()) listed = listed || c.code == code;
     EXPECT_TRUE(listed) << code;
+  }
+}
+
+const char* WrittenText(int code) {
+  for (const SolverMessageCase& c : SolverMessageCases()) {
+    if (c.code == code) return c.text;
+  }
+  return "";
+}
+
+// A run of the upright sample that ends with a solver code shows the code's text in an error
+// box and is marked as without a solution.
+TEST_F(RunControlFixture, ARunEndingWithASolverCodeShowsItsMessage) {
+  struct Case {
+    int code;
+    std::function<void()> spoil;
+    bool namesMap;  // the text ends naming the loop's map
+  };
+  const std::vector<Case> cases = {
+      // A condenser of five times the conductance in little air: its air would leave hotter
+      // than the refrigerant enters.
+      {SOLVE_COND_UNBALANCED,
+       [] {
+         App().m_condUAMult = "5";
+         App().m_condAirFlow = "25";
+       },
+       false},
+      // Little condenser air lifts the condensing temperature past the map's top.
+      {SOLVE_MAP_RANGE, [] { App().m_condAirFlow = "20"; }, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(OpenSample(1));
+    c.spoil();
+    m_prompts.m_messages.clear();
+    BeginSimulation();
+    EXPECT_EQ(Run().m_lastOutcome.lowerResult, c.code);
+    ASSERT_FALSE(m_prompts.m_messages.empty()) << c.code;
+    const MessageBoxRecord& box = m_prompts.m_messages.back();
+    const std::string map = c.namesMap ? "\r\n   Compressor map: " + App().m_mapFile + "   " : "";
+    EXPECT_EQ(box.text, WrittenText(c.code) + map) << c.code;
+    EXPECT_EQ(box.Icon(), static_cast<UINT>(MB_ICONERROR)) << c.code;
+    EXPECT_EQ(App().m_bNoSolution, 1) << c.code;
   }
 }
 

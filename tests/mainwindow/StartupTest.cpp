@@ -237,4 +237,32 @@ TEST_F(Startup, TheInputFileFolderIsMadeWithTheSamplesAndTheUsersFilesKept) {
   EXPECT_EQ(Content(files / "Bottle cooler.zeb"), "sample bottle cooler");
 }
 
+TEST_F(Startup, ARepeatedRefrigerantEntryIsToldOnceOverTheShownWindow) {
+  const std::string entry = "\n1\n1\nR32.fld\n52\n5782\n351\n136\n\n";
+  std::ofstream(m_root / "program" / "Refrigerants.txt")
+      << "0\nFirst" << entry << "4\nMine" << entry << "0\nSecond" << entry << "-\n";
+  bool windowShown = false;
+  m_prompts.m_onMessage = [this, &windowShown](const MessageBoxRecord&) {
+    windowShown = m_program->Frame() && m_program->Frame()->IsWindowVisible();
+  };
+  Start();
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text,
+            "\"Refrigerants.txt\" gives entry 0 more than once; the last entry of each number "
+            "is used.");
+  EXPECT_EQ(m_prompts.m_messages[0].Icon(), static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_TRUE(windowShown);
+  EXPECT_EQ(App().m_strRefrigNames[0], "Second");
+  // A new model reads the list again but tells nothing more.
+  Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
+  EXPECT_EQ(m_prompts.m_messages.size(), 1u);
+}
+
+TEST_F(Startup, AListWithoutRepeatsTellsNothing) {
+  std::ofstream(m_root / "program" / "Refrigerants.txt")
+      << "0\nOnly\n1\n1\nR32.fld\n52\n5782\n351\n136\n\n-\n";
+  Start();
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+}
+
 }  // namespace
