@@ -71,6 +71,9 @@ class Worksheet {
   double StandardWidth() const { return m_standardWidth; }
   void SetColumnWidth(int column, double width);
   const std::map<int, double>& ColumnWidths() const { return m_columnWidths; }
+  // The format of every cell that has none of its own.
+  void SetDefaultNumberFormat(const std::string& format) { m_defaultNumberFormat = format; }
+  const std::string& DefaultNumberFormat() const { return m_defaultNumberFormat; }
   void SetLandscape(bool landscape) { m_landscape = landscape; }
   bool Landscape() const { return m_landscape; }
   const std::map<CellKey, Cell>& AllCells() const { return m_cells; }
@@ -79,6 +82,7 @@ class Worksheet {
   std::map<CellKey, Cell> m_cells;
   std::map<int, double> m_columnWidths;
   double m_standardWidth = 8.43;
+  std::string m_defaultNumberFormat;
   bool m_landscape = false;
 };
 

@@ -26,23 +26,26 @@ void Check(lxw_error error, const std::filesystem::path& path) {
 // One format object per distinct look, as the file format wants.
 class FormatCache {
  public:
-  explicit FormatCache(lxw_workbook* book) : m_book(book) {}
+  FormatCache(lxw_workbook* book, const std::string& defaultNumberFormat)
+      : m_book(book), m_default(defaultNumberFormat) {}
   lxw_format* For(const Cell& cell) {
-    if (!cell.bold && !cell.rightAligned && cell.numberFormat.empty()) return nullptr;
-    const auto key = std::make_tuple(cell.bold, cell.rightAligned, cell.numberFormat);
+    const std::string& numberFormat = cell.numberFormat.empty() ? m_default : cell.numberFormat;
+    if (!cell.bold && !cell.rightAligned && numberFormat.empty()) return nullptr;
+    const auto key = std::make_tuple(cell.bold, cell.rightAligned, numberFormat);
     auto it = m_formats.find(key);
     if (it != m_formats.end()) return it->second;
     lxw_format* format = workbook_add_format(m_book);
     if (!format) throw AutomationError("Out of memory for a cell format.");
     if (cell.bold) format_set_bold(format);
     if (cell.rightAligned) format_set_align(format, LXW_ALIGN_RIGHT);
-    if (!cell.numberFormat.empty()) format_set_num_format(format, cell.numberFormat.c_str());
+    if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
     m_formats.emplace(key, format);
     return format;
   }
 
  private:
   lxw_workbook* m_book;
+  std::string m_default;
   std::map<std::tuple<bool, bool, std::string>, lxw_format*> m_formats;
 };
 
@@ -74,7 +77,7 @@ void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
   if (!book) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
   lxw_worksheet* ws = workbook_add_worksheet(book.get(), nullptr);
   if (!ws) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
-  FormatCache formats(book.get());
+  FormatCache formats(book.get(), sheet.DefaultNumberFormat());
 
   for (const auto& [key, cell] : sheet.AllCells()) {
     const auto row = static_cast<lxw_row_t>(key.first - 1);

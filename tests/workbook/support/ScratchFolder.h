@@ -1,7 +1,8 @@
-// A fresh folder for one test's files, removed with everything in it afterwards.
+// A fresh folder for one test's files (of this process), removed with everything in it afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +12,8 @@ class ScratchFolder {
   ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     m_path = std::filesystem::temp_directory_path() /
-             ("vemo-workbook-" + std::string(info->test_suite_name()) + "-" + info->name());
+             ("vemo-workbook-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" +
+              info->name());
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
   }
