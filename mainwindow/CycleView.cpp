@@ -9,6 +9,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
+#include "mainwindow/ExcelFileCommands.h"
 #include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
@@ -123,6 +124,7 @@ CCycleView::CCycleView() {
   for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
   MapCommand(ID_UNIT_CONVERSION, [this] { OnUnitConversion(); });
   MapCommand(ID_RESULTS_FOLDER, [this] { RunResultsFolderCommand(*this); });
+  for (UINT id : kExcelFileCommands) MapCommand(id, [this, id] { RunExcelFileCommand(*this, id); });
   // Offered once the calculator is part of the program.
   MapUpdateCommand(ID_UNIT_CONVERSION, [this](CCmdUI& ui) {
     ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));
