@@ -9,6 +9,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
+#include "mainwindow/ExcelFileCommands.h"
 #include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/MessageHostDlg.h"
 #include "mainwindow/OptionDialogsCommands.h"
 #include "mainwindow/Profile.h"
+#include "mainwindow/ResultsFolderDlg.h"
 #include "mainwindow/RunControl.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/Cursors.h"
@@ -122,6 +124,8 @@ CCycleView::CCycleView() {
   MapUpdateCommand(ID_FILE_SAVE, [this](CCmdUI& ui) { UpdateViewFileSave(*this, ui); });
   for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
   MapCommand(ID_UNIT_CONVERSION, [this] { OnUnitConversion(); });
+  MapCommand(ID_RESULTS_FOLDER, [this] { RunResultsFolderCommand(*this); });
+  for (UINT id : kExcelFileCommands) MapCommand(id, [this, id] { RunExcelFileCommand(*this, id); });
   // Offered once the calculator is part of the program.
   MapUpdateCommand(ID_UNIT_CONVERSION, [this](CCmdUI& ui) {
     ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));

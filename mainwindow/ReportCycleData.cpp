@@ -7,6 +7,7 @@
 #include "core/CycleDoc.h"
 #include "core/UnitConversion.h"
 #include "engine/CycleSolver.h"
+#include "engine/ResultFigures.h"
 #include "mainwindow/ReportRenderer.h"
 
 namespace {
@@ -14,56 +15,7 @@ namespace {
 constexpr std::array<const char*, 7> kRefrigerantNames = {"R134a", "R152a", "R290", "R404A",
                                                           "R507A", "R600a", "R744"};
 
-// One loop's figures: the lower loop's working fields or the upper loop's copies.
-struct LoopView {
-  const double *T, *P, *h, *s, *rho, *x;
-  double massFlow, capacity, condHeat, shellHeat, mapCapacity, power, pressureRatio, isentropic;
-  int refrigerant;
-};
-
-LoopView Loop(const ReportResults& res, bool upper) {
-  const CCycleSolver& v = res.solver;
-  if (upper) {
-    return {v.m_TFF,
-            v.m_PFF,
-            v.m_hFF,
-            v.m_sFF,
-            v.m_rhoFF,
-            v.m_xFF,
-            v.m_massFlowFF,
-            v.m_capacityFF,
-            v.m_condHeatFF,
-            v.m_shellHeatFF,
-            v.m_mapCapacityFF,
-            v.m_compressorPowerFF,
-            v.m_pressureRatioFF,
-            v.m_isentropicEffFF,
-            res.doc.m_refrigIndexFF};
-  }
-  return {v.m_T,
-          v.m_P,
-          v.m_h,
-          v.m_s,
-          v.m_rho,
-          v.m_x,
-          v.m_massFlow,
-          v.m_capacity,
-          v.m_condHeat,
-          v.m_shellHeat,
-          v.m_mapCapacity,
-          v.m_compressorPower,
-          v.m_pressureRatio,
-          v.m_isentropicEff,
-          res.doc.m_refrigIndex};
-}
-
-double MolarMass(const CCycleDoc& doc, int index) {
-  return index >= 0 && index < static_cast<int>(doc.m_dMolarMass.size())
-             ? doc.m_dMolarMass[static_cast<std::size_t>(index)]
-             : 0.0;
-}
-
-void DrawStateTable(CReportRenderer& r, const LoopView& loop, double M, bool upper) {
+void DrawStateTable(CReportRenderer& r, const CycleLoopView& loop, double M, bool upper) {
   r.Text(1, "State Point");
   r.Text(9, " Temp");
   r.Text(15, upper ? "Press" : " Press");
@@ -108,16 +60,6 @@ void DrawStateTable(CReportRenderer& r, const LoopView& loop, double M, bool upp
   }
 }
 
-std::string CondenserText(int config, int finType, int userAirSide) {
-  if (config == 3) return "Microchannel";
-  if (config != 1) return {};
-  static constexpr std::array<const char*, 5> kFins = {
-      "Tube and wire Fin", "Tube and smooth wavy fin", "Tube and slit fin", "Tube and plain fin",
-      "Tube and herringbone fin"};
-  std::string text = finType >= 0 && finType < 5 ? kFins[static_cast<std::size_t>(finType)] : "";
-  if (userAirSide) text = "User-specified area and U-value";
-  return text;
-}
 
 std::string EvaporatorText(const CAnalysisApp& app, bool upper) {
   const int finType = upper ? app.m_evapFinTypeFF : app.m_evapFinType;
@@ -141,7 +83,7 @@ std::string EvaporatorText(const CAnalysisApp& app, bool upper) {
   return text;
 }
 
-void DrawDescription(CReportRenderer& r, const ReportResults& res, const LoopView& loop,
+void DrawDescription(CReportRenderer& r, const ReportResults& res, const CycleLoopView& loop,
                      bool upper) {
   const CAnalysisApp& app = res.app;
   const int type = app.m_nCabinetType;
@@ -171,11 +113,11 @@ void DrawDescription(CReportRenderer& r, const ReportResults& res, const LoopVie
   r.Text(15, EvaporatorText(app, upper));
   r.Step(1);
   r.Text(1, "Condenser:");
-  r.Text(15, upper ? CondenserText(app.m_condConfigFF, app.m_condFinTypeFF, app.m_condUserAirSideFF)
-                   : CondenserText(app.m_condConfig, app.m_condFinType, app.m_condUserAirSide));
+  r.Text(15, upper ? CondenserKindText(app.m_condConfigFF, app.m_condFinTypeFF, app.m_condUserAirSideFF)
+                   : CondenserKindText(app.m_condConfig, app.m_condFinType, app.m_condUserAirSide));
 }
 
-void DrawCompressor(CReportRenderer& r, const LoopView& loop, double M) {
+void DrawCompressor(CReportRenderer& r, const CycleLoopView& loop, double M) {
   const auto line = [&](int step, const char* label, double value, const char* unit) {
     r.Step(step);
     r.Text(1, label);
@@ -208,8 +150,8 @@ void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
   r.Centred("Upper Section");
   r.SelectFont(r.BodyFont());
   r.Step(3);
-  const LoopView loop = Loop(res, true);
-  const double M = MolarMass(res.doc, loop.refrigerant);
+  const CycleLoopView loop = CycleLoopFigures(res.doc, res.solver, true);
+  const double M = MolarMassOf(res.doc, loop.refrigerant);
   DrawStateTable(r, loop, M, true);
   DrawDescription(r, res, loop, true);
   DrawCompressor(r, loop, M);
@@ -230,8 +172,8 @@ void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool uppe
   r.Step(3);
   if (DrawNoSolution(r, app, 9)) return;
 
-  const LoopView loop = Loop(res, false);
-  const double M = MolarMass(res.doc, loop.refrigerant);
+  const CycleLoopView loop = CycleLoopFigures(res.doc, res.solver, false);
+  const double M = MolarMassOf(res.doc, loop.refrigerant);
   DrawStateTable(r, loop, M, false);
   if (res.doc.m_antiSweatUseSource2 && loop.T[6] < 293.15) {
     r.Step(2);

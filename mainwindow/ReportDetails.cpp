@@ -5,110 +5,12 @@
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
 #include "engine/CycleSolver.h"
+#include "engine/ResultFigures.h"
 #include "mainwindow/ReportRenderer.h"
 
 namespace {
 
 constexpr double kWPerKJh = 0.2777777777777778;
-
-// One loop's figures for the report.
-struct DetailsLoop {
-  int loopIterations, condIterations, evapIterations;
-  double capacityMult, powerMult, speedMult, hxDutyMax, hxDuty;
-  double fe, fc;  // UA multipliers of evaporator and condenser
-  double evapAreaModel, condAreaModel, evapArea, condArea, evapLength, condLength;
-  double evapAirflow, condAirflow, evapAirCapacity, condAirCapacity;
-  double evapAirIn, condAirIn, evapAirOut, condAirOut;  // C
-  double evapFracSuperheat, evapFracTwoPhase, condFracDesuperheat, condFracTwoPhase,
-      condFracSubcool;
-  double evapUMean, condUMean;
-  const double* T;
-  const EvaporatorRating* evap;
-  const CondenserRating* cond;
-  int evapUser, condUser;
-};
-
-DetailsLoop LowerLoop(const ReportResults& res) {
-  const CCycleSolver& v = res.solver;
-  const CCycleDoc& d = res.doc;
-  return {v.m_loopIterations,
-          v.m_condIterations,
-          v.m_evapIterations,
-          d.m_capacityMult,
-          d.m_powerMult,
-          d.m_speedMult,
-          v.m_hxDutyMax,
-          v.m_hxDuty,
-          d.m_evapUAMult,
-          d.m_condUAMult,
-          v.m_evapAreaModel,
-          v.m_condAreaModel,
-          v.m_evapArea,
-          v.m_condArea,
-          v.m_evapLength,
-          v.m_condLength,
-          v.m_evapModelAirflow,
-          v.m_condModelAirflow,
-          v.m_evapAirCapacity,
-          v.m_condAirCapacity,
-          v.m_evapAirInC[0],
-          v.m_condAirInC[0],
-          v.m_evapAirOutC[0],
-          v.m_condAirOutC[0],
-          v.m_evapFracSuperheat,
-          v.m_evapFracTwoPhase,
-          v.m_condFracDesuperheat,
-          v.m_condFracTwoPhase,
-          v.m_condFracSubcool,
-          v.m_evapUMean,
-          v.m_condUMean,
-          v.m_T,
-          &v.m_evaporator.m_rating,
-          &v.m_condenser.m_rating,
-          res.app.m_evapUserAirSide,
-          res.app.m_condUserAirSide};
-}
-
-DetailsLoop UpperLoop(const ReportResults& res) {
-  const CCycleSolver& v = res.solver;
-  const CCycleDoc& d = res.doc;
-  return {v.m_loopIterationsFF,
-          v.m_condIterationsFF,
-          v.m_evapIterationsFF,
-          d.m_capacityMultFF,
-          d.m_powerMultFF,
-          d.m_speedMultFF,
-          v.m_hxDutyMaxFF,
-          v.m_hxDutyFF,
-          d.m_evapUAMultFF,
-          d.m_condUAMultFF,
-          v.m_evapAreaModel1,
-          v.m_condAreaModelFF,
-          v.m_evapAreaFF,
-          v.m_condAreaFF,
-          v.m_evapLengthFF,
-          v.m_condLengthFF,
-          v.m_evapModelAirflowFF,
-          v.m_condModelAirflowFF,
-          v.m_evapAirCapacityFF,
-          v.m_condAirCapacityFF,
-          v.m_evapAirInC[1],
-          v.m_condAirInC[1],
-          v.m_evapAirOutC[1],
-          v.m_condAirOutC[1],
-          v.m_evapFracSuperheatFF,
-          v.m_evapFracTwoPhaseFF,
-          v.m_condFracDesuperheatFF,
-          v.m_condFracTwoPhaseFF,
-          v.m_condFracSubcoolFF,
-          v.m_evapUMeanFF,
-          v.m_condUMeanFF,
-          v.m_TFF,
-          &v.m_evaporatorFF.m_rating,
-          &v.m_condenserFF.m_rating,
-          res.app.m_evapUserAirSideFF,
-          res.app.m_condUserAirSideFF};
-}
 
 void DrawSolutionBlock(CReportRenderer& r, const ReportResults& res, const DetailsLoop& l) {
   const auto value = [&](int step, const char* label, double v, int decimals) {
@@ -212,16 +114,9 @@ void DrawExchangerTable(CReportRenderer& r, const ReportResults& res, const Deta
   label(1, "Fraction in Liquid Regime (-):");
   evapNA();
   cond(l.condFracSubcool, zoneDecimals);
-  const double* T = l.T;
-  const double tEvap =
-      ((T[13] + T[12]) * l.evapFracSuperheat + (T[11] + T[12]) * l.evapFracTwoPhase) * 0.5 - 273.15;
-  const double tCond = ((T[5] + T[4]) * l.condFracSubcool + (T[2] + T[3]) * l.condFracDesuperheat +
-                        (T[4] + T[3]) * l.condFracTwoPhase) *
-                           0.5 -
-                       273.15;
   label(1, "Average Temperatures (F):");
-  evap(ToEnglishUnits(UNIT_TEMP, tEvap), zoneDecimals);
-  cond(ToEnglishUnits(UNIT_TEMP, tCond), zoneDecimals);
+  evap(ToEnglishUnits(UNIT_TEMP, l.EvaporatorMeanTemperature()), zoneDecimals);
+  cond(ToEnglishUnits(UNIT_TEMP, l.CondenserMeanTemperature()), zoneDecimals);
 
   label(2, "Vapor HT Coefficient (Btu/hr-ft2-F):");
   evap(film(l.evap->hSuperheat), zoneDecimals);
@@ -249,23 +144,15 @@ void DrawExchangerTable(CReportRenderer& r, const ReportResults& res, const Deta
   evap(film(l.evapUMean / l.fe * kWPerKJh), zoneDecimals);
   cond(film(l.condUMean / l.fc * kWPerKJh), zoneDecimals);
 
-  // The coils' stored coefficients, not divided by the UA multipliers.
-  const double ntuEvap =
-      (l.evap->uSuperheat * l.evapFracSuperheat + l.evap->uTwoPhase * l.evapFracTwoPhase) *
-      l.evapArea * 3.6 / l.evapAirCapacity;
-  const double ntuCond =
-      (l.cond->uLiquid * l.condFracSubcool + l.cond->uVapour * l.condFracDesuperheat +
-       l.cond->uTwoPhase * l.condFracTwoPhase) *
-      l.condArea * 3.6 / l.condAirCapacity;
   label(1, "Overall NTU (-):");
   if (evapNatural)
     evapNA();
   else
-    evap(ntuEvap, zoneDecimals);
+    evap(l.EvaporatorNtu(), zoneDecimals);
   if (condNatural)
     condNA();
   else
-    cond(ntuCond, zoneDecimals);
+    cond(l.CondenserNtu(), zoneDecimals);
 }
 
 void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
@@ -280,7 +167,7 @@ void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
   r.Centred("Upper Section");
   r.SelectFont(r.BodyFont());
   r.Step(2);
-  const DetailsLoop loop = UpperLoop(res);
+  const DetailsLoop loop = DetailsLoopFigures(res.app, res.doc, res.solver, true);
   DrawSolutionBlock(r, res, loop);
   r.Step(2);
   r.CentredBetween("Heat Exchanger Parameters", 15, 25);
@@ -306,7 +193,7 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
   r.Step(2);
   if (DrawNoSolution(r, app, 9)) return;
 
-  const DetailsLoop loop = LowerLoop(res);
+  const DetailsLoop loop = DetailsLoopFigures(res.app, res.doc, res.solver, false);
   DrawSolutionBlock(r, res, loop);
   if (type >= 1 && type <= 8) {
     r.Step(2);

@@ -8,100 +8,11 @@
 #include "core/UnitConversion.h"
 #include "engine/CabinetLoads.h"
 #include "engine/CycleSolver.h"
-#include "engine/RunSequenceEnergy.h"
+#include "engine/ResultFigures.h"
 #include "mainwindow/ReportRenderer.h"
 
 namespace {
 
-constexpr double kWPerKJh = 0.2777777777777778;
-constexpr int kLoadLines = 12;
-
-// The values of one number column.
-struct SummaryColumn {
-  double setPoint = 0;
-  std::array<double, kLoadLines> loads{};  // W, "Wall and Closed Door Loads" to the cold wall
-  double capacity = 0;                     // W
-  double massFlow = 0;                     // kg/h
-  double copSteady = 0;
-  double copCycling = 0;
-  double duty = 0;
-  DailyEnergy energy;
-  double TotalLoad() const {
-    double sum = 0;
-    for (double v : loads) sum += v;
-    return sum;
-  }
-};
-
-SummaryColumn SectionColumn(const ReportResults& res, int s) {
-  const CAnalysisApp& app = res.app;
-  const CCycleDoc& doc = res.doc;
-  const CCabinetLoads& q = res.loads;
-  const CCycleSolver& v = res.solver;
-  const bool dual = app.m_nCabinetType == 9;
-  const double d0 = v.m_dutyCycle;
-  const double ds = s ? v.m_dutyCycleFF : d0;
-  SummaryColumn c;
-  c.setPoint = ParseNumber(s ? app.m_tempMediumCompartment : app.m_tempLowCompartment);
-
-  double walls = q.m_qTop[s] + q.m_qSides[s] + q.m_qBack[s] + q.m_qFrontDoors[s] +
-                 q.m_qBackDoors[s] + q.m_qBottom[s] + q.m_qCompCompartment[s] + q.m_qSeparator[s];
-  if (!dual)
-    walls += q.m_qHousing + q.m_qFrontPanel + q.m_qBackPanel + q.m_qFrontWall + q.m_qBackWall;
-  const double defrost = app.m_defrostOnRunTime ? v.m_defrostPower * d0 : v.m_defrostPower;
-  const double elecAntiSweat =
-      app.m_antiSweatCycleWithCompressor ? q.m_qElecAntiSweat[s] * ds : q.m_qElecAntiSweat[s];
-  const double accessories = (s ? doc.m_accessoryInsideUpper2 : doc.m_accessoryInsideLower2) * ds +
-                             q.m_qDoorAccessories[s] + q.m_qAccessories[s];
-  double fanHeat = 0;
-  if (dual) {
-    const double heat = s ? v.m_evapFanHeatFF : v.m_evapFanHeat;
-    fanHeat =
-        (s ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor) ? heat * ds : heat;
-  } else {
-    fanHeat = v.m_countOffCycleHeat ? v.m_evapFanHeat * d0 + v.m_offCycleHeat[0] : v.m_evapFanHeat;
-  }
-  c.loads = {walls,
-             q.m_qThermalBreak[s] + q.m_qGasket[s],
-             q.m_qDoorSensible[s] + (s ? q.m_qDoorCondensationUpper : q.m_qDoorCondensation),
-             s ? q.m_qDoorFrostUpper : q.m_qDoorFrost,
-             s ? 0.0 : defrost,
-             q.m_qPenetration[s],
-             fanHeat,
-             accessories,
-             elecAntiSweat,
-             q.m_qVaporAntiSweat[s] * ds,
-             q.m_qGlassDoorAntiSweat[s],
-             dual ? 0.0 : (v.m_coldWallHeatW - v.m_coldWallCabinetHeat) * d0};
-
-  const double capacity = s ? v.m_capacityFF : v.m_capacity;
-  const double power = s ? v.m_compressorPowerFF : v.m_compressorPower;
-  const int refrigerant = s ? doc.m_refrigIndexFF : doc.m_refrigIndex;
-  const double molarMass =
-      refrigerant >= 0 && refrigerant < static_cast<int>(doc.m_dMolarMass.size())
-          ? doc.m_dMolarMass[static_cast<std::size_t>(refrigerant)]
-          : 0.0;
-  c.capacity = capacity * kWPerKJh;
-  c.massFlow = (s ? v.m_massFlowFF : v.m_massFlow) * molarMass;
-  c.copSteady = capacity / power;
-  c.copCycling = c.copSteady * v.m_cyclingFactor;
-  c.duty = ds;
-  c.energy = ComputeDailyEnergy(app, doc, q, v, s);
-  return c;
-}
-
-constexpr std::array<const char*, kLoadLines> kLoadLabels = {"Wall and Closed Door Loads",
-                                                             "Thermal Break and Gasket Loads",
-                                                             "Door Opening Loads",
-                                                             "Frosting Loads",
-                                                             "Electric Defrost",
-                                                             "Penetrations",
-                                                             "Fan Heat",
-                                                             "Accessories",
-                                                             "Electric Antisweat",
-                                                             "Refrigerant Line Antisweat",
-                                                             "Glass Door Antisweat",
-                                                             "Ambient to Coldwall, Increment"};
 
 // The body of the layout: labels at one stop, one or three number columns.
 void DrawBody(CReportRenderer& r, const ReportResults& res, int labelStop,
@@ -132,7 +43,7 @@ void DrawBody(CReportRenderer& r, const ReportResults& res, int labelStop,
   for (std::size_t i = 0; i < kLoadLines; ++i) {
     r.Step(i == 0 ? 2 : 1);
     row(
-        kLoadLabels[i], [&](const SummaryColumn& c) { return power(c.loads[i]); }, true);
+        kSummaryLoadLabels[i], [&](const SummaryColumn& c) { return power(c.loads[i]); }, true);
   }
   r.Step(2);
   row(
@@ -195,8 +106,8 @@ void DrawSummaryReport(CReportRenderer& r, const ReportResults& res) {
   r.Step(4);
   if (DrawNoSolution(r, app, 5.7)) return;
   if (type == 9) {
-    DrawBody(r, res, 1, {17, 24, 31}, {SectionColumn(res, 0), SectionColumn(res, 1)}, true);
+    DrawBody(r, res, 1, {17, 24, 31}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0), SummaryFigures(res.app, res.doc, res.loads, res.solver, 1)}, true);
   } else if (type >= 1 && type <= 8) {
-    DrawBody(r, res, 11, {27}, {SectionColumn(res, 0)}, false);
+    DrawBody(r, res, 11, {27}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0)}, false);
   }
 }

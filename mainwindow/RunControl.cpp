@@ -265,12 +265,12 @@ void CRunControl::OnBeginSimulation() {
   v.m_nReportKind = kReportSummary;
   SetReportsMenu(true);
   v.m_bResultsValid = 1;
-  // The results workbook of a successful run comes with the workbook exchange.
   if (m_lastOutcome.capacityWarning) {
     v.m_bCapacityWarning = 1;
     v.m_strCapacityWarning = kCapacityWarning;
   }
   OnReports();
+  if (m_lastOutcome.Succeeded()) WriteResultsWorkbook();
 }
 
 void CRunControl::OnReviewData() {

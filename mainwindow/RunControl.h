@@ -9,6 +9,7 @@
 #include "engine/CabinetLoads.h"
 #include "engine/CycleSolver.h"
 #include "engine/RunSequence.h"
+#include "excel/WorkbookCells.h"
 #include "mainwindow/ReportRenderer.h"
 #include "mainwindow/SectionSheets.h"
 
@@ -57,9 +58,15 @@ class CRunControl {
   void OnPrintPreview();
   void OnPrintSetup();
 
+  // Saves the results workbook of the last run in the results folder; a workbook that cannot
+  // be written is told in a message, and the run's results stay.
+  void WriteResultsWorkbook();
+
   CCabinetLoads m_cabinetLoads;
   CCycleSolver m_solver;
   RunOutcome m_lastOutcome;
+  // The spreadsheet server's objects, kept for the program's life.
+  CWorkbookCells m_workbookCells;
 
  private:
   ReportResults Results() const;

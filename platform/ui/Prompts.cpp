@@ -1,10 +1,12 @@
 #include "platform/ui/Prompts.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
@@ -94,6 +96,10 @@ class DesktopPrompts : public Prompts {
   }
 
   bool RunModal(CDialog&) override { return false; }
+
+  void OpenDocument(const std::filesystem::path& file) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  }
 
   int PrintSetup(QPrinter& printer) override {
     QPrintDialog dialog(&printer);
@@ -199,4 +205,8 @@ int ScriptedPrompts::PrintSetup(QPrinter& printer) {
   const auto answer = std::move(m_printSetups.front());
   m_printSetups.pop_front();
   return answer(printer);
+}
+
+void ScriptedPrompts::OpenDocument(const std::filesystem::path& file) {
+  m_openedDocuments.push_back(file);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,8 @@ class RunControlFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramFolderForTests(kProgramDir);
+    // A profile of its own, so that the results folder is this test's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + "/config");
     StartupOptions options;
     options.lockFolder = m_dir.path().toStdString();
     options.homeFolder = m_dir.path().toStdString();

@@ -1,0 +1,126 @@
+// Spreadsheet automation objects (application, workbooks, one worksheet each, one-cell
+// ranges) over an in-memory cell model. Texts are UTF-8. Every failure is an AutomationError.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace workbook {
+
+class AutomationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The sheet's limits, as the file format has them.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
+
+constexpr int kAlignRight = -4152;
+
+struct Cell {
+  enum class Kind { Empty, Text, Number, Boolean, Error };
+  Kind kind = Kind::Empty;
+  std::string text;  // Text: the text; Error: the error's code
+  double number = 0; // Number; Boolean as 0 or 1
+  bool bold = false;
+  bool rightAligned = false;
+  std::string numberFormat;
+};
+
+// The cell's value as a text: a text as it is, a number in its shortest decimal form.
+// An error value cannot be turned into a text and raises AutomationError.
+std::string CellValueText(const Cell& cell);
+
+class Worksheet;
+
+// One cell of a worksheet, addressed by 1-based row and column.
+class Range {
+ public:
+  Range(Worksheet& sheet, int row, int column) : m_sheet(&sheet), m_row(row), m_column(column) {}
+  // As the server does: a text that reads as a number becomes that number (so number
+  // formats apply); any other text, one beginning with "=" included, stays a text.
+  void PutValue(const std::string& text);
+  std::string Value() const;
+  void SetBold(bool bold = true);
+  void SetHorizontalAlignment(int alignment);
+  void SetNumberFormat(const std::string& format);
+  // The width of the range's column, in characters.
+  void SetColumnWidth(double width);
+
+ private:
+  Cell& Target();
+  Worksheet* m_sheet;
+  int m_row;
+  int m_column;
+};
+
+class Worksheet {
+ public:
+  using CellKey = std::pair<int, int>;  // row, column
+  Range Cells(int row, int column);
+  const Cell* Find(int row, int column) const;
+  Cell& At(int row, int column);
+
+  void SetStandardWidth(double width) { m_standardWidth = width; }
+  double StandardWidth() const { return m_standardWidth; }
+  void SetColumnWidth(int column, double width);
+  const std::map<int, double>& ColumnWidths() const { return m_columnWidths; }
+  // The format of every cell that has none of its own.
+  void SetDefaultNumberFormat(const std::string& format) { m_defaultNumberFormat = format; }
+  const std::string& DefaultNumberFormat() const { return m_defaultNumberFormat; }
+  void SetLandscape(bool landscape) { m_landscape = landscape; }
+  bool Landscape() const { return m_landscape; }
+  const std::map<CellKey, Cell>& AllCells() const { return m_cells; }
+
+ private:
+  std::map<CellKey, Cell> m_cells;
+  std::map<int, double> m_columnWidths;
+  double m_standardWidth = 8.43;
+  std::string m_defaultNumberFormat;
+  bool m_landscape = false;
+};
+
+class Workbook {
+ public:
+  Worksheet& ActiveSheet();
+  // Writes the whole model as an .xlsx file (replacing one of that name).
+  void SaveAs(const std::filesystem::path& path);
+  void Close() { m_closed = true; }
+  bool Closed() const { return m_closed; }
+
+ private:
+  Worksheet m_sheet;
+  bool m_closed = false;
+};
+
+class Workbooks {
+ public:
+  std::shared_ptr<Workbook> Add();
+  // Reads the first worksheet's values of an .xlsx file; a file that is not a readable
+  // workbook, or one beyond the reader's bounds, raises AutomationError with the reason.
+  std::shared_ptr<Workbook> Open(const std::filesystem::path& path);
+  void CloseAll();
+
+ private:
+  std::vector<std::shared_ptr<Workbook>> m_open;
+};
+
+class Application {
+ public:
+  void SetVisible(bool visible) { m_visible = visible; }
+  bool Visible() const { return m_visible; }
+  Workbooks& GetWorkbooks() { return m_workbooks; }
+  void Quit() { m_workbooks.CloseAll(); }
+
+ private:
+  Workbooks m_workbooks;
+  bool m_visible = false;
+};
+
+}  // namespace workbook

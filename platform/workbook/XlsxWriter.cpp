@@ -1,0 +1,111 @@
+// Writes the cell model through libxlsxwriter.
+#include <xlsxwriter.h>
+
+#include <map>
+#include <tuple>
+
+#include "platform/workbook/XlsxFiles.h"
+
+namespace workbook {
+
+namespace {
+
+struct BookCloser {
+  void operator()(lxw_workbook* book) const {
+    if (book) workbook_close(book);
+  }
+};
+using BookHandle = std::unique_ptr<lxw_workbook, BookCloser>;
+
+void Check(lxw_error error, const std::filesystem::path& path) {
+  if (error != LXW_NO_ERROR)
+    throw AutomationError("The workbook \"" + path.string() + "\" cannot be saved: " +
+                          lxw_strerror(error) + ".");
+}
+
+// One format object per distinct look, as the file format wants.
+class FormatCache {
+ public:
+  FormatCache(lxw_workbook* book, const std::string& defaultNumberFormat)
+      : m_book(book), m_default(defaultNumberFormat) {}
+  lxw_format* For(const Cell& cell) {
+    const std::string& numberFormat = cell.numberFormat.empty() ? m_default : cell.numberFormat;
+    if (!cell.bold && !cell.rightAligned && numberFormat.empty()) return nullptr;
+    const auto key = std::make_tuple(cell.bold, cell.rightAligned, numberFormat);
+    auto it = m_formats.find(key);
+    if (it != m_formats.end()) return it->second;
+    lxw_format* format = workbook_add_format(m_book);
+    if (!format) throw AutomationError("Out of memory for a cell format.");
+    if (cell.bold) format_set_bold(format);
+    if (cell.rightAligned) format_set_align(format, LXW_ALIGN_RIGHT);
+    if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
+    m_formats.emplace(key, format);
+    return format;
+  }
+
+ private:
+  lxw_workbook* m_book;
+  std::string m_default;
+  std::map<std::tuple<bool, bool, std::string>, lxw_format*> m_formats;
+};
+
+// Columns with their own width keep it; every other column gets the standard width.
+void WriteColumnWidths(lxw_worksheet* ws, const Worksheet& sheet,
+                       const std::filesystem::path& path) {
+  int next = 1;
+  const auto standard = [&](int last) {
+    if (last >= next)
+      Check(worksheet_set_column(ws, static_cast<lxw_col_t>(next - 1),
+                                 static_cast<lxw_col_t>(last - 1), sheet.StandardWidth(), nullptr),
+            path);
+  };
+  for (const auto& [column, width] : sheet.ColumnWidths()) {
+    standard(column - 1);
+    Check(worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1),
+                               static_cast<lxw_col_t>(column - 1), width, nullptr),
+          path);
+    next = column + 1;
+  }
+  standard(kMaxColumns);
+}
+
+}  // namespace
+
+void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
+  const std::string name = path.string();
+  BookHandle book(workbook_new(name.c_str()));
+  if (!book) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
+  lxw_worksheet* ws = workbook_add_worksheet(book.get(), nullptr);
+  if (!ws) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
+  FormatCache formats(book.get(), sheet.DefaultNumberFormat());
+
+  for (const auto& [key, cell] : sheet.AllCells()) {
+    const auto row = static_cast<lxw_row_t>(key.first - 1);
+    const auto column = static_cast<lxw_col_t>(key.second - 1);
+    lxw_format* format = formats.For(cell);
+    switch (cell.kind) {
+      case Cell::Kind::Empty:
+        if (format) Check(worksheet_write_blank(ws, row, column, format), path);
+        break;
+      case Cell::Kind::Number:
+        Check(worksheet_write_number(ws, row, column, cell.number, format), path);
+        break;
+      case Cell::Kind::Boolean:
+        Check(worksheet_write_boolean(ws, row, column, cell.number != 0, format), path);
+        break;
+      case Cell::Kind::Text:
+      case Cell::Kind::Error:
+        // Always a string record: a text beginning with "=" is never a formula.
+        Check(worksheet_write_string(ws, row, column, cell.text.c_str(), format), path);
+        break;
+    }
+  }
+  WriteColumnWidths(ws, sheet, path);
+  if (sheet.Landscape()) worksheet_set_landscape(ws);
+  else worksheet_set_portrait(ws);
+
+  const lxw_error error = workbook_close(book.release());
+  Check(error, path);
+}
+
+}  // namespace workbook

@@ -1,0 +1,279 @@
+// The results workbook of sample runs, as an independent reader (openpyxl) sees it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "PythonRunner.h"
+#include "ScratchFolder.h"
+#include "core/UnitConversion.h"
+#include "excel/ResultsWorkbook.h"
+#include "tests/engine/RunSequenceFixture.h"
+
+namespace {
+
+// Every cell that holds a value or is bold: row|column|type|value|bold|alignment|format,
+// then the sheet's column widths and orientation.
+const char* kDumpScript = R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None and not c.font.b:
+            continue
+        v = '' if c.value is None else c.value
+        print(f"{c.row}|{c.column}|{c.data_type}|{v}|{int(bool(c.font.b))}|{c.alignment.horizontal}|{c.number_format}")
+print(f"sheet|{ws.column_dimensions['A'].width}|{ws.column_dimensions['B'].width}|{ws.page_setup.orientation}")
+)";
+
+struct DumpedCell {
+  std::string type, value, alignment, format;
+  bool bold = false;
+  double Number() const { return std::stod(value); }
+};
+
+struct DumpedSheet {
+  std::map<std::pair<int, int>, DumpedCell> cells;
+  std::string widthA, widthB, orientation;
+  const DumpedCell& At(int row, int column) const {
+    static const DumpedCell empty;
+    const auto it = cells.find({row, column});
+    return it == cells.end() ? empty : it->second;
+  }
+  std::string Text(int row, int column) const { return At(row, column).value; }
+  // The row whose column A reads `label`, from `from` on; 0 when there is none.
+  int Find(const std::string& label, int from = 1) const {
+    for (const auto& [key, cell] : cells)
+      if (key.second == 1 && key.first >= from && cell.value == label) return key.first;
+    return 0;
+  }
+  int LastRow() const { return cells.empty() ? 0 : cells.rbegin()->first.first; }
+};
+
+DumpedSheet ReadBack(const std::filesystem::path& path) {
+  DumpedSheet sheet;
+  std::istringstream lines(RunPython(kDumpScript, {path.string()}));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> f;
+    std::stringstream parts(line);
+    std::string part;
+    while (std::getline(parts, part, '|')) f.push_back(part);
+    if (f.size() == 4 && f[0] == "sheet") {
+      sheet.widthA = f[1];
+      sheet.widthB = f[2];
+      sheet.orientation = f[3];
+    } else if (f.size() == 7) {
+      sheet.cells[{std::stoi(f[0]), std::stoi(f[1])}] = {f[2], f[3], f[5], f[6], f[4] == "1"};
+    } else if (f.size() == 6) {  // an empty value
+      sheet.cells[{std::stoi(f[0]), std::stoi(f[1])}] = {f[2], "", f[4], f[5], f[3] == "1"};
+    }
+  }
+  return sheet;
+}
+
+std::tm RunTime() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = 14;
+  t.tm_hour = 19;
+  t.tm_min = 5;
+  t.tm_wday = 1;
+  return t;
+}
+
+class ResultsWorkbook : public ::testing::Test {
+ protected:
+  // Runs the sample of a cabinet type and writes its workbook into the scratch folder.
+  DumpedSheet WriteSample(int cabinetType) {
+    run = std::make_unique<SampleRun>(cabinetType);
+    EXPECT_TRUE(run->readOk);
+    outcome = run->Run();
+    EXPECT_TRUE(outcome.Succeeded());
+    App().m_strFileTitle = "Model1";
+    App().m_bXlsxFormat = 1;
+    App().m_strDescription = "Cabinet at 35 \xB0" "F\r\n=not a formula";
+    path = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
+    EXPECT_EQ(path, folder.Path() / "Model1_20261214-1905.xlsx");
+    return ReadBack(path);
+  }
+  ResultsWorkbookInputs Inputs() { return {App(), run->doc, run->loads, run->solver}; }
+
+  ScratchFolder folder;
+  std::unique_ptr<SampleRun> run;
+  RunOutcome outcome;
+  CWorkbookCells cells;
+  std::filesystem::path path;
+};
+
+// Sums of a column over rows, from the texts as the reader sees them.
+double ColumnSum(const DumpedSheet& s, int column, int first, int last) {
+  double sum = 0;
+  for (int r = first; r <= last; ++r)
+    if (s.At(r, column).type == "n") sum += s.At(r, column).Number();
+  return sum;
+}
+
+}  // namespace
+
+TEST_F(ResultsWorkbook, SingleLoopSampleHasItsBlocksFormatsAndConsistentSums) {
+  const DumpedSheet s = WriteSample(1);
+  EXPECT_EQ(s.Text(1, 1), "Report File: " + App().m_strCurrentFile);
+  EXPECT_EQ(s.Text(2, 1), "VEMO Cabinet Loads and Cycle Analysis");
+  EXPECT_EQ(s.Text(3, 1), "Monday, December, 14, 2026 at 07:05 PM");
+  EXPECT_TRUE(s.At(6, 1).bold);
+  EXPECT_EQ(s.Text(7, 1), "Cabinet at 35 \xC2\xB0" "F");
+  EXPECT_EQ(s.At(8, 1).type, "s");
+  EXPECT_EQ(s.Text(8, 1), "=not a formula");
+  const int y = 10;
+  EXPECT_EQ(s.Text(y, 1), "SUMMARY DATA");
+  EXPECT_TRUE(s.At(y, 1).bold);
+  EXPECT_EQ(s.Text(y + 1, 1), "Upright with coil housing");
+  EXPECT_EQ(s.Text(y + 2, 1), "Cabinet model: Model1");
+  EXPECT_EQ(s.Text(y + 3, 1), "Single Evaporator Cycle");
+  const int t = y + 5;
+  EXPECT_EQ(s.Text(t, 1), "Thermal Loads (Btu/hr)");
+  EXPECT_TRUE(s.At(t, 2).bold);
+  EXPECT_EQ(s.At(t, 2).alignment, "right");
+  EXPECT_DOUBLE_EQ(s.At(t + 1, 2).Number(), std::stod(App().m_tempLowCompartment));
+
+  // Totals are the sums of their rows (each row rounded to three decimals).
+  EXPECT_EQ(s.Text(t + 16, 1), "Total Thermal Loads");
+  EXPECT_NEAR(s.At(t + 16, 2).Number(), ColumnSum(s, 2, t + 3, t + 14), 0.012);
+  EXPECT_EQ(s.Text(t + 31, 1), "Total (kWh/day)");
+  EXPECT_NEAR(s.At(t + 31, 2).Number(), ColumnSum(s, 2, t + 25, t + 29), 0.005);
+  EXPECT_NEAR(s.At(t + 31, 2).Number(), outcome.energy.Total(), 0.0005);
+  EXPECT_NEAR(s.At(t + 23, 2).Number(), run->solver.m_dutyCycle, 0.0005);
+
+  const int h = t + 34;
+  EXPECT_EQ(s.Text(h, 1), "CABINET DATA*");
+  const int total = s.Find("Total Constant Load", h);
+  ASSERT_GT(total, h);
+  EXPECT_NEAR(s.At(total, 2).Number(), ToEnglishUnits(UNIT_POWER, run->loads.m_qTotal[0]), 0.0005);
+  // The constant loads add up to their total.
+  EXPECT_NEAR(ColumnSum(s, 2, h + 1, total - 1), s.At(total, 2).Number(), 0.02);
+  EXPECT_EQ(s.Text(total + 2, 1), "* Btu/hr, not including cycle-dependent loads");
+
+  const int c = total + 5;
+  EXPECT_EQ(s.Text(c, 1), "CYCLE DATA");
+  EXPECT_TRUE(s.At(c, 1).bold);
+  EXPECT_EQ(s.Text(c + 5, 1), " 1 Comp In");
+  // Compressor inlet temperature in F by hand from the solver's kelvin.
+  EXPECT_NEAR(s.At(c + 5, 2).Number(), (run->solver.m_T[0] - 273.15) * 1.8 + 32, 0.0005);
+  EXPECT_EQ(s.Text(c + 16, 1), "15 Int Out");
+  EXPECT_EQ(s.Text(c + 37, 1), "Compressor Isentropic Efficiency (-):");
+
+  const int d = c + 40;
+  EXPECT_EQ(s.Text(d, 1), "SIMULATION DETAILS");
+  EXPECT_TRUE(s.At(d, 2).bold);  // bold though empty
+  EXPECT_EQ(s.Text(d, 2), "");
+  EXPECT_EQ(s.Text(d + 3, 1), "Overall Solution Loop:");
+  EXPECT_EQ(s.At(d + 3, 2).type, "n");
+  EXPECT_EQ(s.At(d + 3, 2).format, "#,##0");
+  EXPECT_EQ(s.Text(d + 3, 2), std::to_string(run->solver.m_loopIterations));
+  EXPECT_EQ(s.Text(d + 8, 1), "Overall Solution Loop (F):");
+  EXPECT_EQ(s.At(d + 13, 2).format, "#,##0.000");
+  EXPECT_EQ(s.Text(d + 24, 2), "Evap");
+  EXPECT_EQ(s.At(d + 24, 4).alignment, "right");
+  EXPECT_EQ(s.Text(d + 50, 1), "Overall NTU(-):");
+  EXPECT_EQ(s.LastRow(), d + 50);
+  EXPECT_EQ(cells.m_nReportRow, d + 50);
+
+  EXPECT_EQ(s.widthA, "45.7109375");  // 45 characters with the cell padding
+  EXPECT_EQ(s.widthB, "12.7109375");
+  EXPECT_EQ(s.orientation, "landscape");
+}
+
+TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
+  const DumpedSheet s = WriteSample(9);
+  const int t = s.Find("Thermal Loads (Btu/hr)");
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(s.Text(t - 2, 1), "Dual Loop Cycle");
+  EXPECT_EQ(s.Text(t, 2), "Lower Cab");
+  EXPECT_EQ(s.Text(t, 4), "Total");
+  for (int r : {t + 3, t + 4, t + 5, t + 16, t + 25, t + 31}) {
+    EXPECT_NEAR(s.At(r, 4).Number(), s.At(r, 2).Number() + s.At(r, 3).Number(), 0.0015)
+        << s.Text(r, 1);
+  }
+  // Numbers are numbers in the file, shown with three decimals by the sheet's format.
+  for (int col : {2, 3, 4}) {
+    EXPECT_EQ(s.Text(t + 14, col), "0");
+    EXPECT_EQ(s.At(t + 14, col).format, "#,##0.000");
+  }
+  EXPECT_NEAR(s.At(t + 31, 4).Number(), outcome.energy.Total() + outcome.energyUpper.Total(),
+              0.001);
+  const int h = s.Find("CABINET LOADS*");
+  EXPECT_EQ(h, t + 34);
+  EXPECT_EQ(s.Text(h + 2, 1), "Top");
+  const int c = s.Find("CYCLE DATA");
+  EXPECT_EQ(s.Text(c, 2), "Lower Section");
+  EXPECT_EQ(s.Text(c + 40, 2), "Upper Section");
+  EXPECT_EQ(s.Text(c + 69, 1), "Compressor Shell Rejection (Btu/hr):");
+  const int lower = s.Find("SIMULATION DETAILS");
+  EXPECT_EQ(lower, c + 80);
+  EXPECT_EQ(s.Text(lower, 2), "Lower Section");
+  const int upper = s.Find("SIMULATION DETAILS", lower + 1);
+  EXPECT_EQ(upper, lower + 53);
+  EXPECT_EQ(s.Text(upper, 2), "Upper Section");
+  EXPECT_EQ(s.Text(upper + 22, 2), "0");  // "0.0" as a number
+  EXPECT_EQ(s.LastRow(), upper + 50);
+}
+
+TEST(ResultsWorkbookName, TitleAndTimeNameAFileInsideTheFolder) {
+  const std::filesystem::path folder = "/data/VEMO Data";
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {{"Model1", "Model1_20261214-1905.xlsx"},
+               {"../x", ".._x_20261214-1905.xlsx"},
+               {"..", "___20261214-1905.xlsx"},
+               {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j_20261214-1905.xlsx"},
+               {"tab\there", "tab_here_20261214-1905.xlsx"},
+               {"", "_20261214-1905.xlsx"}};
+  for (const auto& c : cases) {
+    const auto path = ResultsWorkbookPath(folder, c.title, RunTime(), true);
+    EXPECT_EQ(path.parent_path(), folder) << c.title;
+    EXPECT_EQ(path.filename().string(), c.name) << c.title;
+  }
+  EXPECT_EQ(ResultsWorkbookPath(folder, "M", RunTime(), false).filename(), "M_20261214-1905.xls");
+}
+
+TEST_F(ResultsWorkbook, DescriptionLinesBreakAtTheFirstBlankFromThe81stCharacter) {
+  run = std::make_unique<SampleRun>(1);
+  const std::string word200(200, 'w');
+  const std::string spaced = std::string(80, 'a') + " b c";
+  const struct {
+    std::string description;
+    std::vector<std::string> rows;
+  } cases[] = {{"", {""}},
+               {word200, {word200}},
+               {spaced, {std::string(80, 'a'), "b c"}},
+               {"one\r\ntwo", {"one", "two"}}};
+  for (const auto& c : cases) {
+    App().m_strDescription = c.description;
+    workbook::Application app;
+    auto book = app.GetWorkbooks().Add();
+    workbook::Worksheet& sheet = book->ActiveSheet();
+    FillResultsSheet(cells, sheet, Inputs(), RunTime());
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+      EXPECT_EQ(sheet.Cells(7 + static_cast<int>(i), 1).Value(), c.rows[i]);
+    EXPECT_EQ(sheet.Cells(7 + static_cast<int>(c.rows.size()) + 1, 1).Value(), "SUMMARY DATA");
+  }
+}
+
+TEST_F(ResultsWorkbook, SameMinuteReplacesTheFileAndAMissingFolderRaisesAfterClosing) {
+  run = std::make_unique<SampleRun>(1);
+  App().m_strFileTitle = "../x";
+  App().m_bXlsxFormat = 1;
+  const auto first = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
+  EXPECT_EQ(first.parent_path(), folder.Path());
+  const auto second = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  EXPECT_THROW(WriteExcelReport(cells, Inputs(), folder.Path() / "missing", RunTime()),
+               workbook::AutomationError);
+  EXPECT_TRUE(cells.m_pWorkbook->Closed());
+  EXPECT_THROW(WriteExcelReport(cells, Inputs(), "", RunTime()), workbook::AutomationError);
+}

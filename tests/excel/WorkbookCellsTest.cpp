@@ -1,0 +1,83 @@
+// The cell operations: the model's Windows-1252 texts reach the file as UTF-8 and come back
+// as they were; a text beginning with "=" stays a text.
+#include <gtest/gtest.h>
+
+#include "PythonRunner.h"
+#include "ScratchFolder.h"
+#include "excel/Windows1252Text.h"
+#include "excel/WorkbookCells.h"
+
+namespace {
+
+const char* kReadScript = R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is not None:
+            print(f"{c.coordinate}|{c.data_type}|{c.value}|{int(bool(c.font.b))}|{c.alignment.horizontal}")
+)";
+
+const char* kWriteScript = R"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+wb.active['A1'] = '\u03c0 \u20ac'
+wb.save(sys.argv[1])
+)";
+
+}  // namespace
+
+TEST(WorkbookCells, ModelTextsRoundTripThroughTheFileAsUtf8) {
+  ScratchFolder folder;
+  CWorkbookCells cells;
+  cells.m_pWorkbook = cells.m_pExcelApp->GetWorkbooks().Add();
+  workbook::Worksheet& sheet = cells.m_pWorkbook->ActiveSheet();
+  const std::string degrees = "Set Points (\xB0" "F) \x80 \x81";
+  const std::string formula = "=SUM(A1:A9)";
+  const std::string longText(300, 'x');
+  cells.PutCellText(1, 1, degrees, sheet);
+  cells.PutCellText(2, 1, formula, sheet);
+  cells.PutCellText(3, 2, "12.500", sheet);
+  cells.SetCellBold(1, 1, sheet);
+  cells.SetCellRightAligned(3, 2, sheet);
+  cells.PutCellText(4, 1, longText, sheet);
+  const auto path = folder.Path() / "cells.xlsx";
+  cells.m_pWorkbook->SaveAs(path);
+  cells.m_pWorkbook->Close();
+  cells.m_pExcelApp->Quit();
+
+  EXPECT_EQ(RunPython(kReadScript, {path.string()}),
+            "A1|s|Set Points (\xC2\xB0" "F) \xE2\x82\xAC \xC2\x81|1|None\n"
+            "A2|s|=SUM(A1:A9)|0|None\n"
+            "B3|n|12.5|0|right\n"
+            "A4|s|" + longText + "|0|None\n");
+
+  auto read = cells.m_pExcelApp->GetWorkbooks().Open(path);
+  workbook::Worksheet& back = read->ActiveSheet();
+  EXPECT_EQ(cells.GetCellText(1, 1, back), degrees);
+  EXPECT_EQ(cells.GetCellText(2, 1, back), formula);
+  EXPECT_EQ(cells.GetCellText(3, 2, back), "12.5");
+  EXPECT_EQ(cells.GetCellText(4, 1, back), longText);
+  EXPECT_EQ(cells.GetCellText(9, 9, back), "");
+}
+
+TEST(WorkbookCells, CharactersWindows1252LacksReadAsQuestionMarks) {
+  ScratchFolder folder;
+  const auto path = folder.Path() / "greek.xlsx";
+  RunPython(kWriteScript, {path.string()});
+  CWorkbookCells cells;
+  auto book = cells.m_pExcelApp->GetWorkbooks().Open(path);
+  EXPECT_EQ(cells.GetCellText(1, 1, book->ActiveSheet()), "? \x80");
+}
+
+TEST(Windows1252Text, EveryByteRoundTripsAndBrokenUtf8IsReplaced) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {{"\xC3", "?"},           {"a\xE2\x82", "a??"}, {"\x80x", "?x"},
+               {"\xE2\x84\xA2", "\x99"}, {"\xF0\x9F\x98\x80", "?"}};
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+}

@@ -1,0 +1,81 @@
+// The Results Folder command: the dialog as the user drives it, and what the profile keeps.
+#include <QSettings>
+
+#include "OptionDialogScreenshot.h"
+#include "ProgramFixture.h"
+#include "mainwindow/ResultsFolderDlg.h"
+
+namespace fs = std::filesystem;
+
+class ResultsFolder : public ProgramFixture {
+ protected:
+  // Runs the command from the menu with the script run while the dialog is up.
+  void Choose(std::function<void(CDialog&)> script) {
+    m_prompts.m_modalScripts.push_back(std::move(script));
+    Frame().SendMessage(WM_COMMAND, ID_RESULTS_FOLDER);
+  }
+  std::string StoredPath() {
+    return View().m_profile->value("directory/path").toString().toStdString();
+  }
+  int StoredSelection() { return View().m_profile->value("directory/selection").toInt(); }
+  static std::string EditText(CDialog& d) { return d.GetDlgItem(2133)->GetWindowText(); }
+  static bool EditEnabled(CDialog& d) { return d.GetDlgItem(2133)->IsWindowEnabled(); }
+};
+
+TEST_F(ResultsFolder, OtherFolderIsStoredInTheHomeFolderAndCreated) {
+  Start();
+  const fs::path home = m_root / "home";
+  EXPECT_EQ(StoredPath(), (home / "VEMO Data").string());
+  Choose([](CDialog& d) {
+    // Selection 0 hides the stored full path behind the data folder's name.
+    EXPECT_EQ(EditText(d), "VEMO Data");
+    EXPECT_FALSE(EditEnabled(d));
+    d.PressButton(2145);
+    EXPECT_TRUE(EditEnabled(d));
+    EXPECT_EQ(EditText(d), "VEMO Data");
+    d.SetDlgItemText(2133, "Results/");
+    SaveDialogScreenshot(d, "ResultsFolderDialog");
+    d.PressButton(IDOK);
+  });
+  EXPECT_EQ(StoredPath(), (home / "Results").string());
+  EXPECT_EQ(StoredSelection(), 1);
+  EXPECT_TRUE(fs::is_directory(home / "Results"));
+
+  // Selection 1 shows the stored path; Cancel after editing keeps the profile.
+  Choose([&](CDialog& d) {
+    EXPECT_EQ(EditText(d), (home / "Results").string());
+    EXPECT_TRUE(EditEnabled(d));
+    d.SetDlgItemText(2133, (m_root / "elsewhere").string());
+    d.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(StoredPath(), (home / "Results").string());
+  EXPECT_FALSE(fs::exists(m_root / "elsewhere"));
+
+  // An absolute folder stays as typed; then back to the data folder.
+  Choose([&](CDialog& d) {
+    d.SetDlgItemText(2133, (m_root / "elsewhere").string() + "/");
+    d.PressButton(IDOK);
+  });
+  EXPECT_EQ(StoredPath(), (m_root / "elsewhere").string());
+  EXPECT_TRUE(fs::is_directory(m_root / "elsewhere"));
+  Choose([](CDialog& d) {
+    d.PressButton(2144);
+    EXPECT_EQ(EditText(d), "VEMO Data");
+    EXPECT_FALSE(EditEnabled(d));
+    d.PressButton(IDOK);
+  });
+  EXPECT_EQ(StoredPath(), (home / "VEMO Data").string());
+  EXPECT_EQ(StoredSelection(), 0);
+}
+
+TEST(ResultsFolderText, RelativeTextsLieInTheHomeFolder) {
+  const fs::path home = "/home/user";
+  const struct {
+    const char* text;
+    const char* folder;
+  } cases[] = {{"VEMO Data", "/home/user/VEMO Data"},
+               {"Results/", "/home/user/Results"},
+               {"/data/Out/", "/data/Out"},
+               {"", "/home/user"}};
+  for (const auto& c : cases) EXPECT_EQ(ResultsFolderFromText(c.text, home), c.folder) << c.text;
+}
