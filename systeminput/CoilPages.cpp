@@ -486,7 +486,7 @@ BOOL CCoilPage::PreTranslateMessage(MSG* msg) {
       msg->wParam == VK_F5) {
     TogglePanel();
   }
-  return PagePreTranslateF4(msg);
+  return m_spec.converter ? PagePreTranslateF4(msg) : CTubingPage::PreTranslateMessage(msg);
 }
 
 LRESULT CCoilPage::OnWizardNext() {
@@ -561,12 +561,16 @@ BOOL CCoilPage::OnWizardFinish() {
   // Every page stores what was typed before the wizard closes, the first cold-wall page of
   // the interior coil too when a fin page led to it.
   if (!CTubingPage::OnWizardFinish()) return FALSE;
-  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  if (m_spec.converter) PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;
 }
 
 void CCoilPage::OnCancel() {
-  PageOnCancel();
+  if (m_spec.converter) {
+    PageOnCancel();
+  } else {
+    CTubingPage::OnCancel();
+  }
 }
 
 CTubeEvap::CTubeEvap() : CCoilPage(TubeSpec(false)) {}

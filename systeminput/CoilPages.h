@@ -90,6 +90,9 @@ struct CoilPageSpec {
   int nextPage = 0;
   // The left column's width where long captions need more than the usual.
   int leftWidth = 0;
+  // F4 opens the conversion calculator, and Finish and Cancel close it; without, Finish only
+  // stores and Cancel only restores.
+  bool converter = true;
 };
 
 class CCoilPage : public CTubingPage {

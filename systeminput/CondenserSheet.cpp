@@ -65,7 +65,7 @@ CCondenser::CCondenser(const std::string& caption, CWnd* parent, int selectPage)
       {17, &m_finsFF.m_wavy},    {18, &m_finsFF.m_slit},   {19, &m_finsFF.m_plain},
       {20, &m_finsFF.m_bone},    {24, &m_spiny},           {25, &m_spinyFF},
       {11, &m_micro},            {12, &m_louver},          {21, &m_microFF},
-      {22, &m_louverFF},
+      {22, &m_louverFF},         {9, &m_hotWall},          {10, &m_otherWalls},
   };
   for (const auto& [number, page] : members) SetMemberPage(number, *page);
 }

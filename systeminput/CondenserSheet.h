@@ -5,6 +5,7 @@
 
 #include "systeminput/CondDesignPage.h"
 #include "systeminput/CondenserPages.h"
+#include "systeminput/HotWallPages.h"
 #include "systeminput/NumberedSheet.h"
 
 class CCondenser : public CNumberedSheet {
@@ -30,6 +31,9 @@ class CCondenser : public CNumberedSheet {
   CLouver m_louver;
   CMicroFF m_microFF;
   CLouverFF m_louverFF;
+  // Pages 9 and 10; only a lower hot-wall condenser leads to them.
+  CHotWall m_hotWall;
+  COtherWalls m_otherWalls;
 
  protected:
   std::string PageTitle(int number) const override;

@@ -215,6 +215,8 @@ QPixmap DrawCondenserPicture(int resourceId) {
       return SlitFin();
     case kLouverFinPicture:
       return LouverFin();
+    case kHotWallPicture:
+      return DrawHotWallPicture();
     default:
       return {};
   }
