@@ -5,6 +5,8 @@
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "resources/vemomap/MapPictures.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ enum : int {
   kCapacityLabel = 1125,
   kCapacity = 1126,
   kNext = 1128,
+  kCompressorPictureControl = 1140,
+  kRatingPictureControl = 1141,
 };
 
 struct UnitCaption {
@@ -80,6 +84,10 @@ void CDescriptionPage::DoDataExchange(CDataExchange* pDX) {
 
 void CDescriptionPage::OnInitialUpdate() {
   SetFrameCaption("Compressor Model: Description");
+  if (CWnd* picture = GetDlgItem(kCompressorPictureControl))
+    SetPicture(*picture, DrawMapPicture(kCompressorPicture));
+  if (CWnd* picture = GetDlgItem(kRatingPictureControl))
+    SetPicture(*picture, DrawMapPicture(kRatingConditionPicture));
   ShrinkFrameToFit();
   CompressorMapModel& model = Model();
   FillRefrigerantList();
