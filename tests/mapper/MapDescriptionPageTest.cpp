@@ -1,13 +1,18 @@
 // The description page's pictures and its printing.
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
+#include <fstream>
+#include <iterator>
+
+#include "platform/ui/AppPrinter.h"
 
 #include "mapper/MapIds.h"
 #include "MapUtilityDriver.h"
 
 namespace {
 
-constexpr int kCompressorPictureControl = 1140, kRatingPictureControl = 1141;
+constexpr int kCompressorPictureControl = 1140, kRatingPictureControl = 1141, kNext = 1128;
 
 class MapDescriptionPageTest : public MapUtilityDriver {};
 
@@ -40,6 +45,38 @@ TEST_F(MapDescriptionPageTest, PicturesAreDrawnInsideThePageBesideItsFields) {
     }
   }
   Screenshot("vemomap-description-pictures");
+}
+
+TEST_F(MapDescriptionPageTest, CtrlPPrintsTheDescriptionPageOnlyAsOneEmptyPage) {
+  ASSERT_TRUE(Start());
+  QPrinter& printer = AppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName({});
+
+  // Cancelling the file leaves nothing behind.
+  Command(ID_FILE_PRINT);
+  ASSERT_EQ(m_prompts.m_fileRequests.size(), 1u);
+  EXPECT_FALSE(m_prompts.m_fileRequests[0].open);
+  EXPECT_EQ(m_prompts.m_fileRequests[0].defaultExtension, "pdf");
+  EXPECT_TRUE(std::filesystem::is_empty(m_dir / "Maps"));
+
+  const auto pdf = m_dir / "Maps" / "page";
+  m_prompts.m_files.push_back(pdf);
+  Command(ID_FILE_PRINT);
+  ASSERT_EQ(m_prompts.m_fileRequests.size(), 2u);
+  std::ifstream in(pdf.string() + ".pdf", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(text.rfind("%PDF", 0), 0u);
+  EXPECT_NE(text.find("/Count 1"), std::string::npos);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  EXPECT_TRUE(printer.outputFileName().isEmpty());
+
+  // The other pages print nothing.
+  Click(kNext);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  Command(ID_FILE_PRINT);
+  EXPECT_EQ(m_prompts.m_fileRequests.size(), 2u);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
 }
 
 }  // namespace
