@@ -20,6 +20,7 @@
 #include "mainwindow/PrinterSettings.h"
 #include "mainwindow/RunAbortPoller.h"
 #include "platform/ui/AppPrinter.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -428,32 +429,14 @@ bool CRunControl::PrintReport(QPrinter& printer) {
 void CRunControl::OnPrintReport() {
   if (!m_view.m_bReportShown) return;
   m_view.m_bPrintingReport = 1;
-  QPrinter& printer = AppPrinter();
-  // Without a printer the report goes to a PDF file of the same pages; a file chosen in the
-  // printer set-up is written again, otherwise the user names one.
-  const bool askForFile =
-      printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
-  std::optional<std::filesystem::path> pdf;
-  if (askForFile) {
-    FileDialogRequest request;
-    request.open = false;
-    request.title = "Print to File";
-    request.okText = "Print";
-    request.defaultExtension = "pdf";
-    request.fileName = App().m_strFileTitle.empty() ? "report.pdf" : App().m_strFileTitle + ".pdf";
-    request.filter = "PDF files (*.pdf)|*.pdf||";
-    request.folder = m_view.m_dataFolder;
-    pdf = CurrentPrompts().FileDialog(request);
-    if (!pdf) {
-      m_view.m_bPrintingReport = 0;
-      return;
-    }
-    if (pdf->extension().empty()) pdf->replace_extension(".pdf");
-    printer.setOutputFileName(QString::fromStdString(pdf->string()));
+  const PrintOutcome outcome = PrintOnAppPrinter(
+      App().m_strFileTitle.empty() ? "report.pdf" : App().m_strFileTitle + ".pdf",
+      m_view.m_dataFolder, [this](QPrinter& printer) { return PrintReport(printer); });
+  if (outcome == PrintOutcome::Cancelled) {
+    m_view.m_bPrintingReport = 0;
+    return;
   }
-  const bool printed = printer.isValid() && PrintReport(printer);
-  if (askForFile) printer.setOutputFileName({});
-  if (!printed) {
+  if (outcome == PrintOutcome::Failed) {
     m_view.ShowMessage(
         "   The report could not be printed.  Please choose a printer with Print "
         "Setup.   ",

@@ -4,7 +4,14 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include <QPainter>
+#include <QPrinter>
+
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/PrintJob.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "resources/vemomap/MapPictures.h"
 
 namespace {
 
@@ -25,6 +32,8 @@ enum : int {
   kCapacityLabel = 1125,
   kCapacity = 1126,
   kNext = 1128,
+  kCompressorPictureControl = 1140,
+  kRatingPictureControl = 1141,
 };
 
 struct UnitCaption {
@@ -49,6 +58,7 @@ CDescriptionPage::CDescriptionPage(CMapApp& app) : CMapPage(app, kDescriptionFor
   MapCommand(kSI, [this] { OnUnits(false); });
   MapCommand(ID_FILE_NEW, [this] { OnNew(); });
   MapCommand(ID_FILE_OPEN, [this] { OnOpen(); });
+  MapCommand(ID_FILE_PRINT, [this] { OnPrint(); });
 }
 
 void CDescriptionPage::DoDataExchange(CDataExchange* pDX) {
@@ -80,6 +90,10 @@ void CDescriptionPage::DoDataExchange(CDataExchange* pDX) {
 
 void CDescriptionPage::OnInitialUpdate() {
   SetFrameCaption("Compressor Model: Description");
+  if (CWnd* picture = GetDlgItem(kCompressorPictureControl))
+    SetPicture(*picture, DrawMapPicture(kCompressorPicture));
+  if (CWnd* picture = GetDlgItem(kRatingPictureControl))
+    SetPicture(*picture, DrawMapPicture(kRatingConditionPicture));
   ShrinkFrameToFit();
   CompressorMapModel& model = Model();
   FillRefrigerantList();
@@ -172,4 +186,14 @@ void CDescriptionPage::OnOpen() {
   m_app.OnFileOpen();
   LoadDescription();
   SetUnitLabels();
+}
+
+void CDescriptionPage::OnPrint() {
+  // The page puts nothing of its own on paper: the job is one empty page.
+  const auto emptyPage = [](QPrinter& printer) {
+    QPainter painter;
+    return painter.begin(&printer) && painter.end();
+  };
+  if (PrintOnAppPrinter("Ostrel.pdf", MapsFolder(), emptyPage) == PrintOutcome::Failed)
+    AfxMessageBox("Failed to print the page. Please check the printer.", MB_ICONEXCLAMATION);
 }

@@ -25,6 +25,8 @@ class CDescriptionPage : public CMapPage {
   void OnUnits(bool english);
   void OnNew();
   void OnOpen();
+  // Ctrl+P: the print job of the page.
+  void OnPrint();
   void FillRefrigerantList();
 
   CNumberEdit m_voltageEdit, m_speedEdit, m_capacityEdit, m_suctionEdit, m_liquidEdit;

@@ -1,6 +1,10 @@
 #include "mapper/MapFrame.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
 
 #include "mapper/DescriptionPage.h"
 #include "mapper/MapApp.h"
@@ -8,6 +12,39 @@
 #include "mapper/MapIds.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/HelpWindow.h"
+
+namespace {
+
+// Turns the window's resizing, minimising and restoring into the frame's size messages; a
+// restore from minimised queries the size limits first, as it does on the desktop it came from.
+class WindowPlacementEvents : public QObject {
+ public:
+  explicit WindowPlacementEvents(CMapFrame& frame) : m_frame(frame) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window) return false;
+    if (event->type() == QEvent::Resize) {
+      m_frame.OnSize(window->isMinimized());
+    } else if (event->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
+      if (window->isMinimized() && !wasMinimized) {
+        m_frame.OnSize(true);
+      } else if (wasMinimized && !window->isMinimized()) {
+        m_frame.OnGetMinMaxInfo();
+        m_frame.OnSize(false);
+      }
+    }
+    return false;
+  }
+
+ private:
+  CMapFrame& m_frame;
+};
+
+}  // namespace
 
 CMapFrame::CMapFrame(CMapApp& app) : m_app(app) {
   MapMessage(WM_SHOWPAGE, [this](WPARAM page, LPARAM) {
@@ -52,6 +89,8 @@ int CMapFrame::OnCreate() {
   // The pages are reached by their buttons only.
   GetMenu()->DeleteMenu(2, MF_BYPOSITION);
   DrawMenuBar();
+  m_windowEvents = std::make_unique<WindowPlacementEvents>(*this);
+  Widget()->installEventFilter(m_windowEvents.get());
   return 0;
 }
 
@@ -88,4 +127,20 @@ void CMapFrame::ShowPage(UINT page) {
 void CMapFrame::SetCurrentFile(const std::string& name) {
   m_statusBar.SetPaneText(1, "Current file: " + name);
   m_app.m_model.m_currentFile = name;
+}
+
+void CMapFrame::OnSize(bool minimized) {
+  if (minimized) m_sizeCount = 0;
+  ++m_sizeCount;
+}
+
+void CMapFrame::OnGetMinMaxInfo() {
+  QWidget* window = Widget();
+  if (m_sizeCount != 1 || !window) return;
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize area = screen->availableGeometry().size();
+  const QRect rect = window->frameGeometry();
+  window->move((area.width() - 3 * rect.width() / 4) / 2, (area.height() - rect.height()) / 2);
+  window->update();
 }

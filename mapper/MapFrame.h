@@ -10,6 +10,7 @@
 
 class CMapApp;
 class CMapPage;
+class QObject;
 
 class CMapFrame : public CFrameWnd {
  public:
@@ -26,12 +27,21 @@ class CMapFrame : public CFrameWnd {
   CMapPage* Page() const { return m_page.get(); }
 
   void SetCurrentFile(const std::string& name);
+
+  // A size message of the window; minimising starts the count again.
+  void OnSize(bool minimized);
+  // The window's query of its size limits: the first one after the count started again puts
+  // the window near the middle of the screen, keeping its size.
+  void OnGetMinMaxInfo();
+  int SizeCount() const { return m_sizeCount; }
   CStatusBar& StatusBar() { return m_statusBar; }
 
  private:
   std::unique_ptr<CMapPage> MakePage(UINT page);
 
   CMapApp& m_app;
+  int m_sizeCount = 0;
+  std::unique_ptr<QObject> m_windowEvents;
   UINT m_currentPage = 0;
   std::unique_ptr<CMapPage> m_page;
   CStatusBar m_statusBar;

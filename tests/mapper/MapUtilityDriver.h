@@ -16,6 +16,7 @@
 #include "mapper/MapFrame.h"
 #include "mapper/MapPage.h"
 #include "platform/base/ProgramFolder.h"
+#include "platform/ui/GridWnd.h"
 #include "platform/ui/Prompts.h"
 
 class MapUtilityDriver : public ::testing::Test {
