@@ -194,6 +194,6 @@ void CDescriptionPage::OnPrint() {
     QPainter painter;
     return painter.begin(&printer) && painter.end();
   };
-  if (PrintOnAppPrinter("Ostrel.pdf", MapsFolder(), emptyPage) == PrintOutcome::Failed)
+  if (PrintOnAppPrinter("vemomap.pdf", MapsFolder(), emptyPage) == PrintOutcome::Failed)
     AfxMessageBox("Failed to print the page. Please check the printer.", MB_ICONEXCLAMATION);
 }
