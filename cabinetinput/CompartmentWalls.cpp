@@ -85,7 +85,7 @@ constexpr WallCaption kSeparatorEnglish[] = {{1518, "Height of upper section (in
 constexpr M kSeparatorBack[] = {kShowNext, Remove(kSeparatorPage)};
 constexpr M kSeparatorFinish[] = {kCloseConverter};
 
-const WallPageSpec kLowerWalls{.templateId = 245,
+const WallPageDesc kLowerWalls{.templateId = 245,
                                .helpTopic = kWallsHelp,
                                .pictureControl = kPicture,
                                .picture = 503,
@@ -93,8 +93,8 @@ const WallPageSpec kLowerWalls{.templateId = 245,
                                .englishCaptions = kLowerEnglish,
                                .next = kLowerNext,
                                .back = kLowerBack,
-                               .cancel = WallPageSpec::PostRestoreCloseEstimator};
-const WallPageSpec kUpperWalls{.templateId = 248,
+                               .cancel = WallPageDesc::PostRestoreCloseEstimator};
+const WallPageDesc kUpperWalls{.templateId = 248,
                                .helpTopic = kWallsHelp,
                                .pictureControl = kPicture,
                                .picture = 502,
@@ -102,8 +102,8 @@ const WallPageSpec kUpperWalls{.templateId = 248,
                                .englishCaptions = kUpperEnglish,
                                .next = kUpperNext,
                                .back = kUpperBack,
-                               .cancel = WallPageSpec::RestoreCloseEstimator};
-const WallPageSpec kCabinetWalls{.templateId = 249,
+                               .cancel = WallPageDesc::RestoreCloseEstimator};
+const WallPageDesc kCabinetWalls{.templateId = 249,
                                  .helpTopic = kWallsHelp,
                                  .pictureControl = kPicture,
                                  .picture = 467,
@@ -111,9 +111,9 @@ const WallPageSpec kCabinetWalls{.templateId = 249,
                                  .englishCaptions = kCabinetEnglish,
                                  .back = kCabinetBack,
                                  .finish = kCabinetFinish,
-                                 .cancel = WallPageSpec::RestoreCloseEstimator,
+                                 .cancel = WallPageDesc::RestoreCloseEstimator,
                                  .pictureKey = true};
-const WallPageSpec kSeparator{.templateId = 250,
+const WallPageDesc kSeparator{.templateId = 250,
                               .helpTopic = 160,
                               .pictureControl = kPicture,
                               .picture = 444,
@@ -121,12 +121,12 @@ const WallPageSpec kSeparator{.templateId = 250,
                               .englishCaptions = kSeparatorEnglish,
                               .back = kSeparatorBack,
                               .finish = kSeparatorFinish,
-                              .cancel = WallPageSpec::Restore};
+                              .cancel = WallPageDesc::Restore};
 
 }  // namespace
 
-CCompartmentWallPage::CCompartmentWallPage(const WallPageSpec& spec)
-    : CWizardPage(spec.templateId, spec.helpTopic), m_spec(spec), m_fields(spec.fields) {}
+CCompartmentWallPage::CCompartmentWallPage(const WallPageDesc& desc)
+    : CWizardPage(desc.templateId, desc.helpTopic), m_desc(desc), m_fields(desc.fields) {}
 
 void CCompartmentWallPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
@@ -134,7 +134,7 @@ void CCompartmentWallPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CCompartmentWallPage::PreTranslateMessage(MSG* msg) {
-  return m_spec.pictureKey ? PagePreTranslateF4F5(msg) : PagePreTranslateF4(msg);
+  return m_desc.pictureKey ? PagePreTranslateF4F5(msg) : PagePreTranslateF4(msg);
 }
 
 BOOL CCompartmentWallPage::OnInitDialog() {
@@ -145,7 +145,7 @@ BOOL CCompartmentWallPage::OnInitDialog() {
   UpdateData(false);
   SetupControls();
   m_pictureShown = PictureId();
-  if (CWnd* picture = GetDlgItem(m_spec.pictureControl)) {
+  if (CWnd* picture = GetDlgItem(m_desc.pictureControl)) {
     SetPicture(*picture, DrawCompartmentPicture(m_pictureShown));
   }
   m_pApp->m_nHelpContext = m_nHelpTopic;
@@ -158,7 +158,7 @@ void CCompartmentWallPage::SetupControls() {
 
 void CCompartmentWallPage::ApplyEnglishCaptions() {
   if (!m_pApp->m_bEnglishUnits) return;
-  for (const WallCaption& caption : m_spec.englishCaptions) {
+  for (const WallCaption& caption : m_desc.englishCaptions) {
     SetDlgItemText(caption.control, caption.text);
   }
 }
@@ -190,29 +190,29 @@ bool CCompartmentWallPage::Leave(std::span<const WallPageMessage> messages) {
 }
 
 LRESULT CCompartmentWallPage::OnWizardBack() {
-  if (m_spec.back.empty()) return CWizardPage::OnWizardBack();
-  return Leave(m_spec.back) ? 0 : -1;
+  if (m_desc.back.empty()) return CWizardPage::OnWizardBack();
+  return Leave(m_desc.back) ? 0 : -1;
 }
 
 LRESULT CCompartmentWallPage::OnWizardNext() {
-  if (m_spec.next.empty()) return CWizardPage::OnWizardNext();
-  return Leave(m_spec.next) ? 0 : -1;
+  if (m_desc.next.empty()) return CWizardPage::OnWizardNext();
+  return Leave(m_desc.next) ? 0 : -1;
 }
 
 BOOL CCompartmentWallPage::OnWizardFinish() {
-  if (m_spec.finish.empty()) return CWizardPage::OnWizardFinish();
-  return Leave(m_spec.finish) ? TRUE : FALSE;
+  if (m_desc.finish.empty()) return CWizardPage::OnWizardFinish();
+  return Leave(m_desc.finish) ? TRUE : FALSE;
 }
 
 void CCompartmentWallPage::OnCancel() {
-  switch (m_spec.cancel) {
-    case WallPageSpec::Restore:
+  switch (m_desc.cancel) {
+    case WallPageDesc::Restore:
       PageOnCancel();
       break;
-    case WallPageSpec::RestoreCloseEstimator:
+    case WallPageDesc::RestoreCloseEstimator:
       PageOnCancelCloseEstimator();
       break;
-    case WallPageSpec::PostRestoreCloseEstimator:
+    case WallPageDesc::PostRestoreCloseEstimator:
       // The first page's cancel sends the restore that counts.
       PostToSheet(WM_SHEET_RESTORE_INPUTS);
       PostToFrame(WM_FRAME_CLOSE_CONVERTER);
@@ -242,7 +242,7 @@ int CCabWalls::PictureId() const {
     case 8:
       return 495;
     default:
-      return m_spec.picture;
+      return m_desc.picture;
   }
 }
 

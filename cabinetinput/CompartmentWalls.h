@@ -28,7 +28,7 @@ struct WallCaption {
   const char* text;
 };
 
-struct WallPageSpec {
+struct WallPageDesc {
   int templateId;
   int helpTopic;
   int pictureControl;
@@ -48,7 +48,7 @@ struct WallPageSpec {
 
 class CCompartmentWallPage : public CWizardPage {
  public:
-  explicit CCompartmentWallPage(const WallPageSpec& spec);
+  explicit CCompartmentWallPage(const WallPageDesc& desc);
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -65,10 +65,10 @@ class CCompartmentWallPage : public CWizardPage {
  protected:
   // Captions and visibility; the base gives the English captions of the table.
   virtual void SetupControls();
-  virtual int PictureId() const { return m_spec.picture; }
+  virtual int PictureId() const { return m_desc.picture; }
   void ApplyEnglishCaptions();
 
-  const WallPageSpec& m_spec;
+  const WallPageDesc& m_desc;
 
  private:
   bool Leave(std::span<const WallPageMessage> messages);

@@ -18,7 +18,7 @@ constexpr const char* kNone = "None";
 constexpr int kBackNoneFullAndHalf = 4;
 constexpr int kBackNoneFullOnly = 2;
 
-const DoorColumnsSpec kDoorGroupSpec = {
+const DoorColumnsDesc kDoorGroupDesc = {
     408,
     1944,
     1945,
@@ -51,7 +51,7 @@ const DoorColumnsSpec kDoorGroupSpec = {
     kSlotFrontUpper,
 };
 
-const DoorColumnsSpec kDualDoorSpec = {
+const DoorColumnsDesc kDualDoorDesc = {
     416,
     1934,
     1935,
@@ -147,35 +147,35 @@ int DoorUnits(const DoorColumnState& state) {
   return front + back;
 }
 
-CDoorColumns::CDoorColumns(const DoorColumnsSpec& spec)
-    : CDoorPage(spec.templateId, 170, kDoorPictures, true), m_spec(spec) {
-  MapCommand(static_cast<UINT>(spec.frontCombo), [this] { OnSelectionChange(true); });
-  MapCommand(static_cast<UINT>(spec.backCombo), [this] { OnSelectionChange(false); });
+CDoorColumns::CDoorColumns(const DoorColumnsDesc& desc)
+    : CDoorPage(desc.templateId, 170, kDoorPictures, true), m_desc(desc) {
+  MapCommand(static_cast<UINT>(desc.frontCombo), [this] { OnSelectionChange(true); });
+  MapCommand(static_cast<UINT>(desc.backCombo), [this] { OnSelectionChange(false); });
   for (const int row : {kRowWidth, kRowHalfSep, kRowSectionSep}) {
-    MapKillFocus(spec.rows[row].front, [this, row] { CopyRow(row, true); });
-    MapKillFocus(spec.rows[row].back, [this, row] { CopyRow(row, false); });
+    MapKillFocus(desc.rows[row].front, [this, row] { CopyRow(row, true); });
+    MapKillFocus(desc.rows[row].back, [this, row] { CopyRow(row, false); });
   }
-  MapKillFocus(spec.rows[kRowHeight].front, [this] { OnSyncHeight(true); });
-  MapKillFocus(spec.rows[kRowHeight].back, [this] { OnSyncHeight(false); });
+  MapKillFocus(desc.rows[kRowHeight].front, [this] { OnSyncHeight(true); });
+  MapKillFocus(desc.rows[kRowHeight].back, [this] { OnSyncHeight(false); });
 }
 
 void CDoorColumns::DoDataExchange(CDataExchange* pDX) {
   CDoorPage::DoDataExchange(pDX);
-  DDX_Control(pDX, m_spec.frontCombo, m_frontList);
-  DDX_Control(pDX, m_spec.backCombo, m_backList);
+  DDX_Control(pDX, m_desc.frontCombo, m_frontList);
+  DDX_Control(pDX, m_desc.backCombo, m_backList);
   std::size_t next = 0;
-  for (const DoorRow& row : m_spec.rows) {
+  for (const DoorRow& row : m_desc.rows) {
     for (const int id : {row.front, row.back}) {
-      if (id == m_spec.plainEdit) {
+      if (id == m_desc.plainEdit) {
         DDX_Control(pDX, id, m_plainEdit);
       } else {
         DDX_Control(pDX, id, m_numberEdits[next++]);
       }
     }
   }
-  for (std::size_t r = 0; r < m_spec.rows.size(); ++r) {
-    DDX_Text(pDX, m_spec.rows[r].front, m_texts[r][0]);
-    DDX_Text(pDX, m_spec.rows[r].back, m_texts[r][1]);
+  for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
+    DDX_Text(pDX, m_desc.rows[r].front, m_texts[r][0]);
+    DDX_Text(pDX, m_desc.rows[r].back, m_texts[r][1]);
   }
 }
 
@@ -183,7 +183,7 @@ BOOL CDoorColumns::OnInitDialog() {
   CDoorPage::OnInitDialog();
   LoadFromApp();
   SetupControls();
-  m_pApp->*m_spec.flags.anyHalfDoors = 0;
+  m_pApp->*m_desc.flags.anyHalfDoors = 0;
   return TRUE;
 }
 
@@ -210,8 +210,8 @@ void CDoorColumns::LoadFromApp() {
   front = DoorCodeWithin(front, FrontEntries(lists.kind));
   back = DoorCodeWithin(back, BackEntries(lists.kind));
   std::vector<UnitText> units;
-  for (std::size_t r = 0; r < m_spec.rows.size(); ++r) {
-    const DoorRow& row = m_spec.rows[r];
+  for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
+    const DoorRow& row = m_desc.rows[r];
     m_texts[r][0] = app.*row.frontField;
     m_texts[r][1] = app.*row.backField;
     if (row.unit != kAsTyped) {
@@ -226,18 +226,18 @@ void CDoorColumns::LoadFromApp() {
 void CDoorColumns::StoreToApp() {
   UpdateData(true);
   std::vector<UnitText> units;
-  for (std::size_t r = 0; r < m_spec.rows.size(); ++r) {
-    if (m_spec.rows[r].unit == kAsTyped) continue;
-    units.push_back({&m_texts[r][0], m_spec.rows[r].unit});
-    units.push_back({&m_texts[r][1], m_spec.rows[r].unit});
+  for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
+    if (m_desc.rows[r].unit == kAsTyped) continue;
+    units.push_back({&m_texts[r][0], m_desc.rows[r].unit});
+    units.push_back({&m_texts[r][1], m_desc.rows[r].unit});
   }
   ConvertUnits(units, true);
   CAnalysisApp& app = *m_pApp;
-  for (std::size_t r = 0; r < m_spec.rows.size(); ++r) {
-    app.*m_spec.rows[r].frontField = m_texts[r][0];
-    app.*m_spec.rows[r].backField = m_texts[r][1];
+  for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
+    app.*m_desc.rows[r].frontField = m_texts[r][0];
+    app.*m_desc.rows[r].backField = m_texts[r][1];
   }
-  for (int slot = 0; slot < m_spec.storedSlots; ++slot) {
+  for (int slot = 0; slot < m_desc.storedSlots; ++slot) {
     app.*kDoorLayoutCodes[static_cast<std::size_t>(slot)] = m_codes[static_cast<std::size_t>(slot)];
   }
 }
@@ -251,7 +251,7 @@ void CDoorColumns::SetupControls() {
   m_backList.SetCurSel(m_codes[static_cast<std::size_t>(lists.backSlot)]);
   m_bSelecting = false;
   if (m_pApp->m_bEnglishUnits) {
-    for (const DoorRow& row : m_spec.rows) {
+    for (const DoorRow& row : m_desc.rows) {
       if (row.label != 0) SetDlgItemText(row.label, row.english);
     }
   }
@@ -261,14 +261,14 @@ void CDoorColumns::SetupControls() {
 
 void CDoorColumns::UpdateDoorControls() {
   CAnalysisApp& app = *m_pApp;
-  const DoorSectionFlags& f = m_spec.flags;
+  const DoorSectionFlags& f = m_desc.flags;
   app.*f.halfChoiceFront = 0;
   app.*f.halfChoiceBack = 0;
-  if (m_spec.clearsUpperChoices) app.m_doorFlagC1 = app.m_doorFlagC2 = 0;
+  if (m_desc.clearsUpperChoices) app.m_doorFlagC1 = app.m_doorFlagC2 = 0;
 
   const DoorListKind kind = Lists().kind;
   const DoorColumnState s = State();
-  const auto& rows = m_spec.rows;
+  const auto& rows = m_desc.rows;
   // Solid doors take insulation, glass doors a glass pack in a frame.
   for (const auto& [column, glass] : {std::pair{0, s.frontGlass}, std::pair{1, s.backGlass}}) {
     const auto id = [&](int row) { return column == 0 ? rows[row].front : rows[row].back; };
@@ -314,12 +314,12 @@ void CDoorColumns::CopyRow(int row, bool fromFront) {
 
 void CDoorColumns::OnSyncHeight(bool fromFront) {
   CAnalysisApp& app = *m_pApp;
-  app.*m_spec.flags.halfDoorsFront = 0;
-  app.*m_spec.flags.halfDoorsBack = 0;
+  app.*m_desc.flags.halfDoorsFront = 0;
+  app.*m_desc.flags.halfDoorsBack = 0;
   if (!app.m_bSyncFrontBackDoors) return;
   const DoorColumnState s = State();
-  app.*m_spec.flags.halfDoorsFront = s.frontHalf ? 1 : 0;
-  app.*m_spec.flags.halfDoorsBack = s.backHalf ? 1 : 0;
+  app.*m_desc.flags.halfDoorsFront = s.frontHalf ? 1 : 0;
+  app.*m_desc.flags.halfDoorsBack = s.backHalf ? 1 : 0;
   // A half door is about half as high as a full one: only like columns share a height.
   if (s.frontHalf == s.backHalf) CopyRow(kRowHeight, fromFront);
 }
@@ -330,7 +330,7 @@ bool CDoorColumns::LeaveForward() {
   if (!UpdateData(true)) return false;
   StoreToApp();
   CountDoors();
-  const DoorSectionFlags& f = m_spec.flags;
+  const DoorSectionFlags& f = m_desc.flags;
   m_pApp->*f.anyHalfDoors = (m_pApp->*f.halfChoiceFront || m_pApp->*f.halfChoiceBack) ? 1 : 0;
   return true;
 }
@@ -341,7 +341,7 @@ void CDoorColumns::OnCancel() {
 
 // ---- The cabinet, or the lower section of the over / under model
 
-CDoorGroup::CDoorGroup() : CDoorColumns(kDoorGroupSpec) {}
+CDoorGroup::CDoorGroup() : CDoorColumns(kDoorGroupDesc) {}
 
 DoorLists CDoorGroup::Lists() const {
   switch (m_pApp ? m_pApp->m_nCabinetType : 0) {
@@ -416,7 +416,7 @@ BOOL CDoorGroup::OnWizardFinish() {
 
 // ---- The upper section of the over / under model
 
-CDualDoor::CDualDoor() : CDoorColumns(kDualDoorSpec) {}
+CDualDoor::CDualDoor() : CDoorColumns(kDualDoorDesc) {}
 
 DoorLists CDualDoor::Lists() const {
   return {DoorListKind::FullAndHalf, kSlotFrontUpper, kSlotBackUpper};

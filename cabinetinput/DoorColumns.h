@@ -46,7 +46,7 @@ struct DoorSectionFlags {
   int CAnalysisApp::*halfDoorsBack;
 };
 
-struct DoorColumnsSpec {
+struct DoorColumnsDesc {
   int templateId;
   int frontCombo;
   int backCombo;
@@ -86,7 +86,7 @@ int DoorUnits(const DoorColumnState& state);
 
 class CDoorColumns : public CDoorPage {
  public:
-  explicit CDoorColumns(const DoorColumnsSpec& spec);
+  explicit CDoorColumns(const DoorColumnsDesc& desc);
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
@@ -119,7 +119,7 @@ class CDoorColumns : public CDoorPage {
   void CopyRow(int row, bool fromFront);
   void OnSyncHeight(bool fromFront);
 
-  const DoorColumnsSpec& m_spec;
+  const DoorColumnsDesc& m_desc;
   CComboBox m_frontList;
   CComboBox m_backList;
   std::array<CNumberEdit, 2 * kDoorRowCount> m_numberEdits;

@@ -6,7 +6,7 @@
 
 #include "cabinetinput/DoorColumns.h"
 #include "cabinetinput/DoorFlange.h"
-#include "cabinetinput/SpecialDoors.h"
+#include "cabinetinput/DoorPagesByType.h"
 #include "cabinetinput/WizardSheet.h"
 
 class CDoors : public CWizardSheet {

@@ -67,29 +67,29 @@ int GroupHeight(const CoilGroup& group) {
   return kGroupHead + kRowStep * rows + 2;
 }
 
-DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
+DialogTemplate MakeTemplate(const CoilPageDesc& desc) {
   std::ostringstream out;
-  const Column left = {kLeft.x, spec.leftWidth ? spec.leftWidth : kLeft.width, kLeft.top};
+  const Column left = {kLeft.x, desc.leftWidth ? desc.leftWidth : kLeft.width, kLeft.top};
   const int pictureX = left.x + left.width + 6;
   const Column picture = {pictureX, kPageWidth - pictureX - 6, kPicture.top};
-  out << "DIALOG " << spec.templateId << " 0 0 " << kPageWidth << ' ' << kPageHeight << ' '
-      << Quoted(spec.title) << '\n';
-  Control(out, "picture", spec.pictureControl, picture.x, picture.top, picture.width,
+  out << "DIALOG " << desc.templateId << " 0 0 " << kPageWidth << ' ' << kPageHeight << ' '
+      << Quoted(desc.title) << '\n';
+  Control(out, "picture", desc.pictureControl, picture.x, picture.top, picture.width,
           kPictureHeight, "");
   int rightTop = picture.top + kPictureHeight + 4;
-  if (spec.pictureCaption) {
+  if (desc.pictureCaption) {
     Control(out, "static", CCoilPage::kPictureCaption, picture.x, rightTop, picture.width, 10,
-            spec.pictureCaption);
+            desc.pictureCaption);
     rightTop += 12;
   }
-  if (spec.panelHint) {
+  if (desc.panelHint) {
     Control(out, "static", CCoilPage::kPanelHint, picture.x, rightTop, picture.width, 10,
-            spec.panelHint);
+            desc.panelHint);
     rightTop += 12;
   }
   const Column columns[] = {left, {picture.x - 4, picture.width + 4, rightTop + 2}};
   int next[] = {columns[0].top, columns[1].top};
-  for (const CoilGroup& group : spec.groups) {
+  for (const CoilGroup& group : desc.groups) {
     const Column& c = columns[group.column];
     int& y = next[group.column];
     Control(out, "groupbox", group.id, c.x, y, c.width, GroupHeight(group), group.caption);
@@ -112,29 +112,29 @@ DialogTemplate MakeTemplate(const CoilPageSpec& spec) {
     }
     y += GroupHeight(group) + kGroupGap;
   }
-  for (const char* note : spec.notes) {
+  for (const char* note : desc.notes) {
     const int height = std::string(note).size() > 56 ? 30 : 10;
     Control(out, "static", -1, left.x + 2, next[0], left.width - 2, height, note);
     next[0] += height + 2;
   }
-  for (const TubingField& field : spec.hidden) {
+  for (const TubingField& field : desc.hidden) {
     Control(out, "edit", field.id, 0, 0, 10, 10, "", " hidden");
   }
   return *ParseDialogTemplate(out.str());
 }
 
-std::vector<TubingField> FieldsOf(const CoilPageSpec& spec) {
+std::vector<TubingField> FieldsOf(const CoilPageDesc& desc) {
   std::vector<TubingField> fields;
-  for (const CoilGroup& group : spec.groups) {
+  for (const CoilGroup& group : desc.groups) {
     for (const CoilRow& row : group.rows) fields.push_back(row.field);
   }
-  fields.insert(fields.end(), spec.hidden.begin(), spec.hidden.end());
+  fields.insert(fields.end(), desc.hidden.begin(), desc.hidden.end());
   return fields;
 }
 
 // ---- The tables.
 
-CoilPageSpec TubeSpec(bool upper) {
+CoilPageDesc TubeDesc(bool upper) {
   auto pick = [upper](auto lower, auto upperField) { return upper ? upperField : lower; };
   return {
       .templateId = upper ? 160 : 138,
@@ -211,7 +211,7 @@ const FinTable& FinTableOf(FinPattern pattern, bool upper) {
   return kTables[upper ? 1 : 0][pattern];
 }
 
-CoilPageSpec FinSpec(FinPattern pattern, bool upper) {
+CoilPageDesc FinDesc(FinPattern pattern, bool upper) {
   const FinTable& t = FinTableOf(pattern, upper);
   std::vector<CoilRow> rows = {
       {1760, "Fin thickness (mm)", "Fin thickness (in)",
@@ -250,7 +250,7 @@ CoilPageSpec FinSpec(FinPattern pattern, bool upper) {
   };
 }
 
-CoilPageSpec UserFinSpec(bool upper) {
+CoilPageDesc UserFinDesc(bool upper) {
   const int number = upper ? 12 : 11;
   return {
       .templateId = upper ? 317 : 316,
@@ -295,7 +295,7 @@ CoilGroup BasicDesign(AppText tubeOD, AppText tubeWall, AppText linerThickness,
           }};
 }
 
-CoilPageSpec MilkWallSpec() {
+CoilPageDesc MilkWallDesc() {
   return {
       .templateId = 373,
       .title = "Cold Wall Tubing for Milk Cooler: Single Service",
@@ -332,7 +332,7 @@ CoilPageSpec MilkWallSpec() {
   };
 }
 
-CoilPageSpec Type2ColdASpec() {
+CoilPageDesc Type2ColdADesc() {
   return {
       .templateId = 380,
       .title = "Cold Wall Refrigeration Tubing: Tank Top (Dialog 1)",
@@ -360,7 +360,7 @@ CoilPageSpec Type2ColdASpec() {
   };
 }
 
-CoilPageSpec Type2ColdBSpec() {
+CoilPageDesc Type2ColdBDesc() {
   return {
       .templateId = 384,
       .title = "Cold Wall Refrigeration Tubing: Sides and Back (Dialog 2)",
@@ -412,22 +412,22 @@ int FinChoicePicture(int finType, int userAirSide) {
 
 }  // namespace
 
-CCoilPage::CCoilPage(CoilPageSpec spec)
-    : CTubingPage(MakeTemplate(spec), spec.helpTopic, FieldsOf(spec), spec.back),
-      m_spec(std::move(spec)) {}
+CCoilPage::CCoilPage(CoilPageDesc desc)
+    : CTubingPage(MakeTemplate(desc), desc.helpTopic, FieldsOf(desc), desc.back),
+      m_desc(std::move(desc)) {}
 
 void CCoilPage::SetupControls() {
   const CAnalysisApp& app = *m_pApp;
   if (app.m_bEnglishUnits) {
-    for (const CoilGroup& group : m_spec.groups) {
+    for (const CoilGroup& group : m_desc.groups) {
       for (const CoilRow& row : group.rows) {
         if (row.english) SetDlgItemText(LabelIdOf(row), row.english);
       }
     }
   }
-  switch (m_spec.picture) {
+  switch (m_desc.picture) {
     case CoilPicture::Fixed:
-      ShowPicture(m_spec.pictureId);
+      ShowPicture(m_desc.pictureId);
       break;
     case CoilPicture::LowerFinChoice:
       ShowPicture(FinChoicePicture(app.m_evapFinType, app.m_evapUserAirSide));
@@ -463,11 +463,11 @@ void CCoilPage::SetupControls() {
 
 void CCoilPage::ShowPicture(int resourceId) {
   m_pictureShown = resourceId;
-  if (CWnd* control = GetDlgItem(m_spec.pictureControl)) {
+  if (CWnd* control = GetDlgItem(m_desc.pictureControl)) {
     QPixmap picture = DrawSystemInputPicture(resourceId);
     // The drawings fit the usual picture column; a narrower one takes them scaled down.
-    const int columnWidth = kPageWidth - (kLeft.x + m_spec.leftWidth + 6) - 6;
-    if (m_spec.leftWidth && !picture.isNull() && columnWidth < kPicture.width) {
+    const int columnWidth = kPageWidth - (kLeft.x + m_desc.leftWidth + 6) - 6;
+    if (m_desc.leftWidth && !picture.isNull() && columnWidth < kPicture.width) {
       picture = picture.scaledToWidth(picture.width() * columnWidth / kPicture.width,
                                       Qt::SmoothTransformation);
     }
@@ -477,20 +477,20 @@ void CCoilPage::ShowPicture(int resourceId) {
 
 void CCoilPage::TogglePanel() {
   m_panelShown = !m_panelShown;
-  ShowPicture(m_panelShown ? m_spec.pictureId : kUprightColdWallPicture);
-  SetDlgItemText(kPanelHint, m_panelShown ? "Press F5 Key to View Cabinet" : m_spec.panelHint);
+  ShowPicture(m_panelShown ? m_desc.pictureId : kUprightColdWallPicture);
+  SetDlgItemText(kPanelHint, m_panelShown ? "Press F5 Key to View Cabinet" : m_desc.panelHint);
 }
 
 BOOL CCoilPage::PreTranslateMessage(MSG* msg) {
-  if (m_spec.picture == CoilPicture::CabinetOrPanel && msg->message == WM_KEYDOWN &&
+  if (m_desc.picture == CoilPicture::CabinetOrPanel && msg->message == WM_KEYDOWN &&
       msg->wParam == VK_F5) {
     TogglePanel();
   }
-  return m_spec.converter ? PagePreTranslateF4(msg) : CTubingPage::PreTranslateMessage(msg);
+  return m_desc.converter ? PagePreTranslateF4(msg) : CTubingPage::PreTranslateMessage(msg);
 }
 
 LRESULT CCoilPage::OnWizardNext() {
-  if (m_spec.next == CoilNext::None) return CTubingPage::OnWizardNext();
+  if (m_desc.next == CoilNext::None) return CTubingPage::OnWizardNext();
   if (!UpdateData(true)) return -1;
   StoreToApp();
   const CAnalysisApp& app = *m_pApp;
@@ -503,7 +503,7 @@ LRESULT CCoilPage::OnWizardNext() {
       SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(firstFinPage + finType));
     }
   };
-  switch (m_spec.next) {
+  switch (m_desc.next) {
     case CoilNext::LowerTube:
       SendToSheet(app.m_cycleType != 0 ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
       addFinPage(app.m_evapUserAirSide, app.m_evapFinType, 11, 2);
@@ -525,7 +525,7 @@ LRESULT CCoilPage::OnWizardNext() {
       break;
     case CoilNext::CondLowerTube:
     case CoilNext::CondUpperTube: {
-      const bool upper = m_spec.next == CoilNext::CondUpperTube;
+      const bool upper = m_desc.next == CoilNext::CondUpperTube;
       SendToSheet(!upper && app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT
                                                          : WM_SHEET_SHOW_FINISH);
       const int userAirSide = upper ? app.m_condUserAirSideFF : app.m_condUserAirSide;
@@ -541,15 +541,15 @@ LRESULT CCoilPage::OnWizardNext() {
     }
     case CoilNext::DualOrFinishThen:
       SendToSheet(app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
-      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_desc.nextPage));
       break;
     case CoilNext::FinishThen:
       SendToSheet(WM_SHEET_SHOW_FINISH);
-      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_desc.nextPage));
       break;
     case CoilNext::NextThen:
       SendToSheet(WM_SHEET_SHOW_NEXT);
-      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_spec.nextPage));
+      SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_desc.nextPage));
       break;
     case CoilNext::None:
       break;
@@ -561,28 +561,28 @@ BOOL CCoilPage::OnWizardFinish() {
   // Every page stores what was typed before the wizard closes, the first cold-wall page of
   // the interior coil too when a fin page led to it.
   if (!CTubingPage::OnWizardFinish()) return FALSE;
-  if (m_spec.converter) PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  if (m_desc.converter) PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;
 }
 
 void CCoilPage::OnCancel() {
-  if (m_spec.converter) {
+  if (m_desc.converter) {
     PageOnCancel();
   } else {
     CTubingPage::OnCancel();
   }
 }
 
-CTubeEvap::CTubeEvap() : CCoilPage(TubeSpec(false)) {}
-CLoopTube::CLoopTube() : CCoilPage(TubeSpec(true)) {}
-CPlainFin::CPlainFin() : CCoilPage(FinSpec(kPlain, false)) {}
-CWavy::CWavy() : CCoilPage(FinSpec(kWavy, false)) {}
-CBone::CBone() : CCoilPage(FinSpec(kHerringbone, false)) {}
-CFFPlainFin::CFFPlainFin() : CCoilPage(FinSpec(kPlain, true)) {}
-CFFWavy::CFFWavy() : CCoilPage(FinSpec(kWavy, true)) {}
-CFFBone::CFFBone() : CCoilPage(FinSpec(kHerringbone, true)) {}
-CUserFin::CUserFin() : CCoilPage(UserFinSpec(false)) {}
-CUserFinFF::CUserFinFF() : CCoilPage(UserFinSpec(true)) {}
-CMilkWall::CMilkWall() : CCoilPage(MilkWallSpec()) {}
-CType2ColdA::CType2ColdA() : CCoilPage(Type2ColdASpec()) {}
-CType2ColdB::CType2ColdB() : CCoilPage(Type2ColdBSpec()) {}
+CTubeEvap::CTubeEvap() : CCoilPage(TubeDesc(false)) {}
+CLoopTube::CLoopTube() : CCoilPage(TubeDesc(true)) {}
+CPlainFin::CPlainFin() : CCoilPage(FinDesc(kPlain, false)) {}
+CWavy::CWavy() : CCoilPage(FinDesc(kWavy, false)) {}
+CBone::CBone() : CCoilPage(FinDesc(kHerringbone, false)) {}
+CFFPlainFin::CFFPlainFin() : CCoilPage(FinDesc(kPlain, true)) {}
+CFFWavy::CFFWavy() : CCoilPage(FinDesc(kWavy, true)) {}
+CFFBone::CFFBone() : CCoilPage(FinDesc(kHerringbone, true)) {}
+CUserFin::CUserFin() : CCoilPage(UserFinDesc(false)) {}
+CUserFinFF::CUserFinFF() : CCoilPage(UserFinDesc(true)) {}
+CMilkWall::CMilkWall() : CCoilPage(MilkWallDesc()) {}
+CType2ColdA::CType2ColdA() : CCoilPage(Type2ColdADesc()) {}
+CType2ColdB::CType2ColdB() : CCoilPage(Type2ColdBDesc()) {}

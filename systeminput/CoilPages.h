@@ -69,7 +69,7 @@ enum class CoilPicture {
   CondUpperAirSide,
 };
 
-struct CoilPageSpec {
+struct CoilPageDesc {
   int templateId;
   const char* title;
   int helpTopic;
@@ -100,7 +100,7 @@ class CCoilPage : public CTubingPage {
   static constexpr int kPanelHint = 1850;
   static constexpr int kPictureCaption = 1851;
 
-  explicit CCoilPage(CoilPageSpec spec);
+  explicit CCoilPage(CoilPageDesc desc);
 
   LRESULT OnWizardNext() override;
   BOOL OnWizardFinish() override;
@@ -117,7 +117,7 @@ class CCoilPage : public CTubingPage {
   void ShowPicture(int resourceId);
   void TogglePanel();
 
-  CoilPageSpec m_spec;
+  CoilPageDesc m_desc;
   int m_pictureShown = 0;
   bool m_panelShown = false;
 };

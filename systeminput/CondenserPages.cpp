@@ -27,7 +27,7 @@ T Pick(bool upper, T lower, T upperValue) {
   return upper ? upperValue : lower;
 }
 
-CoilPageSpec WireTubeSpec(bool upper) {
+CoilPageDesc WireTubeDesc(bool upper) {
   const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
   const int number = upper ? 14 : 2;
   return {
@@ -82,7 +82,7 @@ CoilPageSpec WireTubeSpec(bool upper) {
   };
 }
 
-CoilPageSpec WireFinSpec(bool upper) {
+CoilPageDesc WireFinDesc(bool upper) {
   const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
   const int number = upper ? 15 : 3;
   return {
@@ -124,7 +124,7 @@ CoilPageSpec WireFinSpec(bool upper) {
   };
 }
 
-CoilPageSpec TubeDataSpec(bool upper) {
+CoilPageDesc TubeDataDesc(bool upper) {
   const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
   const int number = upper ? 16 : 4;
   return {
@@ -231,7 +231,7 @@ const CondFinTable& CondFinTableOf(int finType, bool upper) {
   return kTables[upper ? 1 : 0][finType - 1];
 }
 
-CoilPageSpec CondFinSpec(int finType, bool upper) {
+CoilPageDesc CondFinDesc(int finType, bool upper) {
   const CondFinTable& t = CondFinTableOf(finType, upper);
   const bool herringbone = finType == 4;
   std::vector<CoilRow> rows = {
@@ -282,7 +282,7 @@ CoilPageSpec CondFinSpec(int finType, bool upper) {
   };
 }
 
-CoilPageSpec SpinySpec(bool upper) {
+CoilPageDesc SpinyDesc(bool upper) {
   const int number = upper ? 25 : 24;
   return {
       .templateId = upper ? 318 : 314,
@@ -314,7 +314,7 @@ CoilPageSpec SpinySpec(bool upper) {
   };
 }
 
-CoilPageSpec MicroSpec(bool upper) {
+CoilPageDesc MicroDesc(bool upper) {
   const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
   const int number = upper ? 21 : 11;
   return {
@@ -375,7 +375,7 @@ CoilPageSpec MicroSpec(bool upper) {
   };
 }
 
-CoilPageSpec LouverSpec(bool upper) {
+CoilPageDesc LouverDesc(bool upper) {
   const auto id = [upper](int lower, int upperId) { return upper ? upperId : lower; };
   const int number = upper ? 22 : 12;
   return {
@@ -423,19 +423,19 @@ CoilPageSpec LouverSpec(bool upper) {
 
 }  // namespace
 
-CWireTube::CWireTube() : CCoilPage(WireTubeSpec(false)) {}
-CWireTubeFF::CWireTubeFF() : CCoilPage(WireTubeSpec(true)) {}
-CWireFin::CWireFin() : CCoilPage(WireFinSpec(false)) {}
-CWireFinFF::CWireFinFF() : CCoilPage(WireFinSpec(true)) {}
-CTubeData::CTubeData() : CCoilPage(TubeDataSpec(false)) {}
-CTubeDataFF::CTubeDataFF() : CCoilPage(TubeDataSpec(true)) {}
-CCondFinPage::CCondFinPage(int finType, bool upper) : CCoilPage(CondFinSpec(finType, upper)) {}
-CMicro::CMicro() : CCoilPage(MicroSpec(false)) {}
-CMicroFF::CMicroFF() : CCoilPage(MicroSpec(true)) {}
-CLouver::CLouver() : CCoilPage(LouverSpec(false)) {}
-CLouverFF::CLouverFF() : CCoilPage(LouverSpec(true)) {}
-CSpiny::CSpiny() : CCoilPage(SpinySpec(false)) {}
-CSpinyFF::CSpinyFF() : CCoilPage(SpinySpec(true)) {}
+CWireTube::CWireTube() : CCoilPage(WireTubeDesc(false)) {}
+CWireTubeFF::CWireTubeFF() : CCoilPage(WireTubeDesc(true)) {}
+CWireFin::CWireFin() : CCoilPage(WireFinDesc(false)) {}
+CWireFinFF::CWireFinFF() : CCoilPage(WireFinDesc(true)) {}
+CTubeData::CTubeData() : CCoilPage(TubeDataDesc(false)) {}
+CTubeDataFF::CTubeDataFF() : CCoilPage(TubeDataDesc(true)) {}
+CCondFinPage::CCondFinPage(int finType, bool upper) : CCoilPage(CondFinDesc(finType, upper)) {}
+CMicro::CMicro() : CCoilPage(MicroDesc(false)) {}
+CMicroFF::CMicroFF() : CCoilPage(MicroDesc(true)) {}
+CLouver::CLouver() : CCoilPage(LouverDesc(false)) {}
+CLouverFF::CLouverFF() : CCoilPage(LouverDesc(true)) {}
+CSpiny::CSpiny() : CCoilPage(SpinyDesc(false)) {}
+CSpinyFF::CSpinyFF() : CCoilPage(SpinyDesc(true)) {}
 
 CondenserSectionPages::CondenserSectionPages(bool upper)
     : m_wavy(1, upper), m_slit(2, upper), m_plain(3, upper), m_bone(4, upper) {}

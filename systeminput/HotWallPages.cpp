@@ -28,7 +28,7 @@ CoilGroup WallGroup(const char* caption, int firstEdit, AppText area, AppText wi
           }};
 }
 
-CoilPageSpec HotWallSpec() {
+CoilPageDesc HotWallDesc() {
   CoilGroup sides = WallGroup("Side Walls  (see notes below)", 1236, &A::m_hotWallArea,
                               &A::m_hotWallSideWidth, &A::m_hotWallLegs,
                               &A::m_hotWallTubingLength);
@@ -65,7 +65,7 @@ CoilPageSpec HotWallSpec() {
   };
 }
 
-CoilPageSpec OtherWallsSpec() {
+CoilPageDesc OtherWallsDesc() {
   return {
       .templateId = 189,
       .title = "Hotwall Condenser: Additional Walls",
@@ -91,7 +91,7 @@ CoilPageSpec OtherWallsSpec() {
 
 }  // namespace
 
-CHotWall::CHotWall() : CCoilPage(HotWallSpec()) {}
+CHotWall::CHotWall() : CCoilPage(HotWallDesc()) {}
 
 void CHotWall::SetupControls() {
   CCoilPage::SetupControls();
@@ -147,7 +147,7 @@ LRESULT CHotWall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CCoilPage::WindowProc(message, wParam, lParam);
 }
 
-COtherWalls::COtherWalls() : CCoilPage(OtherWallsSpec()) {}
+COtherWalls::COtherWalls() : CCoilPage(OtherWallsDesc()) {}
 
 void COtherWalls::SetupControls() {
   CCoilPage::SetupControls();

@@ -1,4 +1,4 @@
-#include "cabinetinput/SpecialDoors.h"
+#include "cabinetinput/DoorPagesByType.h"
 
 #include "cabinetinput/DoorLayout.h"
 #include "cabinetinput/WizardMessages.h"
