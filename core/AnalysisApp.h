@@ -1058,6 +1058,18 @@ class CAnalysisApp {
   // active compressor block: condenser temperatures of the power rows
   std::array<std::string, 6> m_mapCondTempPower;
 
+  // Numeric maps of the only (or lower) and the upper compressor, in the map's own units
+  // (temperatures F or C, capacity Btu/hr or kCal/hr, power W); filled from the active block
+  // by StoreCompressorMapValues, not stored in the input file.
+  std::array<double, 6> m_mapCondTempValue{};
+  std::array<double, 8> m_mapEvapTempValue{};
+  std::array<std::array<double, 8>, 6> m_mapCapacityValue{};
+  std::array<std::array<double, 8>, 6> m_mapPowerValue{};
+  std::array<double, 6> m_mapCondTempValueFF{};
+  std::array<double, 8> m_mapEvapTempValueFF{};
+  std::array<std::array<double, 8>, 6> m_mapCapacityValueFF{};
+  std::array<std::array<double, 8>, 6> m_mapPowerValueFF{};
+
   // Cabinet design
   // CabinetType 1..9
   int m_nCabinetType = 0;

@@ -1,5 +1,6 @@
 // Reading the run's compressor maps from the program's "Maps" folder.
 #include "core/AnalysisApp.h"
+#include "core/CompressorMapValues.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "engine/CycleSolver.h"
@@ -8,25 +9,27 @@
 
 namespace {
 
-// The active block of the last map read, as numbers.
-CompressorMapGrid ActiveMapGrid(const CAnalysisApp& app) {
+// The numeric map of one compressor, filled from the active block of the map read last.
+CompressorMapGrid NumericMapGrid(CAnalysisApp& app, CompressorSection section) {
+  StoreCompressorMapValues(app, section);
+  const bool upper = section == CompressorSection::Upper;
+  const auto& cond = upper ? app.m_mapCondTempValueFF : app.m_mapCondTempValue;
+  const auto& evap = upper ? app.m_mapEvapTempValueFF : app.m_mapEvapTempValue;
+  const auto& capacity = upper ? app.m_mapCapacityValueFF : app.m_mapCapacityValue;
+  const auto& power = upper ? app.m_mapPowerValueFF : app.m_mapPowerValue;
   CompressorMapGrid map;
   map.m_rows = app.m_cmpCondRows;
   map.m_cols = app.m_cmpEvapColumns;
   map.m_english = app.m_cmpEnglishUnits;
   map.m_unitsSI = app.m_cmpSIUnits;
-  for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
-    map.m_tcondAxis[i] = ParseNumber(app.m_mapCondTemp[i]);
-  }
-  for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
-    map.m_tevapAxis[j] = ParseNumber(app.m_mapEvapTemp[j]);
-  }
-  for (int i = 0; i < map.m_rows && i < kMapMaxRows; ++i) {
-    for (int j = 0; j < map.m_cols && j < kMapMaxCols; ++j) {
-      map.m_capacity[i][j] = ParseNumber(app.m_mapCapacity[8 * i + j]);
-      map.m_power[i][j] = ParseNumber(app.m_mapPower[8 * i + j]);
+  for (std::size_t i = 0; i < kMapMaxRows; ++i) {
+    map.m_tcondAxis[i] = cond[i];
+    for (std::size_t j = 0; j < kMapMaxCols; ++j) {
+      map.m_capacity[i][j] = capacity[i][j];
+      map.m_power[i][j] = power[i][j];
     }
   }
+  for (std::size_t j = 0; j < kMapMaxCols; ++j) map.m_tevapAxis[j] = evap[j];
   return map;
 }
 
@@ -73,17 +76,17 @@ int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop) {
 }
 
 int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver) {
-  const CAnalysisApp& app = App();
+  CAnalysisApp& app = App();
   if (!ReadCompressorMapFile(doc, app.m_mapFile)) return RUN_MAP_UNREADABLE;
   if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT;
-  solver.m_compressorMapLower = ActiveMapGrid(app);
+  solver.m_compressorMapLower = NumericMapGrid(app, CompressorSection::Lower);
   if (!CompressorMapFault(solver.m_compressorMapLower).empty()) return RUN_MAP_DATA_FAULT;
   if (app.m_cmpRefrigerant != app.m_refrigIndex) return RUN_MAP_REFRIGERANT;
   if (app.m_cycleType != 1) return 0;
 
   if (!ReadCompressorMapFile(doc, app.m_mapFileFF)) return RUN_MAP_UNREADABLE_UPPER;
   if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT_UPPER;
-  solver.m_compressorMapUpper = ActiveMapGrid(app);
+  solver.m_compressorMapUpper = NumericMapGrid(app, CompressorSection::Upper);
   if (!CompressorMapFault(solver.m_compressorMapUpper).empty()) return RUN_MAP_DATA_FAULT_UPPER;
   if (app.m_cmpRefrigerant != app.m_refrigIndexFF) return RUN_MAP_REFRIGERANT_UPPER;
   return 0;

@@ -22,6 +22,7 @@ constexpr MapGridDesign kGrid = {169,
                                  {&CAnalysisApp::m_capacityMult, &CAnalysisApp::m_powerMult,
                                   &CAnalysisApp::m_speedMult},
                                  &CAnalysisApp::m_mapFile,
+                                 CompressorSection::Lower,
                                  1};
 constexpr MapGridDesign kGridFF = {206,
                                    1355,
@@ -29,6 +30,7 @@ constexpr MapGridDesign kGridFF = {206,
                                    {&CAnalysisApp::m_capacityMultFF, &CAnalysisApp::m_powerMultFF,
                                     &CAnalysisApp::m_speedMultFF},
                                    &CAnalysisApp::m_mapFileFF,
+                                   CompressorSection::Upper,
                                    3};
 
 }  // namespace
@@ -49,7 +51,10 @@ BOOL CMapGridPage::OnInitDialog() {
   // A map that cannot be read leaves the grid empty, not showing the map read before it.
   const bool loaded = LoadMap();
   ShowMap(loaded);
-  if (loaded) FillValues();
+  if (loaded) {
+    FillValues();
+    StoreCompressorMapValues(*m_pApp, m_design.section);
+  }
   UpdateData(false);
   return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cabinetinput/WizardPage.h"
+#include "core/CompressorMapValues.h"
 #include "platform/ui/FilterEdits.h"
 #include "platform/ui/GridCtrl.h"
 #include "systeminput/EvapDesignPage.h"
@@ -18,6 +19,8 @@ struct MapGridDesign {
   std::array<int, 3> editIds;
   std::array<AppText, 3> multipliers;
   AppText file;
+  // Whose numeric map the page fills.
+  CompressorSection section;
   // The member page number it removes on Back.
   int ownNumber;
 };

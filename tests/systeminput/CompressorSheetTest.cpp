@@ -1,6 +1,10 @@
 // The Compressor wizard as a user meets it: the map files of the Maps folder listed by name,
 // a damaged and a foreign file marked, a map chosen by click or Enter and shown in its grid,
 // the multipliers, Back, Next, Finish, Cancel and "Edit Map".
+#include <QLabel>
+#include <array>
+#include <cstdlib>
+
 #include "CompressorFixture.h"
 #include "mainwindow/CycleDataCommands.h"
 #include "mainwindow/MainWindowIds.h"
@@ -11,6 +15,28 @@ namespace {
 using Compressor = CompressorFixture;
 
 constexpr int kFinish = ID_WIZFINISH;
+
+using Row = std::array<double, 8>;
+
+// The numeric map of a compressor holds what its grid shows, each cell's text read as a
+// number apart from the program's own parser, and 0 where the grid is empty.
+void ExpectNumbersOfTheGrid(const CGridCtrl& grid, const std::array<double, 6>& cond,
+                            const Row& evap, const std::array<Row, 6>& capacity,
+                            const std::array<Row, 6>& power) {
+  const auto number = [&](int row, int column) {
+    return std::strtod(grid.GetItemText(row, column).c_str(), nullptr);
+  };
+  for (std::size_t c = 0; c < 8; ++c) {
+    const int column = static_cast<int>(c) + 1;
+    EXPECT_DOUBLE_EQ(evap[c], number(0, column)) << "column " << c;
+    for (std::size_t r = 0; r < 6; ++r) {
+      const int row = static_cast<int>(r);
+      EXPECT_DOUBLE_EQ(cond[r], number(row + 3, 0)) << "row " << r;
+      EXPECT_DOUBLE_EQ(capacity[r][c], number(row + 3, column)) << r << ", " << c;
+      EXPECT_DOUBLE_EQ(power[r][c], number(row + 11, column)) << r << ", " << c;
+    }
+  }
+}
 
 TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
   const CompressorOutcome outcome = Run([this](CCompressor& sheet) {
@@ -85,6 +111,11 @@ TEST_F(Compressor, MapPageShowsTheFileAsItStandsAndStoresTheMultipliers) {
     EXPECT_EQ(grid.GetItemBkColour(5, 5), RGB(255, 255, 255));
     EXPECT_FALSE(grid.IsCellEditable(5, 5));
     EXPECT_FALSE(grid.IsResizable());
+    const CAnalysisApp& app = App();
+    EXPECT_EQ(app.m_mapCapacityValue[0][7], 549.6);
+    EXPECT_EQ(app.m_mapCondTempValue[5], 55.0);
+    ExpectNumbersOfTheGrid(grid, app.m_mapCondTempValue, app.m_mapEvapTempValue,
+                           app.m_mapCapacityValue, app.m_mapPowerValue);
     SaveScreenshot(sheet, "compressor-map-page");
 
     // A multiplier survives Back and Next; Back hides "Edit Map" on the first page.
@@ -236,6 +267,21 @@ TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
     ProcessPostedMessages();
     ASSERT_TRUE(dynamic_cast<CMapFilesFF*>(sheet.GetActivePage()));
     EXPECT_FALSE(EditMapShown(sheet));
+    // Both of the upper list's labels can be read, neither over the other.
+    const QList<QLabel*> labels = ListPage(sheet).Widget()->findChildren<QLabel*>();
+    const auto label = [&](const QString& text) -> QLabel* {
+      for (QLabel* l : labels) {
+        if (l->text() == text) return l;
+      }
+      return nullptr;
+    };
+    QLabel* above = label("Select the map by clicking on the list above");
+    QLabel* below =
+        label("Select the map by clicking on the list below.  Then click Next to view the map.");
+    ASSERT_TRUE(above && below);
+    EXPECT_TRUE(above->isVisibleTo(sheet.Widget()) && below->isVisibleTo(sheet.Widget()));
+    EXPECT_FALSE(above->geometry().intersects(below->geometry()));
+    SaveScreenshot(sheet, "compressor-upper-map-files");
     ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R600a 4.5cc"));
     EXPECT_EQ(App().m_mapFileFF, "Sample R600a 4.5cc.cmp");
     EXPECT_EQ(App().m_mapChosenFF, 1);
@@ -244,11 +290,19 @@ TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(3),
               "Upper Section Map for Compressor Sample R600a 4.5cc.cmp");
     SaveScreenshot(sheet, "compressor-upper-map-page");
+    // Each map page fills its own compressor's numbers.
+    const CAnalysisApp& app = App();
+    ExpectNumbersOfTheGrid(GridPage(sheet).m_grid, app.m_mapCondTempValueFF,
+                           app.m_mapEvapTempValueFF, app.m_mapCapacityValueFF,
+                           app.m_mapPowerValueFF);
+    EXPECT_NE(app.m_mapPowerValueFF, app.m_mapPowerValue) << "the lower map is kept apart";
     sheet.PressButton(ID_WIZBACK);
     ProcessPostedMessages();
     sheet.PressButton(ID_WIZBACK);
     ProcessPostedMessages();
     EXPECT_EQ(GridPage(sheet).GetDlgItemText(1350), "1.0");
+    ExpectNumbersOfTheGrid(GridPage(sheet).m_grid, app.m_mapCondTempValue,
+                           app.m_mapEvapTempValue, app.m_mapCapacityValue, app.m_mapPowerValue);
     EXPECT_TRUE(EditMapShown(sheet));
     QTest::mouseClick(sheet.m_editMapButton.Widget(), Qt::LeftButton);
   });
