@@ -20,6 +20,7 @@
 #include "mainwindow/Profile.h"
 #include "mainwindow/ResultsFolderDlg.h"
 #include "mainwindow/RunControl.h"
+#include "mainwindow/TemplateHintDlg.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DeviceContext.h"
@@ -77,6 +78,9 @@ constexpr std::array<const char*, 9> kCabinetCaptions = {"Upright With Coil Hous
                                                          "Over / Under Dual-Temp Model"};
 
 bool MarkerFileMissing(const std::filesystem::path& file) {
+  // Only a regular file is opened: opening a pipe of that name would wait for a writer.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return true;
   std::ifstream in(file);
   return !in.is_open();
 }
@@ -113,7 +117,8 @@ CCycleView::CCycleView() {
     return LRESULT{0};
   });
   MapMessage(WM_VIEW_REDRAW_AREA, [this](WPARAM w, LPARAM) { return OnRedrawArea(w); });
-  MapMessage(WM_VIEW_SHOW_TEMPLATE_HINT, [this](WPARAM w, LPARAM) { return OnStartupHint(w); });
+  MapMessage(WM_VIEW_SHOW_TEMPLATE_HINT,
+             [this](WPARAM w, LPARAM) { return ShowTemplateHint(*this, w); });
   MapMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS,
              [this](WPARAM w, LPARAM) { return ShowFirstRunHints(*this, w); });
 
@@ -253,19 +258,6 @@ void CCycleView::OnInitialUpdate() {
     m_nPicture = kNoPicture;
     PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 0);
   }
-}
-
-LRESULT CCycleView::OnStartupHint(WPARAM wParam) {
-  // The hint dialogs come with the option dialogs; until then only what follows them runs.
-  CAnalysisApp& app = App();
-  app.m_nSavedHelpContext = app.m_nHelpContext;
-  app.m_nHelpContext = -1;
-  app.m_nHelpContext = app.m_nSavedHelpContext;
-  if (wParam == 0) {
-    m_nPicture = kCabinetChooser;
-    InvalidateRect(m_rcWorkArea);
-  }
-  return 0;
 }
 
 LRESULT CCycleView::OnEraseBkgnd(CDC& dc) {

@@ -145,7 +145,6 @@ class CCycleView : public CView {
   void OnVScroll(int code, int position);
   void OnMouseWheel(int delta);
   LRESULT OnRedrawArea(WPARAM wParam);
-  LRESULT OnStartupHint(WPARAM wParam);
   const CBitmap* PictureBitmap(int picture) const;
   void RecomputePictureZones();
   CRect WorkAreaOnScreen() const;

@@ -2,18 +2,14 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <fstream>
 
-#include "core/AnalysisApp.h"
 #include "mainwindow/CycleView.h"
-#include "mainwindow/OptionDialogsCommands.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
 
 constexpr int kTextBox = 1570;
-constexpr int kDoNotShow = 1571;
 constexpr int kContinue = 1572;
 constexpr int kPicture = 1573;
 
@@ -61,13 +57,7 @@ QPixmap MainWindowPicture(const QSize& size) {
 
 }  // namespace
 
-CFirstRunHintsDlg::CFirstRunHintsDlg(CWnd* parent) : COptionDialog(281, -1, parent) {
-  MapCommand(kContinue, [this] { OnContinue(); });
-}
-
-std::filesystem::path CFirstRunHintsDlg::MarkerFile() {
-  return App().m_szProgramFolder / "ulq.cfg";
-}
+CFirstRunHintsDlg::CFirstRunHintsDlg(CWnd* parent) : CHintDlg(281, "ulq.cfg", parent) {}
 
 BOOL CFirstRunHintsDlg::OnInitDialog() {
   if (m_text.CreateOver(*this, kTextBox)) {
@@ -79,41 +69,15 @@ BOOL CFirstRunHintsDlg::OnInitDialog() {
       label->setPixmap(MainWindowPicture(label->size()));
     }
   }
-  if (CWnd* box = GetDlgItem(kDoNotShow)) box->ShowWindow(m_offerDoNotShow ? SW_SHOW : SW_HIDE);
-  COptionDialog::OnInitDialog();
-  if (CWnd* button = GetDlgItem(kContinue)) button->SetFocus();
-  return FALSE;
+  return CHintDlg::OnInitDialog();
 }
 
 void CFirstRunHintsDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Check(pDX, kDoNotShow, m_doNotShowAgain);
+  CHintDlg::DoDataExchange(pDX);
   if (!pDX->m_bSaveAndValidate && m_text.IsWindow()) m_text.SetText(kHints);
 }
 
-void CFirstRunHintsDlg::OnContinue() {
-  UpdateData(true);
-  if (m_doNotShowAgain && m_offerDoNotShow) {
-    // Only the file's existence counts; a file that cannot be made is no failure.
-    std::ofstream marker(MarkerFile(), std::ios::binary | std::ios::trunc);
-    if (marker) marker << '0';
-  }
-  EndDialog(IDOK);
-}
-
 LRESULT ShowFirstRunHints(CCycleView& view, WPARAM wParam) {
-  CAnalysisApp& app = App();
-  app.m_nSavedHelpContext = app.m_nHelpContext;
-  app.m_nHelpContext = -1;
-  {
-    CFirstRunHintsDlg dialog(&view);
-    dialog.m_viewRect = MeasureWorkArea(view);
-    dialog.m_offerDoNotShow = wParam == 0 ? 1 : 0;
-    dialog.DoModal();
-  }
-  app.m_nHelpContext = app.m_nSavedHelpContext;
-  if (wParam == 0) {
-    view.m_nPicture = kCabinetChooser;
-    view.InvalidateRect(view.m_rcWorkArea);
-  }
-  return 0;
+  CFirstRunHintsDlg dialog(&view);
+  return ShowHintDialog(view, wParam, dialog);
 }
