@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapPage.h"
@@ -23,7 +25,8 @@ class MapUtilityDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = std::filesystem::temp_directory_path() /
-            ("vemomap-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vemomap-ui-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir / "Maps");
     SetProgramFolderForTests(m_dir);
