@@ -2,6 +2,7 @@
 // a workbook edited by an independent writer (openpyxl) and workbooks that must be refused.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/InputFileItems.h"
+#include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -62,7 +64,8 @@ void Scramble(CAnalysisApp& app) {
   std::vector<int CAnalysisApp::*> derived = {
       &CAnalysisApp::m_refrigIndex, &CAnalysisApp::m_antiSweatUseSource1,
       &CAnalysisApp::m_antiSweatUseSource2};
-  if (const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type)) {
+  const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type);
+  if (block && layout.evapKind != 0) {
     derived.push_back(block->userAirSide);
     if (layout.evapKind != 5) derived.push_back(block->finType);
   }
@@ -170,6 +173,127 @@ TEST_F(InputWorkbook, EverySampleComesBackFieldForField) {
   }
 }
 
+// Models that take the rows the samples leave out: each kind of evaporator and condenser, the
+// door layouts, the flags and their gated rows. Each is written, read back into a scrambled
+// model and must give back every field; `cells` are then checked in the written workbook.
+struct Variant {
+  const char* name;
+  int type;
+  void (*change)(CAnalysisApp&);
+  std::vector<std::pair<int, std::string>> cells;
+};
+
+const Variant kVariants[] = {
+    {"over / under: upper microchannel, lower slit fin",
+     9,
+     [](CAnalysisApp& a) {
+       a.m_condConfigFF = 3;  // the upper kind follows the upper configuration
+       a.m_condFinTypeFF = 1;
+       a.m_condConfig = 1, a.m_condFinType = 2;
+       a.m_microChannelsFF = 11, a.m_louverAngleFF = "27.0";
+       a.m_condSlitsPerRow = 6, a.m_condSlitHeight = "0.04";
+     },
+     {{385, "2"}, {386, "0"}, {248, "1"}, {249, "0"}, {266, "4"}, {435, "11"}, {275, "6"}}},
+    {"over / under: upper glass half doors, upper air side given, glass-door heat",
+     9,
+     [](CAnalysisApp& a) {
+       a.m_doorLayoutExtra1 = 3, a.m_doorLayoutExtra2 = 2;
+       a.m_doorLayout9 = 2, a.m_doorLayoutBack9 = 1;
+       // As the door pages store them: glass and half choices of each column.
+       a.m_doorFlagA1 = 1, a.m_doorFlagA3 = 0, a.m_doorFlagB1 = 0, a.m_doorFlagB3 = 1;
+       a.m_hasVerticalMullion = 1;
+       a.m_doorFlagA2 = 1, a.m_doorFlagA4 = 1, a.m_doorFlagC1 = 1, a.m_doorFlagC2 = 0;
+       a.m_hasHorizontalMullion = 1;
+       a.m_evapUserAirSideFF = 1, a.m_evapUserAreaFF = "4.5";
+       a.m_antiSweatUseSource4 = 1, a.m_antiSweatUseSource3 = 1;
+       a.m_antiSweatUpperFrontRate = "12.0", a.m_antiSweatFrontRate = "9.0";
+       a.m_evapFanOffWithCompressorFF = 1, a.m_evapFanPulsedFractionFF = "0.3";
+     },
+     {{89, "1"}, {90, "1"}, {100, "1"}, {101, "0"}, {353, "1"}, {379, "4.5"}, {178, "12.0"},
+      {481, "0.3"}, {126, "  Lower cabinet thermal break heat leak"}}},
+    {"upright: glass half front, glass back, air side given, every option flag",
+     1,
+     [](CAnalysisApp& a) {
+       a.m_doorLayout1 = 3, a.m_doorLayoutBack1 = 2, a.m_doorSections = 2;
+       a.m_doorFlagA1 = 1, a.m_doorFlagA3 = 1, a.m_doorFlagB1 = 1, a.m_doorFlagB3 = 0;
+       a.m_hasVerticalMullion = 1, a.m_doorFlagB2 = a.m_doorFlagB4 = 1;
+       a.m_evapUserAirSide = 1, a.m_evapUserArea = "6.0", a.m_evapUserUValue = "1.5";
+       a.m_condConfig = 1, a.m_condUserAirSide = 1, a.m_condUserArea = "20.0";
+       a.m_cyclingLoss = 1, a.m_cyclesPerHour = "3.0";
+       a.m_ihxSpecifyInlet = 1, a.m_ihxShellInletTemp = "65.0";
+       a.m_overrideEvapDP = 1, a.m_evapDP = "0.5", a.m_overrideCondDP = 1, a.m_condDP = "1.5";
+       a.m_antiSweatUseSource1 = 1, a.m_antiSweatUseSource2 = 0;
+       a.m_antiSweatCycleWithCompressor = 1, a.m_antiSweatLowerRate = "15.0";
+       a.m_manualDefrost = 1, a.m_defrostInterval = "8.0";
+       a.m_uprightFanOffWithCompressor = 1, a.m_evapFanPulsedFraction = "0.25";
+     },
+     {{65, "1"}, {66, "1"}, {77, "1"}, {78, "1"}, {197, "1"}, {198, ""}, {216, ""}, {224, "6.0"},
+      {249, "1"}, {191, "1"}, {322, "1"}, {320, ""}, {331, "1"}, {329, ""}, {173, "1"},
+      {150, "1"}, {478, "0.25"}}},
+    {"milk cooler: cold wall, no back doors, housing area calculated",
+     8,
+     [](CAnalysisApp& a) {
+       a.m_evapArrangementMilk = 1, a.m_milkSideTubes = 9, a.m_milkFrontArea = "3.5";
+       a.m_doorLayoutBack8 = 1, a.m_milkWallSide = 1;
+       a.m_coldWallCabinet = 1, a.m_compartmentLocation = 0;
+     },
+     {{197, "1"}, {201, ""}, {234, "9"}, {237, "3.5"}, {77, "0"}, {27, ""}, {28, "Calculated"},
+      {232, "Side and Rear Walls"}, {236, "Front Wall"}}},
+    {"interior coil: cold wall",
+     2,
+     [](CAnalysisApp& a) {
+       a.m_evapArrangementType2 = 1, a.m_type2TopTubes = 5, a.m_type2BackArea = "2.25";
+     },
+     {{197, "1"}, {242, "5"}, {237, "2.25"}, {207, ""}}},
+    {"bottle cooler: solid lids in three sections, vapor anti-sweat",
+     5,
+     [](CAnalysisApp& a) {
+       a.m_doorLayout5 = 1, a.m_doorSections = 3, a.m_bottleDoorSeparation = "1.5";
+       a.m_antiSweatUseSource1 = 0, a.m_antiSweatUseSource2 = 1;
+       a.m_antiSweatLowerCycleRate = "7.5";
+     },
+     {{65, "0"}, {69, "1.5"}, {73, ""}, {168, "2"}, {169, "7.5"}, {173, ""}}},
+    {"back bar: glass back doors, herringbone evaporator, plain-fin condenser",
+     4,
+     [](CAnalysisApp& a) {
+       a.m_doorLayoutBack4 = 1, a.m_doorFlagA3 = 1;
+       a.m_uprightFinType = 2, a.m_evapUserAirSide = 0;
+       a.m_evapBoneHalfWave = "0.1", a.m_condConfig = 1, a.m_condFinType = 3;
+       a.m_condUserAirSide = 0;
+     },
+     {{77, "1"}, {78, "1"}, {216, "2"}, {222, "0.1"}, {266, "1"}, {271, ""}}},
+};
+
+TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
+  const Paths paths = MakePaths();
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    SampleRun run(v.type);
+    ASSERT_TRUE(run.readOk);
+    CAnalysisApp& app = App();
+    v.change(app);
+    app.m_strDescription = "A\r\nB\r\n";
+    app.m_tempCondenserAir = app.m_tempCompressorCompartment;
+    const CAnalysisApp before = app;
+    WriteInputWorkbook(cells, app, run.doc, paths, When());
+
+    workbook::Application server;
+    auto book = server.GetWorkbooks().Open(paths.result);
+    for (const auto& [row, text] : v.cells) {
+      // Labels begin with a letter or two blanks; so does the marker of row 28, a value.
+      const bool label = !text.empty() && row != kRowHousingArea &&
+                         (text[0] == ' ' || std::isalpha(static_cast<unsigned char>(text[0])));
+      const int column = label ? kLabelColumn : kValueColumn;
+      EXPECT_EQ(book->ActiveSheet().Cells(row, column).Value(), text) << "row " << row;
+    }
+
+    Scramble(app);
+    const ReadOutcome read = ReadInputWorkbook(cells, paths.result, app, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(Joined(Differences(before, app)), "");
+  }
+}
+
 // The model read back runs to the same daily energy as the model written.
 TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
   const Paths paths = MakePaths();
@@ -220,6 +344,35 @@ wb.save(sys.argv[1])
   EXPECT_EQ(App().m_cabinetHeight, "70.25");
   EXPECT_EQ(App().m_tempRoomAir, "77.5");
   EXPECT_EQ(App().m_maxIterations, 40);
+}
+
+// Cells the user fills with the marker or with names: "Calculated" gets the closed form's
+// gasket heat leak; a refrigerant differing in case only and a missing map give the messages.
+TEST_F(InputWorkbook, MarkersAndNamesInEditedCells) {
+  const Paths paths = MakePaths();
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.active
+ws['C135'] = 'Calculated'
+ws['C189'] = ws['C189'].value.lower()
+ws['C314'] = 'no such map.cmp'
+wb.save(sys.argv[1])
+)",
+            {paths.result.string()});
+  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  const GasketHeatLeakText gasket = ComputeGasketHeatLeak(App());
+  ASSERT_FALSE(gasket.text.empty()) << gasket.message;
+  EXPECT_EQ(App().m_gasketHeatLower, gasket.text);
+  EXPECT_TRUE(read.refrigerantInvalid);
+  EXPECT_EQ(App().m_refrigIndex, 0);
+  EXPECT_EQ(CheckReadReferences(App(), run.doc, read.refrigerantInvalid),
+            "    Specified refrigerant name is invalid    \n    Compressor file not found    ");
+  EXPECT_EQ(App().m_mapFile, "no such map.cmp");
 }
 
 // Damaged workbooks are refused with the row at fault named, and the model stays as it was.
