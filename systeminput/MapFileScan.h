@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/MapFolderListing.h"
+
 class CCycleDoc;
 
 // One listed map file: texts in list column order (title, model, refrigerant, voltage, speed,
@@ -30,6 +32,3 @@ struct MapFolderScan {
 // is read through the document's map reader, which leaves the last one read in the
 // application object's map fields.
 MapFolderScan ScanMapFiles(CCycleDoc& doc, std::size_t capacity);
-
-// Case-insensitive comparison of two list texts: below, equal or above zero.
-int CompareListTexts(const std::string& a, const std::string& b);

@@ -1,0 +1,164 @@
+// "Calculated" cells of an input workbook and the heat-leak models behind them.
+#include "excel/CalculatedCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculators/GasketEstimate.h"
+#include "core/AnalysisApp.h"
+#include "core/NumberText.h"
+#include "engine/DoorFrameLeak.h"
+#include "engine/ThermalBreakCalc.h"
+
+namespace rows = calculated_rows;
+
+namespace {
+
+constexpr int kBottleCooler = 5;
+constexpr int kMilkCooler = 8;
+constexpr int kOverUnder = 9;
+
+constexpr int kModeHeatLeak = 1;
+constexpr int kModeOverUnder = 2;
+constexpr int kModeFractions = 4;
+constexpr int kModeMilkCooler = 6;
+
+// A text the run can take: a number, not "nan" or "inf".
+bool IsNumberText(const std::string& text) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && std::isfinite(value);
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& text) {
+  if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end()) {
+    list.push_back(text);
+  }
+}
+
+class CalculatedCellReader {
+ public:
+  CalculatedCellReader(const CWorkbookCells& cells, workbook::Worksheet& sheet)
+      : m_cells(cells), m_sheet(sheet) {}
+  std::string Text(int row) const { return m_cells.GetCellText(row, rows::kValueColumn, m_sheet); }
+  bool Calculated(int row) const { return Text(row) == kCalculatedMarker; }
+
+ private:
+  const CWorkbookCells& m_cells;
+  workbook::Worksheet& m_sheet;
+};
+
+// The field a "Calculated" cell stands for; null where the row holds an input.
+std::string* TargetField(CAnalysisApp& app, int row, int antiSweatSource) {
+  const int t = app.m_nCabinetType;
+  const bool vapor = antiSweatSource == 2;
+  switch (row) {
+    case rows::kThermalBreak:
+      return t == kBottleCooler ? nullptr : &app.m_breakerHeatLower;
+    case rows::kThermalBreakSecond:
+      return t == kBottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
+    case rows::kGasketLower:
+      return &app.m_gasketHeatLower;
+    case rows::kGasketUpper:
+      return &app.m_gasketHeatUpper;
+    case rows::kAntiSweatFractionLower:
+      return vapor ? &app.m_antiSweatLowerCycleFraction : &app.m_antiSweatLowerFraction;
+    case rows::kAntiSweatFractionUpper:
+      return vapor ? &app.m_antiSweatUpperCycleFraction : &app.m_antiSweatUpperFraction;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
+  std::vector<std::string> said;
+  if (app.m_doorLeaksComputed) return said;
+  const int t = app.m_nCabinetType;
+  app.m_doorModelMode =
+      t == kOverUnder ? kModeOverUnder : t == kMilkCooler ? kModeMilkCooler : kModeHeatLeak;
+  if (t == kBottleCooler) {
+    AddOnce(said, CBreakerHeatCalc().Run(app));
+  } else {
+    CDoorFrameLeak model;
+    AddOnce(said, model.Compute(app));
+    app.m_doorModelMode = kModeFractions;
+    AddOnce(said, model.Compute(app));
+  }
+  app.m_doorLeaksComputed = 1;
+  return said;
+}
+
+GasketHeatLeakText ComputeGasketHeatLeak(const CAnalysisApp& app) {
+  const double kg = ParseNumber(app.m_gasketConductivity);
+  const HeatLeakEstimate e =
+      app.m_nCabinetType == kBottleCooler
+          ? EstimateWiperHeat({ParseNumber(app.m_wiperTotalHeight),
+                               ParseNumber(app.m_wiperTaperHeight),
+                               ParseNumber(app.m_wiperTaperBaseThickness),
+                               ParseNumber(app.m_wiperLeftTaperAngle),
+                               ParseNumber(app.m_wiperRightTaperAngle), kg})
+          : EstimateGasketHeat({ParseNumber(app.m_gasketFaceWidth),
+                                ParseNumber(app.m_gasketBillowsHeight),
+                                ParseNumber(app.m_gasketMagnetHeight),
+                                ParseNumber(app.m_gasketBaseThickness),
+                                ParseNumber(app.m_gasketMagnetConductivity), kg});
+  if (!e.message.empty()) return {{}, e.message};
+  return {FormatNumber(e.value, -3), {}};
+}
+
+CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkbookCells& cells,
+                                               workbook::Worksheet& sheet) {
+  const CalculatedCellReader cell(cells, sheet);
+  const int t = app.m_nCabinetType;
+  CalculatedCellsOutcome out;
+  std::vector<int> modelRows;  // "Calculated" rows whose value the heat-leak models give
+  const auto runModels = [&](int row) {
+    modelRows.push_back(row);
+    for (const std::string& text : RunHeatLeakModels(app)) AddOnce(out.notes, text);
+  };
+
+  if (cell.Calculated(rows::kThermalBreak)) runModels(rows::kThermalBreak);
+  if ((t == kBottleCooler || t == kOverUnder) && cell.Calculated(rows::kThermalBreakSecond)) {
+    runModels(rows::kThermalBreakSecond);
+  }
+
+  std::vector<int> gasketRows;
+  if (cell.Calculated(rows::kGasketLower)) gasketRows.push_back(rows::kGasketLower);
+  if (t == kOverUnder && cell.Calculated(rows::kGasketUpper)) gasketRows.push_back(rows::kGasketUpper);
+  if (!gasketRows.empty()) {
+    const GasketHeatLeakText gasket = ComputeGasketHeatLeak(app);
+    for (int row : gasketRows) {
+      if (!gasket.message.empty()) {
+        out.failures.push_back("Row " + IntToString(row) +
+                               ": the gasket heat leak cannot be calculated: " + gasket.message);
+      } else {
+        *TargetField(app, row, 0) = gasket.text;
+      }
+    }
+  }
+
+  const int source = static_cast<int>(ParseNumber(cell.Text(rows::kAntiSweatSource)));
+  if (source == 1 || source == 2) {
+    if (ParseNumber(cell.Text(rows::kAntiSweatRateLower)) > 0 &&
+        cell.Calculated(rows::kAntiSweatFractionLower)) {
+      runModels(rows::kAntiSweatFractionLower);
+    }
+    if (t == kOverUnder && ParseNumber(cell.Text(rows::kAntiSweatRateUpper)) > 0 &&
+        cell.Calculated(rows::kAntiSweatFractionUpper)) {
+      runModels(rows::kAntiSweatFractionUpper);
+    }
+  }
+
+  // A model that failed, or a cell that holds an input, leaves no number behind.
+  for (int row : modelRows) {
+    const std::string* field = TargetField(app, row, source);
+    if (field && IsNumberText(*field)) continue;
+    std::string why = field ? "the heat-leak model gave no value" : "it holds an input, not a result";
+    if (field && !out.notes.empty()) why += " (" + out.notes.front() + ")";
+    out.failures.push_back("Row " + IntToString(row) + " cannot be calculated: " + why);
+  }
+  return out;
+}
