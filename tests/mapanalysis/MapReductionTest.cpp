@@ -1,4 +1,5 @@
 // The reduction of map points against a hand calculation from the property routine's states.
+#include <algorithm>
 #include <cmath>
 
 #include "properties/RefrigState.h"
@@ -156,4 +157,35 @@ TEST_F(MapAnalysisTest, RefrigerantWithoutAnOwnEquationIsRefusedOnce) {
 
   EXPECT_FALSE(fluid.LoadFluid(-1));
   EXPECT_EQ(fluid.Error(), "No refrigerant of the list is chosen for the map.");
+}
+
+// The sample maps are made from stated efficiencies (data/Maps/README.txt): reducing one gives
+// them back, where the rating liquid is subcooled and the efficiencies are not at their floor.
+TEST_F(MapAnalysisTest, SampleMapGivesBackTheEfficienciesItWasMadeWith) {
+  ASSERT_TRUE(ReadMapFile(model, kSourceDataFolder / "Maps" / "Sample R134a 3cc English.cmp").done);
+  model.m_suctionNumber = ParseNumber(model.m_suctionValue);
+  model.m_liquidNumber = ParseNumber(model.m_liquidValue);
+  MapReduction& r = Reduce();
+  const double sweptM3h = 3e-6 * 3450 * 60;
+  int checked = 0;
+  for (int row = 2; row < 6; ++row) {  // 100 to 130 F, above the 90 F liquid
+    for (int c = 0; c < 8; ++c) {
+      const int k = 8 * row + c;
+      const double x = r.m_pressureRatio[k];
+      const double isentropic = 0.70 - 0.006 * (x - 4) * (x - 4);
+      const double volumetric = std::max(0.3, 0.95 - 0.035 * (x - 1));
+      // The map's texts hold capacity and power to 0.05 of their unit.
+      const double capacityRounding = 0.05 / r.m_capacity[k];
+      const double powerRounding = 0.05 / r.m_power[k];
+      EXPECT_NEAR(r.m_volumeFlow[k] / sweptM3h, volumetric, volumetric * capacityRounding + 1e-9)
+          << k;
+      if (isentropic > 0.3) {
+        EXPECT_NEAR(r.m_efficiency[k], isentropic,
+                    isentropic * (capacityRounding + powerRounding) + 1e-9)
+            << k;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 15);
 }
