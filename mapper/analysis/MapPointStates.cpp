@@ -1,5 +1,6 @@
 #include "mapper/analysis/MapPointStates.h"
 
+#include "core/NumberText.h"
 #include "mapper/analysis/MapFluid.h"
 #include "mapper/model/CompressorMapModel.h"
 
@@ -20,6 +21,15 @@ MapRating RatingOf(const CompressorMapModel& model) {
   rating.suction = model.m_suctionNumber;
   rating.liquid = model.m_liquidNumber;
   return rating;
+}
+
+std::string MapRowName(const MapRating& rating, double condTemp) {
+  return "Condenser " + FormatNumber(condTemp, -1) + (rating.english ? " F" : " C");
+}
+
+std::string MapPointName(const MapRating& rating, double condTemp, double evapTemp) {
+  return MapRowName(rating, condTemp) + ", evaporator " + FormatNumber(evapTemp, -1) +
+         (rating.english ? " F" : " C");
 }
 
 MapPointConditions ConvertPoint(const MapRating& rating, double condTemp, double evapTemp,
@@ -87,4 +97,17 @@ std::optional<MapPointStates> ComputePointStates(CMapFluid& fluid, const MapPoin
   if (!fluid.ComputeMapState(kMapPressureEntropy)) return fail("isentropic discharge state");
   states.isentropicH = record.h;
   return states;
+}
+
+double CapacityOfVolumeFlow(const MapPointStates& states, double molarMass, const MapRating& rating,
+                            double volumeFlow) {
+  const double massFlow = states.suctionDensity * volumeFlow;
+  return MapCapacityOf(rating, (states.suctionH / molarMass - states.liquidH / molarMass) * massFlow);
+}
+
+double PowerOfEfficiency(const MapPointStates& states, double molarMass, double volumeFlow,
+                         double efficiency) {
+  const double massFlow = states.suctionDensity * volumeFlow;
+  return (states.isentropicH / molarMass - states.suctionH / molarMass) * massFlow /
+         (efficiency * kWattToKJh);
 }

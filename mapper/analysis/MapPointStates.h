@@ -18,6 +18,10 @@ struct MapRating {
 };
 MapRating RatingOf(const CompressorMapModel& model);
 
+// How messages name a condenser row and a point: "Condenser 100.0 F, evaporator -10.0 F".
+std::string MapRowName(const MapRating& rating, double condTemp);
+std::string MapPointName(const MapRating& rating, double condTemp, double evapTemp);
+
 // Capacity of the map's unit into kJ/h and back.
 inline constexpr double kBtuhToKJh = 1.055056;
 inline constexpr double kKcalhToKJh = 4.1848;
@@ -54,3 +58,11 @@ struct MapPointStates {
 // Computes the states; nothing, with the reason in `problem`, when a state call fails.
 std::optional<MapPointStates> ComputePointStates(CMapFluid& fluid, const MapPointConditions& point,
                                                  std::string& problem);
+
+// Capacity (map unit) that a suction volume flow (m3/h) carries between the point's suction and
+// liquid states.
+double CapacityOfVolumeFlow(const MapPointStates& states, double molarMass, const MapRating& rating,
+                            double volumeFlow);
+// Electric power (W) of the isentropic compression of that flow at an isentropic efficiency.
+double PowerOfEfficiency(const MapPointStates& states, double molarMass, double volumeFlow,
+                         double efficiency);

@@ -37,14 +37,10 @@ void MapReduction::LoadMapValues(bool powerOnly) {
   m_mapCapacity = m_capacity;
 }
 
-std::string MapReduction::PointName(int row, int column) const {
-  const char* unit = m_rating.english ? " F" : " C";
-  return "Condenser " + FormatNumber(m_condTemp[static_cast<std::size_t>(row)], -1) + unit +
-         ", evaporator " + FormatNumber(m_evapTemp[static_cast<std::size_t>(column)], -1) + unit;
-}
-
 void MapReduction::Report(int row, int column, const std::string& what) {
-  m_problems.push_back(PointName(row, column) + ": " + what);
+  m_problems.push_back(MapPointName(m_rating, m_condTemp[static_cast<std::size_t>(row)],
+                                    m_evapTemp[static_cast<std::size_t>(column)]) +
+                       ": " + what);
 }
 
 bool MapReduction::ReducePoint(int row, int column) {
@@ -204,9 +200,8 @@ void MapReduction::RecomputeMap(int method) {
                                     SmoothedEfficiency(m_fits, method, allPoints, r, 0).has_value();
       if (!efficiencyFitted) {
         if (!rowReported) {
-          m_problems.push_back("Condenser " + FormatNumber(m_condTemp[static_cast<std::size_t>(r)], -1) +
-                               (m_rating.english ? " F" : " C") + ": " +
-                               EfficiencyFitName(method, allPoints) +
+          m_problems.push_back(MapRowName(m_rating, m_condTemp[static_cast<std::size_t>(r)]) +
+                               ": " + EfficiencyFitName(method, allPoints) +
                                " could not be made (too few distinct pressure ratios); the row "
                                "keeps the map's values.");
           rowReported = true;
@@ -222,9 +217,7 @@ void MapReduction::RecomputeMap(int method) {
         Report(r, c, problem + "; the point keeps the map's values");
         continue;
       }
-      const double massFlow = states->suctionDensity * m_volumeFlow[k];
-      const double capacity =
-          MapCapacityOf(m_rating, (states->suctionH / M - states->liquidH / M) * massFlow);
+      const double capacity = CapacityOfVolumeFlow(*states, M, m_rating, m_volumeFlow[k]);
       double power = 0;
       if (method == kLinearVolumetric) {
         // The power goes with the capacity: scaled by the smoothed over the map's capacity.
@@ -235,8 +228,7 @@ void MapReduction::RecomputeMap(int method) {
         }
         power = m_mapPower[k] * capacity / m_mapCapacity[k];
       } else {
-        power = (states->isentropicH / M - states->suctionH / M) * massFlow /
-                (m_efficiency[k] * kWattToKJh);
+        power = PowerOfEfficiency(*states, M, m_volumeFlow[k], m_efficiency[k]);
       }
       if (!std::isfinite(capacity) || !std::isfinite(power)) {
         Report(r, c, "the smoothed efficiency is 0 there; the point keeps the map's values");

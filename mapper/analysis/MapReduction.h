@@ -79,7 +79,6 @@ class MapReduction {
 
  private:
   void HandOverReduction();
-  std::string PointName(int row, int column) const;
   void Report(int row, int column, const std::string& what);
   void ReportNoFluid();
 

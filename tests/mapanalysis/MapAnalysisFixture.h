@@ -13,9 +13,7 @@
 #include "mapper/analysis/MapReduction.h"
 #include "mapper/model/CompressorMapModel.h"
 #include "platform/base/ProgramFolder.h"
-
-inline const std::filesystem::path kSourceDataFolder =
-    std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
+#include "tests/engine/RunSequenceFixture.h"
 
 class MapAnalysisTest : public ::testing::Test {
  protected:
