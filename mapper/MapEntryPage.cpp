@@ -43,14 +43,7 @@ CMapEntryPage::CMapEntryPage(CMapApp& app) : CMapPage(app, kMapEntryForm) {
   });
   MapCommand(kNext, [this] { OnNext(); });
   MapCommand(kClearData, [this] { OnClearData(); });
-  MapCommand(ID_FILE_NEW, [this] {
-    m_app.OnFileNew();
-    PostPage(ID_PAGE_DESCRIPTION);
-  });
-  MapCommand(ID_FILE_OPEN, [this] {
-    m_app.OnFileOpen();
-    if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
-  });
+  MapNewAndOpenToDescription();
 }
 
 void CMapEntryPage::DoDataExchange(CDataExchange* pDX) {

@@ -10,6 +10,7 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
+#include "mapper/SmoothedMapPage.h"
 #include "mapper/analysis/MapFluid.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/HelpWindow.h"
@@ -97,6 +98,8 @@ int CMapFrame::OnCreate() {
 
 std::unique_ptr<CMapPage> CMapFrame::MakePage(UINT page) {
   switch (page) {
+    case ID_PAGE_SMOOTHED_MAP:
+      return std::make_unique<CSmoothedMapPage>(m_app);
     case ID_PAGE_DESCRIPTION:
       return std::make_unique<CDescriptionPage>(m_app);
     case ID_PAGE_MAP:

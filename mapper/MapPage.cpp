@@ -15,6 +15,17 @@ void CMapPage::PostPage(UINT page) {
   if (CMapFrame* frame = Frame()) frame->PostMessage(WM_SHOWPAGE, page);
 }
 
+void CMapPage::MapNewAndOpenToDescription() {
+  MapCommand(ID_FILE_NEW, [this] {
+    m_app.OnFileNew();
+    PostPage(ID_PAGE_DESCRIPTION);
+  });
+  MapCommand(ID_FILE_OPEN, [this] {
+    m_app.OnFileOpen();
+    if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
+  });
+}
+
 void CMapPage::SetFrameCaption(const std::string& caption) {
   if (CMapFrame* frame = Frame()) frame->SetWindowText(caption);
 }

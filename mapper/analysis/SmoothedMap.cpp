@@ -108,10 +108,12 @@ std::string BlankBelowOne(const std::string& text) {
   return ParseNumber(text) >= 1 ? text : std::string();
 }
 
-std::string SavedCellText(double value) {
+std::string MapCellText(double value) {
   // The utility formats a single-precision value.
-  return BlankBelowOne(FormatNumber(static_cast<float>(value), -1));
+  return FormatNumber(static_cast<float>(value), -1);
 }
+
+std::string SavedCellText(double value) { return BlankBelowOne(MapCellText(value)); }
 
 void PutSmoothedMap(CompressorMapModel& model, const SmoothedMap& map, double capacityMultiplier,
                     double powerMultiplier) {

@@ -31,6 +31,8 @@ SmoothedMap ComputeSmoothedMap(const CompressorMapModel& model, CMapFluid& fluid
 // A heading of the map: the temperature truncated to an integer, and " F" or " C".
 std::string MapTemperatureHeading(double temperature, bool english);
 
+// A cell's text as shown: the value with one decimal.
+std::string MapCellText(double value);
 // A cell's text as saved: the value with one decimal, or empty when that text reads below 1.
 std::string SavedCellText(double value);
 // The text itself when its value is at least 1, else the empty text.
