@@ -10,6 +10,7 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
+#include "mapper/analysis/MapFluid.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/HelpWindow.h"
 
@@ -46,7 +47,7 @@ class WindowPlacementEvents : public QObject {
 
 }  // namespace
 
-CMapFrame::CMapFrame(CMapApp& app) : m_app(app) {
+CMapFrame::CMapFrame(CMapApp& app) : m_app(app), m_pRefprop(std::make_unique<CMapFluid>()) {
   MapMessage(WM_SHOWPAGE, [this](WPARAM page, LPARAM) {
     ShowPage(static_cast<UINT>(page));
     return LRESULT(0);
