@@ -19,6 +19,9 @@ class CMapPage : public CFormView {
   CMapFrame* Frame() const;
   CompressorMapModel& Model() const;
   void PostPage(UINT page);
+  // New and Open of the map and analysis pages: the document's command, then the description
+  // page (after Open only when a map was read).
+  void MapNewAndOpenToDescription();
   void SetFrameCaption(const std::string& caption);
 
   CMapApp& m_app;

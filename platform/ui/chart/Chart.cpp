@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -66,9 +67,12 @@ bool CChart::BuildWindow(CWnd* parent, const CRect& pixels) {
   auto* chart = new QChart;
   chart->setBackgroundBrush(Qt::white);
   chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->legend()->setVisible(false);
   auto* view = new QChartView(chart, parent->Widget());
+  view->setFrameShape(QFrame::NoFrame);
+  view->setBackgroundBrush(Qt::white);
   view->setRenderHint(QPainter::Antialiasing);
   view->setGeometry(pixels.left, pixels.top, pixels.Width(), pixels.Height());
   CreateFromWidget(view, parent);
