@@ -213,6 +213,5 @@ bool CMapEntryPage::ValidateMap() {
 
 void CMapEntryPage::OnNext() {
   StoreMap();
-  // The analysis page takes the map from here once it is built; until then the page stays.
   if (ValidateMap()) PostPage(ID_PAGE_PLOTS);
 }

@@ -10,6 +10,7 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
+#include "mapper/PlotPage.h"
 #include "mapper/SmoothedMapPage.h"
 #include "mapper/analysis/MapFluid.h"
 #include "platform/ui/Dialog.h"
@@ -104,6 +105,8 @@ std::unique_ptr<CMapPage> CMapFrame::MakePage(UINT page) {
       return std::make_unique<CDescriptionPage>(m_app);
     case ID_PAGE_MAP:
       return std::make_unique<CMapEntryPage>(m_app);
+    case ID_PAGE_PLOTS:
+      return std::make_unique<CPlot>(m_app);
     default:
       return nullptr;
   }

@@ -15,6 +15,10 @@ void CMapPage::PostPage(UINT page) {
   if (CMapFrame* frame = Frame()) frame->PostMessage(WM_SHOWPAGE, page);
 }
 
+void CMapPage::SetFrameCaption(const std::string& caption) {
+  if (CMapFrame* frame = Frame()) frame->SetWindowText(caption);
+}
+
 void CMapPage::MapNewAndOpenToDescription() {
   MapCommand(ID_FILE_NEW, [this] {
     m_app.OnFileNew();
@@ -24,8 +28,4 @@ void CMapPage::MapNewAndOpenToDescription() {
     m_app.OnFileOpen();
     if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
   });
-}
-
-void CMapPage::SetFrameCaption(const std::string& caption) {
-  if (CMapFrame* frame = Frame()) frame->SetWindowText(caption);
 }

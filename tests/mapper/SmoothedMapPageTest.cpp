@@ -6,8 +6,6 @@
 #include "core/NumberText.h"
 #include "mapper/MapIds.h"
 #include "mapper/SmoothedMapPage.h"
-#include "mapper/analysis/MapFluid.h"
-#include "mapper/analysis/MapReduction.h"
 #include "MapUtilityDriver.h"
 #include "platform/ui/HelpWindow.h"
 
@@ -15,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNextDescription = 1128, kNextMap = 1119;
+constexpr int kNextDescription = 1128, kNextMap = 1119, kNextPlots = 1128;
+constexpr int kOriginalData = 1151, kQuadratic = 1149, kAllPoints = 1152;
 constexpr int kCapacityMultiplier = 1000, kPowerMultiplier = 1001, kMethodText = 1002,
               kUpdate = 1119, kBack = 1120, kUnits = 1157, kNewRun = 1158, kRefrigerant = 1160,
               kSave = 1162;
@@ -52,36 +51,27 @@ class SmoothedMapPageTest : public MapUtilityDriver {
     return name;
   }
 
-  // Through the description and map pages, then what the analysis page does before its Next.
-  void AnalyseAndShowSmoothedMap(int method, bool allPoints) {
+  // Through the description, map and analysis pages, choosing the smoothing on the way.
+  void AnalyseAndShowSmoothedMap(int methodRadio, int scopeBox) {
     Click(kNextDescription);
     ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
     Click(kNextMap);
-    ASSERT_TRUE(Frame().Refprop().Loaded()) << Frame().Refprop().Error();
-    m_reduction = std::make_unique<MapReduction>(Model(), Frame().Refprop());
-    m_reduction->LoadMapValues(false);
-    m_reduction->FitEfficiencies();
-    m_reduction->ApplyOption(method, allPoints);
-    m_reduction->HandOverOnNext();
-    Model().m_smoothingMethod = method;
-    Model().m_fitAllPoints = allPoints ? 1 : 0;
-    Model().m_fitEachRow = allPoints ? 0 : 1;
-    Frame().PostMessage(WM_SHOWPAGE, ID_PAGE_SMOOTHED_MAP);
-    ProcessPostedMessages();
+    ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
+    Click(methodRadio);
+    Click(scopeBox);
+    Click(kNextPlots);
     ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_SMOOTHED_MAP);
   }
 
   CSmoothedMapPage& SmoothedPage() { return dynamic_cast<CSmoothedMapPage&>(Page()); }
   std::string Cell(int row, int column) { return SmoothedPage().Grid().GetItemText(row, column); }
-
-  std::unique_ptr<MapReduction> m_reduction;
 };
 
 }  // namespace
 
 TEST_F(SmoothedMapPageTest, ShowsTheSmoothedMapAndSavesItWithTheMultipliersOfTheLastUpdate) {
   ASSERT_TRUE(Start({SampleMapFrom("Sample R134a 3cc English.cmp", 2)}));
-  AnalyseAndShowSmoothedMap(kQuadraticIsentropic, true);
+  AnalyseAndShowSmoothedMap(kQuadratic, kAllPoints);
   EXPECT_EQ(Frame().GetWindowText(),
             "Compressor Model: Smoothed Map (Sample model Sample R134a 3cc English)");
   EXPECT_EQ(Page().GetDlgItemText(kMethodText),
@@ -105,11 +95,16 @@ TEST_F(SmoothedMapPageTest, ShowsTheSmoothedMapAndSavesItWithTheMultipliersOfThe
   EXPECT_EQ(grid.GetItemBkColour(0, 3), RGB(208, 208, 208));
   EXPECT_EQ(grid.GetItemBkColour(12, 0), RGB(208, 208, 208));
   EXPECT_EQ(grid.GetItemBkColour(3, 3), RGB(255, 255, 255));
-  // The values are those the analysis page smoothed, as "%.1f".
+  // The values are those the analysis page smoothed and handed over, as "%.1f".
+  const MapAnalysis& analysis = Model().m_analysis;
   for (int k : {0, 7, 12, 31}) {
-    EXPECT_EQ(Cell(k / 8 + 2, k % 8 + 1), FormatNumber(float(m_reduction->m_capacity[k]), -1)) << k;
-    EXPECT_EQ(Cell(k / 8 + 10, k % 8 + 1), FormatNumber(float(m_reduction->m_power[k]), -1)) << k;
+    EXPECT_NEAR(SmoothedPage().Map().capacity[k] / analysis.capacity[k], 1, 1e-12) << k;
+    EXPECT_NEAR(SmoothedPage().Map().power[k] / analysis.power[k], 1, 1e-12) << k;
+    EXPECT_EQ(Cell(k / 8 + 2, k % 8 + 1), FormatNumber(float(analysis.capacity[k]), -1)) << k;
+    EXPECT_EQ(Cell(k / 8 + 10, k % 8 + 1), FormatNumber(float(analysis.power[k]), -1)) << k;
   }
+  // The map's own values were smoothed.
+  EXPECT_NE(Cell(2, 1), FormatNumber(float(ParseNumber(Model().m_capacity[0])), -1));
   EXPECT_EQ(Cell(6, 1), "");
   Screenshot("vemomap-smoothed-map");
 
@@ -153,7 +148,7 @@ TEST_F(SmoothedMapPageTest, ShowsTheSmoothedMapAndSavesItWithTheMultipliersOfThe
 
 TEST_F(SmoothedMapPageTest, OriginalDataOfAnSIMapShowTheMapsOwnValues) {
   ASSERT_TRUE(Start({SampleMapFrom("Sample R134a 2.5cc.cmp", 2)}));
-  AnalyseAndShowSmoothedMap(kOriginalMapData, true);
+  AnalyseAndShowSmoothedMap(kOriginalData, kAllPoints);
   EXPECT_EQ(Page().GetDlgItemText(kMethodText), "Original map data");
   EXPECT_EQ(Page().GetDlgItemText(kUnits), "Units: Kcal/hr and Watts");
   EXPECT_EQ(Cell(0, 1), "-30 C");
@@ -161,4 +156,6 @@ TEST_F(SmoothedMapPageTest, OriginalDataOfAnSIMapShowTheMapsOwnValues) {
   EXPECT_EQ(Cell(2, 1), FormatNumber(float(ParseNumber(Model().m_capacity[0])), -1));
   EXPECT_EQ(Cell(13, 8), FormatNumber(float(ParseNumber(Model().m_power[31])), -1));
   Screenshot("vemomap-smoothed-map-si");
+  Click(kBack);
+  EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
 }
