@@ -156,6 +156,13 @@ TEST_F(SmoothedMapPageTest, OriginalDataOfAnSIMapShowTheMapsOwnValues) {
   EXPECT_EQ(Cell(2, 1), FormatNumber(float(ParseNumber(Model().m_capacity[0])), -1));
   EXPECT_EQ(Cell(13, 8), FormatNumber(float(ParseNumber(Model().m_power[31])), -1));
   Screenshot("vemomap-smoothed-map-si");
+  // A multiplier that is no number is refused; the map is shown with the ones kept.
+  Type(kPowerMultiplier, "2");
+  Type(kCapacityMultiplier, "x");
+  Click(kUpdate);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text, "Please enter a number.");
+  EXPECT_EQ(Cell(2, 1), FormatNumber(float(ParseNumber(Model().m_capacity[0])), -1));
   Click(kBack);
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
 }
