@@ -77,12 +77,13 @@ void CSmoothedMapPage::OnInitialUpdate() {
   ShowValues();
   model.m_helpContext = kHelpSmoothedMap;
   if (!m_map.problems.empty()) {
-    std::string text = "Some points of the map could not be recomputed and keep the analysed values:";
+    std::string text =
+        "Some points of the map could not be recomputed and keep the analysed values:";
     for (std::size_t i = 0; i < m_map.problems.size() && i < kProblemLines; ++i)
       text += "\n" + m_map.problems[i];
     if (m_map.problems.size() > kProblemLines)
-      text += "\n(" + IntToString(static_cast<int>(m_map.problems.size() - kProblemLines)) +
-              " more)";
+      text +=
+          "\n(" + IntToString(static_cast<int>(m_map.problems.size() - kProblemLines)) + " more)";
     AfxMessageBox(text, MB_ICONEXCLAMATION);
   }
 }
@@ -101,8 +102,8 @@ void CSmoothedMapPage::SetupGrid() {
   m_grid.SetItemText(kPowerRows - 1, 0, "Cond");
   m_grid.SetItemText(kPowerRows - 1, 4, "Power");
   for (int c = 0; c < Clamped(model.m_evapColumns, kAnalysisColumns); ++c)
-    m_grid.SetItemText(0, c + 1,
-                       MapTemperatureHeading(analysis.evapTemp[static_cast<std::size_t>(c)], english));
+    m_grid.SetItemText(
+        0, c + 1, MapTemperatureHeading(analysis.evapTemp[static_cast<std::size_t>(c)], english));
   for (int r = 0; r < Clamped(model.m_condRows, kAnalysisRows); ++r) {
     const std::string heading =
         MapTemperatureHeading(analysis.condTemp[static_cast<std::size_t>(r)], english);

@@ -45,7 +45,8 @@ bool CMapFluid::LoadFluid(int index) {
   m_molarMass = molarMass;
   m_loaded = true;
   // A routine that holds no data for the fluid is found here rather than at every point.
-  const double criticalT = m_refrigerants->m_pRefrigTable[static_cast<std::size_t>(index)].m_value[2];
+  const double criticalT =
+      m_refrigerants->m_pRefrigTable[static_cast<std::size_t>(index)].m_value[2];
   m_record = MapStateRecord{};
   m_record.T = criticalT > 0 ? 0.8 * criticalT : 250.0;
   if (!ComputeMapState(kMapDewPressure)) {
@@ -78,8 +79,9 @@ bool CMapFluid::ComputeMapState(MapStateCode code) {
   ClearRefrigStateError();
   const int phase = ComputeRefrigState(kind, &T, &P, &D, &h, &s, &cp, &cv, &q);
   if (phase == REFRIG_STATE_FAILED || RefrigStateHasError()) {
-    return Fail(RefrigStateHasError() ? RefrigStateError()
-                                      : std::string("The refrigerant state could not be computed."));
+    return Fail(RefrigStateHasError()
+                    ? RefrigStateError()
+                    : std::string("The refrigerant state could not be computed."));
   }
   for (double value : {T, P, D, h, s}) {
     if (!std::isfinite(value)) return Fail("The property routine returned no number for a state.");

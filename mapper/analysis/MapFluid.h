@@ -11,20 +11,20 @@ class CCycleDoc;
 
 // The state calculations of the map analysis, by the record fields they take and give.
 enum MapStateCode : int {
-  kMapDewPressure = 0,     // T -> P of the saturated vapour
-  kMapBubblePressure = 1,  // T -> P of the saturated liquid
-  kMapTemperaturePressure = 4,  // T, P -> h, s, vapour density
+  kMapDewPressure = 0,          // T -> P of the saturated vapour
+  kMapBubblePressure = 1,       // T -> P of the saturated liquid
+  kMapTemperaturePressure = 4,  // T, P -> h, s, density and phase
   kMapPressureEntropy = 6,      // P, s -> T, h
 };
 
 // The state record, in the routines' molar units.
 struct MapStateRecord {
-  double T = 0;               // K
-  double P = 0;               // kPa
-  double h = 0;               // J/mol
-  double s = 0;               // J/(mol K)
-  double D = 0;               // mol/L, of the state at T and P (code 4)
-  bool vapour = false;        // that state is a vapour, two-phase or supercritical (code 4)
+  double T = 0;         // K
+  double P = 0;         // kPa
+  double h = 0;         // J/mol
+  double s = 0;         // J/(mol K)
+  double D = 0;         // mol/L, of the state at T and P (code 4)
+  bool vapour = false;  // that state is a vapour, two-phase or supercritical (code 4)
 };
 
 class CMapFluid {

@@ -51,10 +51,10 @@ MapPointConditions ConvertPoint(const MapRating& rating, double condTemp, double
     point.capacity = capacity * kKcalhToKJh;
   }
   point.liquidValue = liquid;
-  point.liquidT = rating.liquidIsTemperature ? liquid
-                                             : point.condensingT - liquid - kSaturationOffset;
-  point.suctionT = rating.suctionIsTemperature ? suction
-                                               : point.evaporatingT + suction + kSaturationOffset;
+  point.liquidT =
+      rating.liquidIsTemperature ? liquid : point.condensingT - liquid - kSaturationOffset;
+  point.suctionT =
+      rating.suctionIsTemperature ? suction : point.evaporatingT + suction + kSaturationOffset;
   return point;
 }
 
@@ -102,7 +102,8 @@ std::optional<MapPointStates> ComputePointStates(CMapFluid& fluid, const MapPoin
 double CapacityOfVolumeFlow(const MapPointStates& states, double molarMass, const MapRating& rating,
                             double volumeFlow) {
   const double massFlow = states.suctionDensity * volumeFlow;
-  return MapCapacityOf(rating, (states.suctionH / molarMass - states.liquidH / molarMass) * massFlow);
+  return MapCapacityOf(rating,
+                       (states.suctionH / molarMass - states.liquidH / molarMass) * massFlow);
 }
 
 double PowerOfEfficiency(const MapPointStates& states, double molarMass, double volumeFlow,

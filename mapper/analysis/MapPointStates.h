@@ -46,13 +46,13 @@ double MapCapacityOf(const MapRating& rating, double kJh);
 
 // The states of a point, in the routines' molar units.
 struct MapPointStates {
-  double evaporatingP = 0;  // kPa
-  double suctionH = 0;      // J/mol
-  double suctionS = 0;      // J/(mol K)
+  double evaporatingP = 0;    // kPa
+  double suctionH = 0;        // J/mol
+  double suctionS = 0;        // J/(mol K)
   double suctionDensity = 0;  // kg/m3
-  double condensingP = 0;   // kPa
-  double liquidH = 0;       // J/mol
-  double isentropicH = 0;   // J/mol, at the condensing pressure and the suction entropy
+  double condensingP = 0;     // kPa
+  double liquidH = 0;         // J/mol
+  double isentropicH = 0;     // J/mol, at the condensing pressure and the suction entropy
 };
 
 // Computes the states; nothing, with the reason in `problem`, when a state call fails.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "core/NumberText.h"
 #include "mapper/analysis/MapFluid.h"
@@ -21,17 +20,17 @@ MapReduction::MapReduction(CompressorMapModel& model, CMapFluid& fluid)
 
 int MapReduction::Rows() const { return std::clamp(m_model.m_condRows, 0, kAnalysisRows); }
 
-int MapReduction::Columns() const {
-  return std::clamp(m_model.m_evapColumns, 0, kAnalysisColumns);
-}
+int MapReduction::Columns() const { return std::clamp(m_model.m_evapColumns, 0, kAnalysisColumns); }
 
 void MapReduction::LoadMapValues(bool powerOnly) {
   for (std::size_t k = 0; k < kAnalysisCells; ++k) m_power[k] = ParseNumber(m_model.m_power[k]);
   m_mapPower = m_power;
   if (powerOnly) return;
   m_rating = RatingOf(m_model);
-  for (std::size_t c = 0; c < kAnalysisColumns; ++c) m_evapTemp[c] = ParseNumber(m_model.m_evapTemp[c]);
-  for (std::size_t r = 0; r < kAnalysisRows; ++r) m_condTemp[r] = ParseNumber(m_model.m_condTemp[2 * r]);
+  for (std::size_t c = 0; c < kAnalysisColumns; ++c)
+    m_evapTemp[c] = ParseNumber(m_model.m_evapTemp[c]);
+  for (std::size_t r = 0; r < kAnalysisRows; ++r)
+    m_condTemp[r] = ParseNumber(m_model.m_condTemp[2 * r]);
   for (std::size_t k = 0; k < kAnalysisCells; ++k)
     m_capacity[k] = ParseNumber(m_model.m_capacity[k]);
   m_mapCapacity = m_capacity;
@@ -44,6 +43,7 @@ void MapReduction::Report(int row, int column, const std::string& what) {
 }
 
 bool MapReduction::ReducePoint(int row, int column) {
+  if (row < 0 || row >= kAnalysisRows || column < 0 || column >= kAnalysisColumns) return false;
   const std::size_t k = Cell(row, column);
   // A point that cannot be reduced is not valid and enters no fit.
   m_reduced[k] = false;
@@ -64,7 +64,7 @@ bool MapReduction::ReducePoint(int row, int column) {
   const double massFlow = point.capacity / (states->suctionH / M - states->liquidH / M);
   const double pressureRatio = states->condensingP / states->evaporatingP;
   if (!std::isfinite(massFlow) || !std::isfinite(pressureRatio)) {
-    Report(row, column, "the suction and liquid enthalpies are equal; the point has no mass flow");
+    Report(row, column, "the refrigerant states give the point no mass flow or pressure ratio");
     return false;
   }
   m_massFlow[k] = massFlow;
@@ -149,8 +149,7 @@ void MapReduction::ApplyOption(int method, bool allPoints) {
     LoadMapValues(false);
     return;
   }
-  if (method != kLinearVolumetric && method != kLinearIsentropic &&
-      method != kQuadraticIsentropic)
+  if (method != kLinearVolumetric && method != kLinearIsentropic && method != kQuadraticIsentropic)
     return;
   if (!m_fits.volumeLine.fitted) {
     m_problems.push_back(

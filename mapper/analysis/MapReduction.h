@@ -63,10 +63,10 @@ class MapReduction {
   static bool Valid(double volumeFlow) { return volumeFlow > 0.0; }
 
   MapFits m_fits;
-  std::array<double, kAnalysisRows> m_condTemp{};       // map unit
-  std::array<double, kAnalysisColumns> m_evapTemp{};    // map unit
-  std::array<double, kAnalysisCells> m_capacity{};      // map unit
-  std::array<double, kAnalysisCells> m_power{};         // W
+  std::array<double, kAnalysisRows> m_condTemp{};     // map unit
+  std::array<double, kAnalysisColumns> m_evapTemp{};  // map unit
+  std::array<double, kAnalysisCells> m_capacity{};    // map unit
+  std::array<double, kAnalysisCells> m_power{};       // W
   std::array<double, kAnalysisCells> m_pressureRatio{};
   // m3/h; -1 marks a point whose condensing temperature lies below the liquid-side value.
   std::array<double, kAnalysisCells> m_volumeFlow{};

@@ -15,7 +15,8 @@ namespace {
 // The integer text of a temperature, cut toward zero.
 std::string TruncatedText(double value) {
   if (!std::isfinite(value)) return "0";
-  return IntToString(static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX))));
+  return IntToString(
+      static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX))));
 }
 
 }  // namespace
@@ -50,8 +51,7 @@ SmoothedMap ComputeSmoothedMap(const CompressorMapModel& model, CMapFluid& fluid
     }
   }
   const int method = model.m_smoothingMethod;
-  if (method != kLinearVolumetric && method != kLinearIsentropic &&
-      method != kQuadraticIsentropic)
+  if (method != kLinearVolumetric && method != kLinearIsentropic && method != kQuadraticIsentropic)
     return map;
   if (!analysis.fits.volumeLine.fitted) {
     map.problems.push_back("The volume flow was not fitted; the map keeps the analysed values.");

@@ -149,8 +149,8 @@ TEST_F(MapAnalysisTest, SmoothingRecomputesCapacityAndPowerFromTheFits) {
     const double efficiency = r.m_fits.rowQuadratic[k / 8].At(x);
     const double v = r.m_fits.volumeLine.At(x);
     // Power = isentropic work over efficiency; the map's point has its own work and efficiency.
-    const double expected = reduced.m_power[k] * (v / reduced.m_volumeFlow[k]) *
-                            (reduced.m_efficiency[k] / efficiency);
+    const double expected =
+        reduced.m_power[k] * (v / reduced.m_volumeFlow[k]) * (reduced.m_efficiency[k] / efficiency);
     EXPECT_NEAR(r.m_power[k] / expected, 1, 1e-9) << k;
   }
   // Back to the map's own values.
@@ -171,5 +171,6 @@ TEST_F(MapAnalysisTest, SIMapReturnsItsCapacitiesWhenTheVolumeFlowIsUnchanged) {
   for (int c = 0; c < 4; ++c) model.m_evapTemp[c] = FormatNumber(-25 + 5 * c, -1);
   MapReduction& r = Reduce();
   r.RecomputeMap(kLinearVolumetric);
-  for (int k : {0, 3, 8, 19}) EXPECT_NEAR(r.m_capacity[k] / ParseNumber(model.m_capacity[k]), 1, 1e-12) << k;
+  for (int k : {0, 3, 8, 19})
+    EXPECT_NEAR(r.m_capacity[k] / ParseNumber(model.m_capacity[k]), 1, 1e-12) << k;
 }

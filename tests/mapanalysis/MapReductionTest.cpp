@@ -61,18 +61,29 @@ TEST(MapPointConversion, RatingValuesBecomeKelvinStates) {
   const double kF0 = 459.67 * 5 / 9;
   const Case cases[] = {
       // Superheat and subcooling 0 put the states 0.01 K off the saturation line.
-      {{true, false, false, 0, 0}, 100, 20, 1000,
+      {{true, false, false, 0, 0},
+       100,
+       20,
+       1000,
        {(20 + 459.67) * 5 / 9, (100 + 459.67) * 5 / 9, (20 + 459.67) * 5 / 9 + 0.01,
         (100 + 459.67) * 5 / 9 - 0.01, 0, 1055.056}},
-      {{true, false, false, 18, 9}, 100, 20, 1000,
+      {{true, false, false, 18, 9},
+       100,
+       20,
+       1000,
        {(20 + 459.67) * 5 / 9, (100 + 459.67) * 5 / 9, (20 + 459.67) * 5 / 9 + 10.01,
         (100 + 459.67) * 5 / 9 - 5.01, 5, 1055.056}},
-      {{true, true, true, 90, 90}, 100, 20, 1000,
+      {{true, true, true, 90, 90},
+       100,
+       20,
+       1000,
        {(20 + 459.67) * 5 / 9, (100 + 459.67) * 5 / 9, 90 * 5.0 / 9 + kF0, 90 * 5.0 / 9 + kF0,
         90 * 5.0 / 9 + kF0, 1055.056}},
-      {{false, false, false, 10, 5}, 45, -10, 1000,
-       {263.15, 318.15, 273.16, 313.14, 5, 4184.8}},
-      {{false, true, true, 32.2, 30}, 45, -10, 1000,
+      {{false, false, false, 10, 5}, 45, -10, 1000, {263.15, 318.15, 273.16, 313.14, 5, 4184.8}},
+      {{false, true, true, 32.2, 30},
+       45,
+       -10,
+       1000,
        {263.15, 318.15, 305.35, 303.15, 303.15, 4184.8}},
   };
   for (const Case& c : cases) {
@@ -119,7 +130,8 @@ TEST_F(MapAnalysisTest, FailuresAreReportedAndKeepNumbersOutOfTheFits) {
   EXPECT_FALSE(r.m_reduced[8 + 3]);
   EXPECT_FALSE(r.m_reduced[24]);
   EXPECT_EQ(r.CollectValidPoints(), 11);
-  for (const LineFit* line : {&r.m_fits.volumeLine, &r.m_fits.efficiencyLine, &r.m_fits.rowLine[1]}) {
+  for (const LineFit* line :
+       {&r.m_fits.volumeLine, &r.m_fits.efficiencyLine, &r.m_fits.rowLine[1]}) {
     EXPECT_TRUE(line->fitted);
     EXPECT_TRUE(std::isfinite(line->intercept) && std::isfinite(line->slope));
   }
@@ -133,8 +145,9 @@ TEST_F(MapAnalysisTest, FailuresAreReportedAndKeepNumbersOutOfTheFits) {
   EXPECT_EQ(r.m_power[24], 600);
   bool rowReported = false;
   for (const std::string& line : r.Problems())
-    rowReported |= line.find("Condenser 230.0 F: the quadratic isentropic efficiency fit of the "
-                             "condenser temperature could not be made") != std::string::npos;
+    rowReported |= line.find(
+                       "Condenser 230.0 F: the quadratic isentropic efficiency fit of the "
+                       "condenser temperature could not be made") != std::string::npos;
   EXPECT_TRUE(rowReported);
   for (double value : r.m_power) EXPECT_TRUE(std::isfinite(value));
 }

@@ -9,8 +9,8 @@
 namespace fs = std::filesystem;
 
 TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesAsIntegers) {
-  const std::pair<double, const char*> cells[] = {
-      {0.94, ""}, {0.96, "1.0"}, {0, ""}, {-5, ""}, {1.0, "1.0"}, {1234.56, "1234.6"}};
+  const std::pair<double, const char*> cells[] = {{0.94, ""}, {0.96, "1.0"}, {0, ""},
+                                                  {-5, ""},   {1.0, "1.0"},  {1234.56, "1234.6"}};
   for (const auto& [value, text] : cells) EXPECT_EQ(SavedCellText(value), text) << value;
   EXPECT_EQ(BlankBelowOne("0.9"), "");
   EXPECT_EQ(BlankBelowOne("12"), "12");
@@ -20,7 +20,7 @@ TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesAsIntegers) {
   SmoothedMap map;
   map.capacity[0] = 2000;
   map.power[0] = 300;
-  map.capacity[9] = 0.5;  // 1.0 after the multiplier
+  map.capacity[9] = 0.5;         // 1.0 after the multiplier
   model.m_capacity[55] = "999";  // outside the map: saved from the page's 0
   PutSmoothedMap(model, map, 2.0, 1.5);
   EXPECT_EQ(model.m_capacity[0], "4000.0");

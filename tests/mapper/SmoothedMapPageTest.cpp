@@ -87,9 +87,9 @@ TEST_F(SmoothedMapPageTest, ShowsTheSmoothedMapAndSavesItWithTheMultipliersOfThe
   EXPECT_EQ(grid.GetRowCount(), 17);
   EXPECT_EQ(grid.GetColumnCount(), 9);
   const std::pair<std::pair<int, int>, const char*> headings[] = {
-      {{0, 0}, "Evap"},  {{0, 1}, "-30 F"}, {{0, 8}, "40 F"},     {{1, 0}, "Cond"},
-      {{1, 4}, "Capacity"}, {{2, 0}, "100 F"}, {{5, 0}, "130 F"}, {{9, 0}, "Cond"},
-      {{9, 4}, "Power"}, {{10, 0}, "100 F"}, {{13, 0}, "130 F"}, {{6, 0}, ""}};
+      {{0, 0}, "Evap"},     {{0, 1}, "-30 F"},  {{0, 8}, "40 F"},   {{1, 0}, "Cond"},
+      {{1, 4}, "Capacity"}, {{2, 0}, "100 F"},  {{5, 0}, "130 F"},  {{9, 0}, "Cond"},
+      {{9, 4}, "Power"},    {{10, 0}, "100 F"}, {{13, 0}, "130 F"}, {{6, 0}, ""}};
   for (const auto& [cell, text] : headings)
     EXPECT_EQ(Cell(cell.first, cell.second), text) << cell.first << "," << cell.second;
   EXPECT_EQ(grid.GetItemBkColour(0, 3), RGB(208, 208, 208));
