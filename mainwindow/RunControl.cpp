@@ -22,6 +22,7 @@
 #include "platform/ui/AppPrinter.h"
 #include "platform/ui/PrintJob.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ constexpr std::array<UINT, 14> kSectionCommands = {
     ID_CYCLE_PARAMETERS,  ID_EVAPORATOR,   ID_CONDENSER,
     ID_COMPRESSOR,        ID_INTERCHANGER, ID_TOLERANCES,
     ID_ADJUSTMENT_FACTORS, ID_INITIAL_CONDITIONS};
-
-// The wait cursor for as long as the object lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Clears the running flag on every way out of a run.
 class RunningFlag {
@@ -250,7 +242,7 @@ void CRunControl::OnBeginSimulation() {
   RunningFlag running(v.m_bRunning);
   ResetReportScroll();
   {
-    WaitCursor wait;
+    CWaitCursor wait;
     v.m_bCapacityWarning = 0;
     v.m_nPicture = kCalculating;
     v.InvalidateRect(v.m_rcWorkArea);

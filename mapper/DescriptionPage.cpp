@@ -4,6 +4,7 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include "mapper/analysis/MapFluid.h"
 #include <QPainter>
 #include <QPrinter>
 
@@ -109,6 +110,8 @@ void CDescriptionPage::OnInitialUpdate() {
   }
   LoadDescription();
   SetUnitLabels();
+  // A refrigerant the routines cannot set up is reported by the analysis, which needs it.
+  Frame()->Refprop().LoadFluid(model.m_refrigerant);
   model.m_helpContext = kHelpDescription;
 }
 
@@ -164,6 +167,7 @@ void CDescriptionPage::OnNext() {
   // Defaults fill a new map's temperatures only until the user has typed any of them.
   if (model.m_newMap == 1 && HasDefaultTemperatures(model))
     SetDefaultTemperatures(model, m_english == 1, m_si == 1);
+  Frame()->Refprop().LoadFluid(model.m_refrigerant);
   PostPage(ID_PAGE_MAP);
 }
 

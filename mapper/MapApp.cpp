@@ -1,5 +1,6 @@
 #include "mapper/MapApp.h"
 
+#include "core/AnalysisApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
 #include "platform/base/ProgramFolder.h"
@@ -39,6 +40,8 @@ bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
   SetProgramResourceFolder("vemomap");
   SetAppTitle(LoadResourceString(kMapFrameResource));
   SetHelpRequestHandler([this] { ShowHelpTopic(m_model.m_helpContext); });
+  // The utility's properties come from the fluid library.
+  App().m_useRefprop = 1;
   m_model.m_hasCommandLineFile = 0;
   if (!arguments.empty() && !arguments.front().empty()) {
     m_model.m_hasCommandLineFile = 1;

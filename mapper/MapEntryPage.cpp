@@ -43,14 +43,7 @@ CMapEntryPage::CMapEntryPage(CMapApp& app) : CMapPage(app, kMapEntryForm) {
   });
   MapCommand(kNext, [this] { OnNext(); });
   MapCommand(kClearData, [this] { OnClearData(); });
-  MapCommand(ID_FILE_NEW, [this] {
-    m_app.OnFileNew();
-    PostPage(ID_PAGE_DESCRIPTION);
-  });
-  MapCommand(ID_FILE_OPEN, [this] {
-    m_app.OnFileOpen();
-    if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
-  });
+  MapNewAndOpenToDescription();
 }
 
 void CMapEntryPage::DoDataExchange(CDataExchange* pDX) {
@@ -220,6 +213,5 @@ bool CMapEntryPage::ValidateMap() {
 
 void CMapEntryPage::OnNext() {
   StoreMap();
-  // The analysis page takes the map from here once it is built; until then the page stays.
   if (ValidateMap()) PostPage(ID_PAGE_PLOTS);
 }

@@ -10,6 +10,9 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
+#include "mapper/PlotPage.h"
+#include "mapper/SmoothedMapPage.h"
+#include "mapper/analysis/MapFluid.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/HelpWindow.h"
 
@@ -46,7 +49,7 @@ class WindowPlacementEvents : public QObject {
 
 }  // namespace
 
-CMapFrame::CMapFrame(CMapApp& app) : m_app(app) {
+CMapFrame::CMapFrame(CMapApp& app) : m_app(app), m_pRefprop(std::make_unique<CMapFluid>()) {
   MapMessage(WM_SHOWPAGE, [this](WPARAM page, LPARAM) {
     ShowPage(static_cast<UINT>(page));
     return LRESULT(0);
@@ -96,10 +99,14 @@ int CMapFrame::OnCreate() {
 
 std::unique_ptr<CMapPage> CMapFrame::MakePage(UINT page) {
   switch (page) {
+    case ID_PAGE_SMOOTHED_MAP:
+      return std::make_unique<CSmoothedMapPage>(m_app);
     case ID_PAGE_DESCRIPTION:
       return std::make_unique<CDescriptionPage>(m_app);
     case ID_PAGE_MAP:
       return std::make_unique<CMapEntryPage>(m_app);
+    case ID_PAGE_PLOTS:
+      return std::make_unique<CPlot>(m_app);
     default:
       return nullptr;
   }

@@ -9,6 +9,7 @@
 #include "platform/ui/StatusBar.h"
 
 class CMapApp;
+class CMapFluid;
 class CMapPage;
 class QObject;
 
@@ -35,12 +36,15 @@ class CMapFrame : public CFrameWnd {
   void OnGetMinMaxInfo();
   int SizeCount() const { return m_sizeCount; }
   CStatusBar& StatusBar() { return m_statusBar; }
+  // The property routines' set-up of the map's refrigerant, which the pages share.
+  CMapFluid& Refprop() { return *m_pRefprop; }
 
  private:
   std::unique_ptr<CMapPage> MakePage(UINT page);
 
   CMapApp& m_app;
   int m_sizeCount = 0;
+  std::unique_ptr<CMapFluid> m_pRefprop;
   std::unique_ptr<QObject> m_windowEvents;
   UINT m_currentPage = 0;
   std::unique_ptr<CMapPage> m_page;

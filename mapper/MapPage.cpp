@@ -18,3 +18,14 @@ void CMapPage::PostPage(UINT page) {
 void CMapPage::SetFrameCaption(const std::string& caption) {
   if (CMapFrame* frame = Frame()) frame->SetWindowText(caption);
 }
+
+void CMapPage::MapNewAndOpenToDescription() {
+  MapCommand(ID_FILE_NEW, [this] {
+    m_app.OnFileNew();
+    PostPage(ID_PAGE_DESCRIPTION);
+  });
+  MapCommand(ID_FILE_OPEN, [this] {
+    m_app.OnFileOpen();
+    if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
+  });
+}

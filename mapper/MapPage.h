@@ -19,6 +19,9 @@ class CMapPage : public CFormView {
   CMapFrame* Frame() const;
   CompressorMapModel& Model() const;
   void PostPage(UINT page);
+  // New and Open on the pages after the first: the model is replaced, and the description page
+  // shows it (after Open only when a map was read).
+  void MapNewAndOpenToDescription();
   void SetFrameCaption(const std::string& caption);
 
   CMapApp& m_app;

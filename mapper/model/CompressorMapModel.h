@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CompressorMapFile.h"
+#include "mapper/model/MapAnalysis.h"
 
 // The storage keeps a seventh condenser row, which the map file does not hold.
 inline constexpr int kModelCondRows = 7;
@@ -39,6 +40,8 @@ struct CompressorMapModel {
   std::array<std::string, 2 * kModelCondRows> m_condTemp;  // capacity, power block per row
   std::array<std::string, kMapEvapColumns> m_evapTemp;
   std::array<std::string, kModelCells> m_power;  // cell (r, c) at 8r + c
+  // The analysis page's results for the smoothed-map page.
+  MapAnalysis m_analysis;
   int m_helpContext = 0;
   int m_refrigFileRead = 0;
 };

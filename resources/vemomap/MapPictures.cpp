@@ -88,6 +88,37 @@ QPixmap DrawRatingCondition() {
   return picture;
 }
 
+// The band across the top of the analysis page: a small plot of curves beside the page's title.
+QPixmap DrawAnalysisBanner() {
+  QPixmap picture = BlankCanvas(720, 60, kPanelBack);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  const QRectF plot(18, 8, 58, 44);
+  painter.setPen(QPen(kLine, 1.2));
+  painter.setBrush(Qt::white);
+  painter.drawRect(plot);
+  const QColor curves[] = {kCold, kHot, kCoil};
+  for (int i = 0; i < 3; ++i) {
+    QPainterPath curve;
+    curve.moveTo(plot.left() + 4, plot.bottom() - 8 - 10 * i);
+    curve.quadTo(plot.center().x(), plot.bottom() - 20 - 10 * i, plot.right() - 4,
+                 plot.top() + 6 + 4 * i);
+    painter.setPen(QPen(curves[i], 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+  }
+
+  painter.setPen(kPanelText);
+  painter.setFont(PictureFont(18, true));
+  painter.drawText(QRectF(96, 6, 600, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                   "Compressor Map Analysis");
+  painter.setFont(PictureFont(12));
+  painter.drawText(QRectF(96, 32, 600, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   "Capacity, power and efficiencies of the map, and its smoothing");
+  return picture;
+}
+
 }  // namespace
 
 QPixmap DrawMapPicture(int resourceId) {
@@ -96,6 +127,8 @@ QPixmap DrawMapPicture(int resourceId) {
       return DrawCompressor();
     case kRatingConditionPicture:
       return DrawRatingCondition();
+    case kAnalysisBanner:
+      return DrawAnalysisBanner();
     default:
       return {};
   }

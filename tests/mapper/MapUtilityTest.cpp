@@ -40,7 +40,7 @@ TEST_F(MapUtilityTest, StartsOnTheDescriptionPageOfANewMap) {
   // Only "File" and "Help"; Save As waits for the smoothed map; pages are not commands.
   EXPECT_EQ(Frame().GetMenu()->GetMenuItemCount(), 2);
   EXPECT_FALSE(Frame().IsCommandEnabled(ID_MAP_SAVE_AS));
-  Frame().PostMessage(WM_SHOWPAGE, ID_PAGE_PLOTS);
+  Frame().PostMessage(WM_SHOWPAGE, 32777);
   ProcessPostedMessages();
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
   Screenshot("vemomap-description");
@@ -195,13 +195,15 @@ TEST_F(MapUtilityTest, NextChecksTheTemperatures) {
     TypeIntoCell(MapPage().CapacityGrid(), c.row, c.column, c.text);
     Click(kNextMap);
     if (*c.message == 0) {
-      EXPECT_TRUE(m_prompts.m_messages.empty());
+      // On to the analysis, which may say what it could not analyse, but refuses nothing.
+      for (const MessageBoxRecord& m : m_prompts.m_messages) EXPECT_NE(m.Icon(), MB_ICONERROR);
+      EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
     } else {
       ASSERT_EQ(m_prompts.m_messages.size(), 1u);
       EXPECT_EQ(m_prompts.m_messages[0].text, c.message);
       EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONERROR);
+      EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
     }
-    EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
   }
 }
 
