@@ -10,6 +10,7 @@
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/ExcelFileCommands.h"
+#include "mainwindow/ExcelInputCommands.h"
 #include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
@@ -126,6 +127,7 @@ CCycleView::CCycleView() {
   MapCommand(ID_UNIT_CONVERSION, [this] { OnUnitConversion(); });
   MapCommand(ID_RESULTS_FOLDER, [this] { RunResultsFolderCommand(*this); });
   for (UINT id : kExcelFileCommands) MapCommand(id, [this, id] { RunExcelFileCommand(*this, id); });
+  for (UINT id : kExcelInputCommands) MapCommand(id, [this, id] { RunExcelInputCommand(*this, id); });
   // Offered once the calculator is part of the program.
   MapUpdateCommand(ID_UNIT_CONVERSION, [this](CCmdUI& ui) {
     ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));

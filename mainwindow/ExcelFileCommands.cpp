@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "core/AnalysisApp.h"
+#include "excel/InputWorkbookLayout.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/FileCommandActionDialog.h"
 #include "platform/ui/Prompts.h"
@@ -37,7 +38,8 @@ void DeleteExcelOutputFile(CCycleView& view) {
 
 std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder) {
   const std::filesystem::path folder =
-      inResultsFolder ? ResultsFolder(view) : App().m_szProgramFolder / "Files";
+      inResultsFolder ? ResultsFolder(view)
+                      : inputbook::FilesFolder(App().m_szProgramFolder, view.m_dataFolder);
   CActionFileDialog dialog(true, 0, "xls; xlsx", "*.xls; *xlsx",
                            "Input files (*.xls; *.xlsx) | *.xls; *.xlsx |", folder);
   const auto file = dialog.DoModal();

@@ -84,6 +84,12 @@ void Range::PutValue(const std::string& text) {
   }
 }
 
+void Range::PutText(const std::string& text) {
+  Cell& cell = Target();
+  cell.kind = text.empty() ? Cell::Kind::Empty : Cell::Kind::Text;
+  cell.text = text;
+}
+
 std::string Range::Value() const {
   const Cell* cell = m_sheet->Find(m_row, m_column);
   return cell ? CellValueText(*cell) : std::string();
@@ -96,6 +102,8 @@ void Range::SetHorizontalAlignment(int alignment) {
 }
 
 void Range::SetNumberFormat(const std::string& format) { Target().numberFormat = format; }
+
+void Range::SetFill(unsigned rgb) { Target().fill = rgb & 0xFFFFFFu; }
 
 void Range::SetColumnWidth(double width) { m_sheet->SetColumnWidth(m_column, width); }
 

@@ -2,6 +2,7 @@
 // ranges) over an in-memory cell model. Texts are UTF-8. Every failure is an AutomationError.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ struct Cell {
   bool bold = false;
   bool rightAligned = false;
   std::string numberFormat;
+  unsigned fill = 0;  // background colour 0xRRGGBB; 0 for none
 };
 
 // The cell's value as a text: a text as it is, a number in its shortest decimal form.
@@ -46,10 +48,13 @@ class Range {
   // As the server does: a text that reads as a number becomes that number (so number
   // formats apply); any other text, one beginning with "=" included, stays a text.
   void PutValue(const std::string& text);
+  // Keeps the text a text, whatever it reads as.
+  void PutText(const std::string& text);
   std::string Value() const;
   void SetBold(bool bold = true);
   void SetHorizontalAlignment(int alignment);
   void SetNumberFormat(const std::string& format);
+  void SetFill(unsigned rgb);
   // The width of the range's column, in characters.
   void SetColumnWidth(double width);
 
@@ -76,6 +81,10 @@ class Worksheet {
   const std::string& DefaultNumberFormat() const { return m_defaultNumberFormat; }
   void SetLandscape(bool landscape) { m_landscape = landscape; }
   bool Landscape() const { return m_landscape; }
+  // The creation time the saved file records; 0 for the time of saving. A fixed time makes
+  // the same sheet save to the same bytes.
+  void SetCreated(std::time_t created) { m_created = created; }
+  std::time_t Created() const { return m_created; }
   const std::map<CellKey, Cell>& AllCells() const { return m_cells; }
 
  private:
@@ -84,6 +93,7 @@ class Worksheet {
   double m_standardWidth = 8.43;
   std::string m_defaultNumberFormat;
   bool m_landscape = false;
+  std::time_t m_created = 0;
 };
 
 class Workbook {

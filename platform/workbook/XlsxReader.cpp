@@ -1,4 +1,5 @@
-// Reads the first worksheet's values of an .xlsx file through libzip and pugixml, within
+// Reads the first worksheet's values and look (bold, right alignment, solid fills, column
+// widths) of an .xlsx file through libzip and pugixml, within
 // bounds: a cut archive, a part that is no XML, a cell outside the sheet's limits or a part
 // that inflates past the bound is refused with the reason.
 #include <zip.h>
@@ -150,6 +151,65 @@ std::vector<std::string> SharedStrings(const Package& package, const std::filesy
   return strings;
 }
 
+// The look of one cell format of the style sheet.
+struct CellLook {
+  bool bold = false;
+  bool rightAligned = false;
+  unsigned fill = 0;
+};
+
+std::vector<CellLook> CellLooks(const Package& package, const XlsxReadLimits& limits) {
+  std::vector<CellLook> looks;
+  if (!package.Has("xl/styles.xml")) return looks;
+  const pugi::xml_document doc = package.ReadXml("xl/styles.xml");
+  const pugi::xml_node styles = Child(doc, "styleSheet");
+  std::vector<bool> boldFonts;
+  for (pugi::xml_node font : Child(styles, "fonts").children()) {
+    if (!Named(font, "font") || boldFonts.size() >= limits.maxCells) continue;
+    const pugi::xml_node b = Child(font, "b");
+    boldFonts.push_back(b && std::strcmp(b.attribute("val").as_string("1"), "0") != 0);
+  }
+  std::vector<unsigned> fills;
+  for (pugi::xml_node fill : Child(styles, "fills").children()) {
+    if (!Named(fill, "fill") || fills.size() >= limits.maxCells) continue;
+    const pugi::xml_node pattern = Child(fill, "patternFill");
+    unsigned rgb = 0;
+    if (std::string_view(pattern.attribute("patternType").value()) == "solid") {
+      const char* argb = Child(pattern, "fgColor").attribute("rgb").value();
+      rgb = static_cast<unsigned>(std::strtoul(argb, nullptr, 16)) & 0xFFFFFFu;
+    }
+    fills.push_back(rgb);
+  }
+  for (pugi::xml_node xf : Child(styles, "cellXfs").children()) {
+    if (!Named(xf, "xf") || looks.size() >= limits.maxCells) continue;
+    CellLook look;
+    const std::size_t font = xf.attribute("fontId").as_uint(0);
+    const std::size_t fill = xf.attribute("fillId").as_uint(0);
+    look.bold = font < boldFonts.size() && boldFonts[font];
+    look.fill = fill < fills.size() ? fills[fill] : 0;
+    look.rightAligned =
+        std::string_view(Child(xf, "alignment").attribute("horizontal").value()) == "right";
+    looks.push_back(look);
+  }
+  return looks;
+}
+
+// Column widths of the sheet; a run across most of the sheet is its standard width.
+void ReadColumnWidths(const pugi::xml_node& worksheet, Worksheet& sheet) {
+  for (pugi::xml_node col : Child(worksheet, "cols").children()) {
+    if (!Named(col, "col")) continue;
+    const long long first = col.attribute("min").as_llong(0);
+    const long long last = col.attribute("max").as_llong(0);
+    const double width = col.attribute("width").as_double(-1);
+    if (first < 1 || last < first || last > kMaxColumns || !(width >= 0 && width <= 255)) continue;
+    if (last - first >= 256) {
+      sheet.SetStandardWidth(width);
+    } else {
+      for (long long c = first; c <= last; ++c) sheet.SetColumnWidth(static_cast<int>(c), width);
+    }
+  }
+}
+
 bool ParseDouble(const char* text, double& value) {
   char* end = nullptr;
   value = std::strtod(text, &end);
@@ -183,9 +243,12 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
               const XlsxReadLimits& limits) {
   const Package package(path, limits);
   const std::vector<std::string> strings = SharedStrings(package, path, limits);
+  const std::vector<CellLook> looks = CellLooks(package, limits);
   const std::string part = FirstSheetPart(package);
   const pugi::xml_document doc = package.ReadXml(part);
-  const pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
+  const pugi::xml_node worksheet = Child(doc, "worksheet");
+  ReadColumnWidths(worksheet, sheet);
+  const pugi::xml_node data = Child(worksheet, "sheetData");
 
   std::size_t cells = 0;
   int rowNumber = 0;
@@ -213,10 +276,18 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
       const std::string_view type = c.attribute("t").value();
       const pugi::xml_node v = Child(c, "v");
       Cell value;
+      const std::size_t style = c.attribute("s").as_uint(0);
+      const bool styled = style > 0 && style < looks.size();
+      if (styled) {
+        value.bold = looks[style].bold;
+        value.rightAligned = looks[style].rightAligned;
+        value.fill = looks[style].fill;
+      }
       if (type == "inlineStr") {
         value.kind = Cell::Kind::Text;
         value.text = ItemText(Child(c, "is"));
       } else if (!v) {
+        if (styled) sheet.At(row, column) = std::move(value);
         continue;
       } else if (type == "s") {
         const long long index = v.text().as_llong(-1);

@@ -30,8 +30,8 @@ class FormatCache {
       : m_book(book), m_default(defaultNumberFormat) {}
   lxw_format* For(const Cell& cell) {
     const std::string& numberFormat = cell.numberFormat.empty() ? m_default : cell.numberFormat;
-    if (!cell.bold && !cell.rightAligned && numberFormat.empty()) return nullptr;
-    const auto key = std::make_tuple(cell.bold, cell.rightAligned, numberFormat);
+    if (!cell.bold && !cell.rightAligned && numberFormat.empty() && cell.fill == 0) return nullptr;
+    const auto key = std::make_tuple(cell.bold, cell.rightAligned, numberFormat, cell.fill);
     auto it = m_formats.find(key);
     if (it != m_formats.end()) return it->second;
     lxw_format* format = workbook_add_format(m_book);
@@ -39,6 +39,10 @@ class FormatCache {
     if (cell.bold) format_set_bold(format);
     if (cell.rightAligned) format_set_align(format, LXW_ALIGN_RIGHT);
     if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
+    if (cell.fill != 0) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, static_cast<lxw_color_t>(cell.fill));
+    }
     m_formats.emplace(key, format);
     return format;
   }
@@ -46,7 +50,7 @@ class FormatCache {
  private:
   lxw_workbook* m_book;
   std::string m_default;
-  std::map<std::tuple<bool, bool, std::string>, lxw_format*> m_formats;
+  std::map<std::tuple<bool, bool, std::string, unsigned>, lxw_format*> m_formats;
 };
 
 // Columns with their own width keep it; every other column gets the standard width.
@@ -77,6 +81,11 @@ void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
   if (!book) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
   lxw_worksheet* ws = workbook_add_worksheet(book.get(), nullptr);
   if (!ws) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
+  if (sheet.Created() != 0) {
+    lxw_doc_properties properties{};
+    properties.created = sheet.Created();
+    Check(workbook_set_properties(book.get(), &properties), path);
+  }
   FormatCache formats(book.get(), sheet.DefaultNumberFormat());
 
   for (const auto& [key, cell] : sheet.AllCells()) {

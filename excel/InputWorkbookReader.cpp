@@ -1,0 +1,365 @@
+#include <cctype>
+#include <climits>
+#include <memory>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "excel/CalculatedCells.h"
+#include "excel/InputWorkbook.h"
+#include "excel/Windows1252Text.h"
+
+namespace inputbook {
+
+namespace {
+
+// A row whose cell cannot be taken; the read stops and the model stays as it was.
+struct RowFault {
+  int row;
+  std::string reason;
+};
+
+// The integer a C program reads from the text: leading blanks, one sign, the digits up to the
+// first other character; 0 when there are none.
+int IntegerOf(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+class Reader {
+ public:
+  Reader(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& model,
+         const CCycleDoc& doc)
+      : m_cells(cells), m_sheet(sheet), m(model), m_doc(doc) {}
+
+  void ReadRows() {
+    for (const InputRow& r : InputRows()) {
+      if (!(r.types & TypeBit(l.type))) continue;
+      if (r.form == Form::Code) {
+        Decode(r);
+        continue;
+      }
+      if (!GateHolds(r, l, m)) continue;
+      switch (r.form) {
+        case Form::Text:
+          m.*r.text = Text(r.row);
+          if (r.twin) m.*r.twin = m.*r.text;
+          break;
+        case Form::Integer:
+          m.*r.number = Integer(r.row);
+          break;
+        case Form::Flag:
+        case Form::FlagBoth:
+          m.*r.number = Integer(r.row) == 1 ? 1 : 0;
+          break;
+        case Form::Code:
+          break;
+      }
+      if (r.row == kRowCabinetType) TakeCabinetType();
+      if (r.row == 19) l.sections = m.m_doorSections;
+    }
+    RebuildDoorChoices();
+  }
+
+  bool refrigerantInvalid = false;
+
+ private:
+  std::string Text(int row) {
+    try {
+      return m_cells.GetCellText(row, kValueColumn, m_sheet);
+    } catch (const workbook::AutomationError& e) {
+      throw RowFault{row, Utf8ToWindows1252(e.what())};
+    }
+  }
+  int Integer(int row) { return IntegerOf(Text(row)); }
+  bool FlagText(int row) { return Text(row) == "1"; }
+
+  void TakeCabinetType() {
+    if (m.m_nCabinetType < 1 || m.m_nCabinetType > 9)
+      throw RowFault{kRowCabinetType, "the cabinet type must be a number from 1 to 9, not \"" +
+                                          Text(kRowCabinetType) + "\"."};
+    l.type = m.m_nCabinetType;
+  }
+
+  void Decode(const InputRow& r) {
+    const int row = r.row;
+    switch (row) {
+      case kRowDescriptionFirst: ReadDescription(); return;
+      case kRowHousingGiven:
+        l.housingGiven = Integer(row) == 1;
+        m.m_compartmentLocation = l.housingGiven ? 1 : 0;
+        m.m_coldWallCabinet = l.housingGiven ? 0 : 1;
+        return;
+      case kRowFrontGlass: l.frontGlass = FlagText(row); return;
+      case kRowFrontHalf: l.frontHalf = FlagText(row); return;
+      case kRowBackDoors: l.backDoors = FlagText(row); return;
+      case kRowBackGlass:
+        if (l.backDoors) l.backGlass = FlagText(row);
+        return;
+      case kRowBackHalf:
+        if (l.backDoors) l.backHalf = FlagText(row);
+        return;
+      case kRowUpperFrontGlass: l.upperFrontGlass = FlagText(row); return;
+      case kRowUpperFrontHalf: l.upperFrontHalf = FlagText(row); return;
+      case kRowUpperBackDoors: l.upperBackDoors = FlagText(row); return;
+      case kRowUpperBackGlass:
+        if (l.upperBackDoors) l.upperBackGlass = FlagText(row);
+        return;
+      case kRowUpperBackHalf:
+        if (l.upperBackDoors) l.upperBackHalf = FlagText(row);
+        return;
+      case kRowAntiSweatSource: {
+        const int source = Integer(row);
+        m.m_antiSweatUseSource1 = source == 1 ? 1 : 0;
+        m.m_antiSweatUseSource2 = source == 2 ? 1 : 0;
+        l.antiSweat = source == 1 || source == 2 ? source : 0;
+        return;
+      }
+      case kRowRefrigerant: m.m_refrigIndex = Refrigerant(row); return;
+      case kRowUpperRefrigerant: m.m_refrigIndexFF = Refrigerant(row); return;
+      case kRowEvapArrangement:
+      case kRowEvapUserAirSide: EvaporatorChoice(row); return;
+      case kRowEvapFinCode: EvaporatorFin(); return;
+      case kRowUpperEvapUserAirSide: m.m_evapUserAirSideFF = Integer(row) == 1 ? 1 : 0; return;
+      case kRowUpperEvapFinCode: UpperEvaporatorFin(); return;
+      case kRowCondKind:
+      case kRowUpperCondKind: CondenserChoice(r.upper); return;
+      default: return;  // written, not read, or decoded with the rows above
+    }
+  }
+
+  // Row 7 and its line end, then each further line that holds text with its own.
+  void ReadDescription() {
+    std::string text = Text(kRowDescriptionFirst) + "\r\n";
+    for (int row = kRowDescriptionFirst + 1; row < kRowDescriptionFirst + 5; ++row) {
+      const std::string line = Text(row);
+      if (!line.empty()) text += line + "\r\n";
+    }
+    m.m_strDescription = text;
+  }
+
+  int Refrigerant(int row) {
+    const std::string name = Text(row);
+    const int count = std::min<int>(m.m_nRefrigCount, static_cast<int>(m_doc.m_strRefrigNames.size()));
+    for (int i = 0; i < count; ++i)
+      if (m_doc.m_strRefrigNames[static_cast<std::size_t>(i)] == name) return i;
+    refrigerantInvalid = true;
+    return 0;
+  }
+
+  void EvaporatorChoice(int row) {
+    const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
+    if (!block) return;
+    if (row == kRowEvapArrangement && block->arrangement) {
+      m.*block->arrangement = Integer(row);
+      l.evapKind = m.*block->arrangement != 0 ? 0 : -1;
+      return;
+    }
+    if (row != block->airSideRow || l.evapKind == 0) return;
+    m.*block->userAirSide = Integer(row) == 1 ? 1 : 0;
+  }
+
+  void EvaporatorFin() {
+    const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
+    if (!block || l.evapKind == 0) return;
+    const int fin = Integer(kRowEvapFinCode);
+    const bool airSide = m.*block->userAirSide != 0;
+    // With the air side given the fin code is not written: an empty cell keeps the fin.
+    if (!airSide) m.*block->finType = fin;
+    l.evapKind = airSide ? 5 : fin >= 0 ? fin + 1 : -1;
+  }
+
+  void UpperEvaporatorFin() {
+    const int fin = Integer(kRowUpperEvapFinCode);
+    const bool airSide = m.m_evapUserAirSideFF != 0;
+    if (!airSide) m.m_evapFinTypeFF = fin;
+    l.evapKindUpper = airSide || fin == 4 ? 5 : fin >= 0 && fin <= 2 ? fin + 1 : -1;
+  }
+
+  // Rows 248, 249 and 266 (or 137 rows lower for the upper condenser) select the kind, and
+  // with it the configuration, fin type and air-side choice of the condenser.
+  void CondenserChoice(bool upper) {
+    const int o = upper ? 137 : 0;
+    int& config = upper ? m.m_condConfigFF : m.m_condConfig;
+    int& finType = upper ? m.m_condFinTypeFF : m.m_condFinType;
+    int& userAirSide = upper ? m.m_condUserAirSideFF : m.m_condUserAirSide;
+    int& kind = upper ? l.condKindUpper : l.condKind;
+    kind = 0;
+    // An empty cell describes no tube-and-fin or microchannel condenser: a static or hot-wall
+    // condenser keeps its inputs.
+    if (Text(kRowCondKind + o).empty()) return;
+    const int code = Integer(kRowCondKind + o);
+    if (upper) userAirSide = 0;
+    if (code == 2) {
+      kind = 6;
+      config = 3;
+      finType = 1;
+      userAirSide = 0;
+      return;
+    }
+    if (code != 0 && code != 1) return;
+    config = 1;
+    if (Integer(kRowCondUserAirSide + o) != 0) {
+      kind = 7;
+      userAirSide = 1;
+      return;
+    }
+    userAirSide = 0;
+    if (code == 0) {
+      kind = 1;
+      finType = 0;
+      return;
+    }
+    // Fin codes 1 plain, 2 smooth wavy, 3 herringbone, 4 slit.
+    static const int kKinds[] = {4, 2, 5, 3};
+    const int fin = Integer(kRowCondFinCode + o);
+    if (fin < 1 || fin > 4) return;
+    kind = kKinds[fin - 1];
+    finType = kind - 1;
+  }
+
+  // The door-layout codes and the choices the door pages derive from them.
+  void RebuildDoorChoices() {
+    const int t = l.type;
+    const int frontCode = 2 * l.frontGlass + l.frontHalf;
+    const int backCode = l.backDoors ? 2 * l.backGlass + l.backHalf : 4;
+    switch (t) {
+      case 1:
+      case 2:
+      case 3:
+        m.m_doorLayout1 = frontCode;
+        m.m_doorLayoutBack1 = backCode;
+        break;
+      case 4:
+        m.m_doorLayout4 = l.frontGlass ? 1 : 0;
+        m.m_doorLayoutBack4 = l.backDoors ? (l.backGlass ? 1 : 0) : 2;
+        break;
+      case 5:
+        m.m_doorLayout5 = l.frontGlass ? 0 : 1;
+        break;
+      case 6:
+      case 7:
+        m.m_doorLayout6 = l.frontGlass ? 1 : 0;
+        break;
+      case 8:
+        m.m_doorLayoutBack8 = l.backDoors ? 0 : 1;
+        m.m_milkWallSide = l.backDoors ? 0 : 1;
+        break;
+      case 9:
+        m.m_doorLayout9 = frontCode;
+        m.m_doorLayoutBack9 = backCode;
+        m.m_doorLayoutExtra1 = 2 * l.upperFrontGlass + l.upperFrontHalf;
+        m.m_doorLayoutExtra2 = l.upperBackDoors ? 2 * l.upperBackGlass + l.upperBackHalf : 4;
+        break;
+      default:
+        break;
+    }
+    if (t != 5 && t != 8) {
+      m.m_doorFlagA1 = l.frontGlass;
+      m.m_doorFlagA3 = l.backDoors && l.backGlass;
+      m.m_doorFlagB1 = l.frontHalf;
+      m.m_doorFlagB3 = l.backDoors && l.backHalf;
+      m.m_hasVerticalMullion = m.m_doorFlagB1 || m.m_doorFlagB3;
+    }
+    if (t == 9) {
+      m.m_doorFlagA2 = l.upperFrontGlass;
+      m.m_doorFlagA4 = l.upperBackDoors && l.upperBackGlass;
+      m.m_doorFlagC1 = l.upperFrontHalf;
+      m.m_doorFlagC2 = l.upperBackDoors && l.upperBackHalf;
+      m.m_hasHorizontalMullion = m.m_doorFlagC1 || m.m_doorFlagC2;
+    }
+    m.m_doorFlagB2 = m.m_doorFlagB4 = l.sections >= 2 && t != 5 ? 1 : 0;
+  }
+
+  CWorkbookCells& m_cells;
+  workbook::Worksheet& m_sheet;
+  CAnalysisApp& m;
+  const CCycleDoc& m_doc;
+  Layout l;
+};
+
+void CloseWorkbook(CWorkbookCells& cells) {
+  if (cells.m_pWorkbook) cells.m_pWorkbook->Close();
+  cells.m_pExcelApp->Quit();
+}
+
+}  // namespace
+
+ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path& path,
+                              CAnalysisApp& app, CCycleDoc& doc) {
+  ReadOutcome out;
+  try {
+    cells.m_pSheet = nullptr;
+    cells.m_pWorkbook = cells.m_pExcelApp->GetWorkbooks().Open(path);
+    cells.m_pSheet = &cells.m_pWorkbook->ActiveSheet();
+  } catch (const workbook::AutomationError& e) {
+    out.failure = Utf8ToWindows1252(e.what());
+    CloseWorkbook(cells);
+    return out;
+  }
+  out.opened = true;
+
+  auto staged = std::make_unique<CAnalysisApp>(app);
+  staged->m_doorLeaksComputed = 0;
+  try {
+    Reader reader(cells, *cells.m_pSheet, *staged, doc);
+    reader.ReadRows();
+    out.refrigerantInvalid = reader.refrigerantInvalid;
+    CalculatedCellsOutcome calculated = EvaluateCalculatedCells(*staged, cells, *cells.m_pSheet);
+    out.notes = std::move(calculated.notes);
+    if (!calculated.failures.empty()) {
+      out.failure = calculated.failures.front();
+      for (std::size_t i = 1; i < calculated.failures.size(); ++i)
+        out.failure += "\n" + calculated.failures[i];
+    }
+  } catch (const RowFault& fault) {
+    out.failure = "Row " + std::to_string(fault.row) + ": " + fault.reason;
+  } catch (const workbook::AutomationError& e) {
+    out.failure = Utf8ToWindows1252(e.what());
+  }
+  CloseWorkbook(cells);
+  if (!out.failure.empty()) {
+    out.refrigerantInvalid = false;
+    return out;
+  }
+  staged->m_bDataLoaded = 0;
+  // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
+  // over an over / under model must not keep its dual loop.
+  const int type = staged->m_nCabinetType;
+  staged->m_cycleType = type == 9 ? 1 : 0;
+  staged->m_refrigCategory = type == 9 ? 1 : type == 5 ? 3 : 2;
+  app = std::move(*staged);
+  doc.m_nCabinetType = app.m_nCabinetType;
+  out.taken = true;
+  return out;
+}
+
+std::string CheckReadReferences(CAnalysisApp& app, CCycleDoc& doc, bool refrigerantInvalid) {
+  bool mapMissing = !LoadCompressorMapByName(doc, app.m_mapFile, 0);
+  if (!mapMissing) app.m_mapChosen = 1;
+  if (doc.m_nCabinetType == 9) {
+    const bool upperFound = LoadCompressorMapByName(doc, app.m_mapFileFF, 1);
+    app.m_cycleType = 1;
+    if (upperFound) app.m_mapChosenFF = 1;
+    mapMissing = mapMissing || !upperFound;
+  }
+  std::string message;
+  if (refrigerantInvalid) message = "    Specified refrigerant name is invalid    ";
+  if (mapMissing) {
+    if (!message.empty()) message += "\n";
+    message += "    Compressor file not found    ";
+  }
+  return message;
+}
+
+}  // namespace inputbook

@@ -1,0 +1,145 @@
+// The rows of the input workbook: which field of the input model each row holds for which
+// cabinet types, when it is written and read, how its cell text converts, and its label on
+// the blank form. One table serves the blank form, the writer and the reader.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CAnalysisApp;
+
+namespace inputbook {
+
+// What, beside the cabinet type, decides whether a row carries a value.
+enum class Gate : unsigned char {
+  Always,
+  Sections,  // several door sections
+  FrontHalf,
+  FrontSolid,
+  FrontGlass,
+  BackDoors,
+  BackSections,
+  BackHalf,
+  BackSolid,
+  BackGlass,
+  UpperFrontHalf,
+  UpperFrontSolid,
+  UpperFrontGlass,
+  UpperBackDoors,
+  UpperBackHalf,
+  UpperBackSolid,
+  UpperBackGlass,
+  SolidSections,       // sliding solid lids in several sections
+  AnyHalf,             // any half door, lower or upper, front or back
+  MullionResistivity,  // any half door or several sections
+  HousingGiven,        // the milk cooler's housing area is given, not calculated
+  ElectricDefrost,
+  AntiSweatElectric,
+  AntiSweatVapor,
+  FrontGlassHeat,  // glass-door anti-sweat heat of a glass door
+  UpperFrontGlassHeat,
+  BackGlassHeat,
+  UpperBackGlassHeat,
+  CyclingLoss,
+  EvapFan,  // the evaporator is fan-forced (not a cold wall)
+  EvapTube,
+  EvapPlain,
+  EvapWavy,
+  EvapBone,
+  EvapUser,
+  ColdWall,
+  CondTube,
+  CondWavy,
+  CondSlit,
+  CondPlain,
+  CondBone,
+  CondUser,
+  CondWire,
+  CondMicro,
+  IhxEffectiveness,
+  IhxInlet,
+  EvapDropFactor,
+  EvapDrop,
+  CondDropFactor,
+  CondDrop,
+  FanPulse,
+  UpperFanPulse,
+};
+
+enum class Form : unsigned char {
+  Text,     // the field exactly as stored
+  Integer,  // decimal digits; read as a C integer (leading blanks, one sign, 0 when none)
+  Flag,     // "1" written only when set; read as set when the integer is exactly 1
+  FlagBoth, // "1" or "0"; read as Flag
+  Code,     // a row the writer and the reader decode themselves (codes, flags, names)
+};
+
+struct InputRow {
+  int row;
+  unsigned types;  // bit t for cabinet type t; every bit for rows of all types
+  Gate gate;
+  Form form;
+  const char* label;  // column B of the blank form; null where another entry of the row gives it
+  std::string CAnalysisApp::*text = nullptr;
+  int CAnalysisApp::*number = nullptr;
+  bool upper = false;  // the gate looks at the upper section's evaporator or condenser
+  std::string CAnalysisApp::*twin = nullptr;  // a second field that takes the same text
+};
+
+// The entries in reading order; a row may have several entries for different cabinet types.
+const std::vector<InputRow>& InputRows();
+
+struct SectionTitle {
+  int row;
+  const char* title;
+};
+const std::vector<SectionTitle>& SectionTitles();
+
+// The label of a row on the blank form: the labels of its entries, each once, joined.
+std::string BlankLabel(int row);
+
+inline constexpr unsigned TypeBit(int type) {
+  return type >= 1 && type <= 9 ? 1u << type : 1u;
+}
+inline constexpr unsigned kAllTypes = ~0u;
+
+// The choices that decide which rows carry values: derived from the input model by the
+// writer, decoded from the code and flag rows by the reader.
+struct Layout {
+  int type = 0;
+  int sections = 0;
+  bool frontGlass = false, frontHalf = false;
+  bool backDoors = false, backGlass = false, backHalf = false;
+  bool upperFrontGlass = false, upperFrontHalf = false;
+  bool upperBackDoors = false, upperBackGlass = false, upperBackHalf = false;
+  bool housingGiven = false;
+  int antiSweat = 0;  // 1 electric, 2 vapor, 0 none
+  // 0 cold wall, 1 plain, 2 smooth wavy, 3 herringbone fin, 5 air side given; any other value
+  // reads the tube rows at most (4 and more) or nothing (below 0).
+  int evapKind = -1;
+  int evapKindUpper = -1;
+  // 1 wire, 2 smooth wavy, 3 slit, 4 plain, 5 herringbone fin, 6 microchannel, 7 air side
+  // given; 0 none (a static or hot-wall condenser).
+  int condKind = 0;
+  int condKindUpper = 0;
+};
+
+bool GateHolds(const InputRow& row, const Layout& layout, const CAnalysisApp& app);
+
+// The evaporator definition fields of each cabinet type's evaporator sheet.
+struct EvaporatorBlock {
+  std::string CAnalysisApp::*superheat;
+  std::string CAnalysisApp::*fanPower;
+  std::string CAnalysisApp::*fanEfficiency;
+  std::string CAnalysisApp::*airFlow;
+  int CAnalysisApp::*fanCycles;    // "Cycle off with compressor"
+  int CAnalysisApp::*fanDoorOpen;  // "Cycle off when door open"
+  int CAnalysisApp::*userAirSide;
+  int CAnalysisApp::*finType;
+  int CAnalysisApp::*arrangement;  // null where the type has no cold-wall choice
+  int airSideRow;                  // 197 or 198
+};
+// Null for a type outside 1 to 9.
+const EvaporatorBlock* EvaporatorBlockOf(int type);
+
+}  // namespace inputbook

@@ -1,0 +1,267 @@
+#include <algorithm>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/NumberText.h"
+#include "excel/InputWorkbook.h"
+#include "excel/Windows1252Text.h"
+
+namespace inputbook {
+
+namespace {
+
+// Door-layout codes 0 "Solid Full", 1 "Solid Half", 2 "Glass Full", 3 "Glass Half", 4 "None".
+bool Glass(int code) { return code == 2 || code == 3; }
+bool Half(int code) { return code == 1 || code == 3; }
+
+void DeriveDoors(const CAnalysisApp& a, Layout& l) {
+  const auto hinged = [&l](int front, int back) {
+    l.frontGlass = Glass(front);
+    l.frontHalf = Half(front);
+    l.backDoors = back != 4;
+    l.backGlass = Glass(back);
+    l.backHalf = Half(back);
+  };
+  switch (l.type) {
+    case 1:
+    case 2:
+    case 3:
+      hinged(a.m_doorLayout1, a.m_doorLayoutBack1);
+      break;
+    case 9:
+      hinged(a.m_doorLayout9, a.m_doorLayoutBack9);
+      l.upperFrontGlass = Glass(a.m_doorLayoutExtra1);
+      l.upperFrontHalf = Half(a.m_doorLayoutExtra1);
+      l.upperBackDoors = a.m_doorLayoutExtra2 != 4;
+      l.upperBackGlass = Glass(a.m_doorLayoutExtra2);
+      l.upperBackHalf = Half(a.m_doorLayoutExtra2);
+      break;
+    case 4:
+      // The short list stands for the codes 2v: 0 solid, 1 glass, 2 none.
+      l.frontGlass = a.m_doorLayout4 == 1;
+      l.backDoors = a.m_doorLayoutBack4 != 2;
+      l.backGlass = a.m_doorLayoutBack4 == 1;
+      break;
+    case 5:
+      l.frontGlass = a.m_doorLayout5 == 0;
+      break;
+    case 6:
+    case 7:
+      l.frontGlass = a.m_doorLayout6 == 1;
+      break;
+    case 8:
+      l.backDoors = a.m_doorLayoutBack8 == 0;
+      break;
+    default:
+      break;
+  }
+}
+
+int EvaporatorKind(const CAnalysisApp& a, int type) {
+  const EvaporatorBlock* block = EvaporatorBlockOf(type);
+  if (!block) return -1;
+  if (block->arrangement && a.*block->arrangement == 1) return 0;
+  return a.*block->userAirSide ? 5 : a.*block->finType + 1;
+}
+
+int CondenserKind(int config, int finType, int userAirSide) {
+  if (userAirSide) return 7;
+  if (config == 1) return finType + 1;
+  if (config == 3) return 6;
+  return 0;
+}
+
+// Values stay texts, so that "0.500" comes back as "0.500" and not as the number 0.5.
+void Put(CWorkbookCells&, workbook::Worksheet& sheet, int row, const std::string& text) {
+  sheet.Cells(row, kValueColumn).PutText(Windows1252ToUtf8(text));
+}
+
+void PutLabel(CWorkbookCells&, workbook::Worksheet& sheet, int row, const char* text) {
+  sheet.Cells(row, kLabelColumn).PutText(text);
+}
+
+const char* Bit(bool set) { return set ? "1" : "0"; }
+
+void PutRefrigerant(CWorkbookCells& cells, workbook::Worksheet& sheet, int row, int index,
+                    const CCycleDoc& doc) {
+  const std::string name = index >= 0 && index < static_cast<int>(doc.m_strRefrigNames.size())
+                               ? doc.m_strRefrigNames[static_cast<std::size_t>(index)]
+                               : std::string();
+  Put(cells, sheet, row, name);
+  cells.SetCellRightAligned(row, kValueColumn, sheet);
+}
+
+// The rows that the writer decodes itself: codes, door flags, names and the description.
+void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& r,
+             const Layout& l, const CAnalysisApp& a, const CCycleDoc& doc,
+             const std::string& date) {
+  const int row = r.row;
+  switch (row) {
+    case kRowDate: Put(cells, sheet, row, date); return;
+    case kRowCabinetTypeName: Put(cells, sheet, row, CabinetTypeName(l.type)); return;
+    case kRowHousingGiven:
+      if (l.housingGiven) Put(cells, sheet, row, "1");
+      return;
+    case kRowFrontGlass: Put(cells, sheet, row, Bit(l.frontGlass)); return;
+    case kRowFrontHalf: Put(cells, sheet, row, Bit(l.frontHalf)); return;
+    case kRowBackDoors: Put(cells, sheet, row, Bit(l.backDoors)); return;
+    case kRowBackGlass:
+      if (l.backDoors) Put(cells, sheet, row, Bit(l.backGlass));
+      return;
+    case kRowBackHalf:
+      if (l.backDoors) Put(cells, sheet, row, Bit(l.backHalf));
+      return;
+    case kRowUpperFrontGlass: Put(cells, sheet, row, Bit(l.upperFrontGlass)); return;
+    case kRowUpperFrontHalf: Put(cells, sheet, row, Bit(l.upperFrontHalf)); return;
+    case kRowUpperBackDoors: Put(cells, sheet, row, Bit(l.upperBackDoors)); return;
+    case kRowUpperBackGlass:
+      if (l.upperBackDoors) Put(cells, sheet, row, Bit(l.upperBackGlass));
+      return;
+    case kRowUpperBackHalf:
+      if (l.upperBackDoors) Put(cells, sheet, row, Bit(l.upperBackHalf));
+      return;
+    case kRowAntiSweatSource: Put(cells, sheet, row, std::to_string(l.antiSweat)); return;
+    case kRowRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndex, doc); return;
+    case kRowUpperRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndexFF, doc); return;
+    case kRowEvapArrangement:
+      if (l.type == 2 || l.type == 8) {
+        Put(cells, sheet, row, Bit(l.evapKind == 0));
+      } else if (l.evapKind == 5) {
+        Put(cells, sheet, row, "1");
+      }
+      return;
+    case kRowEvapUserAirSide:
+      if (l.evapKind == 5) Put(cells, sheet, row, "1");
+      return;
+    case kRowEvapFinCode:
+      if (l.evapKind >= 1 && l.evapKind <= 3) Put(cells, sheet, row, std::to_string(l.evapKind - 1));
+      return;
+    case kRowUpperEvapUserAirSide: Put(cells, sheet, row, Bit(l.evapKindUpper == 5)); return;
+    case kRowUpperEvapFinCode:
+      if (l.evapKindUpper >= 1 && l.evapKindUpper <= 3)
+        Put(cells, sheet, row, std::to_string(l.evapKindUpper - 1));
+      return;
+    default: break;
+  }
+  if (row >= kRowDescriptionFirst && row < kRowDescriptionFirst + 5) {
+    const std::vector<std::string> lines = DescriptionLines(a.m_strDescription);
+    const std::size_t line = static_cast<std::size_t>(row - kRowDescriptionFirst);
+    if (line < lines.size()) Put(cells, sheet, row, lines[line]);
+    return;
+  }
+  // Condenser codes, lower and upper alike.
+  const int kind = r.upper ? l.condKindUpper : l.condKind;
+  const int base = row - (r.upper ? 137 : 0);
+  if (kind == 0) return;
+  if (base == kRowCondKind) Put(cells, sheet, row, kind == 1 ? "0" : kind == 6 ? "2" : "1");
+  if (base == kRowCondUserAirSide) Put(cells, sheet, row, Bit(kind == 7));
+  if (base == kRowCondFinCode && kind >= 2 && kind <= 5) {
+    static const char* const kFinCodes[] = {"2", "4", "1", "3"};  // kinds 2 to 5
+    Put(cells, sheet, row, kFinCodes[kind - 2]);
+  }
+}
+
+// The labels that change with the cabinet type.
+void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layout& l) {
+  if (l.type == 9) {
+    PutLabel(cells, sheet, 126, "  Lower cabinet thermal break heat leak");
+    PutLabel(cells, sheet, 135, "  Lower cabinet gasket heat leak");
+    PutLabel(cells, sheet, 146, "Lower compartment");
+    PutLabel(cells, sheet, 157, "Inside the lower section");
+    PutLabel(cells, sheet, 161, "Inside the lower section");
+    PutLabel(cells, sheet, 164, "Inside the lower section");
+    if (l.antiSweat == 1 || l.antiSweat == 2) {
+      PutLabel(cells, sheet, 169, "  Average energy to lower cabinet");
+      PutLabel(cells, sheet, 170, "  Fraction heat leak to lower cabinet");
+    }
+    for (const int row : {176, 182}) PutLabel(cells, sheet, row, "  Average energy to lower cabinet");
+    for (const int row : {177, 183})
+      PutLabel(cells, sheet, row, "  Fraction heat leak to lower cabinet");
+  }
+  if (l.type == 8) {
+    if (!l.backDoors) PutLabel(cells, sheet, 232, "Side and Rear Walls");
+    PutLabel(cells, sheet, 236, l.backDoors ? "Front and Back Walls" : "Front Wall");
+  }
+}
+
+}  // namespace
+
+Layout LayoutOfModel(const CAnalysisApp& a) {
+  Layout l;
+  l.type = a.m_nCabinetType;
+  l.sections = a.m_doorSections;
+  DeriveDoors(a, l);
+  l.housingGiven = l.type == 8 && a.m_coldWallCabinet == 0;
+  l.antiSweat = a.m_antiSweatUseSource1 ? 1 : a.m_antiSweatUseSource2 ? 2 : 0;
+  l.evapKind = EvaporatorKind(a, l.type);
+  l.condKind = CondenserKind(a.m_condConfig, a.m_condFinType, a.m_condUserAirSide);
+  if (l.type == 9) {
+    l.evapKindUpper = a.m_evapUserAirSideFF ? 5 : a.m_evapFinTypeFF + 1;
+    l.condKindUpper = CondenserKind(a.m_condConfigFF, a.m_condFinTypeFF, a.m_condUserAirSideFF);
+  }
+  return l;
+}
+
+std::vector<std::string> DescriptionLines(const std::string& description) {
+  // The form has five lines of 85 characters; only the first 999 bytes are looked at.
+  const std::string text = description.substr(0, std::min<std::size_t>(description.size(), 999));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size() && lines.size() < 5; ++i) {
+    if (text[i] == '\r') {
+      lines.push_back(line);
+      line.clear();
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  // A last line without a line end is a line all the same.
+  if (!line.empty() && lines.size() < 5) lines.push_back(line);
+  for (std::string& l : lines)
+    if (l.size() > 80) l.resize(std::min<std::size_t>(l.size(), 85));
+  return lines;
+}
+
+void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& a,
+                    const CCycleDoc& doc, const std::tm& now) {
+  const Layout l = LayoutOfModel(a);
+  const std::string date = WorkbookDateText(now);
+  for (const InputRow& r : InputRows()) {
+    if (!(r.types & TypeBit(l.type))) continue;
+    if (r.form == Form::Code) {
+      PutCode(cells, sheet, r, l, a, doc, date);
+      continue;
+    }
+    if (!GateHolds(r, l, a)) continue;
+    switch (r.form) {
+      case Form::Text: Put(cells, sheet, r.row, a.*r.text); break;
+      case Form::Integer: Put(cells, sheet, r.row, IntToString(a.*r.number)); break;
+      case Form::Flag:
+        if (a.*r.number) Put(cells, sheet, r.row, "1");
+        break;
+      case Form::FlagBoth: Put(cells, sheet, r.row, Bit(a.*r.number == 1)); break;
+      case Form::Code: break;
+    }
+  }
+  if (l.type == 8 && !l.housingGiven) {
+    Put(cells, sheet, kRowHousingArea, kCalculated);
+    cells.SetCellRightAligned(kRowHousingArea, kValueColumn, sheet);
+  }
+  PutTypeLabels(cells, sheet, l);
+}
+
+void WriteInputWorkbook(CWorkbookCells& cells, const CAnalysisApp& app, const CCycleDoc& doc,
+                        const Paths& paths, const std::tm& now) {
+  OpenFreshCopy(cells, paths);
+  try {
+    FillInputSheet(cells, *cells.m_pSheet, app, doc, now);
+  } catch (...) {
+    cells.m_pWorkbook->Close();
+    cells.m_pExcelApp->Quit();
+    throw;
+  }
+  SaveResult(cells, paths);
+}
+
+}  // namespace inputbook

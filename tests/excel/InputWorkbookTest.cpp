@@ -1,0 +1,415 @@
+// The input workbook: the blank form, writing a model and reading it back through the file,
+// a workbook edited by an independent writer (openpyxl) and workbooks that must be refused.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "PythonRunner.h"
+#include "ScratchFolder.h"
+#include "core/InputFileItems.h"
+#include "excel/CalculatedCells.h"
+#include "excel/InputWorkbook.h"
+#include "excel/InputWorkbookBlank.h"
+#include "tests/engine/RunSequenceFixture.h"
+
+namespace {
+
+using namespace inputbook;
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string FieldText(const CAnalysisApp& app, const InputField& field) {
+  if (const auto* text = std::get_if<std::string CAnalysisApp::*>(&field)) return app.**text;
+  return std::to_string(app.*std::get<int CAnalysisApp::*>(field));
+}
+
+// "item n: before -> after" for every input-file item whose value differs.
+std::vector<std::string> Differences(const CAnalysisApp& before, const CAnalysisApp& after) {
+  std::vector<std::string> out;
+  const auto items = InputFileItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string a = FieldText(before, items[i].field);
+    const std::string b = FieldText(after, items[i].field);
+    if (a != b) out.push_back("item " + std::to_string(i + 1) + ": \"" + a + "\" -> \"" + b + "\"");
+  }
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// Every field the workbook of this model carries, and the choices the reader derives, set to
+// what no sample holds, so that a field the reader fails to restore shows.
+void Scramble(CAnalysisApp& app) {
+  const Layout layout = LayoutOfModel(app);
+  std::vector<const InputRow*> written;
+  for (const InputRow& r : InputRows())
+    if ((r.types & TypeBit(layout.type)) && r.form != Form::Code && GateHolds(r, layout, app))
+      written.push_back(&r);
+  for (const InputRow* r : written) {
+    if (r->text) app.*r->text = "scrambled";
+    if (r->number && r->row != kRowCabinetType) app.*r->number = 7;
+    if (r->twin) app.*r->twin = "scrambled";
+  }
+  // The choices the reader derives from the codes of this model's rows.
+  std::vector<int CAnalysisApp::*> derived = {
+      &CAnalysisApp::m_refrigIndex, &CAnalysisApp::m_antiSweatUseSource1,
+      &CAnalysisApp::m_antiSweatUseSource2};
+  const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type);
+  if (block && layout.evapKind != 0) {
+    derived.push_back(block->userAirSide);
+    if (layout.evapKind != 5) derived.push_back(block->finType);
+  }
+  if (layout.condKind != 0) {
+    derived.insert(derived.end(), {&CAnalysisApp::m_condConfig, &CAnalysisApp::m_condUserAirSide});
+    if (layout.condKind != 7) derived.push_back(&CAnalysisApp::m_condFinType);
+  }
+  switch (layout.type) {
+    case 1: case 2: case 3:
+      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1});
+      break;
+    case 4:
+      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4});
+      break;
+    case 5: derived.push_back(&CAnalysisApp::m_doorLayout5); break;
+    case 6: case 7: derived.push_back(&CAnalysisApp::m_doorLayout6); break;
+    case 8: derived.push_back(&CAnalysisApp::m_doorLayoutBack8); break;
+    case 9:
+      derived.insert(derived.end(),
+                     {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9,
+                      &CAnalysisApp::m_doorLayoutExtra1, &CAnalysisApp::m_doorLayoutExtra2,
+                      &CAnalysisApp::m_refrigIndexFF, &CAnalysisApp::m_evapUserAirSideFF,
+                      &CAnalysisApp::m_condConfigFF, &CAnalysisApp::m_condUserAirSideFF});
+      if (layout.evapKindUpper != 5) derived.push_back(&CAnalysisApp::m_evapFinTypeFF);
+      if (layout.condKindUpper != 7) derived.push_back(&CAnalysisApp::m_condFinTypeFF);
+      break;
+    default: break;
+  }
+  for (int CAnalysisApp::*field : derived) app.*field = 7;
+  app.m_strDescription = "scrambled";
+}
+
+class InputWorkbook : public ::testing::Test {
+ protected:
+  Paths MakePaths() {
+    const Paths paths = PathsFor(scratch.Path(), {});
+    std::filesystem::create_directories(paths.blank.parent_path());
+    WriteBlankForm(paths.blank);
+    return paths;
+  }
+  std::tm When() const {
+    std::tm t{};
+    t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 17, t.tm_hour = 9, t.tm_min = 5, t.tm_wday = 4;
+    return t;
+  }
+  ScratchFolder scratch;
+  CWorkbookCells cells;
+};
+
+TEST_F(InputWorkbook, BlankFormIsMadeTheSameEveryTimeAndShowsTheLayout) {
+  WriteBlankForm(scratch.Path() / "a.xlsx");
+  WriteBlankForm(scratch.Path() / "b.xlsx");
+  const std::string made = Bytes(scratch.Path() / "a.xlsx");
+  EXPECT_EQ(made, Bytes(scratch.Path() / "b.xlsx"));
+  EXPECT_EQ(made, Bytes(std::filesystem::path(VEMO_PROGRAM_DIR) / "archive" / "blank.xlsx"))
+      << "the program folder's blank form is not the one the table makes";
+
+  const std::string seen = RunPython(R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for r in (1, 15, 16, 189, 314, 478):
+    print(r, ws.cell(r, 1).value, '|', ws.cell(r, 2).value, '|', ws.cell(r, 3).value,
+          ws.cell(r, 1).fill.fgColor.rgb, bool(ws.cell(r, 1).font.b))
+)",
+                                     {(scratch.Path() / "a.xlsx").string()});
+  EXPECT_NE(seen.find("1 VEMO INPUT DATA | None | None FFBDD7EE True"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("15 CABINET DESIGN | None | None FFBDD7EE True"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("16 None | Height of insulated cabinet (in) | None"), std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("314 None | Compressor map file | None"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("478 None | Fraction of time fan pulsed (-) | None"), std::string::npos)
+      << seen;
+}
+
+TEST_F(InputWorkbook, DescriptionLinesFollowTheLineEnds) {
+  EXPECT_EQ(DescriptionLines("A\r\nB\r\n"), (std::vector<std::string>{"A", "B"}));
+  // The last line without a line end is written too.
+  EXPECT_EQ(DescriptionLines("A\r\nB"), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(DescriptionLines("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n").size(), 5u);
+  EXPECT_EQ(DescriptionLines(std::string(85, 'x'))[0].size(), 85u);
+  EXPECT_EQ(DescriptionLines(std::string(120, 'x') + "\r\n")[0].size(), 85u);
+}
+
+// Every sample (each cabinet type, the over / under model with its dual loop) written to a
+// file and read back into a scrambled model gives back every input field.
+TEST_F(InputWorkbook, EverySampleComesBackFieldForField) {
+  const Paths paths = MakePaths();
+  for (int type = 1; type <= 9; ++type) {
+    SCOPED_TRACE("cabinet type " + std::to_string(type));
+    SampleRun run(type);
+    ASSERT_TRUE(run.readOk);
+    CAnalysisApp& app = App();
+    // A description read back ends every line, the last one too; the condenser's air is the
+    // compressor location's, as the Temperatures page stores it.
+    app.m_strDescription = "Sample of type " + std::to_string(type) + "\r\nSecond line\r\n";
+    app.m_tempCondenserAir = app.m_tempCompressorCompartment;
+    const CAnalysisApp before = app;
+    WriteInputWorkbook(cells, app, run.doc, paths, When());
+
+    Scramble(app);
+    const ReadOutcome read = ReadInputWorkbook(cells, paths.result, app, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_FALSE(read.refrigerantInvalid);
+    EXPECT_EQ(Joined(Differences(before, app)), "");
+  }
+}
+
+// Models that take the rows the samples leave out: each kind of evaporator and condenser, the
+// door layouts, the flags and their gated rows. Each is written, read back into a scrambled
+// model and must give back every field; `cells` are then checked in the written workbook.
+struct Variant {
+  const char* name;
+  int type;
+  void (*change)(CAnalysisApp&);
+  std::vector<std::pair<int, std::string>> cells;
+};
+
+const Variant kVariants[] = {
+    {"over / under: upper microchannel, lower slit fin",
+     9,
+     [](CAnalysisApp& a) {
+       a.m_condConfigFF = 3;  // the upper kind follows the upper configuration
+       a.m_condFinTypeFF = 1;
+       a.m_condConfig = 1, a.m_condFinType = 2;
+       a.m_microChannelsFF = 11, a.m_louverAngleFF = "27.0";
+       a.m_condSlitsPerRow = 6, a.m_condSlitHeight = "0.04";
+     },
+     {{385, "2"}, {386, "0"}, {248, "1"}, {249, "0"}, {266, "4"}, {435, "11"}, {275, "6"}}},
+    {"over / under: upper glass half doors, upper air side given, glass-door heat",
+     9,
+     [](CAnalysisApp& a) {
+       a.m_doorLayoutExtra1 = 3, a.m_doorLayoutExtra2 = 2;
+       a.m_doorLayout9 = 2, a.m_doorLayoutBack9 = 1;
+       // As the door pages store them: glass and half choices of each column.
+       a.m_doorFlagA1 = 1, a.m_doorFlagA3 = 0, a.m_doorFlagB1 = 0, a.m_doorFlagB3 = 1;
+       a.m_hasVerticalMullion = 1;
+       a.m_doorFlagA2 = 1, a.m_doorFlagA4 = 1, a.m_doorFlagC1 = 1, a.m_doorFlagC2 = 0;
+       a.m_hasHorizontalMullion = 1;
+       a.m_evapUserAirSideFF = 1, a.m_evapUserAreaFF = "4.5";
+       a.m_antiSweatUseSource4 = 1, a.m_antiSweatUseSource3 = 1;
+       a.m_antiSweatUpperFrontRate = "12.0", a.m_antiSweatFrontRate = "9.0";
+       a.m_evapFanOffWithCompressorFF = 1, a.m_evapFanPulsedFractionFF = "0.3";
+     },
+     {{89, "1"}, {90, "1"}, {100, "1"}, {101, "0"}, {353, "1"}, {379, "4.5"}, {178, "12.0"},
+      {481, "0.3"}, {126, "  Lower cabinet thermal break heat leak"}}},
+    {"upright: glass half front, glass back, air side given, every option flag",
+     1,
+     [](CAnalysisApp& a) {
+       a.m_doorLayout1 = 3, a.m_doorLayoutBack1 = 2, a.m_doorSections = 2;
+       a.m_doorFlagA1 = 1, a.m_doorFlagA3 = 1, a.m_doorFlagB1 = 1, a.m_doorFlagB3 = 0;
+       a.m_hasVerticalMullion = 1, a.m_doorFlagB2 = a.m_doorFlagB4 = 1;
+       a.m_evapUserAirSide = 1, a.m_evapUserArea = "6.0", a.m_evapUserUValue = "1.5";
+       a.m_condConfig = 1, a.m_condUserAirSide = 1, a.m_condUserArea = "20.0";
+       a.m_cyclingLoss = 1, a.m_cyclesPerHour = "3.0";
+       a.m_ihxSpecifyInlet = 1, a.m_ihxShellInletTemp = "65.0";
+       a.m_overrideEvapDP = 1, a.m_evapDP = "0.5", a.m_overrideCondDP = 1, a.m_condDP = "1.5";
+       a.m_antiSweatUseSource1 = 1, a.m_antiSweatUseSource2 = 0;
+       a.m_antiSweatCycleWithCompressor = 1, a.m_antiSweatLowerRate = "15.0";
+       a.m_manualDefrost = 1, a.m_defrostInterval = "8.0";
+       a.m_uprightFanOffWithCompressor = 1, a.m_evapFanPulsedFraction = "0.25";
+     },
+     {{65, "1"}, {66, "1"}, {77, "1"}, {78, "1"}, {197, "1"}, {198, ""}, {216, ""}, {224, "6.0"},
+      {249, "1"}, {191, "1"}, {322, "1"}, {320, ""}, {331, "1"}, {329, ""}, {173, "1"},
+      {150, "1"}, {478, "0.25"}}},
+    {"milk cooler: cold wall, no back doors, housing area calculated",
+     8,
+     [](CAnalysisApp& a) {
+       a.m_evapArrangementMilk = 1, a.m_milkSideTubes = 9, a.m_milkFrontArea = "3.5";
+       a.m_doorLayoutBack8 = 1, a.m_milkWallSide = 1;
+       a.m_coldWallCabinet = 1, a.m_compartmentLocation = 0;
+     },
+     {{197, "1"}, {201, ""}, {234, "9"}, {237, "3.5"}, {77, "0"}, {27, ""}, {28, "Calculated"},
+      {232, "Side and Rear Walls"}, {236, "Front Wall"}}},
+    {"interior coil: cold wall",
+     2,
+     [](CAnalysisApp& a) {
+       a.m_evapArrangementType2 = 1, a.m_type2TopTubes = 5, a.m_type2BackArea = "2.25";
+     },
+     {{197, "1"}, {242, "5"}, {237, "2.25"}, {207, ""}}},
+    {"bottle cooler: solid lids in three sections, vapor anti-sweat",
+     5,
+     [](CAnalysisApp& a) {
+       a.m_doorLayout5 = 1, a.m_doorSections = 3, a.m_bottleDoorSeparation = "1.5";
+       a.m_antiSweatUseSource1 = 0, a.m_antiSweatUseSource2 = 1;
+       a.m_antiSweatLowerCycleRate = "7.5";
+     },
+     {{65, "0"}, {69, "1.5"}, {73, ""}, {168, "2"}, {169, "7.5"}, {173, ""}}},
+    {"back bar: glass back doors, herringbone evaporator, plain-fin condenser",
+     4,
+     [](CAnalysisApp& a) {
+       a.m_doorLayoutBack4 = 1, a.m_doorFlagA3 = 1;
+       a.m_uprightFinType = 2, a.m_evapUserAirSide = 0;
+       a.m_evapBoneHalfWave = "0.1", a.m_condConfig = 1, a.m_condFinType = 3;
+       a.m_condUserAirSide = 0;
+     },
+     {{77, "1"}, {78, "1"}, {216, "2"}, {222, "0.1"}, {266, "1"}, {271, ""}}},
+};
+
+TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
+  const Paths paths = MakePaths();
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    SampleRun run(v.type);
+    ASSERT_TRUE(run.readOk);
+    CAnalysisApp& app = App();
+    v.change(app);
+    app.m_strDescription = "A\r\nB\r\n";
+    app.m_tempCondenserAir = app.m_tempCompressorCompartment;
+    const CAnalysisApp before = app;
+    WriteInputWorkbook(cells, app, run.doc, paths, When());
+
+    workbook::Application server;
+    auto book = server.GetWorkbooks().Open(paths.result);
+    for (const auto& [row, text] : v.cells) {
+      // Labels begin with a letter or two blanks; so does the marker of row 28, a value.
+      const bool label = !text.empty() && row != kRowHousingArea &&
+                         (text[0] == ' ' || std::isalpha(static_cast<unsigned char>(text[0])));
+      const int column = label ? kLabelColumn : kValueColumn;
+      EXPECT_EQ(book->ActiveSheet().Cells(row, column).Value(), text) << "row " << row;
+    }
+
+    Scramble(app);
+    const ReadOutcome read = ReadInputWorkbook(cells, paths.result, app, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(Joined(Differences(before, app)), "");
+  }
+}
+
+// The model read back runs to the same daily energy as the model written.
+TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
+  const Paths paths = MakePaths();
+  for (const int type : {2, 9}) {
+    SCOPED_TRACE("cabinet type " + std::to_string(type));
+    SampleRun original(type);
+    ASSERT_TRUE(original.readOk);
+    App().m_tempCondenserAir = App().m_tempCompressorCompartment;
+    const RunOutcome first = original.Run();
+    ASSERT_TRUE(first.Succeeded());
+    WriteInputWorkbook(cells, App(), original.doc, paths, When());
+
+    SampleRun other(type == 9 ? 1 : 9);
+    const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), other.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(CheckReadReferences(App(), other.doc, read.refrigerantInvalid), "");
+    const RunOutcome again = other.Run();
+    ASSERT_TRUE(again.Succeeded());
+    EXPECT_EQ(again.energy.Total(), first.energy.Total());
+    EXPECT_EQ(again.energyUpper.Total(), first.energyUpper.Total());
+  }
+}
+
+TEST_F(InputWorkbook, ThreeCellsChangedByAnotherWriterChangeExactlyThoseInputs) {
+  const Paths paths = MakePaths();
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  App().m_tempCondenserAir = App().m_tempCompressorCompartment;
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  const CAnalysisApp before = App();
+  RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.active
+ws['C16'] = 70.25
+ws['C143'] = '77.5'
+ws['C345'] = 40
+wb.save(sys.argv[1])
+)",
+            {paths.result.string()});
+
+  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  std::vector<std::string> changed = Differences(before, App());
+  // The description gains the line end of its last line.
+  std::erase_if(changed, [](const std::string& d) { return d.rfind("item 1:", 0) == 0; });
+  ASSERT_EQ(changed.size(), 3u) << Joined(changed);
+  EXPECT_EQ(App().m_cabinetHeight, "70.25");
+  EXPECT_EQ(App().m_tempRoomAir, "77.5");
+  EXPECT_EQ(App().m_maxIterations, 40);
+}
+
+// Cells the user fills with the marker or with names: "Calculated" gets the closed form's
+// gasket heat leak; a refrigerant differing in case only and a missing map give the messages.
+TEST_F(InputWorkbook, MarkersAndNamesInEditedCells) {
+  const Paths paths = MakePaths();
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.active
+ws['C135'] = 'Calculated'
+ws['C189'] = ws['C189'].value.lower()
+ws['C314'] = 'no such map.cmp'
+wb.save(sys.argv[1])
+)",
+            {paths.result.string()});
+  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  const GasketHeatLeakText gasket = ComputeGasketHeatLeak(App());
+  ASSERT_FALSE(gasket.text.empty()) << gasket.message;
+  EXPECT_EQ(App().m_gasketHeatLower, gasket.text);
+  EXPECT_TRUE(read.refrigerantInvalid);
+  EXPECT_EQ(App().m_refrigIndex, 0);
+  EXPECT_EQ(CheckReadReferences(App(), run.doc, read.refrigerantInvalid),
+            "    Specified refrigerant name is invalid    \n    Compressor file not found    ");
+  EXPECT_EQ(App().m_mapFile, "no such map.cmp");
+}
+
+// Damaged workbooks are refused with the row at fault named, and the model stays as it was.
+TEST_F(InputWorkbook, DamagedWorkbooksLeaveTheModelAsItWas) {
+  const Paths paths = MakePaths();
+  SampleRun run(3);
+  ASSERT_TRUE(run.readOk);
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  const std::filesystem::path source = paths.result;
+
+  struct Case {
+    const char* name;
+    const char* edit;  // python lines on ws, or "garbage"
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"error value", "ws['C84'] = '#DIV/0!'", "Row 84: "},
+      {"cabinet type", "ws['C4'] = 'seven'", "Row 4: "},
+      {"not a workbook", "garbage", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = scratch.Path() / (std::string(c.name) + ".xlsx");
+    if (std::string(c.edit) == "garbage") {
+      std::ofstream(file, std::ios::binary) << "PK\x03\x04 this is no workbook";
+    } else {
+      RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
+                            "ws = wb.active\nws['C16'] = '99'\n") +
+                    c.edit + "\nwb.save(sys.argv[2])\n",
+                {source.string(), file.string()});
+    }
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    EXPECT_FALSE(read.taken);
+    EXPECT_NE(read.failure.find(c.expected), std::string::npos) << read.failure;
+    EXPECT_EQ(Joined(Differences(before, App())), "");
+  }
+}
+
+}  // namespace

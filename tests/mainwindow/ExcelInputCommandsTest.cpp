@@ -1,0 +1,85 @@
+// Excel "Write" and "Read..." from the menu: the inputs go out to the workbook the spreadsheet
+// program opens, and come back into the model.
+#include <fstream>
+
+#include "ProgramFixture.h"
+#include "core/CycleDoc.h"
+#include "core/InputFile.h"
+#include "mainwindow/ExcelInputCommands.h"
+#include "platform/base/Archive.h"
+
+namespace fs = std::filesystem;
+
+class ExcelInputCommands : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    const fs::path built = VEMO_PROGRAM_DIR;
+    const fs::path program = m_root / "program";
+    fs::copy(built / "Refrigerants.txt", program / "Refrigerants.txt");
+    fs::copy(built / "Maps", program / "Maps", fs::copy_options::recursive);
+    fs::create_directories(program / "archive");
+    fs::copy(built / "archive" / "blank.xlsx", program / "archive" / "blank.xlsx");
+    m_options.frame.openWithDesktop = [this](const fs::path& path) { m_opened.push_back(path); };
+    Start();
+    m_prompts.m_messages.clear();
+  }
+  void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
+  bool OpenSample(const char* name) {
+    CArchive ar(fs::path(VEMO_PROGRAM_DIR) / "Samples" / name);
+    return ReadInputFile(ar, App()).Succeeded();
+  }
+  std::vector<fs::path> m_opened;
+};
+
+TEST_F(ExcelInputCommands, WriteThenReadBringsTheInputsBackAndShowsTheCabinet) {
+  ASSERT_TRUE(OpenSample("Over under dual-temp model.zeb"));
+  const CAnalysisApp written = App();
+  Command(ID_EXCEL_WRITE);
+  const fs::path result = m_root / "program" / "Files" / "DataInputTemplate.xlsx";
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  ASSERT_EQ(m_opened, std::vector<fs::path>{result});
+  EXPECT_EQ(App().m_strExcelTargetPath, result.string());
+
+  App().m_cabinetHeight = "1.0";
+  App().m_mapFileFF = "gone.cmp";
+  App().m_cycleType = 0;
+  App().m_bSectionReviewed.fill(1);
+  m_prompts.m_files.push_back(result);
+  Command(ID_EXCEL_READ);
+  EXPECT_EQ(m_prompts.m_fileRequests.back().folder, m_root / "program" / "Files");
+  EXPECT_TRUE(m_prompts.m_messages.empty()) << m_prompts.m_messages.front().text;
+  EXPECT_EQ(App().m_cabinetHeight, written.m_cabinetHeight);
+  EXPECT_EQ(App().m_mapFileFF, written.m_mapFileFF);
+  EXPECT_EQ(App().m_cycleType, 1);
+  EXPECT_EQ(App().m_mapChosen, 1);
+  EXPECT_EQ(App().m_mapChosenFF, 1);
+  EXPECT_EQ(App().m_bExcelReadDone, 0);
+  EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
+  EXPECT_EQ(View().m_nCabinetPicture, 9 + 3);
+  for (const int reviewed : App().m_bSectionReviewed) EXPECT_EQ(reviewed, 0);
+}
+
+TEST_F(ExcelInputCommands, DamagedWorkbookIsRefusedAndTheModelStays) {
+  ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  const fs::path file = m_root / "program" / "Files" / "broken.xlsx";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "not a workbook";
+  const std::string height = App().m_cabinetHeight;
+  m_prompts.m_files.push_back(file);
+  Command(ID_EXCEL_READ);
+  ASSERT_FALSE(m_prompts.m_messages.empty());
+  EXPECT_NE(m_prompts.m_messages.front().text.find("was not read; the inputs stay as they were"),
+            std::string::npos);
+  EXPECT_EQ(m_prompts.m_messages.front().Icon(), static_cast<UINT>(MB_ICONERROR));
+  EXPECT_EQ(App().m_cabinetHeight, height);
+}
+
+TEST_F(ExcelInputCommands, CancelledReadStillLooksUpTheModelsMapFiles) {
+  ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  App().m_mapFile = "missing.cmp";
+  m_prompts.m_files.push_back(std::nullopt);
+  Command(ID_EXCEL_READ);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text, "    Compressor file not found    ");
+}
