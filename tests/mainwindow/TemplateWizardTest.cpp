@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <fstream>
 #include <functional>
 
@@ -74,6 +75,12 @@ TEST_F(TemplateWizard, RawTemplateEndsWithFinishOnTheFirstPage) {
     EXPECT_TRUE(IsChecked(sheet.m_selectType, CSelectType::kProcessedRadio));
     EXPECT_EQ(App().m_nHelpContext, 120);
     SaveScreenshot(sheet, "template-type");
+    // The help text is only read: the focus goes back to the chosen kind.
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    sheet.m_selectType.m_helpText.SetFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet.m_selectType.GetDlgItem(CSelectType::kProcessedRadio)->HasFocus());
     PressAndSettle(sheet.m_selectType, CSelectType::kRawRadio);
     EXPECT_TRUE(IsShown(sheet, ID_WIZFINISH));
     EXPECT_FALSE(IsShown(sheet, ID_WIZNEXT));
