@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NewModelChoices.h"
 #include "core/RefpropLib.h"
 #include "platform/base/Handles.h"
 
@@ -100,6 +101,8 @@ class CAnalysisApp {
   int m_bXlsxFormat = 0;
   int m_nTemplateMode = 0;
   std::string m_strExcelTargetPath;
+  // The template wizard's choices for a new model.
+  NewModelChoices m_newModel;
   // The map file chosen last on any compressor list page.
   std::string m_mapFileCurrent;
   // Recent input files, most recent first; an empty entry holds no path.

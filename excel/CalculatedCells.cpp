@@ -9,10 +9,12 @@
 #include "core/NumberText.h"
 #include "engine/DoorFrameLeak.h"
 #include "engine/ThermalBreakCalc.h"
-
-namespace rows = calculated_rows;
+#include "excel/InputRowLookup.h"
+#include "excel/InputWorkbookLayout.h"
 
 namespace {
+
+using A = CAnalysisApp;
 
 constexpr int kBottleCooler = 5;
 constexpr int kMilkCooler = 8;
@@ -37,12 +39,33 @@ void AddOnce(std::vector<std::string>& list, const std::string& text) {
   }
 }
 
+// The rows that may read "Calculated", and the anti-sweat rates that decide the fractions, as
+// the row table places them: row 126 holds the bottle cooler's breaker conductivity, row 127
+// its thermal break or the upper section's.
+struct CalculatedRows {
+  int thermalBreak = inputbook::RowOfField(&A::m_breakerHeatLower, 1);
+  int thermalBreakSecond = inputbook::RowOfField(&A::m_breakerHeatUpper, kOverUnder);
+  int gasketLower = inputbook::RowOfField(&A::m_gasketHeatLower, 1);
+  int gasketUpper = inputbook::RowOfField(&A::m_gasketHeatUpper, kOverUnder);
+  int rateLower = inputbook::RowOfField(&A::m_antiSweatLowerRate, 1);
+  int fractionLower = inputbook::RowOfField(&A::m_antiSweatLowerFraction, 1);
+  int rateUpper = inputbook::RowOfField(&A::m_antiSweatUpperRate, kOverUnder);
+  int fractionUpper = inputbook::RowOfField(&A::m_antiSweatUpperFraction, kOverUnder);
+};
+
+const CalculatedRows& Rows() {
+  static const CalculatedRows rows;
+  return rows;
+}
+
 class CalculatedCellReader {
  public:
   CalculatedCellReader(const CWorkbookCells& cells, workbook::Worksheet& sheet)
       : m_cells(cells), m_sheet(sheet) {}
-  std::string Text(int row) const { return m_cells.GetCellText(row, rows::kValueColumn, m_sheet); }
-  bool Calculated(int row) const { return Text(row) == kCalculatedMarker; }
+  std::string Text(int row) const {
+    return m_cells.GetCellText(row, inputbook::kValueColumn, m_sheet);
+  }
+  bool Calculated(int row) const { return Text(row) == inputbook::kCalculated; }
 
  private:
   const CWorkbookCells& m_cells;
@@ -51,24 +74,22 @@ class CalculatedCellReader {
 
 // The field a "Calculated" cell stands for; null where the row holds an input.
 std::string* TargetField(CAnalysisApp& app, int row, int antiSweatSource) {
+  const CalculatedRows& rows = Rows();
   const int t = app.m_nCabinetType;
   const bool vapor = antiSweatSource == 2;
-  switch (row) {
-    case rows::kThermalBreak:
-      return t == kBottleCooler ? nullptr : &app.m_breakerHeatLower;
-    case rows::kThermalBreakSecond:
-      return t == kBottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
-    case rows::kGasketLower:
-      return &app.m_gasketHeatLower;
-    case rows::kGasketUpper:
-      return &app.m_gasketHeatUpper;
-    case rows::kAntiSweatFractionLower:
-      return vapor ? &app.m_antiSweatLowerCycleFraction : &app.m_antiSweatLowerFraction;
-    case rows::kAntiSweatFractionUpper:
-      return vapor ? &app.m_antiSweatUpperCycleFraction : &app.m_antiSweatUpperFraction;
-    default:
-      return nullptr;
+  if (row == rows.thermalBreak) return t == kBottleCooler ? nullptr : &app.m_breakerHeatLower;
+  if (row == rows.thermalBreakSecond) {
+    return t == kBottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
   }
+  if (row == rows.gasketLower) return &app.m_gasketHeatLower;
+  if (row == rows.gasketUpper) return &app.m_gasketHeatUpper;
+  if (row == rows.fractionLower) {
+    return vapor ? &app.m_antiSweatLowerCycleFraction : &app.m_antiSweatLowerFraction;
+  }
+  if (row == rows.fractionUpper) {
+    return vapor ? &app.m_antiSweatUpperCycleFraction : &app.m_antiSweatUpperFraction;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -112,6 +133,7 @@ GasketHeatLeakText ComputeGasketHeatLeak(const CAnalysisApp& app) {
 CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkbookCells& cells,
                                                workbook::Worksheet& sheet) {
   const CalculatedCellReader cell(cells, sheet);
+  const CalculatedRows& rows = Rows();
   const int t = app.m_nCabinetType;
   CalculatedCellsOutcome out;
   std::vector<int> modelRows;  // "Calculated" rows whose value the heat-leak models give
@@ -120,14 +142,14 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
     for (const std::string& text : RunHeatLeakModels(app)) AddOnce(out.notes, text);
   };
 
-  if (cell.Calculated(rows::kThermalBreak)) runModels(rows::kThermalBreak);
-  if ((t == kBottleCooler || t == kOverUnder) && cell.Calculated(rows::kThermalBreakSecond)) {
-    runModels(rows::kThermalBreakSecond);
+  if (cell.Calculated(rows.thermalBreak)) runModels(rows.thermalBreak);
+  if ((t == kBottleCooler || t == kOverUnder) && cell.Calculated(rows.thermalBreakSecond)) {
+    runModels(rows.thermalBreakSecond);
   }
 
   std::vector<int> gasketRows;
-  if (cell.Calculated(rows::kGasketLower)) gasketRows.push_back(rows::kGasketLower);
-  if (t == kOverUnder && cell.Calculated(rows::kGasketUpper)) gasketRows.push_back(rows::kGasketUpper);
+  if (cell.Calculated(rows.gasketLower)) gasketRows.push_back(rows.gasketLower);
+  if (t == kOverUnder && cell.Calculated(rows.gasketUpper)) gasketRows.push_back(rows.gasketUpper);
   if (!gasketRows.empty()) {
     const GasketHeatLeakText gasket = ComputeGasketHeatLeak(app);
     for (int row : gasketRows) {
@@ -140,15 +162,15 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
     }
   }
 
-  const int source = static_cast<int>(ParseNumber(cell.Text(rows::kAntiSweatSource)));
+  const int source = static_cast<int>(ParseNumber(cell.Text(inputbook::kRowAntiSweatSource)));
   if (source == 1 || source == 2) {
-    if (ParseNumber(cell.Text(rows::kAntiSweatRateLower)) > 0 &&
-        cell.Calculated(rows::kAntiSweatFractionLower)) {
-      runModels(rows::kAntiSweatFractionLower);
+    if (ParseNumber(cell.Text(rows.rateLower)) > 0 &&
+        cell.Calculated(rows.fractionLower)) {
+      runModels(rows.fractionLower);
     }
-    if (t == kOverUnder && ParseNumber(cell.Text(rows::kAntiSweatRateUpper)) > 0 &&
-        cell.Calculated(rows::kAntiSweatFractionUpper)) {
-      runModels(rows::kAntiSweatFractionUpper);
+    if (t == kOverUnder && ParseNumber(cell.Text(rows.rateUpper)) > 0 &&
+        cell.Calculated(rows.fractionUpper)) {
+      runModels(rows.fractionUpper);
     }
   }
 

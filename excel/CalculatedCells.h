@@ -11,23 +11,6 @@
 class CAnalysisApp;
 class CCycleDoc;
 
-// Input workbook rows (column C) that may read "Calculated", and the anti-sweat rows that
-// decide whether the fractions are computed.
-namespace calculated_rows {
-inline constexpr int kValueColumn = 3;
-inline constexpr int kThermalBreak = 126;  // type 5: the breaker conductivity, an input
-inline constexpr int kThermalBreakSecond = 127;  // type 5: the thermal break; type 9: upper
-inline constexpr int kGasketLower = 135;
-inline constexpr int kGasketUpper = 136;
-inline constexpr int kAntiSweatSource = 168;  // 0 none, 1 electric, 2 vapor
-inline constexpr int kAntiSweatRateLower = 169;
-inline constexpr int kAntiSweatFractionLower = 170;
-inline constexpr int kAntiSweatRateUpper = 171;
-inline constexpr int kAntiSweatFractionUpper = 172;
-}  // namespace calculated_rows
-
-inline constexpr const char* kCalculatedMarker = "Calculated";
-
 struct CalculatedCellsOutcome {
   // What the heat-leak models said about the door and mullion geometry while they ran; their
   // values stand all the same.
@@ -37,7 +20,8 @@ struct CalculatedCellsOutcome {
   std::vector<std::string> failures;
 };
 
-// Reads the cells that may say "Calculated" again and replaces their fields in `app` by the
+// Reads the cells that may say "Calculated" (the thermal-break, gasket and anti-sweat fraction
+// rows of the row table) again and replaces their fields in `app` by the
 // computed texts. Clear app.m_doorLeaksComputed before the first call of a read.
 CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkbookCells& cells,
                                                workbook::Worksheet& sheet);

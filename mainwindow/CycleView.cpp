@@ -11,6 +11,7 @@
 #include "core/InputDefaults.h"
 #include "mainwindow/ExcelFileCommands.h"
 #include "mainwindow/ExcelInputCommands.h"
+#include "mainwindow/ExcelTemplateCommand.h"
 #include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/InputFilesFolder.h"
 #include "mainwindow/MainFrame.h"
@@ -133,6 +134,7 @@ CCycleView::CCycleView() {
   MapCommand(ID_RESULTS_FOLDER, [this] { RunResultsFolderCommand(*this); });
   for (UINT id : kExcelFileCommands) MapCommand(id, [this, id] { RunExcelFileCommand(*this, id); });
   for (UINT id : kExcelInputCommands) MapCommand(id, [this, id] { RunExcelInputCommand(*this, id); });
+  MapCommand(ID_EXCEL_TEMPLATE, [this] { OnExcelTemplate(*this); });
   // Offered once the calculator is part of the program.
   MapUpdateCommand(ID_UNIT_CONVERSION, [this](CCmdUI& ui) {
     ui.Enable(m_pMainFrame && m_pMainFrame->HasTool(ModelessTool::Converter));

@@ -2,27 +2,27 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
 
 namespace {
 
-// Moves the focus on to a window whenever the box gets it.
+// Moves the focus on whenever the box gets it.
 class FocusPasser : public QObject {
  public:
-  FocusPasser(QObject* parent, HWND target) : QObject(parent), m_target(target) {}
+  FocusPasser(QObject* parent, std::function<void()> passOn)
+      : QObject(parent), m_passOn(std::move(passOn)) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      if (CWnd* target = CWnd::FromHandle(m_target)) target->SetFocus();
-    }
+    if (event->type() == QEvent::FocusIn) m_passOn();
     return false;
   }
 
  private:
-  HWND m_target;
+  std::function<void()> m_passOn;
 };
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -67,8 +67,14 @@ void CMultiLineTextBox::SetMargins(int left, int right) {
 }
 
 void CMultiLineTextBox::PassFocusTo(HWND target) {
+  PassFocusOn([target] {
+    if (CWnd* window = CWnd::FromHandle(target)) window->SetFocus();
+  });
+}
+
+void CMultiLineTextBox::PassFocusOn(std::function<void()> passOn) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(Widget())) {
     box->setReadOnly(true);
-    box->installEventFilter(new FocusPasser(box, target));
+    box->installEventFilter(new FocusPasser(box, std::move(passOn)));
   }
 }

@@ -3,6 +3,7 @@
 // line breaks.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Wnd.h"
@@ -21,4 +22,6 @@ class CMultiLineTextBox : public CWnd {
   void SetMargins(int left, int right);
   // The box then only shows its text, and the focus it would take goes to that window.
   void PassFocusTo(HWND target);
+  // The same, with the focus moved on by the caller.
+  void PassFocusOn(std::function<void()> passOn);
 };

@@ -11,10 +11,22 @@
 #include "engine/DoorFrameLeak.h"
 #include "engine/ThermalBreakCalc.h"
 #include "excel/CalculatedCells.h"
+#include "excel/InputWorkbookLayout.h"
 
 namespace {
 
-namespace rows = calculated_rows;
+using inputbook::kCalculated;
+
+// The rows of the workbook layout that may read "Calculated", and the anti-sweat rows.
+namespace rows {
+constexpr int kThermalBreak = 126;
+constexpr int kThermalBreakSecond = 127;
+constexpr int kGasketLower = 135;
+constexpr int kGasketUpper = 136;
+constexpr int kAntiSweatSource = 168;
+constexpr int kAntiSweatRateLower = 169;
+constexpr int kAntiSweatFractionLower = 170;
+}  // namespace rows
 
 CAnalysisApp NewModel(int cabinetType) {
   CAnalysisApp app;
@@ -31,7 +43,7 @@ class SheetFixture : public ::testing::Test {
     m_sheet = &m_cells.m_pWorkbook->ActiveSheet();
   }
   void Put(int row, const std::string& text) {
-    m_cells.PutCellText(row, rows::kValueColumn, text, *m_sheet);
+    m_cells.PutCellText(row, inputbook::kValueColumn, text, *m_sheet);
   }
   CalculatedCellsOutcome Evaluate(CAnalysisApp& app) {
     app.m_doorLeaksComputed = 0;
@@ -84,8 +96,8 @@ TEST_F(CalculatedCells, GasketCellsTakeTheClosedFormAndAFailureNamesItsRow) {
   app.m_gasketBaseThickness = "0.05";
   app.m_gasketMagnetConductivity = "0.1";
   app.m_gasketConductivity = "0.1";
-  Put(rows::kGasketLower, kCalculatedMarker);
-  Put(rows::kGasketUpper, kCalculatedMarker);
+  Put(rows::kGasketLower, kCalculated);
+  Put(rows::kGasketUpper, kCalculated);
   CalculatedCellsOutcome out = Evaluate(app);
   EXPECT_TRUE(out.failures.empty());
   EXPECT_EQ(app.m_gasketHeatLower, "2.867");
@@ -93,12 +105,12 @@ TEST_F(CalculatedCells, GasketCellsTakeTheClosedFormAndAFailureNamesItsRow) {
 
   // A conductivity that is no number counts 0: no value, never "inf" or "nan".
   app.m_gasketConductivity = "n/a";
-  app.m_gasketHeatLower = app.m_gasketHeatUpper = kCalculatedMarker;
+  app.m_gasketHeatLower = app.m_gasketHeatUpper = kCalculated;
   out = Evaluate(app);
   ASSERT_EQ(out.failures.size(), 2u);
   EXPECT_EQ(out.failures[0].rfind("Row 135", 0), 0u) << out.failures[0];
   EXPECT_EQ(out.failures[1].rfind("Row 136", 0), 0u) << out.failures[1];
-  EXPECT_EQ(app.m_gasketHeatLower, kCalculatedMarker);
+  EXPECT_EQ(app.m_gasketHeatLower, kCalculated);
 }
 
 TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
@@ -115,11 +127,11 @@ TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
 
   // Row 126 typed, the anti-sweat fraction calculated: both take the model's values.
   app.m_breakerHeatLower = "9.999";
-  app.m_antiSweatLowerFraction = kCalculatedMarker;
+  app.m_antiSweatLowerFraction = kCalculated;
   Put(rows::kThermalBreak, "9.999");
   Put(rows::kAntiSweatSource, "1");
   Put(rows::kAntiSweatRateLower, "25");
-  Put(rows::kAntiSweatFractionLower, kCalculatedMarker);
+  Put(rows::kAntiSweatFractionLower, kCalculated);
   CalculatedCellsOutcome out = Evaluate(app);
   EXPECT_TRUE(out.failures.empty());
   EXPECT_EQ(app.m_breakerHeatLower, engine.m_breakerHeatLower);
@@ -129,7 +141,7 @@ TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
   EXPECT_EQ(app.m_doorLeaksComputed, 1);
 
   // Both cells calculated: still one run; a second call within the read does nothing.
-  Put(rows::kThermalBreak, kCalculatedMarker);
+  Put(rows::kThermalBreak, kCalculated);
   app.m_doorLeaksComputed = 0;
   app.m_doorModelMode = 0;
   EXPECT_TRUE(EvaluateCalculatedCells(app, m_cells, *m_sheet).failures.empty());
@@ -140,21 +152,21 @@ TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
 
   // No anti-sweat energy: the fraction is not computed and keeps the marker as read.
   CAnalysisApp idle = NewModel(1);
-  idle.m_antiSweatLowerFraction = kCalculatedMarker;
+  idle.m_antiSweatLowerFraction = kCalculated;
   Put(rows::kThermalBreak, "2.0");
   Put(rows::kAntiSweatRateLower, "0");
   out = Evaluate(idle);
   EXPECT_TRUE(out.failures.empty());
   EXPECT_EQ(idle.m_doorLeaksComputed, 0);
-  EXPECT_EQ(idle.m_antiSweatLowerFraction, kCalculatedMarker);
+  EXPECT_EQ(idle.m_antiSweatLowerFraction, kCalculated);
 }
 
 TEST_F(CalculatedCells, BottleCoolerThermalBreakAndItsFailure) {
   CAnalysisApp app = NewModel(5);
   CAnalysisApp engine = app;
   ASSERT_EQ(CBreakerHeatCalc().Run(engine), "");
-  app.m_breakerHeatLower = kCalculatedMarker;
-  Put(rows::kThermalBreakSecond, kCalculatedMarker);
+  app.m_breakerHeatLower = kCalculated;
+  Put(rows::kThermalBreakSecond, kCalculated);
   CalculatedCellsOutcome out = Evaluate(app);
   EXPECT_TRUE(out.failures.empty());
   EXPECT_EQ(app.m_breakerHeatLower, engine.m_breakerHeatLower);
@@ -164,16 +176,16 @@ TEST_F(CalculatedCells, BottleCoolerThermalBreakAndItsFailure) {
   // Cabinet as warm as the room: the network has no solution and the row is named.
   CAnalysisApp warm = NewModel(5);
   warm.m_tempLowCompartment = warm.m_tempRoom;
-  warm.m_breakerHeatLower = kCalculatedMarker;
+  warm.m_breakerHeatLower = kCalculated;
   out = Evaluate(warm);
   ASSERT_EQ(out.failures.size(), 1u);
   EXPECT_EQ(out.failures[0].rfind("Row 127", 0), 0u) << out.failures[0];
-  EXPECT_EQ(warm.m_breakerHeatLower, kCalculatedMarker);
+  EXPECT_EQ(warm.m_breakerHeatLower, kCalculated);
   EXPECT_FALSE(out.notes.empty());
 
   // Row 126 of the bottle cooler is the breaker conductivity, an input.
   Put(rows::kThermalBreakSecond, "3.0");
-  Put(rows::kThermalBreak, kCalculatedMarker);
+  Put(rows::kThermalBreak, kCalculated);
   CAnalysisApp input = NewModel(5);
   out = Evaluate(input);
   ASSERT_EQ(out.failures.size(), 1u);
