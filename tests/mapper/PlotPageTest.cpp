@@ -199,8 +199,9 @@ TEST_F(PlotPageTest, EachSmoothingMethodAndScopeRedrawsTheSmoothedMap) {
   EXPECT_TRUE(Checked(kEachRow));
   ASSERT_EQ(Drawn()->series().size(), 1);
 
-  // Next hands the map's rows and columns over.
+  // Next hands the map's rows and columns over to the smoothed-map page.
   Click(kNextPlots);
+  EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_SMOOTHED_MAP);
   EXPECT_EQ(Model().m_analysis.condTemp[2], 120);
   EXPECT_EQ(Model().m_analysis.evapTemp[3], 20);
 
