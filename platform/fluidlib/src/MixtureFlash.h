@@ -109,11 +109,11 @@ class MixtureFlash {
     }
   };
   mutable Cache atP_, atT_;
-  // The last two bubble points and the last two dew points found, of one feed.
+  // The last three bubble points and the last three dew points found, of one feed.
   struct History {
-    bool valid = false, hasPrevious = false;
+    bool valid = false, hasPrevious = false, hasOlder = false;
     Composition z{};
-    MixtureEquilibrium last, previous;
+    MixtureEquilibrium last, previous, older;
     MixtureEquilibrium StartAt(double T, double p) const;
     void Record(const Composition& feed, const MixtureEquilibrium& found);
   };
