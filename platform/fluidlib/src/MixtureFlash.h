@@ -7,6 +7,7 @@
 #include "MixtureBoundaryTable.h"
 #include "MixtureModel.h"
 #include "MixtureSaturation.h"
+#include "MixtureTwoPhaseNewton.h"
 #include "Substance.h"
 
 namespace fluidlib {
@@ -119,6 +120,17 @@ class MixtureFlash {
   };
   History& HistoryOf(int kph) const;
   mutable History bubbles_, dews_;
+  // The last two two-phase states of one feed that a pressure flash found, to start the next
+  // at another pressure from.
+  struct TwoPhaseHistory {
+    bool valid = false, hasPrevious = false;
+    Composition z{};
+    TwoPhasePoint last, previous;
+    // Along ln p through the last two (or at the last one); false without a state of feed.
+    bool StartAt(double p, const Composition& feed, TwoPhasePoint& start) const;
+    void Record(const Composition& feed, const TwoPhasePoint& found);
+  };
+  mutable TwoPhaseHistory twoPhase_;
   // The boundary lines of the last feed flashed.
   mutable MixtureBoundaryTable table_;
 };

@@ -1,5 +1,6 @@
 #include "MixtureModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fluidlib {
@@ -70,10 +71,11 @@ HelmholtzDerivatives MixtureModel::Residual(double tau, double delta, const Comp
 
 void MixtureModel::ResidualWithComposition(double tau, double delta, const Composition& x,
                                            ResidualByComposition& out) const {
-  out = {};
+  out.a = {};
+  const int n = Size();
+  for (int i = 0; i < n; ++i) std::fill_n(out.axx[i].begin(), n, 0.0);
   HelmholtzDerivatives& sum = out.a;
   const auto add = [&sum](const HelmholtzDerivatives& a, double weight) { AddWeighted(sum, a, weight); };
-  const int n = Size();
   for (int i = 0; i < n; ++i) {
     const HelmholtzDerivatives a =
         recentPure_[i].Get(tau, delta, [&] { return components_[i]->Residual(tau, delta); });

@@ -29,7 +29,7 @@ struct PairDeparture {
 struct ResidualByComposition {
   HelmholtzDerivatives a;
   Composition ax{}, ax_d{}, ax_t{};
-  std::array<Composition, FLUIDLIB_NCMAX> axx{};
+  std::array<Composition, FLUIDLIB_NCMAX> axx;  // the n x n part in use
 };
 
 class MixtureModel {
