@@ -160,7 +160,7 @@ bool SolveLinearSystem(int m, PhaseMatrix& a, PhaseVector& b) {
 
 
 bool NewtonStep(int m, PhaseMatrix& J, const PhaseVector& F, PhaseVector& step, double& largest) {
-  step = F;
+  std::copy_n(F.begin(), m, step.begin());
   if (!SolveLinearSystem(m, J, step)) return false;
   largest = 0;
   for (int k = 0; k < m; ++k) {
