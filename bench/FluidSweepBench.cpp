@@ -145,6 +145,7 @@ BENCHMARK_CAPTURE(TP, R404A, kR404A);
 BENCHMARK_CAPTURE(PressureFlash, PH_R404A_vapour, kR404A, false, false);
 BENCHMARK_CAPTURE(PressureFlash, PH_R404A_two_phase, kR404A, false, true);
 BENCHMARK_CAPTURE(PressureFlash, PS_R404A_vapour, kR404A, true, false);
+BENCHMARK_CAPTURE(PressureFlash, PS_R404A_two_phase, kR404A, true, true);
 BENCHMARK_CAPTURE(SATT, R404A, kR404A);
 
 }  // namespace

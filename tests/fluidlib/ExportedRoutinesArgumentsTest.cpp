@@ -77,17 +77,20 @@ TEST(ReferenceStates, EachNameSetsItsDatum) {
   EXPECT_NEAR(iirAtMinus40.h, 148.14, 0.05);
   EXPECT_NEAR(iirAtMinus40.s, 0.7956, 2e-4);
 
-  ASSERT_EQ(SelectFluids(1, "R134a", "def").ierr, 0);
-  EXPECT_EQ(SaturatedLiquid(273.15, r134a).h, iirAt0.h);
-
-  for (const char* ashrae : {"ASH", "NSH"}) {
-    ASSERT_EQ(SelectFluids(1, "R134a", ashrae).ierr, 0) << ashrae;
-    EXPECT_NEAR(SaturatedLiquid(233.15, r134a).h, 0, 1e-9) << ashrae;
-    EXPECT_NEAR(SaturatedLiquid(233.15, r134a).s, 0, 1e-12) << ashrae;
-    const Liquid at0 = SaturatedLiquid(273.15, r134a);
-    EXPECT_NEAR(at0.h, iirAt0.h - iirAtMinus40.h, 1e-9) << ashrae;
-    EXPECT_NEAR(at0.s, iirAt0.s - iirAtMinus40.s, 1e-12) << ashrae;
+  // NSH is no datum of the published interface: like any name it does not define, the
+  // default one.
+  for (const char* standard : {"def", "NSH"}) {
+    ASSERT_EQ(SelectFluids(1, "R134a", standard).ierr, 0) << standard;
+    EXPECT_EQ(SaturatedLiquid(273.15, r134a).h, iirAt0.h) << standard;
+    EXPECT_EQ(SaturatedLiquid(273.15, r134a).s, iirAt0.s) << standard;
   }
+
+  ASSERT_EQ(SelectFluids(1, "R134a", "ASH").ierr, 0);
+  EXPECT_NEAR(SaturatedLiquid(233.15, r134a).h, 0, 1e-9);
+  EXPECT_NEAR(SaturatedLiquid(233.15, r134a).s, 0, 1e-12);
+  const Liquid at0 = SaturatedLiquid(273.15, r134a);
+  EXPECT_NEAR(at0.h, iirAt0.h - iirAtMinus40.h, 1e-9);
+  EXPECT_NEAR(at0.s, iirAt0.s - iirAtMinus40.s, 1e-12);
 
   ASSERT_EQ(SelectFluids(1, "R134a", "NBP").ierr, 0);
   double p = 101.325, t = 0, dl = 0, dv = 0;

@@ -53,32 +53,51 @@ MixtureFlash::History& MixtureFlash::HistoryOf(int kph) const {
   return kph == 1 ? bubbles_ : dews_;
 }
 
-// A start for the boundary at T or p (one of them zero): on the line through the last two
-// boundary points of the same kind and feed, or the last one alone.
+// A start for the boundary at T or p (one of them zero): on the parabola through the last
+// three boundary points of the same kind and feed, the line through the last two, or the
+// last one alone.
 MixtureEquilibrium MixtureFlash::History::StartAt(double T, double p) const {
   MixtureEquilibrium start = last;
   if (!hasPrevious) return start;
-  const double step =
-      T > 0 ? (last.T != previous.T ? (T - last.T) / (last.T - previous.T) : 0)
-            : (last.p != previous.p ? std::log(p / last.p) / std::log(last.p / previous.p) : 0);
-  if (!(std::abs(step) <= 2)) return start;
-  const auto along = [step](double a, double b) { return a + step * (a - b); };
-  start.T = along(last.T, previous.T);
-  start.p = std::exp(along(std::log(last.p), std::log(previous.p)));
-  start.Dl = along(last.Dl, previous.Dl);
-  start.Dv = along(last.Dv, previous.Dv);
+  // Positions along T, or along ln p, relative to the last point.
+  const auto at = [&](const MixtureEquilibrium& e) { return T > 0 ? e.T - last.T : std::log(e.p / last.p); };
+  const double s = T > 0 ? T - last.T : std::log(p / last.p), s1 = at(previous);
+  if (s1 == 0 || !(std::abs(s / s1) <= 2)) return start;
+  // Lagrange weights of the last, previous and older points at s.
+  double w0 = 1 - s / s1, w1 = s / s1, w2 = 0;
+  if (hasOlder) {
+    const double s2 = at(older);
+    if (s2 != 0 && s2 != s1) {
+      w0 = (s - s1) * (s - s2) / (s1 * s2);
+      w1 = s * (s - s2) / (s1 * (s1 - s2));
+      w2 = s * (s - s1) / (s2 * (s2 - s1));
+    }
+  }
+  const auto along = [&](double a, double b, double c) { return w0 * a + w1 * b + w2 * c; };
+  const auto alongLog = [&](double a, double b, double c) {
+    return std::exp(along(std::log(a), std::log(b), w2 != 0 ? std::log(c) : 0));
+  };
+  start.T = along(last.T, previous.T, older.T);
+  start.p = alongLog(last.p, previous.p, older.p);
+  start.Dl = along(last.Dl, previous.Dl, older.Dl);
+  // The vapour density grows nearly as the pressure does.
+  start.Dv = alongLog(last.Dv, previous.Dv, older.Dv);
+  const bool third = w2 != 0;
   for (std::size_t i = 0; i < start.x.size(); ++i) {
-    if (last.x[i] > 0 && previous.x[i] > 0)
-      start.x[i] = std::exp(along(std::log(last.x[i]), std::log(previous.x[i])));
-    if (last.y[i] > 0 && previous.y[i] > 0)
-      start.y[i] = std::exp(along(std::log(last.y[i]), std::log(previous.y[i])));
+    if (last.x[i] > 0 && previous.x[i] > 0 && (!third || older.x[i] > 0))
+      start.x[i] = alongLog(last.x[i], previous.x[i], older.x[i]);
+    if (last.y[i] > 0 && previous.y[i] > 0 && (!third || older.y[i] > 0))
+      start.y[i] = alongLog(last.y[i], previous.y[i], older.y[i]);
   }
   if (!(start.Dl > 0 && start.Dv > 0)) return last;
   return start;
 }
 
 void MixtureFlash::History::Record(const Composition& feed, const MixtureEquilibrium& found) {
-  hasPrevious = valid && z == feed && found.T != last.T && found.p != last.p;
+  const bool same = valid && z == feed && found.T != last.T && found.p != last.p;
+  hasOlder = same && hasPrevious && found.T != previous.T && found.p != previous.p;
+  hasPrevious = same;
+  older = previous;
   previous = last;
   valid = true;
   z = feed;

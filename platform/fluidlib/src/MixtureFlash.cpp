@@ -307,6 +307,28 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       b.dew.Dv = Ddew;
     }
   }
+  // At a new pressure a two-phase state near the last ones found needs no boundaries.
+  if (!b.found && !atP_.Holds(p, z)) {
+    TwoPhasePoint start, found;
+    if (twoPhase_.StartAt(p, z, start) &&
+        NewtonTwoPhasePressureFlash(model_, z, p, value, entropy, start, found)) {
+      twoPhase_.Record(z, found);
+      out = {};
+      out.T = found.T;
+      out.p = p;
+      out.q = found.beta;
+      out.Dl = found.Dl;
+      out.Dv = found.Dv;
+      out.D = 1 / ((1 - found.beta) / found.Dl + found.beta / found.Dv);
+      out.e = found.e;
+      out.h = found.h;
+      out.s = found.s;
+      out.cv = out.cp = out.w = kUndefinedProperty;
+      out.x = found.x;
+      out.y = found.y;
+      return {};
+    }
+  }
   if (!b.found) {
     if (!atP_.Holds(p, z) && !SaturationAtP(p, z, 2, b.dew) &&
         property(OnePhase(b.dew.T, b.dew.Dv, z, false)) <= value)
@@ -383,6 +405,22 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       double g = 0;
       if (T != evaluatedAt)
         if (Error error = gap(T, g, slope)) return error;
+      TwoPhasePoint found;
+      found.T = out.T;
+      found.p = p;
+      found.beta = out.q;
+      found.Dl = out.Dl;
+      found.Dv = out.Dv;
+      double sx = 0, sy = 0;
+      for (int i = 0; i < model_.Size(); ++i) {
+        sx += out.x[i];
+        sy += out.y[i];
+      }
+      for (int i = 0; i < model_.Size(); ++i) {
+        found.x[i] = out.x[i] / sx;
+        found.y[i] = out.y[i] / sy;
+      }
+      twoPhase_.Record(z, found);
       atP_.splitT = out.T;
       atP_.splitH = out.h;
       atP_.splitS = out.s;
@@ -435,6 +473,35 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
     return {kOutOfRange, "the " + std::string(entropy ? "entropy" : "enthalpy") + " given at " +
                              MessageNumber(p) + " kPa lies outside the range of " + model_.Name()};
   return Stable(b, z, out);
+}
+
+bool MixtureFlash::TwoPhaseHistory::StartAt(double p, const Composition& feed,
+                                            TwoPhasePoint& start) const {
+  if (!valid || z != feed) return false;
+  start = last;
+  const double s = std::log(p / last.p), s1 = hasPrevious ? std::log(previous.p / last.p) : 0;
+  if (s1 == 0 || !(std::abs(s / s1) <= 2)) return true;
+  const double w = s / s1;
+  const auto along = [w](double a, double b) { return a + w * (b - a); };
+  const auto alongLog = [&](double a, double b) { return std::exp(along(std::log(a), std::log(b))); };
+  start.T = along(last.T, previous.T);
+  start.beta = std::clamp(along(last.beta, previous.beta), 0.01, 0.99);
+  start.Dl = alongLog(last.Dl, previous.Dl);
+  start.Dv = alongLog(last.Dv, previous.Dv);
+  for (std::size_t i = 0; i < start.x.size(); ++i)
+    if (last.x[i] > 0 && previous.x[i] > 0 && last.y[i] > 0 && previous.y[i] > 0) {
+      start.x[i] = alongLog(last.x[i], previous.x[i]);
+      start.y[i] = alongLog(last.y[i], previous.y[i]);
+    }
+  return true;
+}
+
+void MixtureFlash::TwoPhaseHistory::Record(const Composition& feed, const TwoPhasePoint& found) {
+  hasPrevious = valid && z == feed && found.p != last.p;
+  if (hasPrevious) previous = last;
+  valid = true;
+  z = feed;
+  last = found;
 }
 
 }  // namespace fluidlib

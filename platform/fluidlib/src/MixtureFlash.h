@@ -7,6 +7,7 @@
 #include "MixtureBoundaryTable.h"
 #include "MixtureModel.h"
 #include "MixtureSaturation.h"
+#include "MixtureTwoPhaseNewton.h"
 #include "Substance.h"
 
 namespace fluidlib {
@@ -109,16 +110,27 @@ class MixtureFlash {
     }
   };
   mutable Cache atP_, atT_;
-  // The last two bubble points and the last two dew points found, of one feed.
+  // The last three bubble points and the last three dew points found, of one feed.
   struct History {
-    bool valid = false, hasPrevious = false;
+    bool valid = false, hasPrevious = false, hasOlder = false;
     Composition z{};
-    MixtureEquilibrium last, previous;
+    MixtureEquilibrium last, previous, older;
     MixtureEquilibrium StartAt(double T, double p) const;
     void Record(const Composition& feed, const MixtureEquilibrium& found);
   };
   History& HistoryOf(int kph) const;
   mutable History bubbles_, dews_;
+  // The last two two-phase states of one feed that a pressure flash found, to start the next
+  // at another pressure from.
+  struct TwoPhaseHistory {
+    bool valid = false, hasPrevious = false;
+    Composition z{};
+    TwoPhasePoint last, previous;
+    // Along ln p through the last two (or at the last one); false without a state of feed.
+    bool StartAt(double p, const Composition& feed, TwoPhasePoint& start) const;
+    void Record(const Composition& feed, const TwoPhasePoint& found);
+  };
+  mutable TwoPhaseHistory twoPhase_;
   // The boundary lines of the last feed flashed.
   mutable MixtureBoundaryTable table_;
 };

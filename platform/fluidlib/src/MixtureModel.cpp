@@ -1,8 +1,21 @@
 #include "MixtureModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fluidlib {
+namespace {
+
+void AddWeighted(HelmholtzDerivatives& sum, const HelmholtzDerivatives& a, double weight) {
+  sum.a += weight * a.a;
+  sum.a_d += weight * a.a_d;
+  sum.a_t += weight * a.a_t;
+  sum.a_dd += weight * a.a_dd;
+  sum.a_tt += weight * a.a_tt;
+  sum.a_dt += weight * a.a_dt;
+}
+
+}  // namespace
 
 MixtureModel::MixtureModel(std::vector<std::shared_ptr<const HelmholtzFluid>> components,
                            MixtureReducing reducing, std::vector<PairDeparture> pairs,
@@ -31,14 +44,7 @@ double MixtureModel::MolarMass(const Composition& x) const {
 HelmholtzDerivatives MixtureModel::Residual(double tau, double delta, const Composition& x,
                                             Composition* dx) const {
   HelmholtzDerivatives sum;
-  const auto add = [&sum](const HelmholtzDerivatives& a, double weight) {
-    sum.a += weight * a.a;
-    sum.a_d += weight * a.a_d;
-    sum.a_t += weight * a.a_t;
-    sum.a_dd += weight * a.a_dd;
-    sum.a_tt += weight * a.a_tt;
-    sum.a_dt += weight * a.a_dt;
-  };
+  const auto add = [&sum](const HelmholtzDerivatives& a, double weight) { AddWeighted(sum, a, weight); };
   const int n = Size();
   for (int i = 0; i < n; ++i) {
     if (x[i] == 0 && !dx) continue;
@@ -61,6 +67,38 @@ HelmholtzDerivatives MixtureModel::Residual(double tau, double delta, const Comp
       }
     }
   return sum;
+}
+
+void MixtureModel::ResidualWithComposition(double tau, double delta, const Composition& x,
+                                           ResidualByComposition& out) const {
+  out.a = {};
+  const int n = Size();
+  for (int i = 0; i < n; ++i) std::fill_n(out.axx[i].begin(), n, 0.0);
+  HelmholtzDerivatives& sum = out.a;
+  const auto add = [&sum](const HelmholtzDerivatives& a, double weight) { AddWeighted(sum, a, weight); };
+  for (int i = 0; i < n; ++i) {
+    const HelmholtzDerivatives a =
+        recentPure_[i].Get(tau, delta, [&] { return components_[i]->Residual(tau, delta); });
+    add(a, x[i]);
+    out.ax[i] = a.a;
+    out.ax_d[i] = a.a_d;
+    out.ax_t[i] = a.a_t;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const PairDeparture& pair = pairs_[i * n + j];
+      if (pair.departure < 0 || pair.F == 0) continue;
+      const HelmholtzDerivatives a = recentDeparture_[pair.departure].Get(
+          tau, delta, [&] { return departures_[pair.departure].Evaluate(tau, delta); });
+      add(a, x[i] * x[j] * pair.F);
+      out.ax[i] += x[j] * pair.F * a.a;
+      out.ax[j] += x[i] * pair.F * a.a;
+      out.ax_d[i] += x[j] * pair.F * a.a_d;
+      out.ax_d[j] += x[i] * pair.F * a.a_d;
+      out.ax_t[i] += x[j] * pair.F * a.a_t;
+      out.ax_t[j] += x[i] * pair.F * a.a_t;
+      out.axx[i][j] = out.axx[j][i] = pair.F * a.a;
+    }
 }
 
 HelmholtzDerivatives MixtureModel::IdealGas(double tau, double delta, const Composition& x,

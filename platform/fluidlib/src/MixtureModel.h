@@ -5,6 +5,7 @@
 // tau = Tr(x)/T, delta = D vr(x).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ namespace fluidlib {
 struct PairDeparture {
   double F = 0;
   int departure = -1;  // index into the model's departure functions; -1 for none
+};
+
+// alphar at (tau, delta, x) with its derivatives by the mole fractions taken as independent:
+// ax[i] = d alphar / d xi, ax_d and ax_t its delta and tau derivatives, axx[i][j] the second
+// ones (alphar is linear in each xi, so axx[i][i] = 0).
+struct ResidualByComposition {
+  HelmholtzDerivatives a;
+  Composition ax{}, ax_d{}, ax_t{};
+  std::array<Composition, FLUIDLIB_NCMAX> axx;  // the n x n part in use
 };
 
 class MixtureModel {
@@ -46,6 +56,8 @@ class MixtureModel {
   // constant tau and delta with the mole fractions taken as independent.
   HelmholtzDerivatives Residual(double tau, double delta, const Composition& x,
                                 Composition* dx) const;
+  void ResidualWithComposition(double tau, double delta, const Composition& x,
+                               ResidualByComposition& out) const;
   // The ideal-gas part in units of GasConstant(x), as a function of the mixture's tau, delta.
   HelmholtzDerivatives IdealGas(double tau, double delta, const Composition& x,
                                 const ReducingValues& r) const;

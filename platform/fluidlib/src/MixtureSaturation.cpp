@@ -8,6 +8,7 @@
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
 #include "MixtureAtComposition.h"
+#include "MixtureBoundaryNewton.h"
 
 namespace fluidlib {
 
@@ -67,6 +68,12 @@ std::string Describe(const BoundaryProblem& b) {
 
 Error SolveBoundary(const BoundaryProblem& b, double u, Composition w, double Dl, double Dv,
                     MixtureEquilibrium& out) {
+  // From a nearby point of the line (both densities known) Newton's method on all the
+  // conditions at once settles in a few steps; substitution remains for cold starts.
+  if (Dl > 0 && Dv > 0 &&
+      NewtonBoundary(b.model, b.z, b.bubble, b.fixedT, b.fixedValue, b.fixedT ? b.fixedValue : u,
+                     w, Dl, Dv, out))
+    return {};
   const int n = b.model.Size();
   double uPrev = 0, lnSPrev = 0;
   bool havePrev = false;

@@ -13,7 +13,7 @@ namespace fluidlib {
 namespace {
 
 constexpr double kNormalPressure = 101.325;  // kPa
-constexpr double kAshraeTemperature = 233.15;  // -40 degC = -40 degF
+constexpr double kAshraeTemperature = 233.15;  // -40 degC
 
 struct Definition {
   std::string_view name;
@@ -23,7 +23,7 @@ constexpr std::array<Definition, 5> kNames{{{"DEF", ReferenceState::Iir},
                                             {"IIR", ReferenceState::Iir},
                                             {"NBP", ReferenceState::Nbp},
                                             {"ASH", ReferenceState::Ash},
-                                            {"NSH", ReferenceState::Nsh}}};
+                                            {"NSH", ReferenceState::Iir}}};
 
 // Sets h and s (J/mol, J/(mol K)) of the saturated liquid sat.
 void SetLiquid(MultiparameterFluid& fluid, const PureSaturation& sat, double h0, double s0) {

@@ -13,11 +13,11 @@ enum class ReferenceState {
   Iir,  // h = 200 kJ/kg, s = 1 kJ/(kg K) for the saturated liquid at 0 degC
   Nbp,  // h = 0, s = 0 for the saturated liquid at the normal boiling point (101.325 kPa)
   Ash,  // h = 0, s = 0 for the saturated liquid at -40 degC (ASHRAE)
-  Nsh,  // h = 0, s = 0 for the saturated liquid at -40 degF (the same temperature)
 };
 
-// "DEF" (every fluid's default, the IIR convention), "IIR", "NBP", "ASH" or "NSH", in any
-// case and with padding blanks; none for any other name.
+// "DEF" (every fluid's default, the IIR convention), "IIR", "NBP" or "ASH", in any case and
+// with padding blanks. "NSH" names no datum of the published interface, which answers a name
+// it does not define with the default one; so does this. None for any other name.
 std::optional<ReferenceState> ParseReferenceState(std::string_view name);
 
 // Every fluid file is read with the IIR convention (the default).
