@@ -122,7 +122,11 @@ void PutSmoothedMap(CompressorMapModel& model, const SmoothedMap& map, double ca
     model.m_power[k] = SavedCellText(map.power[k] * powerMultiplier);
   }
   for (std::size_t r = 0; r < kAnalysisRows; ++r) {
+    const double temperature = model.m_analysis.condTemp[r];
+    // The row's values were computed at the temperature its capacity text reads; a whole-number
+    // text of a fractional temperature would file them under another temperature.
+    const bool whole = !std::isfinite(temperature) || temperature == std::trunc(temperature);
     model.m_condTemp[2 * r] = model.m_condTemp[2 * r + 1] =
-        TruncatedText(model.m_analysis.condTemp[r]);
+        whole ? TruncatedText(temperature) : model.m_condTemp[2 * r];
   }
 }

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesAsIntegers) {
+TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesKeepTheirValue) {
   const std::pair<double, const char*> cells[] = {{0.94, ""}, {0.96, "1.0"}, {0, ""},
                                                   {-5, ""},   {1.0, "1.0"},  {1234.56, "1234.6"}};
   for (const auto& [value, text] : cells) EXPECT_EQ(SavedCellText(value), text) << value;
@@ -17,6 +17,11 @@ TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesAsIntegers) {
 
   CompressorMapModel model;
   model.m_analysis.condTemp = {127.9, -3.7, 100, 0.4, -0.6, 55, 60};
+  const char* typed[] = {"127.9", "-3.70", "100.0", "0.4", "-.6", "55", "60"};
+  for (int r = 0; r < 7; ++r) {
+    model.m_condTemp[2 * r] = typed[r];
+    model.m_condTemp[2 * r + 1] = "1";  // the power block's text follows the capacity block's
+  }
   SmoothedMap map;
   map.capacity[0] = 2000;
   map.power[0] = 300;
@@ -27,7 +32,8 @@ TEST(SmoothedMapTexts, CellsBelowOneAreSavedEmptyAndTemperaturesAsIntegers) {
   EXPECT_EQ(model.m_power[0], "450.0");
   EXPECT_EQ(model.m_capacity[9], "1.0");
   EXPECT_EQ(model.m_capacity[55], "");
-  const char* cond[] = {"127", "-3", "100", "0", "0", "55", "60"};
+  // Whole temperatures as integers; a fractional one keeps the text its values were computed at.
+  const char* cond[] = {"127.9", "-3.70", "100", "0.4", "-.6", "55", "60"};
   for (int r = 0; r < 7; ++r) {
     EXPECT_EQ(model.m_condTemp[2 * r], cond[r]);
     EXPECT_EQ(model.m_condTemp[2 * r + 1], cond[r]);
