@@ -72,7 +72,7 @@ int CCondenserModelBase::Rate(const CondenserDesign& d, double tCond, double pCo
   // Condensing zone, SI.
   CondensingMarchInputs march;
   march.diameter = diameterM;
-  march.tubeLength = tubeLengthM;
+  march.tubeLength = tubeLengthM / (g.microchannel ? 1 : g.circuits);
   march.straightLength = g.straightLength / kFtPerM;
   const double massFlowSi = molarFlow * molarMass / 3600;
   march.massFlux = massFlowSi / g.circuits / (kPi * diameterM * diameterM / 4);
@@ -101,7 +101,7 @@ int CCondenserModelBase::Rate(const CondenserDesign& d, double tCond, double pCo
   const double dpScale = d.dpMult / kPsiPerKpa / (g.microchannel ? 1 : g.circuits);
   out.dpVapour = vapour.gradientPsiFt * g.tubeLength * dpScale;
   out.dpLiquid = liquid.gradientPsiFt * g.tubeLength * dpScale;
-  out.dpTwoPhase = condensing.pressureDrop * kPsiPerPa * dpScale;
+  out.dpTwoPhase = condensing.pressureDrop * kPsiPerPa * d.dpMult / kPsiPerKpa;
   out.dpTotal = 0.15 * out.dpVapour + 0.8 * out.dpTwoPhase + 0.05 * out.dpLiquid;
   if (0.2 * pCond < out.dpTotal) return COIL_COND_PRESSURE_DROP;
 

@@ -106,6 +106,39 @@ TEST_F(CondenserModelTest, IncompleteCondensationIsFlaggedNotFailed) {
   EXPECT_EQ(model.m_rating.complete, 1);
 }
 
+// Parallel circuits share the flow: a coil of two circuits rates as one of its circuits alone
+// with half the tubes, half the air and half the refrigerant. Its condensing zone runs out of
+// tube and loses pressure as that one circuit does, not over the length of both.
+TEST_F(CondenserModelTest, TwoCircuitsRateAsOneCircuitWithHalfTheCoil) {
+  doc.m_condFinType = 3;
+  doc.m_condRowsAlongFlow = 2;
+  struct Rated {
+    CondenserRating rating;
+    double tubeLength;
+  };
+  const auto rate = [&](int circuits, int tubes, double airflowLps, double flow) {
+    doc.m_condCircuits = circuits;
+    doc.m_condTubesNormal = tubes;
+    doc.m_condAirFlowLps = airflowLps;
+    EXPECT_EQ(model.Solve(0, kTCond, kPCond, flow), COIL_OK);
+    return Rated{model.m_rating, model.m_tubeLength};
+  };
+  const double airflow = doc.m_condAirFlowLps;
+  const Rated both = rate(2, 8, airflow, kFlow);
+  const Rated one = rate(1, 4, airflow / 2, kFlow / 2);
+  ASSERT_NEAR(both.tubeLength, 2 * one.tubeLength, 1e-9);
+  EXPECT_EQ(one.rating.complete, 0);
+  EXPECT_EQ(both.rating.complete, one.rating.complete);
+  EXPECT_NEAR(both.rating.exitQuality, one.rating.exitQuality, 1e-9);
+  for (const auto field : {&CondenserRating::uVapour, &CondenserRating::uTwoPhase,
+                           &CondenserRating::uLiquid, &CondenserRating::dpVapour,
+                           &CondenserRating::dpTwoPhase, &CondenserRating::dpLiquid,
+                           &CondenserRating::dpTotal, &CondenserRating::hTwoPhase}) {
+    EXPECT_GT(one.rating.*field, 0);
+    EXPECT_NEAR(both.rating.*field, one.rating.*field, 1e-9 * one.rating.*field);
+  }
+}
+
 TEST_F(CondenserModelTest, StaticAndHotWallCondensersAreNotRated) {
   for (int config : {0, 2}) {
     doc.m_condConfig = config;
