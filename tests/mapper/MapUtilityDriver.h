@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "core/RefpropLib.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapPage.h"
@@ -90,4 +91,18 @@ class MapUtilityDriver : public ::testing::Test {
   std::filesystem::path m_dir;
   ScriptedPrompts m_prompts;
   std::unique_ptr<CMapApp> m_app;
+};
+
+// The same, with the program tree's fluid library (its fluids beside it), which the analysis
+// pages reduce the map with.
+class MapFluidDriver : public MapUtilityDriver {
+ protected:
+  void SetUp() override {
+    MapUtilityDriver::SetUp();
+    CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
+  }
+  void TearDown() override {
+    MapUtilityDriver::TearDown();
+    CRefpropLib::SetLibraryName("libvemofluid.so");
+  }
 };

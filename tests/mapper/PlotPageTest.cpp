@@ -31,17 +31,8 @@ const char* const kPower[3][4] = {{"53.6", "57.9", "64.1", "70.7"},
                                   {"62.3", "63.3", "69.2", "76.5"},
                                   {"79.0", "70.9", "74.9", "82.3"}};
 
-class PlotPageTest : public MapUtilityDriver {
+class PlotPageTest : public MapFluidDriver {
  protected:
-  // The fluid library of the program tree, with its fluids beside it.
-  void SetUp() override {
-    MapUtilityDriver::SetUp();
-    CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
-  }
-  void TearDown() override {
-    MapUtilityDriver::TearDown();
-    CRefpropLib::SetLibraryName("libvemofluid.so");
-  }
   CPlot& PlotPage() { return dynamic_cast<CPlot&>(Page()); }
   QChart* Drawn() { return qobject_cast<QChartView*>(PlotPage().Chart().Widget())->chart(); }
   QValueAxis* Axis(Qt::Orientation o) {

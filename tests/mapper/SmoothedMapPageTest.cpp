@@ -22,16 +22,8 @@ constexpr int kCapacityMultiplier = 1000, kPowerMultiplier = 1001, kMethodText =
 const fs::path kSourceMaps =
     fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data" / "Maps";
 
-class SmoothedMapPageTest : public MapUtilityDriver {
+class SmoothedMapPageTest : public MapFluidDriver {
  protected:
-  void SetUp() override {
-    MapUtilityDriver::SetUp();
-    CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
-  }
-  void TearDown() override {
-    MapUtilityDriver::TearDown();
-    CRefpropLib::SetLibraryName("libvemofluid.so");
-  }
 
   // A sample map with its rows from `firstRow` on only, so that none lies below its rating
   // liquid temperature, in the Maps folder.
