@@ -1,6 +1,4 @@
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "core/ConvertInputsTable.h"
 #include "core/NumberText.h"
@@ -9,15 +7,6 @@
 namespace {
 
 constexpr double kFiveNinths = 5.0 / 9.0;
-
-// The leading decimal integer of a text, 0 when there is none or it does not fit an int.
-int LeadingInteger(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) return 0;
-  return value;
-}
 
 double Convert(SiConversion conversion, double x) {
   switch (conversion) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -117,4 +118,13 @@ double ParseNumber(const std::string& text) {
   const std::size_t length = DecimalNumberLength(cleaned, start);
   if (length == 0) return 0;
   return ToDoubleInCLocale(cleaned.substr(start, length));
+}
+
+int LeadingInteger(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) return 0;
+  return value;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The integer in decimal digits, with a leading minus sign when negative.
 std::string IntToString(int value);
@@ -21,3 +22,7 @@ std::string FormatNumber(double value, int decimals);
 // does not begin with a number. A '-' after the first character is dropped, a ',' reads as '.',
 // and every decimal mark after the first is dropped ("1,234.5" reads 1.2345).
 double ParseNumber(const std::string& text);
+
+// The decimal integer at the front of a text after leading white space, with one optional sign;
+// 0 when there is none or it does not fit an int.
+int LeadingInteger(std::string_view text);

@@ -1,9 +1,8 @@
-#include <cctype>
-#include <climits>
 #include <memory>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/Windows1252Text.h"
@@ -17,24 +16,6 @@ struct RowFault {
   int row;
   std::string reason;
 };
-
-// The integer a C program reads from the text: leading blanks, one sign, the digits up to the
-// first other character; 0 when there are none.
-int IntegerOf(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
 
 class Reader {
  public:
@@ -81,7 +62,7 @@ class Reader {
       throw RowFault{row, Utf8ToWindows1252(e.what())};
     }
   }
-  int Integer(int row) { return IntegerOf(Text(row)); }
+  int Integer(int row) { return LeadingInteger(Text(row)); }
   bool FlagText(int row) { return Text(row) == "1"; }
 
   void TakeCabinetType() {

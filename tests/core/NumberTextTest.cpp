@@ -123,4 +123,11 @@ TEST(NumberTextTest, TheUsersLocaleChangesNothing) {
   std::locale::global(previous);
 }
 
+TEST(LeadingInteger, ReadsTheIntegerAtTheFront) {
+  const std::pair<const char*, int> cases[] = {
+      {"12", 12},  {"  -3 zones", -3}, {"\t+7", 7}, {"\n1", 1},         {"7.9", 7},
+      {"", 0},     {"zones", 0},       {"- 4", 0},   {"99999999999", 0}, {"-2147483648", INT_MIN}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(LeadingInteger(text), value) << text;
+}
+
 }  // namespace
