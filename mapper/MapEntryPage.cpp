@@ -53,9 +53,7 @@ void CMapEntryPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMapEntryPage::OnInitialUpdate() {
-  const CompressorMapModel& model = Model();
-  SetFrameCaption("Compressor Model: Manufacturer's Map Data (" + model.m_manufacturer +
-                  " model " + model.m_model + ")");
+  SetModelCaption("Manufacturer's Map Data");
   const struct {
     CGridWnd& grid;
     CRect units;

@@ -19,6 +19,12 @@ void CMapPage::SetFrameCaption(const std::string& caption) {
   if (CMapFrame* frame = Frame()) frame->SetWindowText(caption);
 }
 
+void CMapPage::SetModelCaption(const std::string& page) {
+  const CompressorMapModel& model = Model();
+  SetFrameCaption("Compressor Model: " + page + " (" + model.m_manufacturer + " model " +
+                  model.m_model + ")");
+}
+
 void CMapPage::MapNewAndOpenToDescription() {
   MapCommand(ID_FILE_NEW, [this] {
     m_app.OnFileNew();

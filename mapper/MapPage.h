@@ -23,6 +23,8 @@ class CMapPage : public CFormView {
   // shows it (after Open only when a map was read).
   void MapNewAndOpenToDescription();
   void SetFrameCaption(const std::string& caption);
+  // "Compressor Model: <page> (<manufacturer> model <model>)", the caption of the map pages.
+  void SetModelCaption(const std::string& page);
 
   CMapApp& m_app;
 };

@@ -67,8 +67,7 @@ void CPlot::DoDataExchange(CDataExchange* pDX) {
 
 void CPlot::OnInitialUpdate() {
   CompressorMapModel& model = Model();
-  SetFrameCaption("Compressor Model: Graphic Analysis (" + model.m_manufacturer + " model " +
-                  model.m_model + ")");
+  SetModelCaption("Graphic Analysis");
   if (CWnd* banner = GetDlgItem(kBanner)) SetPicture(*banner, DrawMapPicture(kAnalysisBanner));
   m_smoothingMethod = model.m_smoothingMethod;
   m_fitEachRow = model.m_fitEachRow;

@@ -57,8 +57,7 @@ void CSmoothedMapPage::DoDataExchange(CDataExchange* pDX) {
 
 void CSmoothedMapPage::OnInitialUpdate() {
   CompressorMapModel& model = Model();
-  SetFrameCaption("Compressor Model: Smoothed Map (" + model.m_manufacturer + " model " +
-                  model.m_model + ")");
+  SetModelCaption("Smoothed Map");
   const std::vector<std::string>& names = m_app.m_refrigerantNames;
   if (model.m_refrigerant >= 0 && model.m_refrigerant < static_cast<int>(names.size()))
     SetDlgItemText(kRefrigerantText,
