@@ -53,7 +53,7 @@ FileCommandResult ReadInputFileIntoModel(CCycleDoc& doc, CAnalysisApp& app,
   try {
     ar.emplace(file);
   } catch (const CArchiveException&) {
-    return {};
+    return {false, "The input file \"" + file.string() + "\" could not be opened."};
   }
   // The reader names the file in its messages by the document's path.
   const std::string previousPath = doc.m_strFilePath;

@@ -8,6 +8,7 @@
 #include "core/CycleDoc.h"
 #include "mainwindow/AnalysisHelp.h"
 #include "mainwindow/CycleView.h"
+#include "mainwindow/FileCommandHandlers.h"
 #include "mainwindow/MainWindowIds.h"
 #include "mainwindow/Profile.h"
 #include "platform/ui/Dialog.h"
@@ -73,6 +74,8 @@ bool AnalysisProgram::InitInstance() {
         CMainFrame* raw = frame.get();
         raw->m_appCommands = [raw](UINT id, CCmdUI* ui) { return AppCommand(raw, id, ui); };
         raw->m_recentFiles = [] { return App().m_recentFiles; };
+        // Typed inputs are never lost to the close box or Exit without a question.
+        raw->m_queryClose = [this] { return !View() || SaveModifiedInputs(*View()); };
         return frame;
       },
       [this, home]() -> std::unique_ptr<CView> {
@@ -87,6 +90,11 @@ bool AnalysisProgram::InitInstance() {
   // Told once, over the window, so that the engineer knows which of two entries is used.
   if (m_document && !m_document->m_strRefrigListNotice.empty())
     AfxMessageBox(m_document->m_strRefrigListNotice, MB_OK | MB_ICONWARNING);
+  if (!m_options.fileToOpen.empty() && View()) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(m_options.fileToOpen, ignored);
+    OpenFileNamedAtStart(*View(), absolute.empty() ? m_options.fileToOpen : absolute);
+  }
   return true;
 }
 

@@ -20,6 +20,8 @@ struct StartupOptions {
   std::filesystem::path homeFolder;
   // The small-caption height of the desktop; -1 asks the style.
   int smallCaptionHeight = -1;
+  // An input file named on the command line, opened once the windows stand.
+  std::filesystem::path fileToOpen;
   FrameEnvironment frame;
 };
 

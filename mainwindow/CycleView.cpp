@@ -119,14 +119,19 @@ CCycleView::CCycleView() {
     return LRESULT{0};
   });
   MapMessage(WM_VIEW_REDRAW_AREA, [this](WPARAM w, LPARAM) { return OnRedrawArea(w); });
-  MapMessage(WM_VIEW_SHOW_TEMPLATE_HINT,
-             [this](WPARAM w, LPARAM) { return ShowTemplateHint(*this, w); });
+  MapMessage(WM_VIEW_SHOW_TEMPLATE_HINT, [this](WPARAM w, LPARAM) {
+    const LRESULT result = ShowTemplateHint(*this, w);
+    if (w == 0) PostFirstRunHintsAtStart();
+    return result;
+  });
   MapMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS,
              [this](WPARAM w, LPARAM) { return ShowFirstRunHints(*this, w); });
 
   MapCommand(ID_CABINET_DESKTOP, [this] { OnCabinetDesktop(); });
   MapCommand(ID_CYCLE_DESKTOP, [this] { OnCycleDesktop(); });
-  MapCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+  MapCommand(ID_FILE_NEW, [this] {
+    if (SaveModifiedInputs(*this)) OnFileNew();
+  });
   for (UINT id : kViewFileCommands) MapCommand(id, [this, id] { RunViewFileCommand(*this, id); });
   MapUpdateCommand(ID_FILE_SAVE, [this](CCmdUI& ui) { UpdateViewFileSave(*this, ui); });
   for (UINT id : kViewOptionCommands) MapCommand(id, [this, id] { RunViewOptionCommand(*this, id); });
@@ -252,16 +257,21 @@ void CCycleView::OnInitialUpdate() {
 
   OnFileNew();
 
-  // The hints come up once, until their marker files exist; the template hint first.
+  // The hints come up once, until their marker files exist: the template hint first, and the
+  // first-run hints only once it is closed, so that two dialogs never stand over each other.
   const std::filesystem::path folder = m_pApp->m_szProgramFolder;
   if (MarkerFileMissing(folder / "zeb.cfg")) {
     m_nPicture = kNoPicture;
     PostMessage(WM_VIEW_SHOW_TEMPLATE_HINT, 0);
+  } else {
+    PostFirstRunHintsAtStart();
   }
-  if (MarkerFileMissing(folder / "ulq.cfg")) {
-    m_nPicture = kNoPicture;
-    PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 0);
-  }
+}
+
+void CCycleView::PostFirstRunHintsAtStart() {
+  if (!MarkerFileMissing(std::filesystem::path(m_pApp->m_szProgramFolder) / "ulq.cfg")) return;
+  m_nPicture = kNoPicture;
+  PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 0);
 }
 
 LRESULT CCycleView::OnEraseBkgnd(CDC& dc) {

@@ -57,6 +57,8 @@ class CCycleView : public CView {
   void OnCycleDesktop();
   void OnCabinetDesign();
   void OnFileNew();
+  // At start-up, the first-run hints while their marker file is missing.
+  void PostFirstRunHintsAtStart();
   void ResetForNewModel();
   void SetCycleCaption();
   void InvalidateResults();

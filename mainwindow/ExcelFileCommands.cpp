@@ -6,6 +6,7 @@
 #include "excel/InputWorkbookLayout.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/FileCommandActionDialog.h"
+#include "mainwindow/MainFrame.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::filesystem::path ResultsFolder(CCycleView& view) {
 
 void OpenChosenWorkbook(CCycleView& view, int inResultsFolder) {
   const std::filesystem::path file = PromptExcelFileName(view, inResultsFolder);
-  if (!file.empty()) CurrentPrompts().OpenDocument(file);
+  if (!file.empty() && view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(file);
 }
 
 void DeleteExcelOutputFile(CCycleView& view) {

@@ -58,6 +58,11 @@ void CDocumentFileCommands::OnFileOpen() {
   if (!chosen) return;
   const std::filesystem::path file = InInputFilesFolder(m_app, *chosen);
   if (!HasInputFileExtension(file)) return;
+  OpenFile(file);
+}
+
+void CDocumentFileCommands::OpenFile(const std::filesystem::path& file) {
+  m_app.m_bDataLoaded = 0;
   const FileCommandResult result = ReadInputFileIntoModel(m_doc, m_app, file, true);
   Tell(result);
   if (result.done) ShowCurrentFile();
@@ -128,14 +133,44 @@ void SetTitleForCabinetType(CCycleView& view) {
   if (view.m_pMainFrame) view.m_pMainFrame->SetWindowText(view.m_strTitle);
 }
 
+namespace {
+
+void AfterRead(CCycleView& view) {
+  if (!App().m_bDataLoaded) return;
+  view.ResetForNewModel();
+  SetTitleForCabinetType(view);
+}
+
+}  // namespace
+
+bool SaveModifiedInputs(CCycleView& view) {
+  if (!view.m_bInputsChanged || !view.m_pDoc) return true;
+  switch (view.ShowMessage("   The data have been changed.  Do you wish to save the changes?   ",
+                           MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDNO:
+      return true;
+    case IDYES:
+      RunViewFileCommand(view, view.m_pDoc->m_strFilePath.empty() ? ID_FILE_SAVE_AS : ID_FILE_SAVE);
+      // A save that was cancelled or failed keeps the user where the inputs are.
+      return !view.m_bInputsChanged;
+    default:
+      return false;
+  }
+}
+
+void OpenFileNamedAtStart(CCycleView& view, const std::filesystem::path& file) {
+  if (!view.m_pDoc || file.empty()) return;
+  CDocumentFileCommands(*view.m_pDoc, App(), view.m_pMainFrame).OpenFile(file);
+  AfterRead(view);
+}
+
 void RunViewFileCommand(CCycleView& view, UINT id) {
   if (!view.m_pDoc) return;
+  const bool replacesModel = id == ID_FILE_OPEN || id == ID_CONVERT_ULQ_FILE ||
+                             (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4);
+  if (replacesModel && !SaveModifiedInputs(view)) return;
   CDocumentFileCommands commands(*view.m_pDoc, App(), view.m_pMainFrame);
-  const auto afterRead = [&view] {
-    if (!App().m_bDataLoaded) return;
-    view.ResetForNewModel();
-    SetTitleForCabinetType(view);
-  };
+  const auto afterRead = [&view] { AfterRead(view); };
   switch (id) {
     case ID_FILE_OPEN:
     case ID_CONVERT_ULQ_FILE:

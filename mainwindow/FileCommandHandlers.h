@@ -24,6 +24,8 @@ class CDocumentFileCommands {
   CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CMainFrame* frame);
 
   void OnFileOpen();
+  // Reads an input file into the model as File Open does once a file is chosen.
+  void OpenFile(const std::filesystem::path& file);
   void OnFileSave();
   // False when nothing was written (cancelled or failed).
   bool OnFileSaveAs();
@@ -53,6 +55,14 @@ inline constexpr std::array<UINT, 10> kViewFileCommands = {
 
 // Runs one of kViewFileCommands for the view, which redraws after a model was read.
 void RunViewFileCommand(CCycleView& view, UINT id);
+
+// Before the model is replaced or the program ends: when the inputs changed since the last save
+// or read, asks whether to save them. Yes saves (Save As for a model with no file), No discards,
+// Cancel stays. True when the command may go on.
+bool SaveModifiedInputs(CCycleView& view);
+
+// A file named at start-up is opened as File Open would open it.
+void OpenFileNamedAtStart(CCycleView& view, const std::filesystem::path& file);
 
 // Save is offered only while the document has a file.
 void UpdateViewFileSave(const CCycleView& view, CCmdUI& ui);

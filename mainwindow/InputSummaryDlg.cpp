@@ -47,6 +47,12 @@ BOOL CInputSummaryDlg::OnInitDialog() {
   }
   m_list.SetSelectionMark(0);
   if (auto* tree = qobject_cast<QTreeWidget*>(m_list.Widget())) {
+    // A heading has no value: it may run across the value column instead of being cut.
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].value.empty()) {
+        tree->setFirstColumnSpanned(static_cast<int>(row), QModelIndex(), true);
+      }
+    }
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
                      [this, tree](QTreeWidgetItem* item, int) {

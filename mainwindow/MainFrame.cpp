@@ -1,10 +1,11 @@
 #include "mainwindow/MainFrame.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QUrl>
+#include <QWidget>
 
 #include "core/AnalysisApp.h"
 #include "mainwindow/AnalysisHelp.h"
@@ -30,10 +31,6 @@ bool RunProcessAndWait(const std::filesystem::path& program, const std::vector<s
   return true;
 }
 
-void OpenWithDesktop(const std::filesystem::path& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-}
-
 int& OpenFlag(ModelessTool tool) {
   CAnalysisApp& app = App();
   switch (tool) {
@@ -55,7 +52,6 @@ int& OpenFlag(ModelessTool tool) {
 
 CMainFrame::CMainFrame(FrameEnvironment environment) : m_environment(std::move(environment)) {
   if (!m_environment.runAndWait) m_environment.runAndWait = RunProcessAndWait;
-  if (!m_environment.openWithDesktop) m_environment.openWithDesktop = OpenWithDesktop;
 
   MapCommand(ID_COMPRESSOR_MAP_PROGRAM, [this] { OnCompressorMapProgram(); });
   MapCommand(ID_FREQUENT_QUESTIONS, [this] { OnFrequentQuestions(); });
@@ -152,19 +148,43 @@ void CMainFrame::SetStatusText(const std::string& text) {
 
 void CMainFrame::OpenInExcel(const std::filesystem::path& path) {
   // The desktop picks the spreadsheet program; the path goes as one argument, never to a shell.
+  // The frame stays as it is: the program is not waited for, and a minimise and a restore back
+  // to back reach a window manager in either order, which could leave the frame minimised.
+  if (!CurrentPrompts().OpenDocument(path)) {
+    MessageBoxOwned(this,
+                    "   The workbook has been written to\n   " + path.string() +
+                        "\n   but no program on this computer could open it.   \n   Open it with "
+                        "a spreadsheet program.   ",
+                    "VEMO", MB_ICONWARNING);
+  }
+}
+
+void CMainFrame::MinimiseAndSettle() {
   ShowWindow(SW_MINIMIZE);
-  m_environment.openWithDesktop(path);
+  QElapsedTimer waited;
+  waited.start();
+  while (!IsIconic() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+}
+
+void CMainFrame::RestoreAndActivate() {
   ShowWindow(SW_RESTORE);
+  if (QWidget* window = Widget()) {
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+  }
 }
 
 void CMainFrame::OnCompressorMapProgram() {
-  ShowWindow(SW_MINIMIZE);
+  MinimiseAndSettle();
   std::vector<std::string> arguments;
   if (!m_strMapUtilityArgs.empty()) arguments.push_back(m_strMapUtilityArgs);
   // A utility that cannot start leaves nothing to wait for.
   const std::filesystem::path utility = ProgramFolder() / "vemomap";
   const bool ran = m_environment.runAndWait(utility, arguments);
-  ShowWindow(SW_RESTORE);
+  RestoreAndActivate();
   if (!ran) {
     MessageBoxOwned(this,
                     "   The compressor map program could not be started.   \n   It should be " +

@@ -19,8 +19,6 @@ struct FrameEnvironment {
   int screenHeight = 0;
   // Runs a program with its arguments and waits for it to end; false when it could not start.
   std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> runAndWait;
-  // Opens a file in the desktop's program for its kind.
-  std::function<void(const std::filesystem::path&)> openWithDesktop;
 };
 
 class CMainFrame : public CFrameWnd {
@@ -35,6 +33,8 @@ class CMainFrame : public CFrameWnd {
   void SetCurrentFile(const std::string& name);
   // Status pane 1 shows the text as it is.
   void SetStatusText(const std::string& text);
+  // Opens a workbook in the desktop's spreadsheet program without waiting for it; when no
+  // program takes it, the user is told where the workbook is.
   void OpenInExcel(const std::filesystem::path& path);
 
   void RegisterTool(ModelessTool tool, ModelessToolMaker maker);
@@ -53,6 +53,10 @@ class CMainFrame : public CFrameWnd {
   void OnOpenTool(ModelessTool tool);
   void OnCloseTool(ModelessTool tool);
   void OnFrequentQuestions();
+  // Minimises and returns once the window system has done it (or a second has passed), so that
+  // the restore that follows is never overtaken by the minimise.
+  void MinimiseAndSettle();
+  void RestoreAndActivate();
 
   FrameEnvironment m_environment;
   std::map<ModelessTool, ModelessToolMaker> m_toolMakers;

@@ -1,5 +1,6 @@
 // The analysis program.
 #include <QApplication>
+#include <utility>
 
 #include "mainwindow/AnalysisStartup.h"
 #include "mainwindow/CabinetDesignCommand.h"
@@ -12,7 +13,10 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  AnalysisProgram program;
+  StartupOptions options;
+  // A file named on the command line opens as File Open would open it.
+  if (argc > 1) options.fileToOpen = argv[1];
+  AnalysisProgram program(std::move(options));
   // A second start ends quietly.
   if (!program.InitInstance()) return 0;
   program.View()->SetSectionSheet(1, CabinetDesignCommand(program.View()));

@@ -119,8 +119,9 @@ bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
     widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   } else {
     // Only what a dialog of fixed size offers: its title and the close box, no maximise box.
-    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!m_template->withoutCloseBox) flags |= Qt::WindowCloseButtonHint;
+    widget->setWindowFlags(flags);
   }
   widget->setWindowTitle(ToDisplay(m_template->caption));
   const CRect size = DialogUnitsToPixels(m_template->units);

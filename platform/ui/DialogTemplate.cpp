@@ -47,12 +47,13 @@ std::optional<DialogTemplate> ParseDialogTemplate(const std::string& text) {
   while (std::getline(in, line)) {
     const auto words = SplitResourceLine(line);
     if (words.empty()) continue;
-    // DIALOG id x y width height "caption" [popup]
+    // DIALOG id x y width height "caption" [popup | nosysmenu]
     if (words[0] == "DIALOG" && words.size() >= 7) {
       dialog.id = ResourceNumber(words[1]);
       dialog.units = UnitsOf(words, 2);
       dialog.caption = words[6];
       dialog.popupWithoutFrame = words.size() > 7 && words[7] == "popup";
+      dialog.withoutCloseBox = words.size() > 7 && words[7] == "nosysmenu";
       haveHeader = true;
       continue;
     }

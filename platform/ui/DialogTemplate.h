@@ -45,6 +45,8 @@ struct DialogTemplate {
   std::string caption;
   CRect units;
   bool popupWithoutFrame = false;
+  // A title bar without the system menu and its close box: only the dialog's buttons end it.
+  bool withoutCloseBox = false;
   // Tab order is the order of this list.
   std::vector<ControlTemplate> controls;
 };

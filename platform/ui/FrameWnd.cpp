@@ -1,5 +1,6 @@
 #include "platform/ui/FrameWnd.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/ResourceFiles.h"
 
 namespace {
@@ -18,6 +20,28 @@ QString PromptOf(UINT id) {
   // An empty prompt still replaces the idle text while the item is highlighted.
   return text.empty() ? QStringLiteral(" ") : ToDisplay(text);
 }
+
+// The frame's close: the owner may keep the window open, and the help window goes with it, so
+// that a help window left open neither keeps the program running nor outlives the frame.
+class CloseGuard : public QObject {
+ public:
+  CloseGuard(HWND frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_frame));
+    if (frame && frame->m_queryClose && !frame->m_queryClose()) {
+      event->ignore();
+      return true;
+    }
+    CloseHelpWindow();
+    return false;
+  }
+
+ private:
+  HWND m_frame;
+};
 
 }  // namespace
 
@@ -46,6 +70,7 @@ bool CFrameWnd::LoadFrame(int resourceId) {
   window->setWindowFlags(flags);
   window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
   CreateFromWidget(window, nullptr, resourceId);
+  window->installEventFilter(new CloseGuard(GetSafeHwnd(), window));
   SetWindowText(LoadResourceString(static_cast<unsigned>(resourceId)));
   m_menu.LoadMenu(resourceId);
   m_accelerators = LoadAccelerators(resourceId);

@@ -52,6 +52,8 @@ class CFrameWnd : public CWnd {
   std::function<bool(UINT, CCmdUI*)> m_appCommands;
   // The recent files shown in the File menu, most recent first.
   std::function<std::vector<std::string>()> m_recentFiles;
+  // Asked before the window closes (its close box or Exit); false keeps it open.
+  std::function<bool()> m_queryClose;
 
   bool OnCmdMsg(UINT id, CCmdUI* ui) override;
   // A command that is greyed now is ignored, whether it comes from a menu, a key or a click.

@@ -43,6 +43,8 @@ void ShowHelpTopic(int context) {
   if (!state.window) {
     state.window = new QTextBrowser;
     state.window->setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, help or no help.
+    state.window->setAttribute(Qt::WA_QuitOnClose, false);
     state.window->setWindowTitle(QStringLiteral("VEMO Help"));
     PlaceOnScreen(*state.window);
   }
@@ -52,6 +54,10 @@ void ShowHelpTopic(int context) {
            : QStringLiteral("<p>There is no help page for topic %1.</p>").arg(context));
   state.window->show();
   state.window->raise();
+}
+
+void CloseHelpWindow() {
+  if (State().window) State().window->close();
 }
 
 int LastHelpTopic() {

@@ -5,6 +5,8 @@
 
 // Opens (or brings forward) the help window on the topic's page.
 void ShowHelpTopic(int context);
+// Closes the help window if it is open.
+void CloseHelpWindow();
 // The topic shown last, 0 when help was never opened.
 int LastHelpTopic();
 

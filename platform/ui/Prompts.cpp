@@ -3,8 +3,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -97,8 +99,20 @@ class DesktopPrompts : public Prompts {
 
   bool RunModal(CDialog&) override { return false; }
 
-  void OpenDocument(const std::filesystem::path& file) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  bool OpenDocument(const std::filesystem::path& file) override {
+    const QString path = QString::fromStdString(file.string());
+    // The desktop's opener starts detached and reports success even when nothing takes the
+    // file's kind; ask the desktop's own register of default programs first.
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"),
+                 QMimeDatabase().mimeTypeForFile(path).name()});
+    if (query.waitForStarted(2000) && query.waitForFinished(5000) &&
+        query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty()) {
+      return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   }
 
   int PrintSetup(QPrinter& printer) override {
@@ -207,6 +221,7 @@ int ScriptedPrompts::PrintSetup(QPrinter& printer) {
   return answer(printer);
 }
 
-void ScriptedPrompts::OpenDocument(const std::filesystem::path& file) {
+bool ScriptedPrompts::OpenDocument(const std::filesystem::path& file) {
   m_openedDocuments.push_back(file);
+  return m_documentsOpen;
 }

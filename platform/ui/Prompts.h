@@ -45,8 +45,9 @@ class Prompts {
   virtual bool RunModal(CDialog& dialog) = 0;
   // The printer set-up dialog (printer and its settings only); IDOK or IDCANCEL.
   virtual int PrintSetup(QPrinter& printer) = 0;
-  // Opens a file with the desktop's default program for its kind; does not wait.
-  virtual void OpenDocument(const std::filesystem::path& file) = 0;
+  // Opens a file with the desktop's default program for its kind; does not wait. False when no
+  // program could be started for it.
+  virtual bool OpenDocument(const std::filesystem::path& file) = 0;
 };
 
 Prompts& CurrentPrompts();
@@ -73,8 +74,8 @@ class ScriptedPrompts : public Prompts {
   std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override;
   bool RunModal(CDialog& dialog) override;
   int PrintSetup(QPrinter& printer) override;
-  // Records the file; nothing is opened.
-  void OpenDocument(const std::filesystem::path& file) override;
+  // Records the file; nothing is opened. Answers m_documentsOpen.
+  bool OpenDocument(const std::filesystem::path& file) override;
 
   std::deque<int> m_answers;
   // Answers of the printer set-up; each may change the printer before it answers.
@@ -89,6 +90,8 @@ class ScriptedPrompts : public Prompts {
   std::vector<FileDialogRequest> m_fileRequests;
   std::vector<int> m_modalTemplates;
   std::vector<std::filesystem::path> m_openedDocuments;
+  // False plays a desktop with no program for the files opened.
+  bool m_documentsOpen = true;
 
  private:
   Prompts* m_previous;

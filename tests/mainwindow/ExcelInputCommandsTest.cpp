@@ -20,7 +20,6 @@ class ExcelInputCommands : public ProgramFixture {
     fs::copy(built / "Maps", program / "Maps", fs::copy_options::recursive);
     fs::create_directories(program / "archive");
     fs::copy(built / "archive" / "blank.xlsx", program / "archive" / "blank.xlsx");
-    m_options.frame.openWithDesktop = [this](const fs::path& path) { m_opened.push_back(path); };
     Start();
     m_prompts.m_messages.clear();
   }
@@ -29,7 +28,6 @@ class ExcelInputCommands : public ProgramFixture {
     CArchive ar(fs::path(VEMO_PROGRAM_DIR) / "Samples" / name);
     return ReadInputFile(ar, App()).Succeeded();
   }
-  std::vector<fs::path> m_opened;
 };
 
 TEST_F(ExcelInputCommands, WriteThenReadBringsTheInputsBackAndShowsTheCabinet) {
@@ -38,7 +36,7 @@ TEST_F(ExcelInputCommands, WriteThenReadBringsTheInputsBackAndShowsTheCabinet) {
   Command(ID_EXCEL_WRITE);
   const fs::path result = m_root / "program" / "Files" / "DataInputTemplate.xlsx";
   EXPECT_TRUE(m_prompts.m_messages.empty());
-  ASSERT_EQ(m_opened, std::vector<fs::path>{result});
+  ASSERT_EQ(m_prompts.m_openedDocuments, std::vector<fs::path>{result});
   EXPECT_EQ(App().m_strExcelTargetPath, result.string());
 
   App().m_cabinetHeight = "1.0";

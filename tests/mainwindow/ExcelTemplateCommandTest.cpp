@@ -17,7 +17,6 @@ class ExcelTemplateCommand : public ProgramFixture {
     ProgramFixture::SetUp();
     fs::create_directories(Program() / "archive");
     fs::copy(fs::path(VEMO_PROGRAM_DIR) / "archive" / "blank.xlsx", Blank());
-    m_options.frame.openWithDesktop = [this](const fs::path& path) { m_opened.push_back(path); };
     Start();
     App().m_nHelpContext = 75;
   }
@@ -45,12 +44,11 @@ class ExcelTemplateCommand : public ProgramFixture {
     PressAndSettle(sheet, ID_WIZFINISH);
   }
 
-  std::vector<fs::path> m_opened;
 };
 
 TEST_F(ExcelTemplateCommand, RawTemplateOpensACopyOfTheBlankForm) {
   Command(Raw);
-  ASSERT_EQ(m_opened, std::vector<fs::path>{Result()});
+  ASSERT_EQ(m_prompts.m_openedDocuments, std::vector<fs::path>{Result()});
   EXPECT_EQ(Bytes(Result()), Bytes(Blank()));
   EXPECT_EQ(App().m_strExcelTargetPath, Result().string());
   EXPECT_EQ(App().m_nHelpContext, 75);
@@ -64,7 +62,7 @@ TEST_F(ExcelTemplateCommand, PreparedTemplateIsWrittenAndOpened) {
     PressAndSettle(sheet, ID_WIZNEXT);
     PressAndSettle(sheet, ID_WIZFINISH);
   });
-  ASSERT_EQ(m_opened, std::vector<fs::path>{Result()});
+  ASSERT_EQ(m_prompts.m_openedDocuments, std::vector<fs::path>{Result()});
   EXPECT_TRUE(m_prompts.m_messages.empty());
   EXPECT_EQ(App().m_strExcelTargetPath, (Program() / "Files" / "template.xlsx").string());
   CWorkbookCells cells;
@@ -77,7 +75,7 @@ TEST_F(ExcelTemplateCommand, PreparedTemplateIsWrittenAndOpened) {
 
 TEST_F(ExcelTemplateCommand, CancelOrAMissingFormOpensNothing) {
   Command([](CTemplate& sheet) { sheet.PressButton(IDCANCEL); });
-  EXPECT_TRUE(m_opened.empty());
+  EXPECT_TRUE(m_prompts.m_openedDocuments.empty());
   EXPECT_EQ(App().m_nHelpContext, 75);
 
   fs::remove(Blank());
@@ -90,7 +88,7 @@ TEST_F(ExcelTemplateCommand, CancelOrAMissingFormOpensNothing) {
       PressAndSettle(sheet, ID_WIZNEXT);
       PressAndSettle(sheet, ID_WIZFINISH);
     });
-    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(m_prompts.m_openedDocuments.empty());
     ASSERT_EQ(m_prompts.m_messages.size(), 1u);
     EXPECT_EQ(m_prompts.m_messages[0].text.rfind(
                   "   Unable to open Excel template.  See Help, Frequent Questions    ", 0),

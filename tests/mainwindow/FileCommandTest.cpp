@@ -63,6 +63,7 @@ TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
   Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
   ASSERT_NE(App().m_nCabinetType, 5);
   View().m_bInputsChanged = 1;
+  m_prompts.m_answers.push_back(IDNO);  // the new model's changes are not kept
   Run(ID_FILE_OPEN, file);
   EXPECT_EQ(m_prompts.m_fileRequests.back().filter, "Input files (*.zeb) | *.zeb |");
   EXPECT_TRUE(m_prompts.m_fileRequests.back().open);
@@ -81,7 +82,8 @@ TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
   Command(ID_FILE_SAVE);
   EXPECT_EQ(Bytes(file), read);
   EXPECT_EQ(View().m_bInputsChanged, 0);
-  EXPECT_TRUE(m_prompts.m_messages.empty());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u) << "only the question before the Open";
+  EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONQUESTION);
 }
 
 TEST_F(FileCommand, AFailedSaveSaysSoAndKeepsTheOldFileAndTheChangedFlag) {
@@ -162,7 +164,9 @@ TEST_F(FileCommand, RecentFilesOpenInPlaceAndAGoneOneStaysListed) {
   EXPECT_EQ(App().m_bDataLoaded, 0);
   EXPECT_EQ(View().m_pDoc->m_strFilePath, a.string());
   EXPECT_EQ(App().GetRecentFileName(0), b.string());
-  EXPECT_TRUE(m_prompts.m_messages.empty());
+  // The user learns why nothing opened.
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_NE(m_prompts.m_messages[0].text.find(b.string()), std::string::npos);
 }
 
 TEST_F(FileCommand, DeleteAsksFirstAndDeletesOnlyOnYes) {

@@ -75,6 +75,20 @@ TEST_F(RunControlFixture, RunModeSummaryStopsOrOpensTheSectionClicked) {
   m_prompts.m_modalScripts.push_back([&caption](CDialog& dialog) {
     caption = dialog.GetWindowText();
     dialog.Widget()->resize(700, 560);
+    // A heading runs across the value column, so that no heading is cut at the first column.
+    auto& summary = dynamic_cast<CInputSummaryDlg&>(dialog);
+    auto* tree = qobject_cast<QTreeWidget*>(summary.m_list.Widget());
+    ASSERT_NE(tree, nullptr);
+    bool sawHeading = false;
+    for (int row = 0; row < summary.m_list.GetItemCount(); ++row) {
+      const std::string label = summary.m_list.GetItemText(row, 0);
+      if (label != "CYCLE-DEPENDENT ACCESSORIES ENERGY USE") continue;
+      sawHeading = true;
+      EXPECT_TRUE(tree->isFirstColumnSpanned(row, QModelIndex()));
+      EXPECT_LT(tree->fontMetrics().horizontalAdvance(QString::fromStdString(label)),
+                tree->columnWidth(0) + tree->columnWidth(1));
+    }
+    EXPECT_TRUE(sawHeading);
     dialog.Widget()->grab().save(
         QString::fromStdString((kScreenshotDir / "input-summary.png").string()));
     dialog.PressButton(IDCANCEL);

@@ -66,6 +66,56 @@ TEST_F(MainFrame, MapUtilityThatCannotStartRestoresTheFrameAndSaysWhy) {
   EXPECT_NE(box.text.find(m_runs[0].program.string()), std::string::npos);
 }
 
+// The window states the frame passes through, as the window manager is asked for them.
+class WindowStateLog : public QObject {
+ public:
+  explicit WindowStateLog(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+  std::vector<Qt::WindowStates> m_states;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_window && event->type() == QEvent::WindowStateChange)
+      m_states.push_back(m_window->windowState());
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+};
+
+TEST_F(MainFrame, AWorkbookOpensWithTheFrameLeftAsItIsAndNoProgramForItIsTold) {
+  Start();
+  const std::filesystem::path workbook = m_root / "Files" / "DataInputTemplate.xlsx";
+  WindowStateLog log(Frame().Widget());
+  Frame().OpenInExcel(workbook);
+  // Under a real window manager the state settles only after its round trips.
+  QTest::qWait(300);
+  EXPECT_TRUE(log.m_states.empty()) << "no minimise that a late window manager could keep";
+  EXPECT_FALSE(Frame().IsIconic());
+  EXPECT_EQ(m_prompts.m_openedDocuments, std::vector<std::filesystem::path>{workbook});
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+
+  m_prompts.m_documentsOpen = false;
+  Frame().OpenInExcel(workbook);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_NE(m_prompts.m_messages[0].text.find(workbook.string()), std::string::npos);
+  EXPECT_NE(m_prompts.m_messages[0].text.find("no program"), std::string::npos);
+  EXPECT_FALSE(Frame().IsIconic());
+}
+
+TEST_F(MainFrame, MapUtilityRestoresTheFrameOnlyAfterItsMinimiseTookEffect) {
+  Start();
+  WindowStateLog log(Frame().Widget());
+  Frame().SendMessage(WM_COMMAND, ID_COMPRESSOR_MAP_PROGRAM);
+  ASSERT_EQ(m_runs.size(), 1u);
+  EXPECT_TRUE(m_runs[0].frameMinimised) << "the minimise has taken effect before the wait";
+  QTest::qWait(300);
+  ASSERT_FALSE(log.m_states.empty());
+  EXPECT_FALSE(log.m_states.back() & Qt::WindowMinimized);
+  EXPECT_FALSE(Frame().IsIconic());
+  EXPECT_TRUE(Frame().Widget()->isVisible());
+}
+
 TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {
   Start();
   View().m_nDesktopMode = kReportsDesktop;

@@ -2,6 +2,7 @@
 // iteration limit's range message, the controls each dialog enables or hides.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <functional>
 
@@ -139,6 +140,40 @@ TEST_F(OptionDialog, InitialValueBoxesFollowTheirCheckBoxesAtOnce) {
   EXPECT_EQ(App().m_initialEvaporatorTemp, "-10.0");
 }
 
+// The shown labels whose text the label cannot hold at its size, wrapped where it wraps.
+std::vector<std::string> CutLabels(CDialog& d) {
+  std::vector<std::string> cut;
+  for (QLabel* label : d.Widget()->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(d.Widget()) || label->text().isEmpty()) continue;
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = metrics.boundingRect(room, flags, label->text());
+    // A line's leading may stand out of the label; a line whose letters fit is shown.
+    const int lines = std::max(1, (room.height() + metrics.leading() + 2) / metrics.lineSpacing());
+    if (needed.width() > room.width() || needed.height() > lines * metrics.lineSpacing())
+      cut.push_back(label->text().toStdString());
+  }
+  return cut;
+}
+
+TEST_F(OptionDialog, AdjustFactorsShowEveryLabelWhole) {
+  for (int type : {1, 9}) {
+    App().m_nCabinetType = type;
+    CAdjustFactorsDlg dialog;
+    Run(dialog, [type](CDialog& d) {
+      d.Widget()->show();
+      EXPECT_EQ(CutLabels(d), std::vector<std::string>{}) << "cabinet type " << type;
+      // The lower rows of the given pressure drops carry the same text with a unit as their
+      // upper twins, and fonts differ between desktops: they get the same two lines.
+      for (auto [lower, upper] : {std::pair{1750, 1684}, std::pair{1751, 1685}}) {
+        EXPECT_EQ(d.GetDlgItem(lower)->Widget()->height(), d.GetDlgItem(upper)->Widget()->height());
+      }
+      d.PressButton(IDCANCEL);
+    });
+  }
+}
+
 TEST_F(OptionDialog, SingleSectionCabinetsShowOnlyTheirRows) {
   App().m_nCabinetType = 1;
   CAdjustFactorsDlg dialog;
@@ -216,6 +251,8 @@ TEST_F(OptionDialog, DescriptionShowsTheNewModelsTextAndKeepsTypedLines) {
     QTest::keyClick(dialog.m_text.Widget(), Qt::Key_Return);
     QTest::keyClicks(dialog.m_text.Widget(), "second line");
     EXPECT_FALSE(dialog.HasEnded());
+    EXPECT_FALSE(dialog.Widget()->windowFlags() & Qt::WindowCloseButtonHint)
+        << "no system menu: OK or Cancel ends it";
     SaveDialogScreenshot(dialog, "DescriptionDialog");
     dialog.PressButton(IDOK);
   });

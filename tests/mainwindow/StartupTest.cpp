@@ -74,6 +74,10 @@ TEST_F(Startup, MenuLosesTheCommandsThisBuildDoesNotOffer) {
   }
   EXPECT_EQ(menu->GetSubMenu(kOptionsMenu)->GetMenuItemID(2), 32821u);
   EXPECT_EQ(menu->GetSubMenu(kToolsMenu)->GetMenuItemCount(), 3);
+  // The first-run hints stand under View, beside the desktops they explain.
+  constexpr int kViewMenu = 5;
+  EXPECT_EQ(menu->GetSubMenu(kViewMenu)->GetMenuString(32804, MF_BYCOMMAND), "First Run Hints");
+  EXPECT_EQ(menu->GetSubMenu(kViewMenu + 4)->GetMenuState(32804, MF_BYCOMMAND), kMenuNotFound);
   EXPECT_TRUE(menu->GetMenuState(kReportsMenu, MF_BYPOSITION) & MF_GRAYED);
   // Sections whose dialogs are not part of this build are greyed.
   EXPECT_FALSE(Frame().IsCommandEnabled(ID_COMPARTMENTS));

@@ -32,6 +32,21 @@ class TemplateHint : public ProgramFixture {
   }
 };
 
+TEST_F(TemplateHint, TheFirstRunHintsWaitUntilItIsClosed) {
+  fs::remove(Marker());
+  fs::remove(m_root / "program" / "ulq.cfg");
+  std::vector<int> shownWhileOpen;
+  m_prompts.m_modalScripts.push_back([&](CDialog& d) {
+    // A modal dialog runs its own loop, which delivers what is posted meanwhile.
+    ProcessPostedMessages();
+    shownWhileOpen = m_prompts.m_modalTemplates;
+    d.PressButton(1572);
+  });
+  StartAndSettle();
+  EXPECT_EQ(shownWhileOpen, std::vector<int>{kTemplateHint}) << "one hint at a time";
+  EXPECT_EQ(m_prompts.m_modalTemplates, (std::vector<int>{kTemplateHint, kFirstRunHints}));
+}
+
 TEST_F(TemplateHint, ComesFirstAndTickedContinueKeepsItAwayAtTheNextStart) {
   fs::remove(Marker());
   fs::remove(m_root / "program" / "ulq.cfg");
