@@ -136,7 +136,8 @@ TEST_F(FileCommandsTest, ADamagedOrMissingFileLeavesModelPathAndRecentListAsThey
   const FileCommandResult missing =
       ReadInputFileIntoModel(doc, app, m_folder / "Files" / "gone.zeb", true);
   EXPECT_FALSE(missing.done);
-  EXPECT_TRUE(missing.message.empty());
+  EXPECT_NE(missing.message.find("gone.zeb\" could not be opened"), std::string::npos)
+      << missing.message;
   EXPECT_EQ(app.m_strDescription, "in memory");
   EXPECT_EQ(doc.m_strFilePath, good.string());
 }
