@@ -115,9 +115,9 @@ struct DataRange {
   double collarMin, collarMax;
 };
 
-// Wang, Chi and Chang (2000), above: 74 coils.
+// The data of Wang, Chi and Chang (2000) and of Wang, Jang and Chiou (1999), above, as Shah, R.K.,
+// Sekulic, D.P. (2003), Fundamentals of Heat Exchanger Design, Wiley, section 7.5.4, give them.
 constexpr DataRange kPlainFinData{6, 300, 20000, 1.0, 8.7, 6.9, 13.6};
-// Wang, Jang and Chiou (1999), above: 27 coils.
 constexpr DataRange kHerringboneFinData{6, 300, 8000, 1.21, 3.66, 8.58, 10.38};
 constexpr DataRange kUnbounded{0, 0, 0, 0, 0, 0, 0};
 

@@ -84,7 +84,7 @@ TEST(PlateFinFactors, MoreRowsNeverTransferLess) {
 }
 
 // Outside the data it was fitted to a correlation is held at the data's edge: the herringbone
-// fin's 27 coils ran from Re 300 to 8000 with fin pitches from 1.21 to 3.66 mm.
+// fin's coils ran from Re 300 to 8000 with fin pitches from 1.21 to 3.66 mm.
 TEST(PlateFinFactors, HeldAtTheEdgeOfTheirData) {
   const auto factors = [](double re, double finPitchMm) {
     PlateFinInputs in = SampleCoil(1);
