@@ -6,6 +6,7 @@
 #include "engine/CoilResult.h"
 #include "engine/CoilStepCommon.h"
 #include "engine/CoilStepZoneSearch.h"
+#include "engine/CondenserModelDesign.h"
 #include "engine/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
 
@@ -47,7 +48,7 @@ CondenserCoilSetUp SetUpCondenserCoil(int code, const CondenserRating& lower,
   } else {
     multiplier = up ? doc.m_microAirFractionFF : doc.m_microAirFraction;
   }
-  coil.airflow = (up ? doc.m_condAirFlowFFLps : doc.m_condAirFlowLps) * multiplier;
+  coil.airflow = CondenserFanAirflow(doc, coil.loop) * multiplier;
   coil.fanHeat = up ? FanHeat(doc.m_condFanPowerFF, doc.m_condFanEfficiencyFF)
                     : FanHeat(doc.m_condFanPower, doc.m_condFanEfficiency);
   coil.airInK = doc.m_tempCondenserAirK;

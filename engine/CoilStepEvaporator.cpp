@@ -148,7 +148,8 @@ int EvaporatorCoilModelB(const EvaporatorCoilSetUp& coil, const EvaporatorCoilPa
       const double rest = area - a;
       const double cRest = rest * cAir / area;
       const double cMin = std::min(cRest, cVapour);
-      heat += (ta - s13.T) *
+      // Effectiveness-NTU takes the inlet temperatures: air and saturated vapour.
+      heat += (ta - s12.T) *
               EffectivenessFromNtu(rest, coil.uSuperheat, cMin, std::max(cRest, cVapour)) * cMin;
     }
     out.fracSuperheat = 1 - out.fracTwoPhase;

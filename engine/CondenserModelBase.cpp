@@ -19,14 +19,6 @@ double ZoneU(const CondenserCoilGeometry& g, double film) {
                             g.areaEff / g.tubeLength);
 }
 
-// Condensing temperature difference: air leaves at 3/4 of the way to the refrigerant.
-double CondensingDeltaT(double tCond, double tAir) {
-  const double dt1 = tCond - tAir;
-  if (!(dt1 > 0)) return dt1;
-  const double dt2 = 0.25 * dt1;
-  return (dt1 - dt2) / std::log(dt1 / dt2);
-}
-
 }  // namespace
 
 int CCondenserModelBase::Rate(const CondenserDesign& d, double tCond, double pCond,
@@ -85,7 +77,7 @@ int CCondenserModelBase::Rate(const CondenserDesign& d, double tCond, double pCo
   march.kL = r.kL * 1e-3;
   march.prandtlL = r.prandtlL;
   march.reducedPressure = r.vapour.P / pCritical;
-  march.deltaT = CondensingDeltaT(tCond, d.airInK);
+  march.deltaT = CoilMeanTemperatureDifference(tCond - d.airInK);
   march.airPerLength = g.uaOut / g.tubeLength * kWPerMKPerBtuHFtF;
   march.channels = g.channels;
   march.microchannel = g.microchannel;

@@ -40,12 +40,18 @@ double FanAirflow(double airflowLps, double speed, double ratedSpeed) {
 
 }  // namespace
 
+double CondenserFanAirflow(const CCycleDoc& doc, int loop) {
+  return loop == 1
+             ? FanAirflow(doc.m_condAirFlowFFLps, doc.m_condFanSpeedFF, doc.m_condFanRatedSpeedFF)
+             : FanAirflow(doc.m_condAirFlowLps, doc.m_condFanSpeed, doc.m_condFanRatedSpeed);
+}
+
 CondenserDesign LowerCondenserDesign(const CCycleDoc& doc) {
   CondenserDesign d;
   d.refrigIndex = doc.m_refrigIndex;
   d.config = doc.m_condConfig;
   d.airInK = (d.config == 1 || d.config == 3) ? doc.m_tempCondenserAirK : doc.m_tempRoomAirK;
-  d.airflowLps = FanAirflow(doc.m_condAirFlowLps, doc.m_condFanSpeed, doc.m_condFanRatedSpeed);
+  d.airflowLps = CondenserFanAirflow(doc, 0);
   d.circuits = doc.m_condCircuits;
   d.rowsAlongFlow = doc.m_condRowsAlongFlow;
   d.tubesNormal = doc.m_condTubesNormal;
@@ -115,8 +121,7 @@ CondenserDesign UpperCondenserDesign(const CCycleDoc& doc) {
   d.refrigIndex = doc.m_refrigIndex;
   d.config = doc.m_condConfigFF;
   d.airInK = doc.m_tempCondenserAirK;
-  d.airflowLps =
-      FanAirflow(doc.m_condAirFlowFFLps, doc.m_condFanSpeedFF, doc.m_condFanRatedSpeedFF);
+  d.airflowLps = CondenserFanAirflow(doc, 1);
   d.circuits = doc.m_condCircuitsFF;
   d.rowsAlongFlow = doc.m_condRowsAlongFlowFF;
   d.tubesNormal = doc.m_condTubesNormalFF;

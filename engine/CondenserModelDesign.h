@@ -78,5 +78,9 @@ struct CondenserDesign {
   double dpMult = 1;
 };
 
+// Air flow (L/s) of the loop's condenser fan at its speed: the rated flow scaled by speed over
+// rated speed; 0 without a rated speed. The model and the coil step both take it.
+double CondenserFanAirflow(const CCycleDoc& doc, int loop);
+
 CondenserDesign LowerCondenserDesign(const CCycleDoc& doc);
 CondenserDesign UpperCondenserDesign(const CCycleDoc& doc);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/CoilResult.h"
-#include "engine/EvaporatorModelMarch.h"
 #include "engine/HeatExchangerTubeFlow.h"
 
 namespace {
@@ -37,19 +36,12 @@ int ColdWallGeometry(const EvaporatorDesign& d, const ColdWallResult& wall,
   return COIL_OK;
 }
 
-// Heat per length of a fan coil: air leaves 3/4 of the inlet difference beyond the inlet,
-// as the model has it.
-double FanCoilHeatPerLength(double uaPerLength, double tAir, double tEvap) {
-  const double dt1 = tAir - tEvap;
-  const double dt2 = 1.75 * dt1;
-  return uaPerLength * (dt1 - dt2) / std::log(dt1 / dt2);
-}
-
 }  // namespace
 
 int CEvaporatorModelBase::Rate(const EvaporatorDesign& d, double tEvap, double pSuction,
                                double molarFlow) {
   m_rating = EvaporatorRating{};
+  m_march = EvaporatingMarchResult{};
   if (IsColdWall(d)) {
     m_rating.coldPlateArea = m_coldWall.plateArea;
     m_rating.coldPlateTubeLength = m_coldWall.tubeLength;
@@ -77,8 +69,10 @@ int CEvaporatorModelBase::Rate(const EvaporatorDesign& d, double tEvap, double p
   const double wall = g.wallConductivity * kPi * di / g.wallThickness;
   const double flowArea = kPi * di * di / 4;
   const double length = g.tubeLength;
-  const double superheatLength = 0.05 * length;
-  const double twoPhaseLength = 0.95 * length;
+  // Circuits run in parallel: each carries its share of the flow along its share of the tube.
+  const double circuitLength = length / g.circuits;
+  const double superheatLength = 0.05 * circuitLength;
+  const double twoPhaseLength = 0.95 * circuitLength;
   // A quality outside 0..1 from the state call would leave the march without an end.
   const double inletQuality =
       std::clamp(std::isnan(d.inletQuality) ? 0.0 : d.inletQuality, 0.0, 1.0);
@@ -115,7 +109,7 @@ int CEvaporatorModelBase::Rate(const EvaporatorDesign& d, double tEvap, double p
   march.inletQuality = inletQuality;
   march.diameter = di / kFtPerM;
   march.twoPhaseLength = twoPhaseLength / kFtPerM;
-  march.straightRun = g.straightLength;
+  march.straightRun = g.straightLength / kFtPerM;
   march.massFlux = flux * kFt2PerM2 / kLbPerKg / 3600;
   march.circuitFlow = molarFlow * molarMass / 3600 / g.circuits;
   march.latentHeat = r.latentHeat * 1000;
@@ -126,9 +120,10 @@ int CEvaporatorModelBase::Rate(const EvaporatorDesign& d, double tEvap, double p
   march.prandtlL = r.prandtlL;
   march.heatPerLength =
       IsColdWall(d) ? m_coldWall.heat * 0.2777777777777778 / march.twoPhaseLength
-                    : FanCoilHeatPerLength(areaPerLength * uTwoPhase * 1055.056 * kFtPerM * 0.0005,
-                                           d.airInK, tEvap);
-  const EvaporatingMarchResult evaporating = EvaporatingMarch(march);
+                    : areaPerLength * uTwoPhase * 1055.056 * kFtPerM * 0.0005 *
+                          CoilMeanTemperatureDifference(d.airInK - tEvap);
+  m_march = EvaporatingMarch(march);
+  const EvaporatingMarchResult& evaporating = m_march;
   out.complete = evaporating.complete;
   out.exitQuality = evaporating.exitQuality;
   const double dpTwoPhase = evaporating.pressureDrop * kPsiPerPa;
@@ -136,7 +131,7 @@ int CEvaporatorModelBase::Rate(const EvaporatorDesign& d, double tEvap, double p
   out.hAir = g.uaOut / g.areaEff / kBtuHFt2FPerWM2K;
   out.hTwoPhase = hTwoPhase / kBtuHFt2FPerWM2K;
   out.hSuperheat = vapour.coefficient / kBtuHFt2FPerWM2K;
-  const double k = d.dpMult / g.circuits / kPsiPerKpa;
+  const double k = d.dpMult / kPsiPerKpa;
   out.dpTotal = (dpTwoPhase + dpSuperheat) * k;
   out.dpSuperheat = 20 * dpSuperheat * k;
   out.dpTwoPhase = 1.0526315789473684 * dpTwoPhase * k;

@@ -4,6 +4,7 @@
 
 #include "engine/EvaporatorModelAirSide.h"
 #include "engine/EvaporatorModelColdWall.h"
+#include "engine/EvaporatorModelMarch.h"
 #include "engine/HeatExchangerCorrelations.h"
 #include "engine/HeatExchangerRefrigerant.h"
 
@@ -21,7 +22,9 @@ struct EvaporatorRating {
   double hAir = 0;  // W/(m2 K)
   double hSuperheat = 0;
   double hTwoPhase = 0;
-  double dpSuperheat = 0;  // kPa over the whole tube, with the multiplier, per circuit
+  // kPa across the coil, which is one circuit's drop, the zone's scaled to the whole circuit;
+  // with the multiplier.
+  double dpSuperheat = 0;
   double dpTwoPhase = 0;
   double dpTotal = 0;
   int complete = 1;  // 0 when the tube ran out before the refrigerant evaporated
@@ -55,6 +58,7 @@ class CEvaporatorModelBase {
   SaturatedRefrigerant m_saturated;
   EvaporatorCoilGeometry m_geometry;
   ColdWallResult m_coldWall;
+  EvaporatingMarchResult m_march;  // of one circuit
   EvaporatorRating m_rating;
 
   // Colburn j of evaporator fin code 0 plain, 1 smooth wavy, 2 herringbone.

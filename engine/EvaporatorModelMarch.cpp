@@ -15,7 +15,6 @@ EvaporatingMarchResult EvaporatingMarch(const EvaporatingMarchInputs& in) {
   const double d = in.diameter;
   const double base = MartinelliBase(in.rhoV, in.rhoL, in.muL, in.muV);
   double length = 0;
-  double straight = 0;
   for (int i = 0; i < steps; ++i) {
     const double x = x0 + i * kDx;
     if (length >= in.twoPhaseLength) {
@@ -39,15 +38,15 @@ EvaporatingMarchResult EvaporatingMarch(const EvaporatingMarchInputs& in) {
     // liquid film into an unbounded gradient: it is held at its value at the last steps.
     const double gradient =
         TwoPhaseGradient(liquidGradient, std::min(x, kMultiplierQualityCap), base);
-    double bend = 0;
-    if (straight > in.straightRun) {
-      bend = BendLoss(reV, d, gradient);
-      straight = 0;
-    }
     const double dl = in.circuitFlow * in.latentHeat * kDx / in.heatPerLength;
-    out.pressureDrop += dl * gradient + bend;
+    // The tube returns once every straight run. Each return bend's loss is spread over the run
+    // before it: counted whole where the marched length crosses a bend, the drop would jump as
+    // the evaporating temperature moves and keep the cycle from settling.
+    const double runs = in.straightRun > 0 ? dl / in.straightRun : 0;
+    out.pressureDrop += dl * gradient + runs * BendLoss(reV, d, gradient);
+    out.bends += runs;
     length += dl;
-    straight += dl;
   }
+  out.length = length;
   return out;
 }

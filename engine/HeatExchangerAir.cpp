@@ -1,5 +1,7 @@
 #include "engine/HeatExchangerAir.h"
 
+#include <cmath>
+
 AirProperties AirAt(double tF) {
   AirProperties air;
   air.viscosity = (6.3 * tF + 3996) * 1e-5;
@@ -11,4 +13,10 @@ AirProperties AirAt(double tF) {
 
 double RadiationCoefficient(double taR, double tsR) {
   return 1.713e-9 * 0.2 * (taR * taR + tsR * tsR) * (taR + tsR);
+}
+
+double CoilMeanTemperatureDifference(double entering) {
+  if (!(entering > 0)) return entering;
+  const double leaving = 0.25 * entering;
+  return (entering - leaving) / std::log(entering / leaving);
 }

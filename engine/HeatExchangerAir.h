@@ -18,3 +18,9 @@ double RadiationCoefficient(double taR, double tsR);
 inline double KelvinToFahrenheit(double t) {
   return (t - 273.15) * 1.8 + 32;
 }
+
+// Mean air-to-refrigerant temperature difference of a coil whose air enters `entering` K from
+// the refrigerant's saturation temperature and leaves 3/4 of the way to it: the log mean of
+// the entering and a quarter of it. Air no further from the refrigerant than 0 gives its
+// difference as it stands.
+double CoilMeanTemperatureDifference(double entering);

@@ -1,5 +1,6 @@
 #include "engine/HeatExchangerCorrelations.h"
 
+#include <algorithm>
 #include <cmath>
 
 double CylinderNusselt(double re, double pr) {
@@ -104,21 +105,71 @@ void HerringboneFin(const PlateFinInputs& in, double* j, double* f) {
        std::pow(n, -0.0916);
 }
 
+using FinCorrelation = void (*)(const PlateFinInputs&, double*, double*);
+
+// The range of the data a correlation was fitted to; lengths in mm. 0 where no bound is held.
+struct DataRange {
+  int maxRows;
+  double reMin, reMax;
+  double finPitchMin, finPitchMax;
+  double collarMin, collarMax;
+};
+
+// The data of Wang, Chi and Chang (2000) and of Wang, Jang and Chiou (1999), above, as Shah, R.K.,
+// Sekulic, D.P. (2003), Fundamentals of Heat Exchanger Design, Wiley, section 7.5.4, give them.
+constexpr DataRange kPlainFinData{6, 300, 20000, 1.0, 8.7, 6.9, 13.6};
+constexpr DataRange kHerringboneFinData{6, 300, 8000, 1.21, 3.66, 8.58, 10.38};
+constexpr DataRange kUnbounded{0, 0, 0, 0, 0, 0, 0};
+
+double Held(double value, double lo, double hi, double scale) {
+  return hi > 0 ? std::clamp(value, lo * scale, hi * scale) : value;
+}
+
+// The inputs held inside the data, with `rows` tube rows; lengths in ft.
+PlateFinInputs WithinData(const PlateFinInputs& in, const DataRange& data, int rows) {
+  constexpr double kFtPerMm = 1 / 304.8;
+  PlateFinInputs held = in;
+  held.rows = data.maxRows > 0 ? std::min(rows, data.maxRows) : rows;
+  held.depth = held.rows * in.pitchAlong;
+  held.re = Held(in.re, data.reMin, data.reMax, 1);
+  held.finPitch = Held(in.finPitch, data.finPitchMin, data.finPitchMax, kFtPerMm);
+  held.collarDiameter = Held(in.collarDiameter, data.collarMin, data.collarMax, kFtPerMm);
+  return held;
+}
+
+// j and f of a correlation held within its data. A deeper coil transfers at least what its
+// first rows would: where the fitted j falls with the row count faster than the rows add
+// surface, j is held at the row count that gives the coil the most conductance.
+void HeldFactors(FinCorrelation correlation, const DataRange& data, const PlateFinInputs& in,
+                 double* j, double* f) {
+  correlation(WithinData(in, data, in.rows), j, f);
+  if (in.rows < 2) return;
+  const int deepest = data.maxRows > 0 ? std::min(in.rows, data.maxRows) : in.rows;
+  double best = *j * in.rows;
+  for (int n = 1; n <= deepest; ++n) {
+    double jn = 0;
+    double unusedF = 0;
+    correlation(WithinData(in, data, n), &jn, &unusedF);
+    best = std::max(best, jn * n);
+  }
+  *j = best / in.rows;
+}
+
 }  // namespace
 
 void PlateFinFactors(int fin, const PlateFinInputs& in, double* j, double* f) {
   switch (fin) {
     case FIN_SMOOTH_WAVY:
-      SmoothWavyFin(in, j, f);
+      HeldFactors(SmoothWavyFin, kUnbounded, in, j, f);
       break;
     case FIN_SLIT:
-      SlitFin(in, j, f);
+      HeldFactors(SlitFin, kUnbounded, in, j, f);
       break;
     case FIN_PLAIN:
-      PlainFin(in, j, f);
+      HeldFactors(PlainFin, kPlainFinData, in, j, f);
       break;
     case FIN_HERRINGBONE:
-      HerringboneFin(in, j, f);
+      HeldFactors(HerringboneFin, kHerringboneFinData, in, j, f);
       break;
     default:
       break;

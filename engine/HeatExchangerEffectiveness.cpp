@@ -1,5 +1,6 @@
 #include "engine/HeatExchangerEffectiveness.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kFit[6][4] = {
     {-0.81305, -0.11891, 0.373338, 0.468741}, {0.118651, 0.02336, -0.04886, -0.05492},
 };
 
-double FittedEffectiveness(int column, double x) {
+double Polynomial(int column, double x) {
   double sum = 0;
   double power = 1;
   for (const auto& row : kFit) {
@@ -20,6 +21,36 @@ double FittedEffectiveness(int column, double x) {
     sum += row[column] * power;
   }
   return sum;
+}
+
+double Slope(int column, double x) {
+  double sum = 0;
+  double power = 1;
+  for (int k = 0; k < 6; ++k) {
+    sum += (k + 1) * kFit[k][column] * power;
+    power *= x;
+  }
+  return sum;
+}
+
+// Where each fit stops rising: beyond it the polynomials turn down and go negative at large
+// NTU, while effectiveness only grows with NTU. Each rises from x = 0 to a first maximum,
+// found by bisection of the slope.
+double PeakOf(int column) {
+  constexpr double kStep = 0.01;
+  double lo = 0;
+  while (lo < 4 && Slope(column, lo + kStep) > 0) lo += kStep;
+  double hi = lo + kStep;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (Slope(column, mid) > 0 ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+double FittedEffectiveness(int column, double x) {
+  static const double kPeak[4] = {PeakOf(0), PeakOf(1), PeakOf(2), PeakOf(3)};
+  return Polynomial(column, std::min(x, kPeak[column]));
 }
 
 }  // namespace

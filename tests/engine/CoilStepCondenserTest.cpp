@@ -5,6 +5,7 @@
 #include "CoilStepFluid.h"
 #include "engine/CoilResult.h"
 #include "engine/CoilStepCondenser.h"
+#include "engine/CondenserModel.h"
 #include "properties/RefrigStateKind.h"
 
 namespace {
@@ -38,15 +39,13 @@ class CondenserCoilStepTest : public R134aOwnEquation {
 
   // Repeats the step as the condenser loop does until the temperature stops moving.
   bool Converge(CondenserCoilPass& pass, CondenserCoilResult& out) {
-    double t = 320;
     out = CondenserCoilResult{};
-    for (int i = 0; i < 300; ++i) {
+    return ConvergeCoilStep(320, [&](double t, double& next) {
       pass = PassAt(t, out);
       if (CondenserCoilModel(coil, pass, out) != COIL_OK) return false;
-      if (std::fabs(out.tCondNew - t) < 1e-7) return true;
-      t = out.tCondNew;
-    }
-    return false;
+      next = out.tCondNew;
+      return true;
+    });
   }
 
   CondenserCoilSetUp coil;
@@ -174,6 +173,29 @@ TEST_F(CondenserCoilSelectTest, SetUpLoadsTheLoopsModelAndAirflow) {
   EXPECT_EQ(overridden.dpDesuperheat, 7);
   EXPECT_EQ(overridden.dpTwoPhase, 7);
   EXPECT_EQ(overridden.dpSubcool, 7);
+}
+
+// A fan at half its rated speed moves half the air: the coil step sizes its zones with the
+// same air flow the condenser model rates the coil at, for either loop.
+TEST_F(CondenserCoilSelectTest, HalfFanSpeedHalvesTheCoilStepsAir) {
+  CCondenserModel model;
+  Attach(model);
+  doc.m_condConfig = 1;
+  doc.m_condFinType = 3;
+  doc.m_condRowsAlongFlow = 2;
+  const CondenserRating rating;
+  const double full = SetUpCondenserCoil(4, rating, rating, doc).airflow;
+  const double fullUpper = SetUpCondenserCoil(11, rating, rating, doc).airflow;
+  ASSERT_GT(full, 0);
+  ASSERT_GT(fullUpper, 0);
+  doc.m_condFanSpeed = doc.m_condFanRatedSpeed / 2;
+  doc.m_condFanSpeedFF = doc.m_condFanRatedSpeedFF / 2;
+  const CondenserCoilSetUp half = SetUpCondenserCoil(4, rating, rating, doc);
+  EXPECT_NEAR(half.airflow, full / 2, 1e-12 * full);
+  EXPECT_NEAR(SetUpCondenserCoil(11, rating, rating, doc).airflow, fullUpper / 2,
+              1e-12 * fullUpper);
+  ASSERT_EQ(model.Solve(0, 313.15, 1016.6, 0.07), COIL_OK);
+  EXPECT_NEAR(half.airflow, model.m_airflow * doc.m_condAirFraction, 1e-12 * full);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CoilStepFluid.h"
+#include "CrossFlowExchanger.h"
 #include "engine/CoilResult.h"
 #include "engine/CoilStepEvaporator.h"
 #include "properties/RefrigStateKind.h"
@@ -37,6 +39,17 @@ class EvaporatorCoilStepTest : public R134aOwnEquation {
     return pass;
   }
 
+  // Repeats the step until the evaporating temperature stands; false when it does not.
+  bool Converge(EvaporatorCoilPass& pass, EvaporatorCoilResult& out) const {
+    out = EvaporatorCoilResult{};
+    return ConvergeCoilStep(240, [&](double t, double& next) {
+      pass = PassAt(t, out);
+      if (EvaporatorCoilModelB(coil, pass, out) != COIL_OK) return false;
+      next = out.tEvapNew;
+      return true;
+    });
+  }
+
   static constexpr double kSuperheat = 5;
   EvaporatorCoilSetUp coil;
   double h7 = 0;
@@ -44,17 +57,10 @@ class EvaporatorCoilStepTest : public R134aOwnEquation {
 
 // At the converged evaporating temperature the air gives up what the refrigerant takes.
 TEST_F(EvaporatorCoilStepTest, ConvergedCoilBalancesRefrigerantAndAir) {
-  double t = 240;
   EvaporatorCoilPass pass;
   EvaporatorCoilResult out;
-  bool converged = false;
-  for (int i = 0; i < 300 && !converged; ++i) {
-    pass = PassAt(t, out);
-    ASSERT_EQ(EvaporatorCoilModelB(coil, pass, out), COIL_OK);
-    converged = std::fabs(out.tEvapNew - t) < 1e-7;
-    t = out.tEvapNew;
-  }
-  ASSERT_TRUE(converged);
+  ASSERT_TRUE(Converge(pass, out));
+  const double t = out.tEvapNew;
   const double air = out.airCapacity * (out.airIn - out.airOut);
   EXPECT_NEAR(air / out.capacity, 1.0, 1e-4);
   EXPECT_NEAR(out.fracSuperheat + out.fracTwoPhase, 1.0, 1e-12);
@@ -67,6 +73,24 @@ TEST_F(EvaporatorCoilStepTest, ConvergedCoilBalancesRefrigerantAndAir) {
   EXPECT_LT(out.airOut, out.airAfterSuperheat);
   EXPECT_LT(out.airAfterSuperheat, out.airIn);
   EXPECT_LT(t, coil.airInK);
+}
+
+// The superheat zone is an exchanger between the air and the vapour entering it saturated:
+// at the converged temperature its area carries the vapour's superheat as the exact
+// cross-flow effectiveness of that area gives it from the two inlet temperatures.
+TEST_F(EvaporatorCoilStepTest, SuperheatZoneTakesTheAreaItsInletTemperaturesNeed) {
+  EvaporatorCoilPass pass;
+  EvaporatorCoilResult out;
+  ASSERT_TRUE(Converge(pass, out));
+  ASSERT_GT(out.fracSuperheat, 0);
+  const CoilStatePoint& s12 = pass.state12;
+  const CoilStatePoint& s13 = pass.state13;
+  const double cVapour = (s13.h - s12.h) / (s13.T - s12.T) * pass.massFlow;
+  const double cZone = out.fracSuperheat * out.airCapacity;
+  const double cMin = std::min(cVapour, cZone);
+  const double ntu = 3.6 * out.fracSuperheat * coil.area * coil.uSuperheat / cMin;
+  const double exact = ExactCrossFlowUnmixed(ntu, cMin / std::max(cVapour, cZone));
+  EXPECT_NEAR(exact * cMin * (coil.airInK - s12.T) / out.qSuperheat, 1.0, 0.03);
 }
 
 // A coil that cannot meet the two-phase duty is all two-phase, has no superheat zone, and

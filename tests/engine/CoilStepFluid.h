@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
@@ -18,6 +20,20 @@ inline CoilStatePoint State(int kind, double T, double P) {
   s.P = P;
   EXPECT_TRUE(ComputeCoilState(kind, s));
   return s;
+}
+
+// Repeats a coil step from the saturation temperature t until the temperature it proposes
+// stands still; false when a step fails or it never does. step(t, next) runs the step at t
+// and sets next.
+template <class Step>
+bool ConvergeCoilStep(double t, Step step) {
+  for (int i = 0; i < 300; ++i) {
+    double next = 0;
+    if (!step(t, next)) return false;
+    if (std::fabs(next - t) < 1e-7) return true;
+    t = next;
+  }
+  return false;
 }
 
 class R134aOwnEquation : public ::testing::Test {

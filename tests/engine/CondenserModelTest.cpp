@@ -72,6 +72,23 @@ TEST_F(CondenserModelTest, EveryAirSideRates) {
               doc.m_wireTubeLengthCm / 30.48 * doc.m_wireRowsH * doc.m_wireRowsW, 1e-4);
 }
 
+// More rows are more coil: for every plate fin the air side's conductance never falls as rows
+// are added, also past the six rows of the fin correlations' data.
+TEST_F(CondenserModelTest, MoreRowsNeverGiveLessAirSideConductance) {
+  for (int fin = 1; fin <= 4; ++fin) {
+    doc.m_condFinType = fin;
+    double previous = 0;
+    for (int rows = 1; rows <= 12; ++rows) {
+      doc.m_condRowsAlongFlow = rows;
+      // A pressure far above the condensing one keeps the drop check out of the way.
+      ASSERT_EQ(model.Solve(0, kTCond, 100 * kPCond, kFlow), COIL_OK) << fin << " " << rows;
+      const double air = model.m_rating.hAir * model.m_rating.areaEff;
+      EXPECT_GE(air, previous) << "fin " << fin << " rows " << rows;
+      previous = air;
+    }
+  }
+}
+
 TEST_F(CondenserModelTest, ZeroDesignInputIsADataFaultWithNothingRated) {
   doc.m_wireDiameterMm = 0;
   EXPECT_EQ(model.Solve(0, kTCond, kPCond, kFlow), COIL_COND_DATA_FAULT);

@@ -7,14 +7,15 @@
 #include "engine/EvaporatorModel.h"
 #include "engine/EvaporatorModelFF.h"
 #include "engine/EvaporatorModelMarch.h"
+#include "engine/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
 
 namespace {
 
-// R134a evaporating at -25 C (106.5 kPa) with 7.14 kg/h of refrigerant.
+// R134a evaporating at -25 C (106.5 kPa) with 4.08 kg/h of refrigerant.
 constexpr double kTEvap = 248.15;
 constexpr double kPSuction = 106.5;
-constexpr double kFlow = 0.07;  // kmol/h
+constexpr double kFlow = 0.04;  // kmol/h
 
 class EvaporatorModelTest : public DefaultModel {
  protected:
@@ -70,6 +71,84 @@ TEST_F(EvaporatorModelTest, SpecifiedAirSideNeedsNoFinData) {
   EXPECT_NEAR(model.m_rating.hAir, 25, 1e-9);
   EXPECT_LT(model.m_rating.uTwoPhase, 25);
   App().m_evapUserAirSide = 0;
+}
+
+// Parallel circuits share the flow: a coil of N circuits rates as one of its circuits alone
+// with 1/N of the tubes, the air and the refrigerant. Its evaporating coefficient, its march
+// and its pressure drops are that one circuit's, not those of a tube as long as all circuits.
+TEST_F(EvaporatorModelTest, NCircuitsRateAsOneCircuitWithItsShareOfTheCoil) {
+  const auto rate = [&](int circuits, int tubes, double airflowLps, double flow) {
+    doc.m_evapCircuits = circuits;
+    doc.m_evapRowsNormal = tubes;
+    doc.m_uprightAirFlowLps = airflowLps;
+    EXPECT_EQ(model.Solve(0, kTEvap, kPSuction, flow), COIL_OK);
+    return model.m_rating;
+  };
+  const double airflow = doc.m_uprightAirFlowLps;
+  const int tubes = doc.m_evapRowsNormal;
+  const EvaporatorRating one = rate(1, tubes, airflow, kFlow);
+  for (int n : {2, 4}) {
+    const EvaporatorRating all = rate(n, n * tubes, n * airflow, n * kFlow);
+    EXPECT_NEAR(all.areaEff, n * one.areaEff, 1e-9 * all.areaEff) << n;
+    EXPECT_EQ(all.complete, one.complete) << n;
+    EXPECT_NEAR(all.exitQuality, one.exitQuality, 1e-9) << n;
+    for (const auto field : {&EvaporatorRating::uSuperheat, &EvaporatorRating::uTwoPhase,
+                             &EvaporatorRating::hTwoPhase, &EvaporatorRating::dpSuperheat,
+                             &EvaporatorRating::dpTwoPhase, &EvaporatorRating::dpTotal}) {
+      EXPECT_GT(one.*field, 0);
+      EXPECT_NEAR(all.*field, one.*field, 1e-9 * one.*field) << n;
+    }
+  }
+}
+
+// The air cools along the coil, from the compartment towards the refrigerant, leaving 3/4 of
+// the way to it: the evaporating march's heat per length is the two-phase conductance per
+// length times the log mean of the entering difference and a quarter of it, less than the
+// entering difference. Energy then fixes the evaporating length, L q = m hfg (1 - x0), and the
+// tube returns once every row width of it.
+TEST_F(EvaporatorModelTest, AirCoolsAlongTheCoilAndTheTubeBendsEveryRowWidth) {
+  ASSERT_EQ(model.Solve(0, kTEvap, kPSuction, kFlow), COIL_OK);
+  const EvaporatorRating& r = model.m_rating;
+  const EvaporatingMarchResult& march = model.m_march;
+  ASSERT_EQ(r.complete, 1);
+  const double tubeM = model.m_tubeLength / 3.28084;
+  const double uaPerLength = r.areaEff * r.uTwoPhase / doc.m_evapUAMult / tubeM;  // W/(m K)
+  const double entering = doc.m_tempLowCompartmentK - kTEvap;
+  const double expected = uaPerLength * 0.75 * entering / std::log(4.0);
+  const double circuitFlow = kFlow * doc.m_dMolarMass[0] / 3600 / doc.m_evapCircuits;  // kg/s
+  const double heatPerLength =
+      circuitFlow * model.m_saturated.latentHeat * 1000 * (1 - model.m_inletQuality) / march.length;
+  EXPECT_LT(heatPerLength, uaPerLength * entering);
+  EXPECT_NEAR(heatPerLength / expected, 1.0, 0.002);
+  const double rowWidthM = doc.m_evapRowWidthCm / 100;
+  EXPECT_GT(march.bends, 3);
+  EXPECT_NEAR(march.bends * rowWidthM / march.length, 1.0, 1e-9);
+}
+
+// More rows are more coil: for every fin type the air side's conductance and the heat the
+// two-phase zone takes from the air at a fixed temperature difference never fall as rows are
+// added, also past the six rows of the fin correlations' data.
+TEST_F(EvaporatorModelTest, MoreRowsNeverGiveLessCapacity) {
+  doc.m_evapCircuits = 1;
+  const double airCapacity = 1272.6 / doc.m_tempLowCompartmentK * doc.m_uprightAirFlowLps;
+  for (int fin = 0; fin <= 2; ++fin) {
+    doc.m_uprightFinType = fin;
+    double previousAir = 0;
+    double previousHeat = 0;
+    for (int rows = 1; rows <= 12; ++rows) {
+      doc.m_evapRowsDeep = rows;
+      ASSERT_EQ(model.Solve(0, kTEvap, kPSuction * 100, kFlow), COIL_OK) << fin << " " << rows;
+      const EvaporatorRating& r = model.m_rating;
+      const double air = r.hAir * r.areaEff;
+      const double heat =
+          EffectivenessFromNtu(r.areaEff, r.uTwoPhase, airCapacity, 100 * airCapacity) *
+          airCapacity * (doc.m_tempLowCompartmentK - kTEvap);
+      EXPECT_GE(air, previousAir) << "fin " << fin << " rows " << rows;
+      EXPECT_GE(heat, previousHeat) << "fin " << fin << " rows " << rows;
+      previousAir = air;
+      previousHeat = heat;
+    }
+  }
 }
 
 TEST_F(EvaporatorModelTest, ZeroGeometryIsADataFault) {

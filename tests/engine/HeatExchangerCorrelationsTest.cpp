@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/HeatExchangerCorrelations.h"
 
@@ -55,8 +56,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FinCase{FIN_SLIT, 2, 0.020736381997363967, 0.06858370212887145},
                       // one row takes the single-row j of the plain fin
                       FinCase{FIN_PLAIN, 1, 0.01976307778942141, 0.04722169710535162},
-                      FinCase{FIN_PLAIN, 2, 0.0074780589854819505, 0.04854885335644336},
+                      // Two rows would give 0.0074780589854819505, less heat than the
+                      // first row alone: held at the one row's conductance over two rows.
+                      FinCase{FIN_PLAIN, 2, 0.01976307778942141 / 2, 0.04854885335644336},
                       FinCase{FIN_HERRINGBONE, 2, 0.027965059359384186, 1.0611164087078673}));
+
+// A coil of more rows has more surface and never less conductance: j times the row count
+// never falls with the rows, at low and high Reynolds numbers and past the data's six rows.
+TEST(PlateFinFactors, MoreRowsNeverTransferLess) {
+  for (int fin = FIN_SMOOTH_WAVY; fin <= FIN_HERRINGBONE; ++fin) {
+    for (double re : {150.0, 400.0, 1500.0, 6000.0}) {
+      double previous = 0;
+      for (int rows = 1; rows <= 12; ++rows) {
+        PlateFinInputs in = SampleCoil(rows);
+        in.re = re;
+        in.re2s = re / 2;
+        double j = 0;
+        double f = 0;
+        PlateFinFactors(fin, in, &j, &f);
+        EXPECT_GE(j * rows, previous * (1 - 1e-12))
+            << "fin " << fin << " Re " << re << " rows " << rows;
+        EXPECT_GT(f, 0);
+        previous = j * rows;
+      }
+    }
+  }
+}
+
+// Outside the data it was fitted to a correlation is held at the data's edge: the herringbone
+// fin's coils ran from Re 300 to 8000 with fin pitches from 1.21 to 3.66 mm.
+TEST(PlateFinFactors, HeldAtTheEdgeOfTheirData) {
+  const auto factors = [](double re, double finPitchMm) {
+    PlateFinInputs in = SampleCoil(1);
+    in.re = re;
+    in.finPitch = finPitchMm / 304.8;
+    double j = 0;
+    double f = 0;
+    PlateFinFactors(FIN_HERRINGBONE, in, &j, &f);
+    return std::pair{j, f};
+  };
+  const auto same = [](std::pair<double, double> a, std::pair<double, double> b) {
+    return std::fabs(a.first / b.first - 1) < 1e-12 && std::fabs(a.second / b.second - 1) < 1e-12;
+  };
+  EXPECT_TRUE(same(factors(100, 2), factors(300, 2)));
+  EXPECT_TRUE(same(factors(20000, 2), factors(8000, 2)));
+  EXPECT_TRUE(same(factors(1500, 6.35), factors(1500, 3.66)));
+  EXPECT_FALSE(same(factors(1500, 2), factors(1500, 3.66)));
+}
 
 TEST(PlateFinFactors, OtherCodesLeaveResultsAlone) {
   for (int code : {0, 5, 98}) {

@@ -2,25 +2,10 @@
 
 #include <cmath>
 
+#include "CrossFlowExchanger.h"
 #include "engine/HeatExchangerEffectiveness.h"
 
 namespace {
-
-// Exact effectiveness of a cross-flow exchanger with both streams unmixed (Mason's series).
-double ExactCrossFlowUnmixed(double ntu, double ratio) {
-  auto partial = [](double a, int n) {
-    double term = 1;
-    double sum = 1;
-    for (int m = 1; m <= n; ++m) {
-      term *= a / m;
-      sum += term;
-    }
-    return 1 - std::exp(-a) * sum;
-  };
-  double s = 0;
-  for (int n = 0; n < 80; ++n) s += partial(ntu, n) * partial(ratio * ntu, n);
-  return s / (ratio * ntu);
-}
 
 // NTU = 3.6 area u / cMin with area 1 and cMin 1.
 double FitAt(double ntu, double ratio) {
@@ -49,6 +34,22 @@ TEST(EffectivenessFromNtu, NoCapacityOrConductanceGivesZero) {
 
 TEST(EffectivenessFromNtu, NeverAboveOne) {
   for (double ntu : {5.0, 10.0, 30.0}) EXPECT_LE(FitAt(ntu, 0.1), 1.0);
+}
+
+// More conductance never transfers less: in every band the fit rises with NTU up to very large
+// values, stays within 0 and 1 and ends close to 1, where the exchanger tends (it turned down
+// and reached -0.146 at NTU 1000 and ratio 0.75).
+TEST(EffectivenessFromNtu, RisesWithNtuAndStaysWithinItsLimits) {
+  for (double ratio : {0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}) {
+    double previous = 0;
+    for (double ntu = 0.01; ntu < 2e4; ntu *= 1.05) {
+      const double e = FitAt(ntu, ratio);
+      EXPECT_GE(e, previous) << "NTU " << ntu << " ratio " << ratio;
+      EXPECT_LE(e, 1.0);
+      previous = e;
+    }
+    EXPECT_GT(FitAt(1000, ratio), 0.9) << ratio;
+  }
 }
 
 }  // namespace

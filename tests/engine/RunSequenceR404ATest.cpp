@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/CoilStepStatePoint.h"
+#include "properties/RefrigStateKind.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -21,9 +23,13 @@ TEST(RunSequenceR404A, DefaultModelRunsOnTheBlendAndBalancesItsEnergy) {
   const double condenser = s.m_massFlow * (s.m_h[SP_COND_INLET] - s.m_h[SP_COND_OUTLET]);
   const double evaporator = s.m_massFlow * (s.m_h[SP_EVAP_OUTLET] - s.m_h[SP_EVAP_INLET]);
   EXPECT_NEAR(evaporator + s.m_compressorPower - s.m_shellHeat, condenser, 0.001 * condenser);
-  // A zeotropic blend: the dew point at the evaporator lies above its inlet temperature,
-  // and the evaporator inlet is two-phase.
-  EXPECT_GT(s.m_T[SP_EVAP_SAT_VAPOR], s.m_T[SP_EVAP_INLET]);
+  // A zeotropic blend: at the evaporator inlet's pressure its dew point lies above the inlet
+  // temperature (the coil's pressure drop may take the outlet's dew point below it), and the
+  // evaporator inlet is two-phase.
+  CoilStatePoint dew;
+  dew.P = s.m_P[SP_EVAP_INLET];
+  ASSERT_TRUE(ComputeCoilState(STATE_SAT_VAPOR_P, dew));
+  EXPECT_GT(dew.T, s.m_T[SP_EVAP_INLET]);
   EXPECT_GT(s.m_x[SP_EVAP_INLET], 0.0);
   EXPECT_LT(s.m_x[SP_EVAP_INLET], 1.0);
   EXPECT_GT(s.m_dutyCycle, 0.0);

@@ -4,11 +4,10 @@
 
 namespace {
 
-// The daily energy of every cabinet-type sample as it stood before the solver's start values,
-// map reads, relaxation and coil checks were mended, on both property routines. Models that
-// converged then give the same result within 0.12 %: the evaporator's pressure drop no longer
-// jumps on the march's last step before dry vapour, which moved the milk cooler and the
-// over / under model (own equation) by 0.11 %; every other sample moved less than 0.05 %.
+// The daily energy of every cabinet-type sample on both property routines, as the coil models
+// give it since their evaporator rates one circuit's share of the coil, lets the air cool along
+// the coil, takes the superheat zone's inlet temperatures and holds the fin correlations within
+// their data: up 0.8 to 1.5 % from before. Models that converge keep it within 0.12 %.
 struct Recorded {
   int type;
   double ownEquation;    // kWh/day of the single or lower section
@@ -18,11 +17,11 @@ struct Recorded {
 };
 
 constexpr Recorded kRecorded[] = {
-    {1, 3.458192, 3.458300, 0, 0},        {2, 3.388809, 3.388913, 0, 0},
-    {3, 3.458192, 3.458300, 0, 0},        {4, 3.189121, 3.189214, 0, 0},
-    {5, 3.221713, 3.210256, 0, 0},        {6, 3.027172, 3.027256, 0, 0},
-    {7, 3.071722, 3.071808, 0, 0},        {8, 3.045765, 3.043030, 0, 0},
-    {9, 2.840169, 2.837688, 2.847838, 2.848397},
+    {1, 3.507603, 3.506967, 0, 0},        {2, 3.436512, 3.435898, 0, 0},
+    {3, 3.507603, 3.506967, 0, 0},        {4, 3.231909, 3.231359, 0, 0},
+    {5, 3.257240, 3.256116, 0, 0},        {6, 3.065974, 3.065475, 0, 0},
+    {7, 3.111620, 3.111107, 0, 0},        {8, 3.080482, 3.080383, 0, 0},
+    {9, 2.871913, 2.871842, 2.871488, 2.871077},
 };
 
 constexpr double kTolerance = 0.0012;

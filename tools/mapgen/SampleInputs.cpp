@@ -83,6 +83,9 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
     app.m_refrigCategory = 2;
     app.m_cycleType = 0;
     app.m_mapChosen = 1;
+    // Two evaporator circuits: one File New circuit of 1/4 in tubing loses more than a quarter
+    // of the suction pressure at the flow these compressors pump through it.
+    app.m_evapCircuits = 2;
     sample.set(app);
     CArchive ar;
     WriteInputFile(ar, app);
