@@ -18,8 +18,13 @@ double AncillaryPressure(const HelmholtzEquation& eq, const SaturationPressureAn
 double AncillaryPressureSlope(const HelmholtzEquation& eq, const SaturationPressureAncillary& anc,
                               double tau);
 
+// d ln p / d tau of the ancillary, exact: sum N theta^t + sum t N theta^(t-1) / tau.
+double AncillaryLogPressureDerivative(const SaturationPressureAncillary& anc, double tau);
+
 // Thermodynamic properties at (delta, tau) with the pressure P of the call.
 struct HelmholtzProperties {
   double h = 0, s = 0, cp = 0, cv = 0;
 };
 HelmholtzProperties PropertiesAt(const HelmholtzEquation& eq, double P, double delta, double tau);
+HelmholtzProperties PropertiesAt(const HelmholtzEquation& eq, double P, double delta, double tau,
+                                 const HelmholtzDerivatives& a);

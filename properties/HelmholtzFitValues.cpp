@@ -34,7 +34,7 @@ double HelmholtzFitValues::VapourDensity(double T, double P) const {
 }
 
 double HelmholtzFitValues::LiquidDensity(double T) const {
-  return eq.rhoc * Cubic(fits.liquidDensity, std::pow(1 - T / eq.Tc, 0.333));
+  return fits.liquidDensityReference * Cubic(fits.liquidDensity, std::pow(1 - T / eq.Tc, 0.333));
 }
 
 double HelmholtzFitValues::LiquidEnthalpy(double T) const {

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "properties/Helmholtz.h"
 #include "properties/HelmholtzDerivatives.h"
 #include "properties/HelmholtzFitValues.h"
+#include "properties/HelmholtzSaturation.h"
 #include "properties/HelmholtzSolve.h"
 #include "properties/HelmholtzState.h"
 #include "properties/RefrigState.h"
@@ -18,6 +21,8 @@ struct Flash {
   double P;
   HelmholtzStateValues v;
   bool twoPhase = false;
+  bool finished = false;  // every property written
+  std::optional<HelmholtzDerivatives> evaluated;  // the terms at the final T and D, if kept
 
   double DensityStep(double T, double D) const {
     return HelmholtzDensityStep(eq, T, P, D, HELMHOLTZ_TOLERANCE / eq.rhoc);
@@ -34,70 +39,63 @@ struct Flash {
     }
   }
 
-  void RequireBelowCriticalPressure() const {
-    if (!(P > 0 && P < eq.pc)) {
-      throw HelmholtzFailure{"The pressure " + FormatValue(P) +
-                             " kPa is not below the critical pressure " + FormatValue(eq.pc) +
-                             " kPa; the Helmholtz routines give no saturated state."};
-    }
-  }
-
-  // Saturation temperature at P by the ancillary (dew or bubble).
-  double SaturationTemperature(bool dew) const {
-    RequireBelowCriticalPressure();
-    const auto& anc = dew ? Helmholtz().fits.dewPressure : Helmholtz().fits.bubblePressure;
-    const double start = dew ? fit.DewTemperature(P) : fit.BubbleTemperature(P);
-    double tau = eq.Tc / RequireNumber(start, "saturation temperature");
-    for (int step = 0; step < HELMHOLTZ_MAX_STEPS; ++step) {
-      const double next = RequireNumber(
-          tau - 0.5 * (AncillaryPressure(eq, anc, tau) - P) / AncillaryPressureSlope(eq, anc, tau),
-          "saturation temperature");
-      if (std::abs(next - tau) <= HELMHOLTZ_TOLERANCE) return eq.Tc / next;
-      tau = next;
-    }
-    throw NoConvergence();
-  }
-
   HelmholtzFailure NoConvergence() const {
     return HelmholtzFailure{"The Helmholtz routines did not converge (state kind " +
                             std::to_string(kind) + ", P = " + FormatValue(P) + " kPa)."};
   }
 
-  void Saturated(bool vapour, bool byTemperature) {
-    if (byTemperature) {
-      RequireBelowCritical(v.T);
-      const auto& anc = vapour ? Helmholtz().fits.dewPressure : Helmholtz().fits.bubblePressure;
-      P = RequireNumber(AncillaryPressure(eq, anc, eq.Tc / v.T), "saturation pressure");
-    } else {
-      v.T = SaturationTemperature(vapour);
-      RequireBelowCritical(v.T);
-    }
+  void Take(const HelmholtzSaturatedPhase& phase, double q) {
+    v = {phase.T, phase.D, phase.h, phase.s, phase.cp, phase.cv, q};
+    finished = true;
+  }
+
+  void SaturatedByTemperature(bool vapour) {
+    RequireBelowCritical(v.T);
+    const auto& anc = vapour ? Helmholtz().fits.dewPressure : Helmholtz().fits.bubblePressure;
+    P = RequireNumber(AncillaryPressure(eq, anc, eq.Tc / v.T), "saturation pressure");
     const double start = vapour ? fit.VapourDensity(v.T, P) : fit.LiquidDensity(v.T);
     v.D = DensityStep(v.T, start);
     v.q = vapour ? 1 : 0;
   }
 
-  void TwoPhase(int by, double X) {
+  void SaturatedByPressure(bool vapour) {
+    const HelmholtzSaturation sat = HelmholtzSaturationAt(P);
+    Take(vapour ? sat.vapour : sat.liquid, vapour ? 1 : 0);
+  }
+
+  void TwoPhase(const HelmholtzSaturation& sat, int by, double X) {
     const double given[] = {v.T, v.h, v.s};
-    v = HelmholtzTwoPhaseState(by, P, X);
+    v = HelmholtzTwoPhaseState(by, sat, X);
     if (by == 1) v.T = given[0];
     if (by == 2) v.h = given[1];
     if (by == 3) v.s = given[2];
     twoPhase = true;
   }
 
+  // The phase by the saturation at P; at and above the critical pressure, where there is
+  // none, by the temperature fits.
   void ByTemperatureAndPressure() {
-    const double Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
-    const double Tb = RequireNumber(fit.BubbleTemperature(P), "bubble temperature");
-    if (Tb < v.T && v.T < Td) return TwoPhase(1, v.T);
+    RequireNumber(v.T, "temperature");
+    double Tb = 0, Td = 0, vapourStart = 0;
+    if (P < eq.pc) {
+      const HelmholtzSaturation sat = HelmholtzSaturationAt(P);
+      Tb = sat.liquid.T;
+      Td = sat.vapour.T;
+      if (Tb < v.T && v.T < Td) return TwoPhase(sat, 1, v.T);
+      vapourStart = sat.vapour.D * Td / v.T;  // the dew point's compressibility
+    } else {
+      Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
+      vapourStart = VapourStart(v.T);
+    }
     const bool vapour = v.T >= Td;
-    const double start = vapour ? VapourStart(v.T) : fit.LiquidDensity(v.T);
+    const double start = vapour ? vapourStart : fit.LiquidDensity(v.T);
     v.D = DensityStep(v.T, start);
     v.q = vapour ? 1 : 0;
   }
 
   void ByPressureAndDensity() {
-    const double Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
+    const double Td = P < eq.pc ? HelmholtzSaturationAt(P).vapour.T
+                                : RequireNumber(fit.DewTemperature(P), "dew temperature");
     const double delta = RequireNumber(v.D, "density") / eq.rhoc;
     double tau = eq.Tc / RequireNumber(fit.BubbleTemperature(P), "bubble temperature");
     const double reduced = P / (v.D * R * eq.Tc);
@@ -115,74 +113,96 @@ struct Flash {
     v.q = v.T >= Td ? 1 : 0;
   }
 
-  // Kinds 7, 8 and 9: temperature at fixed density, then density at that temperature.
-  void ByPressureAndCaloric(bool byEntropy, double startT, bool vapour) {
-    double T = RequireNumber(startT, "start temperature");
-    double D = RequireNumber(vapour ? VapourStart(T) : fit.LiquidDensity(T), "start density");
+  // Kinds 7, 8 and 9 in one phase: Newton steps on T and D together, for the pressure and for
+  // h or s, from a state of the phase of q. A step that would leave that phase's branch
+  // (dp/dD <= 0) is halved, so the answer is never the unstable root between the phases.
+  void ByPressureAndCaloric(bool byEntropy, double startT, double startD, bool vapour) {
+    double tau = eq.Tc / RequireNumber(startT, "start temperature");
+    double delta = RequireNumber(startD, "start density") / eq.rhoc;
+    const double reducedP = P / (eq.rhoc * R * eq.Tc);  // P / (rhoc R T) = reducedP tau
+    const double target = byEntropy ? v.s / R : v.h / (R * eq.Tc);
     v.q = vapour ? 1 : 0;
+    HelmholtzDerivatives a = EvaluateHelmholtz(eq, delta, tau);
     for (int pass = 0;; ++pass) {
-      if (pass == HELMHOLTZ_MAX_PASSES) throw NoConvergence();
-      const double delta = D / eq.rhoc;
-      double tau = eq.Tc / T;
-      for (int step = 0;; ++step) {
-        if (step == HELMHOLTZ_MAX_STEPS) throw NoConvergence();
-        const HelmholtzDerivatives a = EvaluateHelmholtz(eq, delta, tau);
-        double f, slope;
-        if (byEntropy) {
-          f = tau * (a.a0_t + a.ar_t) - a.a0 - a.ar - v.s / R;
-          slope = tau * (a.a0_tt + a.ar_tt);
-        } else {
-          f = a.a0_t + a.ar_t + P / (D * R * eq.Tc) - v.h / (R * eq.Tc);
-          slope = a.a0_tt + a.ar_tt;
-        }
-        const double next = RequireNumber(tau - 0.5 * f / slope, "temperature");
-        const bool done = std::abs(next - tau) <= HELMHOLTZ_TOLERANCE;
-        tau = next;
-        if (done) break;
+      if (pass == HELMHOLTZ_MAX_STEPS) throw NoConvergence();
+      const double Z = 1 + delta * a.ar_d;
+      const double pressureSlope = 1 + 2 * delta * a.ar_d + delta * delta * a.ar_dd;
+      // f1: pressure; f2: h / (R Tc) or s / R.
+      const double f1 = delta * Z - reducedP * tau;
+      const double f1d = pressureSlope, f1t = delta * delta * a.ar_dt - reducedP;
+      double f2, f2d, f2t;
+      if (byEntropy) {
+        f2 = tau * (a.a0_t + a.ar_t) - a.a0 - a.ar - target;
+        f2d = tau * a.ar_dt - 1 / delta - a.ar_d;
+        f2t = tau * (a.a0_tt + a.ar_tt);
+      } else {
+        f2 = Z / tau + a.a0_t + a.ar_t - target;
+        f2d = (a.ar_d + delta * a.ar_dd) / tau + a.ar_dt;
+        f2t = delta * a.ar_dt / tau - Z / (tau * tau) + a.a0_tt + a.ar_tt;
       }
-      const double newT = eq.Tc / tau;
-      const double newD = HelmholtzDensityStep(eq, newT, P, D, HELMHOLTZ_TOLERANCE);
-      const bool done =
-          std::abs(newT - T) <= HELMHOLTZ_TOLERANCE && std::abs(newD - D) <= HELMHOLTZ_TOLERANCE;
-      T = newT;
-      D = newD;
-      if (done) break;
+      const double det = f1d * f2t - f1t * f2d;
+      double dDelta = -(f1 * f2t - f1t * f2) / det;
+      double dTau = -(f1d * f2 - f1 * f2d) / det;
+      if (!std::isfinite(dDelta) || !std::isfinite(dTau)) throw NoConvergence();
+      const double scale =
+          std::min({1.0, 0.2 * tau / std::abs(dTau), 0.5 * delta / std::abs(dDelta)});
+      dDelta *= scale;
+      dTau *= scale;
+      const double T = eq.Tc / tau, nextT = eq.Tc / (tau + dTau);
+      // Converged: the state evaluated last is within the tolerance, and its terms serve.
+      if (std::abs(nextT - T) <= HELMHOLTZ_TOLERANCE &&
+          std::abs(dDelta) * eq.rhoc <= HELMHOLTZ_TOLERANCE) {
+        evaluated = a;
+        break;
+      }
+      for (int back = 0;; ++back) {
+        a = EvaluateHelmholtz(eq, delta + dDelta, tau + dTau);
+        const double d = delta + dDelta;
+        if (1 + 2 * d * a.ar_d + d * d * a.ar_dd > 0 && std::isfinite(a.ar)) break;
+        if (back == 60) throw NoConvergence();
+        dDelta *= 0.5;
+        dTau *= 0.5;
+      }
+      delta += dDelta;
+      tau += dTau;
     }
-    v.T = T;
-    v.D = D;
+    v.T = eq.Tc / tau;
+    v.D = delta * eq.rhoc;
   }
 
   void ByPressureAndEnthalpy() {
-    const double Tb = RequireNumber(fit.BubbleTemperature(P), "bubble temperature");
-    const double Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
-    const double hl = RequireNumber(fit.LiquidEnthalpy(Tb), "liquid enthalpy", false);
-    const double hv = RequireNumber(fit.VapourEnthalpy(Td), "vapour enthalpy", false);
-    if (v.h >= hv) return ByPressureAndCaloric(false, Td + 1, true);
-    if (hl < v.h && kind == STATE_PH) return TwoPhase(2, v.h);
+    const HelmholtzSaturation sat = HelmholtzSaturationAt(P);
+    const HelmholtzSaturatedPhase& l = sat.liquid;
+    const HelmholtzSaturatedPhase& g = sat.vapour;
+    if (v.h >= g.h) return ByPressureAndCaloric(false, g.T, g.D, true);
+    if (kind == STATE_PH) {
+      if (v.h > l.h) return TwoPhase(sat, 2, v.h);
+      return ByPressureAndCaloric(false, l.T, l.D, false);
+    }
     // Kind 9 stays on the liquid side below hv, from the temperature it was given.
-    ByPressureAndCaloric(false, kind == STATE_PH ? Tb - 1 : v.T, false);
+    const double T = RequireNumber(v.T, "start temperature");
+    ByPressureAndCaloric(false, T, T < eq.Tc ? std::max(fit.LiquidDensity(T), l.D) : l.D, false);
   }
 
   void ByPressureAndEntropy() {
-    const double Tb = RequireNumber(fit.BubbleTemperature(P), "bubble temperature");
-    const double Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
-    const double sl = RequireNumber(fit.LiquidEntropy(Tb), "liquid entropy", false);
-    const double sv = RequireNumber(fit.VapourEntropy(Td), "vapour entropy", false);
-    if (sl < v.s && v.s < sv) return TwoPhase(3, v.s);
-    if (v.s < sl) return ByPressureAndCaloric(true, Tb - 1, false);
-    ByPressureAndCaloric(true, Td + 1, true);
+    const HelmholtzSaturation sat = HelmholtzSaturationAt(P);
+    const HelmholtzSaturatedPhase& l = sat.liquid;
+    const HelmholtzSaturatedPhase& g = sat.vapour;
+    if (v.s >= g.s) return ByPressureAndCaloric(true, g.T, g.D, true);
+    if (v.s > l.s) return TwoPhase(sat, 3, v.s);
+    ByPressureAndCaloric(true, l.T, l.D, false);
   }
 
   void Run() {
     switch (kind) {
       case STATE_SAT_VAPOR_T:
-        return Saturated(true, true);
+        return SaturatedByTemperature(true);
       case STATE_SAT_LIQUID_T:
-        return Saturated(false, true);
+        return SaturatedByTemperature(false);
       case STATE_SAT_VAPOR_P:
-        return Saturated(true, false);
+        return SaturatedByPressure(true);
       case STATE_SAT_LIQUID_P:
-        return Saturated(false, false);
+        return SaturatedByPressure(false);
       case STATE_TP:
         return ByTemperatureAndPressure();
       case STATE_PD:
@@ -200,7 +220,9 @@ struct Flash {
 
   // h and s from the relations unless the kind gave them.
   void FinishSinglePhase() {
-    const HelmholtzProperties p = PropertiesAt(eq, P, v.D / eq.rhoc, eq.Tc / v.T);
+    const double delta = v.D / eq.rhoc, tau = eq.Tc / v.T;
+    const HelmholtzProperties p = evaluated ? PropertiesAt(eq, P, delta, tau, *evaluated)
+                                            : PropertiesAt(eq, P, delta, tau);
     if (kind != STATE_PH) v.h = p.h;
     if (kind != STATE_PS) v.s = p.s;
     v.cp = p.cp;
@@ -216,10 +238,10 @@ int HelmholtzFlash(int kind, double* T, double* P, double* D, double* h, double*
   try {
     RequireHelmholtzEquation();
     const HelmholtzState& state = Helmholtz();
-    Flash flash{state.equation, {state.equation, state.fits}, kind, *P, {}};
-    flash.v = {*T, *D, *h, *s, *cp, *cv, *q};
+    Flash flash{state.equation, {state.equation, state.fits}, kind, *P,
+                {*T, *D, *h, *s, *cp, *cv, *q}, false, false, std::nullopt};
     flash.Run();
-    if (!flash.twoPhase) flash.FinishSinglePhase();
+    if (!flash.twoPhase && !flash.finished) flash.FinishSinglePhase();
     *T = flash.v.T;
     *P = flash.P;
     *D = flash.v.D;

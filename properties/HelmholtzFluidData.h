@@ -41,7 +41,8 @@ struct HelmholtzSaturationFits {
   SaturationPressureAncillary dewPressure;
   SaturationPressureAncillary bubblePressure;
   std::array<double, 4> vapourCompressibility{};  // Z = z0 + z1 m + z2 m^2 + z3 m^3
-  std::array<double, 4> liquidDensity{};          // D = rhoc (r0 + r1 m + r2 m^2 + r3 m^3)
+  std::array<double, 4> liquidDensity{};          // D = Dr (r0 + r1 m + r2 m^2 + r3 m^3)
+  double liquidDensityReference = 0;              // Dr, mol/L: the density the fit was made on
   std::array<double, 3> bubbleTemperature{};      // T = 1 / (c0 + c1 ln P + c2 ln^2 P)
   std::array<double, 3> dewTemperature{};
   std::array<double, 3> liquidEnthalpy{};  // h = e0 x^e1 (1 - x)^e2

@@ -29,6 +29,7 @@ void ClearHelmholtzError() {
 void LoadHelmholtzFluid(int index) {
   HelmholtzState& state = Helmholtz();
   state.index = index;
+  state.saturation = {};
   if (const HelmholtzTransportFits* transport = BuiltInTransportFits(index)) {
     state.transport = *transport;
     state.transportIndex = index;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "properties/HelmholtzFluidData.h"
+#include "properties/HelmholtzSaturation.h"
 
 struct HelmholtzFailure {
   std::string message;
@@ -13,13 +14,12 @@ struct HelmholtzFailure {
 // Throws HelmholtzFailure when the fluid data cannot serve a state call.
 void RequireHelmholtzEquation();
 
-// Every step is half a Newton step; this many steps end an iteration as not converged, and
-// this many passes the nested temperature-density iteration.
+// This many steps end an iteration as not converged.
 inline constexpr int HELMHOLTZ_MAX_STEPS = 500;
-inline constexpr int HELMHOLTZ_MAX_PASSES = 100;
 inline constexpr double HELMHOLTZ_TOLERANCE = 1e-6;
 
-// Density (mol/L) at T and P from the start density D; stops when |delta step| <= tolerance.
+// Density (mol/L) at T and P on the branch of the start density D (liquid or vapour, never
+// the unstable root between them); stops when |delta step| <= tolerance.
 double HelmholtzDensityStep(const HelmholtzEquation& eq, double T, double P, double D,
                             double deltaTolerance);
 
@@ -33,5 +33,7 @@ struct HelmholtzStateValues {
   double T = 0, D = 0, h = 0, s = 0, cp = 0, cv = 0, q = 0;
 };
 
-// The two-phase state at P from X taken as a temperature (1), enthalpy (2) or entropy (3).
+// The two-phase state at P from X taken as a temperature (1), enthalpy (2) or entropy (3),
+// between the saturated states of the equation at P.
 HelmholtzStateValues HelmholtzTwoPhaseState(int by, double P, double X);
+HelmholtzStateValues HelmholtzTwoPhaseState(int by, const HelmholtzSaturation& sat, double X);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "properties/HelmholtzFluidData.h"
+#include "properties/HelmholtzSaturation.h"
 
 struct HelmholtzState {
   HelmholtzEquation equation;
@@ -13,6 +14,7 @@ struct HelmholtzState {
   bool hasEquation = false;  // false before a fluid 0 to 5 is selected, and after R744 etc.
   int transportIndex = -1;   // the fluid whose transport fits are in force
   int index = -1;            // the index of the last LoadHelmholtzFluid
+  HelmholtzSaturationMemory saturation;  // of the selected fluid
   bool failed = false;
   std::string error;
 };

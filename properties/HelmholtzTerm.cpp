@@ -80,6 +80,15 @@ double AncillarySum(const SaturationPressureAncillary& anc, double theta) {
   return sum;
 }
 
+// sum t N theta^(t-1)
+double AncillarySumDerivative(const SaturationPressureAncillary& anc, double theta) {
+  double sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (anc.t[i] != 0) sum += anc.t[i] * anc.N[i] * std::pow(theta, anc.t[i] - 1);
+  }
+  return sum;
+}
+
 }  // namespace
 
 HelmholtzDerivatives EvaluateHelmholtz(const HelmholtzEquation& eq, double delta, double tau) {
@@ -97,17 +106,22 @@ double AncillaryPressure(const HelmholtzEquation& eq, const SaturationPressureAn
 double AncillaryPressureSlope(const HelmholtzEquation& eq, const SaturationPressureAncillary& anc,
                               double tau) {
   const double theta = 1 - 1 / tau;
-  double derivative = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (anc.t[i] != 0) derivative += anc.t[i] * anc.N[i] * std::pow(theta, anc.t[i] - 1);
-  }
   return AncillaryPressure(eq, anc, tau) *
-         (tau * derivative - tau * tau / eq.Tc * AncillarySum(anc, theta));
+         (tau * AncillarySumDerivative(anc, theta) - tau * tau / eq.Tc * AncillarySum(anc, theta));
+}
+
+double AncillaryLogPressureDerivative(const SaturationPressureAncillary& anc, double tau) {
+  const double theta = 1 - 1 / tau;
+  return AncillarySum(anc, theta) + AncillarySumDerivative(anc, theta) / tau;
 }
 
 HelmholtzProperties PropertiesAt(const HelmholtzEquation& eq, double P, double delta, double tau) {
+  return PropertiesAt(eq, P, delta, tau, EvaluateHelmholtz(eq, delta, tau));
+}
+
+HelmholtzProperties PropertiesAt(const HelmholtzEquation& eq, double P, double delta, double tau,
+                                 const HelmholtzDerivatives& a) {
   constexpr double R = HELMHOLTZ_GAS_CONSTANT;
-  const HelmholtzDerivatives a = EvaluateHelmholtz(eq, delta, tau);
   const double T = eq.Tc / tau;
   const double D = eq.rhoc * delta;
   HelmholtzProperties p;

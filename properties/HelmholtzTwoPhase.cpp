@@ -1,32 +1,22 @@
 #include <cmath>
 
 #include "properties/Helmholtz.h"
-#include "properties/HelmholtzDerivatives.h"
-#include "properties/HelmholtzFitValues.h"
+#include "properties/HelmholtzSaturation.h"
 #include "properties/HelmholtzSolve.h"
 #include "properties/HelmholtzState.h"
 #include "properties/RefrigState.h"
 
 HelmholtzStateValues HelmholtzTwoPhaseState(int by, double P, double X) {
-  RequireHelmholtzEquation();
-  const HelmholtzState& state = Helmholtz();
-  const HelmholtzEquation& eq = state.equation;
-  const HelmholtzFitValues fit{eq, state.fits};
-  const double Tb = RequireNumber(fit.BubbleTemperature(P), "bubble temperature");
-  const double Td = RequireNumber(fit.DewTemperature(P), "dew temperature");
-  const double hl = RequireNumber(fit.LiquidEnthalpy(Tb), "liquid enthalpy", false);
-  const double hv = RequireNumber(fit.VapourEnthalpy(Td), "vapour enthalpy", false);
-  const double sl = RequireNumber(fit.LiquidEntropy(Tb), "liquid entropy", false);
-  const double sv = RequireNumber(fit.VapourEntropy(Td), "vapour entropy", false);
-  const double Dl = RequireNumber(fit.LiquidDensity(Tb), "liquid density");
-  const double Dv = RequireNumber(fit.VapourDensity(Td, P), "vapour density");
-  const HelmholtzProperties liquid = PropertiesAt(eq, P, Dl / eq.rhoc, eq.Tc / Tb);
-  const HelmholtzProperties vapour = PropertiesAt(eq, P, Dv / eq.rhoc, eq.Tc / Td);
+  return HelmholtzTwoPhaseState(by, HelmholtzSaturationAt(P), X);
+}
 
+HelmholtzStateValues HelmholtzTwoPhaseState(int by, const HelmholtzSaturation& sat, double X) {
+  const HelmholtzSaturatedPhase& l = sat.liquid;
+  const HelmholtzSaturatedPhase& v = sat.vapour;
   double x = 0;
-  if (by == 1) x = (X - Tb) / (Td - Tb);
-  if (by == 2) x = (X - hl) / (hv - hl);
-  if (by == 3) x = (X - sl) / (sv - sl);
+  if (by == 1) x = (X - l.T) / (v.T - l.T);
+  if (by == 2) x = (X - l.h) / (v.h - l.h);
+  if (by == 3) x = (X - l.s) / (v.s - l.s);
   if (!(x >= 0)) x = 0;  // also a quality that is not a number
   if (x > 1) x = 1;
 
@@ -35,12 +25,12 @@ HelmholtzStateValues HelmholtzTwoPhaseState(int by, double P, double X) {
   };
   HelmholtzStateValues r;
   r.q = x;
-  r.T = mean(Tb, Td);
-  r.D = 1 / ((1 - x) / Dl + x / Dv);
-  r.h = mean(hl, hv);
-  r.s = mean(sl, sv);
-  r.cp = mean(liquid.cp, vapour.cp);
-  r.cv = mean(liquid.cv, vapour.cv);
+  r.T = l.T + x * (v.T - l.T);  // exactly the saturation temperature of a pure fluid
+  r.D = 1 / ((1 - x) / l.D + x / v.D);
+  r.h = mean(l.h, v.h);
+  r.s = mean(l.s, v.s);
+  r.cp = mean(l.cp, v.cp);
+  r.cv = mean(l.cv, v.cv);
   return r;
 }
 

@@ -252,6 +252,7 @@ int Run() {
                                  bubble,
                                  FitCubicInM(eq, states, true),
                                  FitCubicInM(eq, states, false),
+                                 eq.rhoc,
                                  FitTemperature(states, false),
                                  FitTemperature(states, true),
                                  FitEnthalpy(eq, states, false),

@@ -91,7 +91,7 @@ TEST(CycleSolverRange, CondenserThatCannotRejectTheHeatFails) {
 // the lower one does.
 TEST(CycleSolverRange, UpperLoopAtFullDutyRaisesTheCapacityWarning) {
   SampleRun run(9);
-  App().m_capacityMultFF = "0.5";
+  App().m_capacityMultFF = "0.4";
   const RunOutcome out = run.Run();
   ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
   EXPECT_LT(run.solver.m_dutyCycle, 1.0);

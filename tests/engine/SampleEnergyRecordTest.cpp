@@ -8,6 +8,8 @@ namespace {
 // give it since their evaporator rates one circuit's share of the coil, lets the air cool along
 // the coil, takes the superheat zone's inlet temperatures and holds the fin correlations within
 // their data: up 0.8 to 1.5 % from before. Models that converge keep it within 0.12 %.
+// The own equation's figures were taken again when its two-phase states moved onto its own
+// saturation line: lower by up to 0.2 %, nearer the fluid library's.
 struct Recorded {
   int type;
   double ownEquation;    // kWh/day of the single or lower section

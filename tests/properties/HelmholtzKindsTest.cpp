@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "properties/Helmholtz.h"
-#include "properties/HelmholtzFitValues.h"
 #include "properties/HelmholtzFluidData.h"
 #include "properties/RefrigState.h"
 #include "tests/properties/StateCall.h"
@@ -19,29 +18,28 @@ class HelmholtzKinds : public ::testing::Test {
     LoadHelmholtzFluid(index);
     ClearHelmholtzError();
   }
-  static HelmholtzFitValues Fits(int index) {
-    return {*BuiltInHelmholtzEquation(index), *BuiltInSaturationFits(index)};
-  }
 };
 
 TEST_F(HelmholtzKinds, R404ABetweenBubbleAndDewIsTwoPhaseAtTheGivenTemperature) {
   Select(3);
-  const HelmholtzFitValues fit = Fits(3);
-  const double Tb = fit.BubbleTemperature(500), Td = fit.DewTemperature(500);
-  ASSERT_GT(Td, Tb + 0.3);  // R404A's glide at 500 kPa is near 0.6 K
-  StateArgs a{.T = 0.5 * (Tb + Td), .P = 500};
+  StateArgs bubble{.P = 500}, dew{.P = 500};
+  Call(HelmholtzFlash, STATE_SAT_LIQUID_P, bubble);
+  Call(HelmholtzFlash, STATE_SAT_VAPOR_P, dew);
+  ASSERT_GT(dew.T, bubble.T + 0.3);  // R404A's glide at 500 kPa is near 0.6 K
+  StateArgs a{.T = 0.5 * (bubble.T + dew.T), .P = 500};
   EXPECT_EQ(Call(HelmholtzFlash, STATE_TP, a), 1);
-  EXPECT_DOUBLE_EQ(a.T, 0.5 * (Tb + Td));
+  EXPECT_DOUBLE_EQ(a.T, 0.5 * (bubble.T + dew.T));
   EXPECT_NEAR(a.q, 0.5, 1e-9);
-  EXPECT_GT(a.D, fit.VapourDensity(Td, 500));
-  EXPECT_LT(a.D, fit.LiquidDensity(Tb));
+  EXPECT_GT(a.D, dew.D);
+  EXPECT_LT(a.D, bubble.D);
 }
 
 // A pure fluid has no band: just below and just above its saturation temperature the state
 // is liquid and vapour.
 TEST_F(HelmholtzKinds, PureFluidHasNoTwoPhaseBandByTemperature) {
-  const double Tsat = Fits(0).DewTemperature(500);
-  StateArgs below{.T = Tsat - 0.01, .P = 500}, above{.T = Tsat + 0.01, .P = 500};
+  StateArgs sat{.P = 500};
+  Call(HelmholtzFlash, STATE_SAT_VAPOR_P, sat);
+  StateArgs below{.T = sat.T - 0.01, .P = 500}, above{.T = sat.T + 0.01, .P = 500};
   EXPECT_EQ(Call(HelmholtzFlash, STATE_TP, below), 0);
   EXPECT_EQ(below.q, 0);
   EXPECT_EQ(Call(HelmholtzFlash, STATE_TP, above), 1);
@@ -50,8 +48,8 @@ TEST_F(HelmholtzKinds, PureFluidHasNoTwoPhaseBandByTemperature) {
 }
 
 // Inside the band kind 7 is two-phase, while kind 9 stays on the liquid side from the
-// temperature it is given, with h from the equation; deep inside the band no liquid has that
-// enthalpy, and kind 9 says so.
+// temperature it is given, with h from the equation; deep inside the band too it answers with
+// a superheated (metastable) liquid of that enthalpy, never the unstable root of the equation.
 TEST_F(HelmholtzKinds, KindNineInsideTheBandStaysLiquid) {
   const double h = 205.0 * kR134aMolarMass;  // hl = 200 and hv = 398.6 kJ/kg at 0 C
   StateArgs seven{.P = 292.8, .h = h};
@@ -68,7 +66,14 @@ TEST_F(HelmholtzKinds, KindNineInsideTheBandStaysLiquid) {
   EXPECT_NEAR(nine.h, h, 1);
 
   StateArgs deep{.T = 273, .P = 292.8, .h = 300.0 * kR134aMolarMass};
-  EXPECT_EQ(Call(HelmholtzFlash, STATE_PH_ALT, deep), REFRIG_STATE_FAILED);
+  EXPECT_EQ(Call(HelmholtzFlash, STATE_PH_ALT, deep), 0) << HelmholtzLastError();
+  EXPECT_GT(deep.T, nine.T);
+  const HelmholtzEquation& eq = *BuiltInHelmholtzEquation(0);
+  const double delta = deep.D / eq.rhoc, tau = eq.Tc / deep.T;
+  EXPECT_GT(delta, 1);  // liquid
+  const double dpdrho = 1 + 2 * delta * HelmholtzTerm(1, delta, tau) +
+                        delta * delta * HelmholtzTerm(4, delta, tau);
+  EXPECT_GT(dpdrho, 0);  // not the root between liquid and vapour
 }
 
 TEST_F(HelmholtzKinds, PressureAndDensityNeverGiveATwoPhaseQuality) {
@@ -82,15 +87,16 @@ TEST_F(HelmholtzKinds, PressureAndDensityNeverGiveATwoPhaseQuality) {
   }
 }
 
-// The test sl < s < sv is strict: s equal to the liquid-entropy fit takes the vapour start,
-// where no vapour has that entropy; the call says so instead of returning a garbage state.
-TEST_F(HelmholtzKinds, EntropyEqualToLiquidFitStartsOnVapourSide) {
-  const HelmholtzFitValues fit = Fits(0);
-  const double sl = fit.LiquidEntropy(fit.BubbleTemperature(292.8));
-  StateArgs a{.P = 292.8, .s = sl};
-  EXPECT_EQ(Call(HelmholtzFlash, STATE_PS, a), REFRIG_STATE_FAILED);
-  EXPECT_EQ(a.T, 0);
-  StateArgs below{.P = 292.8, .s = sl - 1};
+// The entropy of the saturated liquid is that liquid, at the bubble point; a little less
+// entropy is a colder liquid.
+TEST_F(HelmholtzKinds, EntropyOfSaturatedLiquidIsThatLiquid) {
+  StateArgs sat{.P = 292.8};
+  ASSERT_EQ(Call(HelmholtzFlash, STATE_SAT_LIQUID_P, sat), 0);
+  StateArgs a{.P = 292.8, .s = sat.s};
+  EXPECT_EQ(Call(HelmholtzFlash, STATE_PS, a), 0) << HelmholtzLastError();
+  EXPECT_NEAR(a.T, sat.T, 1e-6);
+  EXPECT_NEAR(a.h, sat.h, 1e-3);
+  StateArgs below{.P = 292.8, .s = sat.s - 1};
   EXPECT_EQ(Call(HelmholtzFlash, STATE_PS, below), 0) << HelmholtzLastError();
   EXPECT_NEAR(below.T, 273.15 - 1 / 1.341 * 273.15 / kR134aMolarMass, 1);  // ds = cp dT / T
 }

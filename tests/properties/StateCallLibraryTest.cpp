@@ -79,4 +79,34 @@ TEST_F(LibraryPath, OwnEquationAgreesWithLibrary) {
   }
 }
 
+// R134a beside its saturation line on the own equation, against the library: the evaporator
+// inlet at 217 kPa lies on the saturation temperature (265.158 K in the library, the own
+// ancillary's 0.015 K below), its liquid has the equation's density (not the fit's, 0.8 %
+// low), and a liquid at 225 K, 40 K subcooled, comes back from PH and PS at 225 K.
+TEST_F(LibraryPath, OwnEquationBesideTheSaturationLineAgreesWithLibrary) {
+  StateArgs libSat{.P = 217};
+  ASSERT_EQ(Library(STATE_SAT_LIQUID_P, libSat), 0) << RefrigStateError();
+  StateArgs inlet{.P = 217, .h = libSat.h + 0.3 * 21700};
+  ASSERT_EQ(Own(STATE_PH, inlet), 1) << HelmholtzLastError();
+  EXPECT_NEAR(inlet.T, libSat.T, 0.02);
+  StateArgs libLiquid{.P = 1000}, ownLiquid{.P = 1000};
+  ASSERT_EQ(Library(STATE_SAT_LIQUID_P, libLiquid), 0) << RefrigStateError();
+  ASSERT_EQ(Own(STATE_SAT_LIQUID_P, ownLiquid), 0) << HelmholtzLastError();
+  StateArgs wet{.P = 1000, .h = ownLiquid.h + 1};
+  ASSERT_EQ(Own(STATE_PH, wet), 1) << HelmholtzLastError();
+  EXPECT_LT(wet.q, 1e-3);
+  EXPECT_LT(Relative(wet.D, libLiquid.D), 2e-3);
+
+  StateArgs liquid{.T = 225, .P = 215.7};
+  ASSERT_EQ(Library(STATE_TP, liquid), 0) << RefrigStateError();
+  EXPECT_NEAR(liquid.D, 14.127, 0.002);
+  for (int kind : {STATE_PH, STATE_PS}) {
+    SCOPED_TRACE(kind);
+    StateArgs own{.P = 215.7, .h = liquid.h, .s = liquid.s};
+    ASSERT_EQ(Own(kind, own), 0) << HelmholtzLastError();
+    EXPECT_NEAR(own.T, 225, 0.01);
+    EXPECT_LT(Relative(own.D, liquid.D), 1e-4);
+  }
+}
+
 }  // namespace
