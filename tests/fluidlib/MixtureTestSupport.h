@@ -33,6 +33,14 @@ struct Blend {
 // The built-in blends' mole fractions.
 inline const Composition kR404A{0.35782, 0.03826, 0.60392};  // R125, R134a, R143a
 inline const Composition kR507A{0.41184, 0.58816};           // R125, R143a
+inline const Composition kR410A{0.69761, 0.30239};           // R32, R125
+inline const Composition kR407C{0.38111, 0.17956, 0.43933};  // R32, R125, R134a
+
+// The blends of the program's refrigerant list.
+inline const Blend kListBlends[] = {{"R404A", {"R125", "R134a", "R143a"}, kR404A},
+                                    {"R507A", {"R125", "R143a"}, kR507A},
+                                    {"R410A", {"R32", "R125"}, kR410A},
+                                    {"R407C", {"R32", "R125", "R134a"}, kR407C}};
 
 inline double PsigToKPa(double psig) {
   return (psig + 14.696) * 6.894757;

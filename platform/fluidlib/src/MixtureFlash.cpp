@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// A two-phase pressure flash's h (or s) agrees with the value asked for within this share of
+// the difference between the boundaries: well above what the search on T leaves (up to
+// 2e-7 where the glide is 2 mK), far below any state on another tie line.
+constexpr double kTwoPhaseValueTolerance = 1e-5;
 
 // Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
 // function gives a slope, else the secant through the last two points (the first step with
@@ -373,8 +377,12 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       }
       // Ratios carried from another pressure move as much as the boundaries moved there.
       const Boundaries& from = atP_.carriedFrom;
-      if (atP_.carried && split.valid && from.found && !from.vapourSideOnly &&
-          from.dew.T > from.bubble.T) {
+      const bool carriedFromThere = atP_.carried && split.valid && from.found &&
+                                    !from.vapourSideOnly && from.dew.T > from.bubble.T &&
+                                    split.p == from.bubble.p;
+      // A split from a pressure further back has nothing to be moved by.
+      if (atP_.carried && !carriedFromThere) split = {};
+      if (carriedFromThere) {
         const double place = (split.T - from.bubble.T) / (from.dew.T - from.bubble.T);
         for (int i = 0; i < model_.Size(); ++i)
           split.lnK[i] += InterpolatedLnK(b, z, i, place) - InterpolatedLnK(from, z, i, place);
@@ -398,13 +406,23 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
         slope = 0;
         return Error{};
       };
+      // The root is checked against the value asked for: a split that went astray would
+      // give a root at the end of the bracket. Then the search runs again, its splits
+      // started from the boundaries alone.
+      const auto search = [&](double& T) {
+        if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
+                     1e-9 * (std::abs(vd) + std::abs(vb)), slope))
+          return false;
+        double g = lastGap, unused = 0;
+        if (T != evaluatedAt && gap(T, g, unused)) return false;
+        return std::abs(g) <= kTwoPhaseValueTolerance * (vd - vb);
+      };
       double T = 0;
-      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
-                   1e-9 * (std::abs(vd) + std::abs(vb)), slope))
-        return NoConvergence(what);
-      double g = 0;
-      if (T != evaluatedAt)
-        if (Error error = gap(T, g, slope)) return error;
+      if (!search(T)) {
+        split = {};
+        evaluatedAt = lastGap = kNaN;
+        if (!search(T)) return NoConvergence(what);
+      }
       TwoPhasePoint found;
       found.T = out.T;
       found.p = p;
