@@ -215,14 +215,22 @@ std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path
   auto curve = std::make_unique<SaturationCurve>(std::move(pressure), std::move(liquid),
                                                  std::move(vapour), Tupper);
 
-  // The check, at both ends and the middle of every piece in use.
+  // The check, at both ends and the middle of every piece in use of each of the three
+  // expansions; their pieces need not share intervals. Each temperature is checked with
+  // the pressure piece that holds it, so that a piece of the pressure may fall back on
+  // the vapour density.
   const ChebyshevPieces& pieces = curve->Pressure();
-  for (std::size_t i = 0; i < pieces.Size() && pieces[i].Tmin < Tupper; ++i) {
-    const double hi = std::min(pieces[i].Tmax, Tupper);
-    const auto fits = [&] {
+  std::vector<std::vector<double>> checks(pieces.Size());
+  for (const ChebyshevPieces* expansion : {&curve->Pressure(), &curve->Liquid(), &curve->Vapour()})
+    for (std::size_t k = 0; k < expansion->Size() && (*expansion)[k].Tmin < Tupper; ++k) {
+      const double lo = (*expansion)[k].Tmin, hi = std::min((*expansion)[k].Tmax, Tupper);
       // The upper end belongs to the next piece: this one is checked just below it.
-      const double width = hi - pieces[i].Tmin;
-      for (const double T : {pieces[i].Tmin, pieces[i].Tmin + 0.5 * width, hi - 1e-9 * width})
+      for (const double T : {lo, 0.5 * (lo + hi), hi - 1e-9 * (hi - lo)})
+        checks[pieces.Find(T)].push_back(T);
+    }
+  for (std::size_t i = 0; i < pieces.Size() && pieces[i].Tmin < Tupper; ++i) {
+    const auto fits = [&] {
+      for (const double T : checks[i])
         if (!OnTheEquation(fluid, curve->AtTemperature(fluid, T))) return false;
       return true;
     };
@@ -230,7 +238,8 @@ std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path
     curve->UseVapourPressure(i);
     if (!fits())
       return bad("the curve departs from the equation of " + fluid.Name() + " between " +
-                 MessageNumber(pieces[i].Tmin) + " and " + MessageNumber(hi) + " K");
+                 MessageNumber(pieces[i].Tmin) + " and " +
+                 MessageNumber(std::min(pieces[i].Tmax, Tupper)) + " K");
   }
   curve->Finish(fluid);
   return curve;

@@ -53,6 +53,8 @@ class SaturationCurve {
   SaturationPoint AtPressure(const HelmholtzFluid& fluid, double p) const;
 
   const ChebyshevPieces& Pressure() const { return pressure_; }
+  const ChebyshevPieces& Liquid() const { return liquid_; }
+  const ChebyshevPieces& Vapour() const { return vapour_; }
   // At the lowest pressures some expansions of p are less exact, relatively, than the vapour
   // density's: there the pressure is the equation's at the curve's vapour density.
   void UseVapourPressure(std::size_t piece) { vapourPressure_[piece] = true; }
