@@ -148,10 +148,16 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
     out = history.last;
     return {};
   }
-  const bool warm = known && (atT ? std::abs(lastValue - value) < 10
-                                  : std::abs(std::log(lastValue / value)) < 0.3);
-  const MixtureEquilibrium start =
-      warm ? history.StartAt(atT ? value : 0, atT ? 0 : value) : MixtureEquilibrium{};
+  // A start from the last points of the line nearby, else from the feed's boundary lines.
+  bool warm = known && (atT ? std::abs(lastValue - value) < 10
+                            : std::abs(std::log(lastValue / value)) < 0.3);
+  MixtureEquilibrium start;
+  if (warm) {
+    start = history.StartAt(atT ? value : 0, atT ? 0 : value);
+  } else {
+    if (!table_.Holds(z)) table_.Build(model_, z);
+    warm = table_.StartAt(atT, value, kph, start);
+  }
   Error error = solve(value, warm ? &start : nullptr, out);
   if (warm && (error || !BoundaryHolds(model_, z, out))) error = solve(value, nullptr, out);
   if (error.code == kNoConvergence) {
