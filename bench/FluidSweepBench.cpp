@@ -1,6 +1,7 @@
 // Per-call times of the state routines over sweeps of 64 distinct states, so that nothing a
 // routine remembers from its previous call helps it: R134a saturation and two-phase flashes,
-// R404A flashes and saturation. The counter per_call is the time of one call.
+// R404A flashes and saturation, the other blends' two-phase PH and dew points. The counter
+// per_call is the time of one call.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,6 +26,9 @@ struct Fluid {
 
 const Fluid kR134a{1, "R134a.fld", {1.0}};
 const Fluid kR404A{3, "R125.fld|R134a.fld|R143a.fld", {0.35782, 0.03826, 0.60392}};
+const Fluid kR507A{2, "R125.fld|R143a.fld", {0.41184, 0.58816}};
+const Fluid kR410A{2, "R32.fld|R125.fld", {0.69761, 0.30239}};
+const Fluid kR407C{3, "R32.fld|R125.fld|R134a.fld", {0.38111, 0.17956, 0.43933}};
 
 bool Select(const Fluid& fluid) {
   setenv("VEMO_FLUID_DIR", (std::filesystem::path(VEMO_PROGRAM_DIR) / "fluids").c_str(), 1);
@@ -64,11 +68,13 @@ Outputs FlashTP(const Fluid& fluid, double t, double p) {
   return o;
 }
 
-// Runs call(i) for the 64 states per iteration; a failed call ends the benchmark.
+// Runs call(i) for the 64 states per iteration, in an order that puts about 40 K between
+// one state and the next; a failed call ends the benchmark.
 void Sweep(benchmark::State& state, const std::function<int(int)>& call) {
   for (auto _ : state)
-    for (int i = 0; i < kStates; ++i)
-      if (int ierr = call(i)) return state.SkipWithError(("call failed, ierr " + std::to_string(ierr)).c_str());
+    for (int k = 0; k < kStates; ++k)
+      if (int ierr = call(k * 29 % kStates))
+        return state.SkipWithError(("call failed, ierr " + std::to_string(ierr)).c_str());
   state.counters["per_call"] = benchmark::Counter(
       kStates, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -147,5 +153,11 @@ BENCHMARK_CAPTURE(PressureFlash, PH_R404A_two_phase, kR404A, false, true);
 BENCHMARK_CAPTURE(PressureFlash, PS_R404A_vapour, kR404A, true, false);
 BENCHMARK_CAPTURE(PressureFlash, PS_R404A_two_phase, kR404A, true, true);
 BENCHMARK_CAPTURE(SATT, R404A, kR404A);
+BENCHMARK_CAPTURE(PressureFlash, PH_R507A_two_phase, kR507A, false, true);
+BENCHMARK_CAPTURE(SATT, R507A, kR507A);
+BENCHMARK_CAPTURE(PressureFlash, PH_R410A_two_phase, kR410A, false, true);
+BENCHMARK_CAPTURE(SATT, R410A, kR410A);
+BENCHMARK_CAPTURE(PressureFlash, PH_R407C_two_phase, kR407C, false, true);
+BENCHMARK_CAPTURE(SATT, R407C, kR407C);
 
 }  // namespace

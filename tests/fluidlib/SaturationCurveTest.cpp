@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
@@ -94,6 +95,64 @@ TEST(SaturationCurveFile, DepartingOrBrokenCurveIsRefused) {
   error = {};
   EXPECT_FALSE(LoadWithCurve("pressure", "pressure 169.85 x", error));
   EXPECT_NE(error.message.find("R134a.sat, line"), std::string::npos) << error.message;
+}
+
+// The first piece of a quantity's curve re-expanded on [a, b] within it, by interpolation at
+// Chebyshev nodes (exact for the piece's polynomial), as a line of the file, scaled by factor.
+std::string SubPiece(const std::string& quantity, double a, double b, double factor) {
+  test::UseSourceFluidFolder();
+  Error found;
+  std::ifstream in(std::filesystem::path(FindFluidFile("R134a", found)).replace_extension(".sat"));
+  std::string line;
+  while (std::getline(in, line) && line.rfind(quantity + " ", 0) != 0) {
+  }
+  std::istringstream fields(line.substr(quantity.size()));
+  double lo = 0, hi = 0;
+  fields >> lo >> hi;
+  std::vector<double> c;
+  for (double v = 0; fields >> v;) c.push_back(v);
+  const std::size_t n = c.size();
+  const auto value = [&](double T) {
+    const double x = (2 * T - lo - hi) / (hi - lo);
+    double sum = 0;
+    for (std::size_t k = 0; k < n; ++k) sum += c[k] * std::cos(k * std::acos(x));
+    return sum;
+  };
+  std::ostringstream out;
+  out.precision(17);
+  out << quantity << " " << a << " " << b;
+  for (std::size_t k = 0; k < n; ++k) {
+    double sum = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      const double theta = M_PI * (j + 0.5) / n;
+      sum += value(0.5 * (a + b) + 0.5 * (b - a) * std::cos(theta)) * std::cos(k * theta);
+    }
+    out << " " << factor * sum * (k == 0 ? 1.0 : 2.0) / n;
+  }
+  return out.str();
+}
+
+// A density piece that holds none of its pressure piece's ends or middle is checked too.
+TEST(SaturationCurveFile, EveryPieceOfEachExpansionIsChecked) {
+  const double lo = 169.85, hi = 185.19445414845123;  // R134a's first pressure piece
+  for (const std::string quantity : {"liquid_density", "vapour_density"}) {
+    SCOPED_TRACE(quantity);
+    const auto split = [&](double factor) {
+      return SubPiece(quantity, lo, 172, 1) + "\n" + SubPiece(quantity, 172, 175, factor) + "\n" +
+             SubPiece(quantity, 175, hi, 1);
+    };
+    Error error;
+    const auto intact = LoadWithCurve(quantity, split(1), error);
+    ASSERT_TRUE(intact) << error.message;
+    PureSaturation sat;
+    ASSERT_FALSE(SaturateAtT(*intact, 173.5, sat));
+    EXPECT_NEAR(quantity == "liquid_density" ? sat.Dl : sat.Dv,
+                quantity == "liquid_density" ? 15.50 : 3.3e-4, quantity == "liquid_density" ? 0.01 : 1e-4);
+    error = {};
+    EXPECT_FALSE(LoadWithCurve(quantity, split(1.5), error));
+    EXPECT_EQ(error.code, kBadFluidFile);
+    EXPECT_NE(error.message.find("departs"), std::string::npos) << error.message;
+  }
 }
 
 }  // namespace

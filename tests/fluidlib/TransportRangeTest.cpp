@@ -4,6 +4,7 @@
 // nominal compositions follow their own correlations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -111,15 +112,11 @@ TEST(TransportRange, R152aHandsOverWithinTheCorrelationsUncertainty) {
 }
 
 TEST(TransportRange, BlendsFrom200K) {
-  const test::Blend blends[] = {{"R404A", {"R125", "R134a", "R143a"}, test::kR404A},
-                                {"R507A", {"R125", "R143a"}, test::kR507A}};
-  for (const test::Blend& blend : blends) {
+  for (const test::Blend& blend : test::kListBlends) {
     const auto mixture = test::LoadMixture(blend.fluids);
     ASSERT_TRUE(mixture);
-    double Tc = 0, pc = 0, Dc = 0;
-    ASSERT_FALSE(mixture->Critical(blend.z, Tc, pc, Dc));
     Sweep(
-        blend.name, 200, Tc,
+        blend.name, 200, blend.Tc,
         [&](double T, Saturated& s) {
           SaturationState bubble, dew;
           if (Error error = mixture->SaturationAtT(T, blend.z, 1, bubble)) return error;
@@ -149,6 +146,12 @@ TEST(TransportRange, BlendsFollowTheirCorrelations) {
       {"R507A", {"R125", "R143a"}, test::kR507A, 223.15, 13.0, 306.7045, 88.2377},
       {"R507A", {"R125", "R143a"}, test::kR507A, 333.15, 0.9, 15.0565, 18.6494},
       {"R507A", {"R125", "R143a"}, test::kR507A, 253.15, 0.2, 10.3164, 10.5992},
+      {"R410A", {"R32", "R125"}, test::kR410A, 223.15, 18.5, 297.2563, 132.4869},
+      {"R410A", {"R32", "R125"}, test::kR410A, 333.15, 1.5, 16.2384, 19.6562},
+      {"R410A", {"R32", "R125"}, test::kR410A, 253.15, 0.3, 10.9756, 10.6613},
+      {"R407C", {"R32", "R125", "R134a"}, test::kR407C, 223.15, 16.0, 358.5003, 114.7643},
+      {"R407C", {"R32", "R125", "R134a"}, test::kR407C, 333.15, 1.5, 16.6348, 20.0603},
+      {"R407C", {"R32", "R125", "R134a"}, test::kR407C, 253.15, 0.3, 10.3873, 10.4421},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.name << " at " << c.T << " K, " << c.D << " mol/L");
@@ -160,14 +163,69 @@ TEST(TransportRange, BlendsFollowTheirCorrelations) {
     EXPECT_NEAR(eta, c.eta, 1e-4 * c.eta);
     EXPECT_NEAR(tcx * 1e3, c.tcx, 1e-4 * c.tcx);
 
-    // Off the nominal composition the corresponding-states model answers instead.
+    // Off the nominal composition the corresponding-states model answers instead. It is held
+    // to the blend correlation only for the R125/R143a blends: for the R32 blends it lies far
+    // off in the cold liquid (README-transport.md).
     Composition shifted = c.z;
     shifted[0] += 0.01;
     shifted[1] -= 0.01;
     double etaModel = 0, tcxModel = 0;
-    ASSERT_FALSE(MixtureTransport(components, shifted, c.T, c.D, etaModel, tcxModel));
+    const Error model = MixtureTransport(components, shifted, c.T, c.D, etaModel, tcxModel);
+    if (c.fluids[0] == "R32") {
+      EXPECT_TRUE(model || etaModel != eta);
+      continue;
+    }
+    ASSERT_FALSE(model) << model.message;
     EXPECT_NE(etaModel, eta);
     EXPECT_NEAR(etaModel, eta, 0.25 * eta);
+  }
+}
+
+// Every single-phase state of the list's blends from 200 K to 50 K above the critical point,
+// 20 kPa to 10 MPa: none fails, and the saturated liquid's viscosity and conductivity lie
+// between those of its components' own saturated liquids at the same temperature (R410A at
+// 215 K once gave 696 uPa s, where R32 gives 300 and R125 484).
+TEST(TransportRange, BlendsOverTheirOfferedRange) {
+  for (const test::Blend& blend : test::kListBlends) {
+    const auto mixture = test::LoadMixture(blend.fluids);
+    ASSERT_TRUE(mixture);
+    for (double T = 200; T <= blend.Tc + 50; T += 5) {
+      for (double p = 20; p <= 10000; p *= 1.5) {
+        FlashState s;
+        if (mixture->FlashTP(T, p, blend.z, s) || (s.q > 0 && s.q < 1)) continue;
+        SCOPED_TRACE(::testing::Message() << blend.name << " at " << T << " K, " << p << " kPa");
+        double eta = 0, tcx = 0;
+        const Error error = mixture->Transport(T, s.D, blend.z, eta, tcx);
+        ASSERT_FALSE(error) << error.message;
+        EXPECT_GT(eta, 5);
+        EXPECT_GT(tcx, 0.005);
+      }
+    }
+    std::vector<std::shared_ptr<const HelmholtzFluid>> components;
+    for (const std::string& name : blend.fluids) components.push_back(test::LoadFluid(name));
+    for (double T = 205; T <= 300; T += 5) {
+      SCOPED_TRACE(::testing::Message() << blend.name << " saturated liquid at " << T << " K");
+      SaturationState bubble;
+      ASSERT_FALSE(mixture->SaturationAtT(T, blend.z, 1, bubble));
+      double eta = 0, tcx = 0;
+      ASSERT_FALSE(mixture->Transport(T, bubble.Dl, blend.z, eta, tcx));
+      double etaLow = 1e300, etaHigh = 0, tcxLow = 1e300, tcxHigh = 0;
+      for (const auto& component : components) {
+        PureSaturation sat;
+        ASSERT_FALSE(SaturateAtT(*component, T, sat));
+        double e = 0, t = 0;
+        ASSERT_FALSE(PureFluidTransport(*component, T, sat.Dl, e, t));
+        etaLow = std::min(etaLow, e);
+        etaHigh = std::max(etaHigh, e);
+        tcxLow = std::min(tcxLow, t);
+        tcxHigh = std::max(tcxHigh, t);
+      }
+      // Within the components' own uncertainty (5 % for the ECS ones).
+      EXPECT_GT(eta, 0.95 * etaLow);
+      EXPECT_LT(eta, 1.05 * etaHigh);
+      EXPECT_GT(tcx, 0.95 * tcxLow);
+      EXPECT_LT(tcx, 1.05 * tcxHigh);
+    }
   }
 }
 

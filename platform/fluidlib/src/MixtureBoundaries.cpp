@@ -8,6 +8,7 @@
 #include "MessageNumber.h"
 #include "MixtureAtComposition.h"
 #include "MixtureFlash.h"
+#include "MixturePhase.h"
 #include "MixtureStability.h"
 #include "PureState.h"
 
@@ -45,6 +46,15 @@ Error FollowBoundary(Solve solve, MixtureEquilibrium& out) {
   }
   out = step;
   return {};
+}
+
+// Whether a bubble or dew point found satisfies its conditions: a start from elsewhere on the
+// line may have led a search to another point.
+bool BoundaryHolds(const MixtureModel& model, const Composition& z, const MixtureEquilibrium& e) {
+  if (!(e.Dl > e.Dv && e.Dv > 0)) return false;
+  const MixturePhase L = EvaluateMixturePhase(model, e.T, e.Dl, e.x, false),
+                     V = EvaluateMixturePhase(model, e.T, e.Dv, e.y, false);
+  return InEquilibrium(L, V, z, model.Size(), e.p, kEquilibriumTolerance);
 }
 
 }  // namespace
@@ -138,12 +148,18 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
     out = history.last;
     return {};
   }
-  const bool warm = known && (atT ? std::abs(lastValue - value) < 10
-                                  : std::abs(std::log(lastValue / value)) < 0.3);
-  const MixtureEquilibrium start =
-      warm ? history.StartAt(atT ? value : 0, atT ? 0 : value) : MixtureEquilibrium{};
+  // A start from the last points of the line nearby, else from the feed's boundary lines.
+  bool warm = known && (atT ? std::abs(lastValue - value) < 10
+                            : std::abs(std::log(lastValue / value)) < 0.3);
+  MixtureEquilibrium start;
+  if (warm) {
+    start = history.StartAt(atT ? value : 0, atT ? 0 : value);
+  } else {
+    if (!table_.Holds(z)) table_.Build(model_, z);
+    warm = table_.StartAt(atT, value, kph, start);
+  }
   Error error = solve(value, warm ? &start : nullptr, out);
-  if (error && warm) error = solve(value, nullptr, out);
+  if (warm && (error || !BoundaryHolds(model_, z, out))) error = solve(value, nullptr, out);
   if (error.code == kNoConvergence) {
     const double from =
         atT ? std::max(value - 30, MixtureAtComposition(model_, z).TripleTemperature() + 1)
@@ -158,6 +174,9 @@ Error MixtureFlash::Saturation(bool atT, double value, const Composition& z, int
     if (from < value && !FollowBoundary(step, out)) error = {};
   }
   if (error) return error;
+  if (!BoundaryHolds(model_, z, out))
+    return NoConvergence(std::string(kph == 1 ? "bubble" : "dew") + " point at " +
+                         MessageNumber(value) + (atT ? " K" : " kPa"));
   history.Record(z, out);
   return {};
 }

@@ -72,20 +72,26 @@ bool NewtonBoundary(const MixtureModel& model, const Composition& z, bool bubble
     Dl *= std::exp(step[cDl]);
     Dv *= std::exp(step[cDv]);
     if (!fixedT) T *= std::exp(step[cT]);
-    // Convergence is quadratic: what is left after a step this small lies near 1e-12.
+    // Convergence is quadratic: what is left after a step this small lies near 1e-12. The
+    // point is checked against the conditions themselves before it is returned.
     if (largest < 1e-6) {
-      // The step's own linear model gives the pressure at the point it lands on.
-      double lnp = V.lnp + V.lnpByLnD * step[cDv];
-      if (bubble)
-        for (int k = 0; k < na; ++k) lnp += V.lnpByC[active[k]] * step[k];
-      if (!fixedT) lnp += V.lnpByLnT * step[cT];
-      if (!DistinctPhasesOnTheirBranches(model, T, x, Dl, y, Dv)) return false;
+      const Composition& xf = bubble ? z : incipient;
+      const Composition& yf = bubble ? incipient : z;
+      if (!DistinctPhasesOnTheirBranches(model, T, xf, Dl, yf, Dv)) return false;
+      const MixturePhase Lf = EvaluateMixturePhase(model, T, Dl, xf, false),
+                         Vf = EvaluateMixturePhase(model, T, Dv, yf, false);
+      const double p = fixedT ? std::exp(Vf.lnp) : fixedValue;
+      double sum = 0;
+      for (int k = 0; k < na; ++k) sum += incipient[active[k]];
+      if (std::abs(sum - 1) > kEquilibriumTolerance ||
+          !InEquilibrium(Lf, Vf, z, n, p, kEquilibriumTolerance))
+        return false;
       out.T = T;
-      out.p = fixedT ? std::exp(lnp) : fixedValue;
+      out.p = p;
       out.Dl = Dl;
       out.Dv = Dv;
-      out.x = bubble ? z : incipient;
-      out.y = bubble ? incipient : z;
+      out.x = xf;
+      out.y = yf;
       return true;
     }
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "MixtureAtComposition.h"
-#include "MixtureSaturation.h"
 
 namespace fluidlib {
 namespace {
@@ -44,7 +43,7 @@ void MixtureBoundaryTable::Build(const MixtureModel& model, const Composition& z
       }
       bubble = nextBubble;
       dew = nextDew;
-      nodes.push_back({T, std::log(bubble.p), std::log(dew.p), bubble.Dl, dew.Dv});
+      nodes.push_back({T, std::log(bubble.p), std::log(dew.p), bubble.Dl, dew.Dv, bubble, dew});
     }
   }
   if (up.empty()) return;
@@ -84,6 +83,43 @@ bool MixtureBoundaryTable::DewAt(double p, double& T, double& Dv) const {
   const double w = (lnP - lo.lnDew) / (hi.lnDew - lo.lnDew);
   T = lo.T + w * (hi.T - lo.T);
   Dv = std::exp(std::log(lo.Dv) + w * (std::log(hi.Dv) - std::log(lo.Dv)));
+  return true;
+}
+
+bool MixtureBoundaryTable::StartAt(bool atT, double value, int kph,
+                                   MixtureEquilibrium& start) const {
+  if (nodes_.size() < 2 || (kph != 1 && kph != 2)) return false;
+  const bool bubble = kph == 1;
+  std::size_t i = 0;
+  double w = 0;
+  if (atT) {
+    if (!(value >= nodes_.front().T && value <= nodes_.back().T)) return false;
+    i = std::min(static_cast<std::size_t>((value - nodes_.front().T) / kStep), nodes_.size() - 2);
+    w = (value - nodes_[i].T) / (nodes_[i + 1].T - nodes_[i].T);
+  } else {
+    // Both pressures rise with T.
+    const double lnP = std::log(value);
+    const auto lnOf = [bubble](const Node& n) { return bubble ? n.lnBubble : n.lnDew; };
+    if (!(lnP >= lnOf(nodes_.front()) && lnP <= lnOf(nodes_.back()))) return false;
+    const auto after = std::upper_bound(nodes_.begin(), nodes_.end(), lnP,
+                                        [&](double v, const Node& n) { return v < lnOf(n); });
+    i = std::min(static_cast<std::size_t>(after - nodes_.begin()), nodes_.size() - 1) - 1;
+    w = (lnP - lnOf(nodes_[i])) / (lnOf(nodes_[i + 1]) - lnOf(nodes_[i]));
+  }
+  const MixtureEquilibrium& a = bubble ? nodes_[i].bubble : nodes_[i].dew;
+  const MixtureEquilibrium& b = bubble ? nodes_[i + 1].bubble : nodes_[i + 1].dew;
+  const auto along = [w](double x, double y) { return x + w * (y - x); };
+  const auto alongLog = [&](double x, double y) {
+    return x > 0 && y > 0 ? std::exp(along(std::log(x), std::log(y))) : along(x, y);
+  };
+  start.T = along(a.T, b.T);
+  start.p = alongLog(a.p, b.p);
+  start.Dl = along(a.Dl, b.Dl);
+  start.Dv = alongLog(a.Dv, b.Dv);
+  for (std::size_t k = 0; k < start.x.size(); ++k) {
+    start.x[k] = alongLog(a.x[k], b.x[k]);
+    start.y[k] = alongLog(a.y[k], b.y[k]);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MixtureModel.h"
+#include "MixtureSaturation.h"
 #include "Substance.h"
 
 namespace fluidlib {
@@ -22,10 +23,15 @@ class MixtureBoundaryTable {
   Side Classify(double T, double p, double& guess) const;
   // The dew point at p interpolated on the table (K, mol/L); false where it does not reach.
   bool DewAt(double p, double& T, double& Dv) const;
+  // The bubble (kph 1) or dew (kph 2) point at T (atT) or p interpolated between the nodes,
+  // compositions and the vapour density in logs: a start for Newton's method on the point
+  // itself. False where the table does not reach.
+  bool StartAt(bool atT, double value, int kph, MixtureEquilibrium& start) const;
 
  private:
   struct Node {
     double T, lnBubble, lnDew, Dl, Dv;
+    MixtureEquilibrium bubble, dew;
   };
   bool built_ = false;
   Composition z_{};

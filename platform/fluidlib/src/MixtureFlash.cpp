@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// A two-phase pressure flash's h (or s) agrees with the value asked for within this share of
+// the difference between the boundaries: well above what the search on T leaves (up to
+// 2e-7 where the glide is 2 mK), far below any state on another tie line.
+constexpr double kTwoPhaseValueTolerance = 1e-5;
+// How far in ln p the last two-phase states start the next one (about 5 K of saturation
+// temperature at -20 degC).
+constexpr double kTwoPhaseHistoryReach = 0.2;
 
 // Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
 // function gives a slope, else the secant through the last two points (the first step with
@@ -310,8 +317,11 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   // At a new pressure a two-phase state near the last ones found needs no boundaries.
   if (!b.found && !atP_.Holds(p, z)) {
     TwoPhasePoint start, found;
-    if (twoPhase_.StartAt(p, z, start) &&
-        NewtonTwoPhasePressureFlash(model_, z, p, value, entropy, start, found)) {
+    const auto newton = [&] {
+      return NewtonTwoPhasePressureFlash(model_, z, p, value, entropy, start, found);
+    };
+    if ((twoPhase_.StartAt(p, z, start) && newton()) ||
+        (TwoPhaseStartFromTable(p, value, entropy, z, start) && newton())) {
       twoPhase_.Record(z, found);
       out = {};
       out.T = found.T;
@@ -373,8 +383,12 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       }
       // Ratios carried from another pressure move as much as the boundaries moved there.
       const Boundaries& from = atP_.carriedFrom;
-      if (atP_.carried && split.valid && from.found && !from.vapourSideOnly &&
-          from.dew.T > from.bubble.T) {
+      const bool carriedFromThere = atP_.carried && split.valid && from.found &&
+                                    !from.vapourSideOnly && from.dew.T > from.bubble.T &&
+                                    split.p == from.bubble.p;
+      // A split from a pressure further back has nothing to be moved by.
+      if (atP_.carried && !carriedFromThere) split = {};
+      if (carriedFromThere) {
         const double place = (split.T - from.bubble.T) / (from.dew.T - from.bubble.T);
         for (int i = 0; i < model_.Size(); ++i)
           split.lnK[i] += InterpolatedLnK(b, z, i, place) - InterpolatedLnK(from, z, i, place);
@@ -398,13 +412,23 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
         slope = 0;
         return Error{};
       };
+      // The root is checked against the value asked for: a split that went astray would
+      // give a root at the end of the bracket. Then the search runs again, its splits
+      // started from the boundaries alone.
+      const auto search = [&](double& T) {
+        if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
+                     1e-9 * (std::abs(vd) + std::abs(vb)), slope))
+          return false;
+        double g = lastGap, unused = 0;
+        if (T != evaluatedAt && gap(T, g, unused)) return false;
+        return std::abs(g) <= kTwoPhaseValueTolerance * (vd - vb);
+      };
       double T = 0;
-      if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
-                   1e-9 * (std::abs(vd) + std::abs(vb)), slope))
-        return NoConvergence(what);
-      double g = 0;
-      if (T != evaluatedAt)
-        if (Error error = gap(T, g, slope)) return error;
+      if (!search(T)) {
+        split = {};
+        evaluatedAt = lastGap = kNaN;
+        if (!search(T)) return NoConvergence(what);
+      }
       TwoPhasePoint found;
       found.T = out.T;
       found.p = p;
@@ -475,11 +499,52 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
   return Stable(b, z, out);
 }
 
+bool MixtureFlash::TwoPhaseStartFromTable(double p, double value, bool entropy,
+                                          const Composition& z, TwoPhasePoint& start) const {
+  MixtureEquilibrium bubble, dew;
+  if (!table_.StartAt(false, p, 1, bubble) || !table_.StartAt(false, p, 2, dew)) return false;
+  const MixtureAtComposition mixture(model_, z);
+  const PureState l = EvaluatePure(mixture, bubble.T, bubble.Dl);
+  const PureState v = EvaluatePure(mixture, dew.T, dew.Dv);
+  const double vb = entropy ? l.s : l.h, vd = entropy ? v.s : v.h;
+  const double beta = (value - vb) / (vd - vb);
+  // Near a boundary the state may well be single-phase: the usual path decides.
+  if (!(beta > 0.02 && beta < 0.98)) return false;
+  start = {};
+  start.p = p;
+  start.beta = beta;
+  start.T = bubble.T + beta * (dew.T - bubble.T);
+  // Each phase between its composition at the bubble point and at the dew point.
+  const auto between = [beta](double a, double b) {
+    return std::exp((1 - beta) * std::log(a) + beta * std::log(b));
+  };
+  double sx = 0, sy = 0;
+  for (int i = 0; i < model_.Size(); ++i) {
+    if (z[i] == 0) continue;
+    sx += start.x[i] = between(bubble.x[i], dew.x[i]);
+    sy += start.y[i] = between(bubble.y[i], dew.y[i]);
+  }
+  for (int i = 0; i < model_.Size(); ++i) {
+    start.x[i] /= sx;
+    start.y[i] /= sy;
+  }
+  // Each phase's density at p: the cold liquid's pressure moves too steeply with its density
+  // for an interpolated one.
+  start.Dl = between(bubble.Dl, dew.Dl);
+  start.Dv = between(bubble.Dv, dew.Dv);
+  return !SolveDensity(MixtureAtComposition(model_, start.x), start.T, p, DensityRoot::Liquid,
+                       start.Dl, start.Dl) &&
+         !SolveDensity(MixtureAtComposition(model_, start.y), start.T, p, DensityRoot::Vapour,
+                       start.Dv, start.Dv);
+}
+
 bool MixtureFlash::TwoPhaseHistory::StartAt(double p, const Composition& feed,
                                             TwoPhasePoint& start) const {
   if (!valid || z != feed) return false;
   start = last;
   const double s = std::log(p / last.p), s1 = hasPrevious ? std::log(previous.p / last.p) : 0;
+  // Further away the feed's boundary lines give the better start.
+  if (!(std::abs(s) <= kTwoPhaseHistoryReach)) return false;
   if (s1 == 0 || !(std::abs(s / s1) <= 2)) return true;
   const double w = s / s1;
   const auto along = [w](double a, double b) { return a + w * (b - a); };

@@ -68,6 +68,11 @@ class MixtureFlash {
   FlashState OnePhase(double T, double D, const Composition& z, bool liquid) const;
   Error SinglePhaseTP(double T, double p, const Composition& z, const Boundaries& b,
                       FlashState& out) const;
+  // A two-phase state at p with the property's value estimated from the feed's boundary
+  // lines (the boundaries at p interpolated, the split placed between them by the value);
+  // false where the lines do not reach p or the value lies outside or near their ends.
+  bool TwoPhaseStartFromTable(double p, double value, bool entropy, const Composition& z,
+                              TwoPhasePoint& start) const;
   // T at fixed p on which the property (h or s) takes the value.
   Error PressureFlash(double p, double value, bool entropy, const Composition& z,
                       FlashState& out) const;

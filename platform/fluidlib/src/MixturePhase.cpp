@@ -178,6 +178,15 @@ bool DistinctPhasesOnTheirBranches(const MixtureModel& model, double T, const Co
   return !(T < rv.Tr && Dv * rv.vr > 1);
 }
 
+bool InEquilibrium(const MixturePhase& L, const MixturePhase& V, const Composition& z, int n,
+                   double p, double tolerance) {
+  const double lnp = std::log(p);
+  if (!(std::abs(L.lnp - lnp) <= tolerance && std::abs(V.lnp - lnp) <= tolerance)) return false;
+  for (int i = 0; i < n; ++i)
+    if (z[i] > 0 && !(std::abs(L.g[i] - V.g[i]) <= tolerance)) return false;
+  return true;
+}
+
 void FugacityRows(const MixturePhase& L, const MixturePhase& V,
                   const std::array<int, FLUIDLIB_NCMAX>& active, int na, int cX, int cY, int cDl,
                   int cDv, int cT, PhaseMatrix& J, PhaseVector& F) {

@@ -52,4 +52,13 @@ void FugacityRows(const MixturePhase& L, const MixturePhase& V,
 bool DistinctPhasesOnTheirBranches(const MixtureModel& model, double T, const Composition& x,
                                    double Dl, const Composition& y, double Dv);
 
+// Whether liquid L and vapour V (mole fractions adding up to one) are in equilibrium at p:
+// equal fugacities of every component present in z and both phases at p, each within
+// tolerance in ln. What a converged solve leaves lies orders of magnitude below.
+bool InEquilibrium(const MixturePhase& L, const MixturePhase& V, const Composition& z, int n,
+                   double p, double tolerance);
+
+// The tolerance in ln that a found equilibrium is held to before it is returned.
+constexpr double kEquilibriumTolerance = 1e-7;
+
 }  // namespace fluidlib

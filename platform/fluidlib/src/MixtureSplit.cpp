@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMaxIterations = 200;
 constexpr double kNoStep = 1e300;
+// Inside the boundaries the feed's vapour fraction lies within 0 to 1; at a boundary itself
+// the split's own tolerance leaves it this far outside.
+constexpr double kSplitBetaTolerance = 1e-6;
 
 // Vapour fraction of the Rachford-Rice equation sum z (K - 1) / (1 + beta (K - 1)) = 0,
 // solved where its poles allow; outside 0..1 the feed does not split at these K.
@@ -122,59 +125,62 @@ double MixtureFlash::InterpolatedLnK(const Boundaries& b, const Composition& z, 
 Error MixtureFlash::Split(double T, double p, const Composition& z, const Boundaries& b,
                           double position, FlashState& out, SplitStart* start) const {
   const int n = model_.Size();
-  Composition lnK{};
-  double Dl = b.bubble.Dl, Dv = b.dew.Dv;
-  if (start && start->valid) {
-    lnK = start->Extrapolated(T, p, b, z);
-    Dl = start->Dl;
-    Dv = start->Dv;
-  } else {
-    for (int i = 0; i < n; ++i) lnK[i] = InterpolatedLnK(b, z, i, position);
-  }
-  Composition K{}, x{}, y{};
-  double beta = 0;
-  for (int it = 0; it < kMaxIterations; ++it) {
-    for (int i = 0; i < n; ++i) K[i] = std::exp(lnK[i]);
-    beta = RachfordRice(n, z, K);
-    double sx = 0, sy = 0;
-    for (int i = 0; i < n; ++i) {
-      x[i] = z[i] / (1 + beta * (K[i] - 1));
-      y[i] = K[i] * x[i];
-      sx += x[i];
-      sy += y[i];
-    }
-    Composition xn = x, yn = y, next{};
-    for (int i = 0; i < n; ++i) {
-      xn[i] /= sx;
-      yn[i] /= sy;
-    }
-    int missing = 0;
-    if (Error error = EquilibriumRatios(model_, T, p, xn, yn, Dl, Dv, next, missing)) return error;
-    double change = 0;
-    for (int i = 0; i < n; ++i)
-      if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
-    lnK = next;
-    if (change < 1e-10) {
+  // Successive substitution from lnK and the densities; false where it does not settle on a
+  // split of the feed itself: a vapour fraction outside 0 to 1 belongs to another tie line
+  // (a near-azeotrope has one on each side of its azeotropic composition).
+  const auto substitute = [&](Composition lnK, double Dl, double Dv) {
+    Composition K{}, x{}, y{};
+    for (int it = 0; it < kMaxIterations; ++it) {
+      for (int i = 0; i < n; ++i) K[i] = std::exp(lnK[i]);
+      const double beta = RachfordRice(n, z, K);
+      double sx = 0, sy = 0;
+      for (int i = 0; i < n; ++i) {
+        x[i] = z[i] / (1 + beta * (K[i] - 1));
+        y[i] = K[i] * x[i];
+        sx += x[i];
+        sy += y[i];
+      }
+      Composition xn = x, yn = y, next{};
+      for (int i = 0; i < n; ++i) {
+        xn[i] /= sx;
+        yn[i] /= sy;
+      }
+      int missing = 0;
+      if (EquilibriumRatios(model_, T, p, xn, yn, Dl, Dv, next, missing)) return false;
+      double change = 0;
+      for (int i = 0; i < n; ++i)
+        if (z[i] > 0) change = std::max(change, std::abs(next[i] - lnK[i]));
+      lnK = next;
+      if (change >= 1e-10) continue;
+      if (!(beta >= -kSplitBetaTolerance && beta <= 1 + kSplitBetaTolerance) || !(Dl > Dv))
+        return false;
       if (start) start->Record(lnK, Dl, Dv, T, p);
       const MixtureAtComposition liquid(model_, xn), vapour(model_, yn);
       const PureState l = EvaluatePure(liquid, T, Dl), v = EvaluatePure(vapour, T, Dv);
-      beta = std::clamp(beta, 0.0, 1.0);
+      const double q = std::clamp(beta, 0.0, 1.0);
       out = {};
       out.T = T;
       out.p = p;
-      out.q = beta;
+      out.q = q;
       out.Dl = Dl;
       out.Dv = Dv;
-      out.D = 1 / ((1 - beta) / Dl + beta / Dv);
-      out.e = (1 - beta) * l.e + beta * v.e;
-      out.h = (1 - beta) * l.h + beta * v.h;
-      out.s = (1 - beta) * l.s + beta * v.s;
+      out.D = 1 / ((1 - q) / Dl + q / Dv);
+      out.e = (1 - q) * l.e + q * v.e;
+      out.h = (1 - q) * l.h + q * v.h;
+      out.s = (1 - q) * l.s + q * v.s;
       out.cv = out.cp = out.w = kUndefinedProperty;
       out.x = x;
       out.y = y;
-      return {};
+      return true;
     }
-  }
+    return false;
+  };
+  // From the last split when there is one; where that fails, from the boundaries.
+  if (start && start->valid && substitute(start->Extrapolated(T, p, b, z), start->Dl, start->Dv))
+    return {};
+  Composition lnK{};
+  for (int i = 0; i < n; ++i) lnK[i] = InterpolatedLnK(b, z, i, position);
+  if (substitute(lnK, b.bubble.Dl, b.dew.Dv)) return {};
   return NoConvergence("two-phase split at " + MessageNumber(T) + " K and " + MessageNumber(p) +
                        " kPa");
 }

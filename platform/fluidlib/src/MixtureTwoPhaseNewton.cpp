@@ -87,30 +87,37 @@ bool NewtonTwoPhasePressureFlash(const MixtureModel& model, const Composition& z
     Dl *= std::exp(step[cDl]);
     Dv *= std::exp(step[cDv]);
     T *= std::exp(step[cT]);
-    // Convergence is quadratic: what is left after a step this small lies near 1e-12.
+    // Convergence is quadratic: what is left after a step this small lies near 1e-12. The
+    // state is checked against its conditions before it is returned: a start from another
+    // pressure may have led the steps somewhere else.
     if (largest < 1e-6) {
       // Strictly inside the two-phase region.
       if (!(beta > 0 && beta < 1) || !DistinctPhasesOnTheirBranches(model, T, x, Dl, y, Dv))
         return false;
-      // h and s of each phase where the step landed, from the step's own linear model.
-      const auto moved = [&](const MixturePhase& phase, int cD, int cC, bool isEntropy) {
-        double v = isEntropy ? phase.s : phase.h;
-        v += (isEntropy ? phase.sByLnD : phase.hByLnD) * step[cD];
-        v += (isEntropy ? phase.sByLnT : phase.hByLnT) * step[cT];
-        for (int k = 0; k < na; ++k)
-          v += (isEntropy ? phase.sByC : phase.hByC)[active[k]] * step[cC + k];
-        return v;
-      };
-      const double hl = moved(L, cDl, 0, false), hv = moved(V, cDv, cY, false);
-      const double sl = moved(L, cDl, 0, true), sv = moved(V, cDv, cY, true);
+      const MixturePhase Lf = EvaluateMixturePhase(model, T, Dl, x, true),
+                         Vf = EvaluateMixturePhase(model, T, Dv, y, true);
+      double sumX = 0, sumY = 0, balance = 0;
+      for (int k = 0; k < na; ++k) {
+        const int i = active[k];
+        sumX += x[i];
+        sumY += y[i];
+        balance = std::max(balance, std::abs((1 - beta) * x[i] + beta * y[i] - z[i]));
+      }
+      const double h = (1 - beta) * Lf.h + beta * Vf.h, s = (1 - beta) * Lf.s + beta * Vf.s;
+      const double R = model.GasConstant(z);
+      const double caloric = entropy ? (s - value) / R : (h - value) / (R * T);
+      if (std::abs(sumX - 1) > kEquilibriumTolerance || std::abs(sumY - 1) > kEquilibriumTolerance ||
+          balance > kEquilibriumTolerance || std::abs(caloric) > kEquilibriumTolerance ||
+          !InEquilibrium(Lf, Vf, z, n, p, kEquilibriumTolerance))
+        return false;
       out.T = T;
       out.p = p;
       out.beta = beta;
       out.Dl = Dl;
       out.Dv = Dv;
-      out.h = (1 - beta) * hl + beta * hv;
-      out.s = (1 - beta) * sl + beta * sv;
-      out.e = (1 - beta) * (hl - p / Dl) + beta * (hv - p / Dv);
+      out.h = h;
+      out.s = s;
+      out.e = (1 - beta) * (Lf.h - p / Dl) + beta * (Vf.h - p / Dv);
       out.x = x;
       out.y = y;
       return true;

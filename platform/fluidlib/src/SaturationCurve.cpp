@@ -119,9 +119,17 @@ double SaturationCurve::PressureIn(const HelmholtzFluid& fluid, std::size_t piec
 
 void SaturationCurve::Finish(const HelmholtzFluid& fluid) {
   pieceLowPressure_.clear();
+  ends_.clear();
   double slope = 0;
-  for (std::size_t i = 0; i < pressure_.Size(); ++i)
-    pieceLowPressure_.push_back(PressureIn(fluid, i, pressure_[i].Tmin, slope));
+  for (std::size_t i = 0; i < pressure_.Size(); ++i) {
+    const double low = PressureIn(fluid, i, pressure_[i].Tmin, slope);
+    pieceLowPressure_.push_back(low);
+    PieceEnds e{std::log(low), 0, low / slope, 0};
+    const double high = PressureIn(fluid, i, std::min(pressure_[i].Tmax, Tupper_), slope);
+    e.lnHigh = std::log(high);
+    e.slopeHigh = high / slope;
+    ends_.push_back(e);
+  }
   pLow_ = pieceLowPressure_.front();
   pHigh_ = PressureIn(fluid, pressure_.Find(Tupper_), Tupper_, slope);
 }
@@ -129,29 +137,33 @@ void SaturationCurve::Finish(const HelmholtzFluid& fluid) {
 SaturationPoint SaturationCurve::AtTemperature(const HelmholtzFluid& fluid, double T) const {
   const std::size_t i = pressure_.Find(T);
   double slope = 0;
-  return {T, PressureIn(fluid, i, T, slope), liquid_.Value(T), vapour_.Value(T)};
+  return {T, PressureIn(fluid, i, T, slope), liquid_.ValueIn(liquid_.Find(T, i), T),
+          vapour_.ValueIn(vapour_.Find(T, i), T)};
 }
 
 SaturationPoint SaturationCurve::AtPressure(const HelmholtzFluid& fluid, double p) const {
   // The pressure rises with T: the piece is the last one starting at or below p.
   const auto it = std::upper_bound(pieceLowPressure_.begin(), pieceLowPressure_.end(), p);
   std::size_t i = it == pieceLowPressure_.begin() ? 0 : it - pieceLowPressure_.begin() - 1;
-  // Newton on ln p, started by interpolation in ln p between the piece's ends; a step may
-  // carry it into the neighbouring piece.
-  const auto& piece = pressure_[i];
-  const double hi = std::min(piece.Tmax, Tupper_);
-  const double lnLo = std::log(pieceLowPressure_[i]), lnHi = std::log(pressure_.ValueIn(i, hi));
-  const double lnP = std::log(p);
-  double T = piece.Tmin + (hi - piece.Tmin) * (lnP - lnLo) / (lnHi - lnLo);
+  // Started on the cubic through the piece's ends with their slopes (T against ln p), which
+  // lies within about 1e-4 K; then Newton on p, which a step may carry into the next piece.
+  // Convergence is quadratic: after a step below 1e-9 T what is left lies below 1e-15 T.
+  const PieceEnds& e = ends_[i];
+  const double lo = pressure_[i].Tmin, hi = std::min(pressure_[i].Tmax, Tupper_);
+  const double width = e.lnHigh - e.lnLow, u = (std::log(p) - e.lnLow) / width;
+  const double h00 = (1 + 2 * u) * (1 - u) * (1 - u), h10 = u * (1 - u) * (1 - u);
+  const double h01 = u * u * (3 - 2 * u), h11 = u * u * (u - 1);
+  double T = h00 * lo + h10 * width * e.slopeLow + h01 * hi + h11 * width * e.slopeHigh;
+  T = std::clamp(T, pressure_.Tmin(), Tupper_);
   for (int iteration = 0; iteration < 30; ++iteration) {
+    i = pressure_.Find(T, i);
     double dpdT = 0;
-    const double value = PressureIn(fluid, i, T, dpdT);
-    const double step = (std::log(value) - lnP) * value / dpdT;
+    const double step = (PressureIn(fluid, i, T, dpdT) - p) / dpdT;
     T = std::clamp(T - step, pressure_.Tmin(), Tupper_);
-    i = pressure_.Find(T);
-    if (std::abs(step) <= 1e-14 * T) break;
+    if (!(std::abs(step) > 1e-9 * T)) break;
   }
-  return {T, p, liquid_.Value(T), vapour_.Value(T)};
+  i = pressure_.Find(T, i);
+  return {T, p, liquid_.ValueIn(liquid_.Find(T, i), T), vapour_.ValueIn(vapour_.Find(T, i), T)};
 }
 
 std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path& fluidFile,
@@ -215,14 +227,22 @@ std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path
   auto curve = std::make_unique<SaturationCurve>(std::move(pressure), std::move(liquid),
                                                  std::move(vapour), Tupper);
 
-  // The check, at both ends and the middle of every piece in use.
+  // The check, at both ends and the middle of every piece in use of each of the three
+  // expansions; their pieces need not share intervals. Each temperature is checked with
+  // the pressure piece that holds it, so that a piece of the pressure may fall back on
+  // the vapour density.
   const ChebyshevPieces& pieces = curve->Pressure();
-  for (std::size_t i = 0; i < pieces.Size() && pieces[i].Tmin < Tupper; ++i) {
-    const double hi = std::min(pieces[i].Tmax, Tupper);
-    const auto fits = [&] {
+  std::vector<std::vector<double>> checks(pieces.Size());
+  for (const ChebyshevPieces* expansion : {&curve->Pressure(), &curve->Liquid(), &curve->Vapour()})
+    for (std::size_t k = 0; k < expansion->Size() && (*expansion)[k].Tmin < Tupper; ++k) {
+      const double lo = (*expansion)[k].Tmin, hi = std::min((*expansion)[k].Tmax, Tupper);
       // The upper end belongs to the next piece: this one is checked just below it.
-      const double width = hi - pieces[i].Tmin;
-      for (const double T : {pieces[i].Tmin, pieces[i].Tmin + 0.5 * width, hi - 1e-9 * width})
+      for (const double T : {lo, 0.5 * (lo + hi), hi - 1e-9 * (hi - lo)})
+        checks[pieces.Find(T)].push_back(T);
+    }
+  for (std::size_t i = 0; i < pieces.Size() && pieces[i].Tmin < Tupper; ++i) {
+    const auto fits = [&] {
+      for (const double T : checks[i])
         if (!OnTheEquation(fluid, curve->AtTemperature(fluid, T))) return false;
       return true;
     };
@@ -230,7 +250,8 @@ std::unique_ptr<SaturationCurve> ReadSaturationCurve(const std::filesystem::path
     curve->UseVapourPressure(i);
     if (!fits())
       return bad("the curve departs from the equation of " + fluid.Name() + " between " +
-                 MessageNumber(pieces[i].Tmin) + " and " + MessageNumber(hi) + " K");
+                 MessageNumber(pieces[i].Tmin) + " and " +
+                 MessageNumber(std::min(pieces[i].Tmax, Tupper)) + " K");
   }
   curve->Finish(fluid);
   return curve;

@@ -27,6 +27,13 @@ class ChebyshevPieces {
   std::size_t Size() const { return pieces_.size(); }
   const Piece& operator[](std::size_t i) const { return pieces_[i]; }
   std::size_t Find(double T) const;  // T within [Tmin, Tmax]
+  // The same, tried first in piece hint (the expansions of one curve usually share pieces).
+  std::size_t Find(double T, std::size_t hint) const {
+    return hint < pieces_.size() && T >= pieces_[hint].Tmin &&
+                   (T < pieces_[hint].Tmax || hint + 1 == pieces_.size())
+               ? hint
+               : Find(T);
+  }
   double Value(double T) const { return ValueIn(Find(T), T); }
   double ValueIn(std::size_t piece, double T) const;
   // The value and its derivative in T.
@@ -53,6 +60,8 @@ class SaturationCurve {
   SaturationPoint AtPressure(const HelmholtzFluid& fluid, double p) const;
 
   const ChebyshevPieces& Pressure() const { return pressure_; }
+  const ChebyshevPieces& Liquid() const { return liquid_; }
+  const ChebyshevPieces& Vapour() const { return vapour_; }
   // At the lowest pressures some expansions of p are less exact, relatively, than the vapour
   // density's: there the pressure is the equation's at the curve's vapour density.
   void UseVapourPressure(std::size_t piece) { vapourPressure_[piece] = true; }
@@ -65,6 +74,12 @@ class SaturationCurve {
   double Tupper_, pLow_ = 0, pHigh_ = 0;
   std::vector<char> vapourPressure_;
   std::vector<double> pieceLowPressure_;  // the pressure at each piece's Tmin
+  // Each piece's ends (Tmin and the lower of Tmax and Tupper): ln p and dT / d ln p, for the
+  // start of the search for T at a pressure.
+  struct PieceEnds {
+    double lnLow, lnHigh, slopeLow, slopeHigh;
+  };
+  std::vector<PieceEnds> ends_;
 };
 
 // Reads "<fluid>.sat" beside the fluid file, if there is one, and checks it against the
