@@ -346,9 +346,9 @@ std::vector<TextRange> BuildTextRanges() {
   // Doors.
   for (const DoorGroup& g : kDoorGroups) {
     const std::string name = g.name;
-    const auto present = [&g](const A& a, const L& l) { return g.Present(a, l); };
-    const auto solid = [&g](const A& a, const L& l) { return g.Solid(a, l); };
-    const auto glass = [&g](const A& a, const L& l) { return g.Glass(a, l); };
+    const auto present = [g](const A& a, const L& l) { return g.Present(a, l); };
+    const auto solid = [g](const A& a, const L& l) { return g.Solid(a, l); };
+    const auto glass = [g](const A& a, const L& l) { return g.Glass(a, l); };
     add({name + " height", g.height, kPositive, kInch, kDoors, present});
     add({name + " width", g.width, kPositive, kInch, kDoors, present});
     add({name + " thickness", g.thickness, kPositive, kInch, kDoors, solid});
@@ -484,7 +484,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
     rows.push_back({"   The " + std::string(f.name) +
                         " fins must be thinner than their pitch (fin thickness in inches times "
                         "fins per inch below 1).    ",
-                    kEvaporator, [&f](const A& a, const L& l) {
+                    kEvaporator, [f](const A& a, const L& l) {
                       const bool finned =
                           f.upper ? OverUnder(a, l) && !a.m_evapUserAirSideFF
                                   : AnyType(a, l) && !a.m_evapUserAirSide &&
@@ -505,7 +505,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
   for (const DoorGroup& g : kDoorGroups) {
     rows.push_back({"   Twice the " + std::string(g.name) +
                         " frame width must be less than the door's height and its width.    ",
-                    kDoors, [&g](const A& a, const L& l) {
+                    kDoors, [g](const A& a, const L& l) {
                       if (!g.Glass(a, l)) return true;
                       const DoorGroupInputs& door = l.*g.sizes;
                       return door.height > 2 * door.frameWidth && door.width > 2 * door.frameWidth;
