@@ -1,13 +1,17 @@
 #include "engine/InputChecks.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
 #include "core/NumberText.h"
 #include "engine/CabinetLoads.h"
+#include "engine/InputRangeChecks.h"
 
 namespace {
 
@@ -124,10 +128,12 @@ struct DoorInches {
   double Height(const std::string& height, int halfDoors, const std::string& separation) const {
     return halfDoors ? 2 * Num(height) + Num(separation) : Num(height);
   }
-  bool Glass(int flag, const std::string& uValue) const { return flag && Num(uValue) > 0.6; }
+  bool Glass(int doorType, const std::string& uValue) const {
+    return (doorType == DOOR_GLASS_FULL || doorType == DOOR_GLASS_HALF) && Num(uValue) > 0.6;
+  }
 };
 
-int CheckOneSectionDoors(const CAnalysisApp& a, int type) {
+int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int type) {
   const DoorInches in{a};
   const double H = in.Num(a.m_cabinetHeight);
   double Wd = in.Num(a.m_cabinetWidth);
@@ -150,7 +156,7 @@ int CheckOneSectionDoors(const CAnalysisApp& a, int type) {
              in.RowWidth(a.m_frontDoorSectionSeparation, a.m_frontDoorWidth), k);
   if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
   if (a.m_doorFlagB2 && in.Num(a.m_frontDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(a.m_doorFlagA1, a.m_frontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
 
   const bool backDoors =
       (type <= 3 && a.m_doorLayoutBack1 != 4) || (type == 4 && a.m_doorLayoutBack4 != 2);
@@ -159,7 +165,7 @@ int CheckOneSectionDoors(const CAnalysisApp& a, int type) {
              in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth), 2);
   if (a.m_doorFlagB1 && in.Num(a.m_backHalfDoorSeparation) > mullH) code = 39;
   if (a.m_doorFlagB2 && in.Num(a.m_backDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(a.m_doorFlagA3, a.m_backGlassUValue)) code = 34;
+  if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
   return code;
 }
 
@@ -174,7 +180,7 @@ int CheckMilkCoolerDoors(const CCycleDoc& d) {
   return code;
 }
 
-int CheckDualTempDoors(const CAnalysisApp& a) {
+int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
   const DoorInches in{a};
   const double H = in.Num(a.m_cabinetHeight);
   const double Wd = in.Num(a.m_cabinetWidth);
@@ -219,8 +225,8 @@ int CheckDualTempDoors(const CAnalysisApp& a) {
   upperRow(upperRowWidth);
   if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
   if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(a.m_doorFlagA1, a.m_frontGlassUValue)) code = 34;
-  if (in.Glass(a.m_doorFlagA2, a.m_upperFrontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_upperFrontDoorType, a.m_upperFrontGlassUValue)) code = 34;
   upperFit(upperHeight);
   lowerFit(lowerHeight);
 
@@ -235,35 +241,75 @@ int CheckDualTempDoors(const CAnalysisApp& a) {
     if (upperBack) stacked(upperBackHeight, lowerBackHeight);
     lowerRow(in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth));
     if (a.m_doorFlagB3 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
-    if (in.Glass(a.m_doorFlagA3, a.m_backGlassUValue)) code = 34;
+    if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
     lowerFit(lowerBackHeight);
   }
   if (!upperBack) return code;
   upperRow(upperRowWidth);
   if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(a.m_doorFlagA2, a.m_upperFrontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_upperBackDoorType, a.m_upperBackGlassUValue)) code = 34;
   upperFit(upperBackHeight);
   return code;
 }
 
 }  // namespace
 
-double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
+namespace {
+
+// The superheat of the only or lower evaporator of a cabinet type: as typed (F) and in the model.
+struct SuperheatFields {
+  std::string CAnalysisApp::*typed;
+  double CCycleDoc::*kelvin;
+};
+
+SuperheatFields LowerEvaporatorSuperheat(int cabinetType) {
   switch (cabinetType) {
     case 2:
-      return doc.m_type2SuperheatK;
+      return {&CAnalysisApp::m_type2Superheat, &CCycleDoc::m_type2SuperheatK};
     case 5:
-      return doc.m_chestSuperheatK;
+      return {&CAnalysisApp::m_chestSuperheat, &CCycleDoc::m_chestSuperheatK};
     case 8:
-      return doc.m_milkSuperheatK;
+      return {&CAnalysisApp::m_milkSuperheat, &CCycleDoc::m_milkSuperheatK};
     case 9:
-      return doc.m_evapSuperheatK;
+      return {&CAnalysisApp::m_evapSuperheat, &CCycleDoc::m_evapSuperheatK};
     default:
-      return doc.m_uprightSuperheatK;
+      return {&CAnalysisApp::m_uprightSuperheat, &CCycleDoc::m_uprightSuperheatK};
   }
 }
 
-int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc) {
+// A temperature or difference as typed, in the unit its message states (F), so that a stated
+// limit passes as typed.
+double TypedF(const CAnalysisApp& app, const std::string CAnalysisApp::*text) {
+  return ParseNumber(app.*text);
+}
+
+}  // namespace
+
+double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
+  return doc.*LowerEvaporatorSuperheat(cabinetType).kelvin;
+}
+
+std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
+  const std::array<std::pair<const char*, const std::string*>, 3> dimensions = {
+      {{"width", &app.m_cabinetWidth},
+       {"depth", &app.m_cabinetDepth},
+       {"height", &app.m_cabinetHeight}}};
+  std::vector<const char*> missing;
+  for (const auto& [name, text] : dimensions) {
+    if (ParseNumber(*text) == 0.0) missing.push_back(name);
+  }
+  if (missing.empty()) return {};
+  std::string names = missing[0];
+  for (std::size_t i = 1; i < missing.size(); ++i) {
+    names += i + 1 == missing.size() ? " and " : ", ";
+    names += missing[i];
+  }
+  return "   The cabinet " + names + (missing.size() == 1 ? " has" : " have") +
+         " no value.  Please enter " + (missing.size() == 1 ? "it" : "them") +
+         " in Cabinet Design.   ";
+}
+
+int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
   const int type = app.m_nCabinetType;
   switch (type) {
     case 1:
@@ -272,13 +318,15 @@ int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc) {
     case 4:
     case 6:
     case 7:
-      return CheckOneSectionDoors(app, type);
+      return CheckOneSectionDoors(app, loads, type);
     case 5:
-      return DoorInches{app}.Glass(app.m_doorFlagA1, app.m_bottleGlassUValue) ? 34 : 0;
+      return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(app.m_bottleGlassUValue) > 0.6
+                 ? 34
+                 : 0;
     case 8:
       return CheckMilkCoolerDoors(doc);
     case 9:
-      return CheckDualTempDoors(app);
+      return CheckDualTempDoors(app, loads);
     default:
       return 0;
   }
@@ -299,6 +347,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     }
   };
 
+  RunInputSizeChecks(app, loads, out);
+
   // 1, 2: minimum superheat and subcooling.
   if (type >= 1 && type <= 9 &&
       (LowerEvaporatorSuperheatK(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555))) {
@@ -308,11 +358,12 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 3 to 7: cold walls against the cabinet.
   if (type == 8 && app.m_evapArrangementMilk == 1) {
+    // The inner side area already counts both sides.
     const bool tooLarge =
         app.m_milkWallSide
-            ? (2 * loads.m_areaSidesInner + loads.m_areaBackInner < d.m_milkSideAreaM2 ||
+            ? (loads.m_areaSidesInner + loads.m_areaBackInner < d.m_milkSideAreaM2 ||
                d.m_milkFrontAreaM2 > loads.m_areaFrontInner)
-            : (2 * loads.m_areaSidesInner < d.m_milkSideAreaM2 ||
+            : (loads.m_areaSidesInner < d.m_milkSideAreaM2 ||
                loads.m_areaBackInner + loads.m_areaFrontInner < d.m_milkFrontAreaM2);
     if (tooLarge) fail(5, 8);
     if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, 8);
@@ -328,7 +379,9 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 8 to 11: interchanger and compressor factors.
   if (d.m_ihxEffectiveness > 1.0 || (dual && d.m_ihxEffectivenessFF > 1.0)) fail(8, 0);
-  if (d.m_ihxSpecifyInlet2 && Outside(d.m_ihxShellInletTempK, 277.59, 316.48)) fail(9, 0);
+  if (d.m_ihxSpecifyInlet2 && Outside(TypedF(app, &CAnalysisApp::m_ihxShellInletTemp), 40, 110)) {
+    fail(9, 0);
+  }
   sectionWhen({8, 9}, 11);
   const auto badFactor = [](double v) { return Outside(v, 0.25, 1.75); };
   if (badFactor(d.m_capacityMult) || badFactor(d.m_powerMult) || badFactor(d.m_speedMult) ||
@@ -376,7 +429,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   sectionWhen({18, 19, 20}, 2);
 
   // 20, 21: doors, thermal breaks and gaskets.
-  if (const int doorCode = CheckDoorGeometry(app, d); doorCode != 0) fail(doorCode, 3);
+  if (const int doorCode = CheckDoorGeometry(app, d, loads); doorCode != 0) fail(doorCode, 3);
   if (d.m_breakerHeatLowerSi == 0 || d.m_gasketHeatLowerSi == 0 ||
       (dual && (d.m_breakerHeatUpperSi == 0 || d.m_gasketHeatUpperSi == 0))) {
     fail(31, 3);
@@ -384,12 +437,16 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 22 to 25: room, temperatures and anti-sweat.
   if (d.m_roomHumidity > 90) fail(22, 3);
-  if (Outside(d.m_tempRoomAirK, 288.75, 319.26) || Outside(d.m_tempCondenserAirK, 288.75, 319.26) ||
-      Outside(d.m_tempCompressorCompartmentK, 288.75, 319.26)) {
+  const auto outsideF = [&app](const std::string CAnalysisApp::*text, double low, double high) {
+    return Outside(TypedF(app, text), low, high);
+  };
+  if (outsideF(&CAnalysisApp::m_tempRoomAir, 60, 115) ||
+      outsideF(&CAnalysisApp::m_tempCondenserAir, 60, 115) ||
+      outsideF(&CAnalysisApp::m_tempCompressorCompartment, 60, 115)) {
     fail(23, 4);
   }
-  if (Outside(d.m_tempLowCompartmentK, 241.48, 283.15) ||
-      (dual && Outside(d.m_tempMediumCompartmentK, 241.48, 283.15))) {
+  if (outsideF(&CAnalysisApp::m_tempLowCompartment, -25, 50) ||
+      (dual && outsideF(&CAnalysisApp::m_tempMediumCompartment, -25, 50))) {
     fail(24, 4);
   }
   const auto overLimit = [&](int use, double lower, double upper) {
@@ -426,11 +483,23 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 30 to 33.
   if (type == 5 && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
-  if (type >= 1 && type <= 9 && LowerEvaporatorSuperheatK(d, type) * 1.8 > 15) fail(57, 8);
+  if (type >= 1 && type <= 9 && TypedF(app, LowerEvaporatorSuperheat(type).typed) > 15) {
+    fail(57, 8);
+  }
   if (type == 8 && app.m_coldWallCabinet == 0 && app.m_evapArrangementMilk == 1) fail(59, 2);
   if (type == 8 && app.m_coldWallCabinet != 0 && app.m_evapArrangementMilk == 0) fail(60, 2);
   // Files may hold any count; the engine's sums take them only up to a bound.
   if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
+
+  // The range of each input, after the checks above: an input out of its range names itself
+  // rather than a door or a wall that it makes impossible.
+  RunInputRangeChecks(app, loads, out);
+
+  std::string missing = MissingCabinetDimensionMessage(app);
+  if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
+  out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
+                                                           : InputCheckMessage(out.code);
+  if (!out.Failed()) out.message.clear();
   return out;
 }
 
@@ -541,6 +610,6 @@ std::string InputCheckMessage(int code) {
              "iterations is negative or greater than " +
              std::to_string(kMaxInputCount) + "    ";
     default:
-      return {};
+      return InputRangeCheckMessage(code);
   }
 }

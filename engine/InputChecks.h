@@ -10,23 +10,33 @@ class CCycleDoc;
 class CCabinetLoads;
 
 struct InputCheckOutcome {
-  int code = 0;     // message code of the last failing check; 0 when none failed
-  int section = 0;  // InputSection that holds the faulty value; 0 when none
+  int code = 0;         // message code of the last failing check; 0 when none failed
+  int section = 0;      // InputSection that holds the faulty value; 0 when none
+  std::string message;  // the message of the code; empty when none failed
   bool Failed() const { return section != 0; }
 };
 
+// The code of the cabinet's outer dimensions without a value; its message names them.
+inline constexpr int kMissingCabinetDimensionCode = 99;
+
 // Runs every check in order on the freshly converted SI model, the input texts and the inner
 // areas of the cabinet loads; the last failing check decides the message, the last one that
-// names a section decides the section.
+// names a section decides the section. The ranges of the inputs come after the older checks; an
+// outer dimension without a value comes last and speaks before all others.
 InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& doc,
                                  const CCabinetLoads& loads);
 
-// The door and mullion geometry in inches from the input texts; the message code of the last
-// failing check, or 0.
-int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc);
+// The door and mullion geometry in inches from the input texts, and the glass U-value of each
+// door that the loads take as glass; the message code of the last failing check, or 0.
+int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads);
 
 // The superheat of the only or lower evaporator of a cabinet type (K).
 double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType);
 
-// The message of a check's code; empty for a code that no check sets.
+// The message that names the cabinet's outer dimensions without a value; empty when all three
+// have one.
+std::string MissingCabinetDimensionMessage(const CAnalysisApp& app);
+
+// The message of a check's code; empty for a code that no check sets and for the missing
+// dimensions, whose message the outcome holds.
 std::string InputCheckMessage(int code);

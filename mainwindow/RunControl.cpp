@@ -12,7 +12,6 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "engine/InputChecks.h"
-#include "mainwindow/CabinetDimensionCheck.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/InputSummaryDlg.h"
 #include "mainwindow/MainFrame.h"
@@ -157,12 +156,9 @@ int CRunControl::ValidateInputs() {
     RunSectionCommand(section);
     return 1;
   };
-  if (const std::string missing = MissingCabinetDimensionMessage(App()); !missing.empty()) {
-    return fail(1, missing);
-  }
   const InputCheckOutcome outcome = RunInputChecks(App(), doc, m_cabinetLoads);
   if (!outcome.Failed()) return 0;
-  return fail(outcome.section, InputCheckMessage(outcome.code));
+  return fail(outcome.section, outcome.message);
 }
 
 void CRunControl::OnBeginSimulation() {

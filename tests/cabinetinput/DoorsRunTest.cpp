@@ -26,7 +26,7 @@ class DoorsRun : public DoorsSheet {
       sheet.PressButton(ID_WIZFINISH);
     });
     PrepareModel(run.doc, run.loads, 1);
-    EXPECT_EQ(CheckDoorGeometry(App(), run.doc), 0);
+    EXPECT_EQ(CheckDoorGeometry(App(), run.doc, run.loads), 0);
     const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
     EXPECT_FALSE(checks.Failed()) << checks.code << InputCheckMessage(checks.code);
     const RunOutcome out = run.Run();

@@ -137,7 +137,7 @@ const std::vector<CheckCase>& CheckCases() {
        8, "   Fraction of fined area of evaporator > 1    "},
       {34, 1,
        [](CAnalysisApp& a) {
-         a.m_doorFlagA1 = 1;
+         a.m_doorLayout1 = 2;  // a full glass door
          a.m_frontGlassUValue = "0.7";
        },
        3,

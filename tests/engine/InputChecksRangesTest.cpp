@@ -1,0 +1,294 @@
+// What no cabinet can have is refused before the run, with the input and its range named; the
+// value just inside each range passes, and a stated bound passes as typed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunSequenceFixture.h"
+#include "core/NumberText.h"
+#include "engine/InputChecks.h"
+#include "engine/InputRangeChecks.h"
+
+namespace {
+
+const std::string kUpright = kSampleFileOfType[0];
+const std::string kBottleCooler = kSampleFileOfType[4];
+const std::string kMilkCooler = kSampleFileOfType[7];
+const std::string kOverUnder = kSampleFileOfType[8];
+const std::string kGlassDoor = "Glass-door merchandiser.zeb";
+
+using Spoil = std::function<void(CAnalysisApp&)>;
+
+Spoil Set(std::string CAnalysisApp::*field, std::string value) {
+  return [field, value](CAnalysisApp& a) { a.*field = value; };
+}
+
+Spoil Both(Spoil first, Spoil second) {
+  return [first, second](CAnalysisApp& a) {
+    first(a);
+    second(a);
+  };
+}
+
+Spoil Flag(int CAnalysisApp::*field, int value) {
+  return [field, value](CAnalysisApp& a) { a.*field = value; };
+}
+
+InputCheckOutcome Check(const std::string& sample, const Spoil& spoil) {
+  SampleRun run(sample);
+  EXPECT_TRUE(run.readOk) << sample;
+  spoil(App());
+  PrepareModel(run.doc, run.loads, App().m_nCabinetType);
+  return RunInputChecks(App(), run.doc, run.loads);
+}
+
+struct RangeCase {
+  const char* what;
+  std::string sample;
+  Spoil outside;  // refused
+  Spoil inside;   // its twin just inside, which passes
+  int section;
+  const char* message;  // a part of the message; for an older check its code below
+  int code = 0;         // an older check's code; 0 for a range check
+};
+
+std::vector<RangeCase> Cases() {
+  using A = CAnalysisApp;
+  const Spoil cycling = Flag(&A::m_cyclingLoss, 1);
+  const Spoil shellInlet = Flag(&A::m_ihxSpecifyInlet, 1);
+  return {
+      // 1. Fans.
+      {"upright fan power -9 W", kUpright, Set(&A::m_uprightFanPower, "-9"),
+       Set(&A::m_uprightFanPower, "0"), 8, "The evaporator fan power must be between 0 W and 500 W"},
+      {"upright fan power 501 W", kUpright, Set(&A::m_uprightFanPower, "501"),
+       Set(&A::m_uprightFanPower, "500"), 8, "evaporator fan power"},
+      {"upright fan efficiency 0", kUpright, Set(&A::m_uprightFanEfficiency, "0"),
+       Set(&A::m_uprightFanEfficiency, "0.05"), 8,
+       "The evaporator fan motor efficiency must be between 0.05 and 1."},
+      {"upright fan efficiency 1.7", kUpright, Set(&A::m_uprightFanEfficiency, "1.7"),
+       Set(&A::m_uprightFanEfficiency, "1"), 8, "evaporator fan motor efficiency"},
+      {"bottle cooler fan power -9 W", kBottleCooler, Set(&A::m_chestFanPower, "-9"),
+       Set(&A::m_chestFanPower, "0"), 8, "evaporator fan power"},
+      {"condenser fan efficiency 1e-6", kUpright, Set(&A::m_condFanEfficiency, "0.000001"),
+       Set(&A::m_condFanEfficiency, "0.05"), 9, "condenser fan motor efficiency"},
+      {"upper evaporator fan efficiency 17", kOverUnder, Set(&A::m_evapFanEfficiencyFF, "17"),
+       Set(&A::m_evapFanEfficiencyFF, "1"), 8, "upper evaporator fan motor efficiency"},
+      {"upper condenser fan power -9 W", kOverUnder, Set(&A::m_condFanPowerFF, "-9"),
+       Set(&A::m_condFanPowerFF, "0"), 9, "upper condenser fan power"},
+      // 2. Heat leaks and heat inputs.
+      {"gasket leak -1.9", kUpright, Set(&A::m_gasketHeatLower, "-1.9"),
+       Set(&A::m_gasketHeatLower, "0.01"), 3,
+       "The gasket heat leak must be greater than 0 Btu/hr-ft-100F"},
+      {"thermal break leak -5.5", kUpright, Set(&A::m_breakerHeatLower, "-5.5"),
+       Set(&A::m_breakerHeatLower, "0.01"), 3, "thermal break heat leak"},
+      {"upper gasket leak -1.9", kOverUnder, Set(&A::m_gasketHeatUpper, "-1.9"),
+       Set(&A::m_gasketHeatUpper, "0.01"), 3, "upper section gasket heat leak"},
+      {"penetration heat -10", kUpright, Set(&A::m_cabPenetrationHeat, "-10"),
+       Set(&A::m_cabPenetrationHeat, "0"), 2,
+       "The penetration heat leak must be at least 0 Btu/hr"},
+      {"openings per hour -1", kUpright, Set(&A::m_openingsPerHour, "-1"),
+       Set(&A::m_openingsPerHour, "0"), 3, "number of door openings per hour must be at least 0"},
+      {"housing area -5", kUpright, Set(&A::m_housingArea, "-5"), Set(&A::m_housingArea, "0"), 2,
+       "coil housing area must be at least 0 ft2"},
+      {"storage volume -10", kUpright, Set(&A::m_storageVolume, "-10"),
+       Set(&A::m_storageVolume, "0.01"), 2, "storage volume must be greater than 0 cu-ft"},
+      {"air exchange 1.5", kUpright, Set(&A::m_airExchangeFraction, "1.5"),
+       Set(&A::m_airExchangeFraction, "1"), 3,
+       "fraction of cabinet air exchanged per opening must be between 0 and 1"},
+      {"air exchange -0.1", kUpright, Set(&A::m_airExchangeFraction, "-0.1"),
+       Set(&A::m_airExchangeFraction, "0"), 3, "fraction of cabinet air exchanged"},
+      {"front glass U -0.45", kGlassDoor, Set(&A::m_frontGlassUValue, "-0.45"),
+       Set(&A::m_frontGlassUValue, "0.01"), 3,
+       "front door glass U-value must be greater than 0 Btu/hr-ft2-F"},
+      // 3. Insulation and dimensions.
+      {"wall resistivity -6.37", kGlassDoor, Set(&A::m_wallResistivity, "-6.37"),
+       Set(&A::m_wallResistivity, "0.01"), 2,
+       "wall resistivity must be greater than 0 hr-ft2-F/Btu-in"},
+      {"cabinet width -26", kUpright, Set(&A::m_cabinetWidth, "-26"),
+       Set(&A::m_cabinetWidth, "26"), 1, "The cabinet width must be greater than 0 in"},
+      {"inner conductivity -24", kUpright, Set(&A::m_innerConductivity, "-24"),
+       Set(&A::m_innerConductivity, "24"), 1, "inner material conductivity"},
+      {"side wall -4.76", kUpright, Set(&A::m_cabSideThickness, "-4.76"),
+       Set(&A::m_cabSideThickness, "1.5"), 2, "side wall thickness must be greater than 0 in"},
+      {"lower resistivity -6.37", kOverUnder, Set(&A::m_lowerResistivity, "-6.37"),
+       Set(&A::m_lowerResistivity, "1"), 2, "lower section resistivity"},
+      // 4. Inner sizes.
+      {"side wall 476 in", kUpright, Set(&A::m_cabSideThickness, "476"),
+       Set(&A::m_cabSideThickness, "12.9"), 2,
+       "The inside width of the cabinet (its outer width less the walls) must be greater than "
+       "0 in"},
+      {"glass door frame 15 in", kGlassDoor, Set(&A::m_frontFrameWidth, "15"),
+       Set(&A::m_frontFrameWidth, "11.4"), 3,
+       "Twice the front door frame width must be less than the door's height and its width"},
+      {"bottle cooler frame 50 in", kBottleCooler, Set(&A::m_doorFrameWidth, "50"),
+       Set(&A::m_doorFrameWidth, "12.9"), 3, "door frame width must be less than"},
+      {"upper side wall 13.1 in", kOverUnder, Set(&A::m_upperSideThickness, "13.1"),
+       Set(&A::m_upperSideThickness, "12.9"), 2, "The inside width of the upper section"},
+      // 5 to 7.
+      {"interchanger -0.9", kOverUnder, Set(&A::m_ihxEffectiveness, "-0.9"),
+       Set(&A::m_ihxEffectiveness, "0"), 11,
+       "The interchanger effectiveness must be between 0 and 1"},
+      {"upper interchanger -0.9", kOverUnder, Set(&A::m_ihxEffectivenessFF, "-0.9"),
+       Set(&A::m_ihxEffectivenessFF, "0"), 11, "upper section interchanger effectiveness"},
+      {"evaporator pressure-drop multiplier -1", kUpright, Set(&A::m_evapDPMult, "-1"),
+       Set(&A::m_evapDPMult, "0"), 13,
+       "The evaporator pressure-drop multiplier must be at least 0"},
+      {"upper condenser pressure-drop multiplier -1", kOverUnder, Set(&A::m_condDPMultFF, "-1"),
+       Set(&A::m_condDPMultFF, "0"), 13, "upper condenser pressure-drop multiplier"},
+      {"cycles per hour 100", kUpright, Both(cycling, Set(&A::m_cyclesPerHour, "100")),
+       Both(cycling, Set(&A::m_cyclesPerHour, "20")), 7,
+       "The number of compressor cycles per hour must be between 0 and 20"},
+      {"cycles per hour -1", kUpright, Both(cycling, Set(&A::m_cyclesPerHour, "-1")),
+       Both(cycling, Set(&A::m_cyclesPerHour, "0")), 7, "compressor cycles per hour"},
+      {"bottle cooler top insulated fraction 1.5", kBottleCooler,
+       Set(&A::m_bottleTopInsulatedFraction, "1.5"), Set(&A::m_bottleTopInsulatedFraction, "0.5"),
+       2, "fraction of the top insulated must be greater than 0 and at most 1"},
+      {"plain fins as thick as their pitch", kUpright,
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.125")),
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.1")), 8,
+       "plain fins must be thinner than their pitch"},
+      // 8. Glass U keyed on the glass door type: the merchandiser's door is glass by its layout.
+      {"glass door U 0.61", kGlassDoor, Set(&A::m_frontGlassUValue, "0.61"),
+       Set(&A::m_frontGlassUValue, "0.6"), 3, nullptr, 34},
+      {"glass door U 4.5", kGlassDoor, Set(&A::m_frontGlassUValue, "4.5"),
+       Set(&A::m_frontGlassUValue, "0.45"), 3, nullptr, 34},
+      // 9. Stated limits pass as typed.
+      {"room 59.9 F", kUpright, Set(&A::m_tempRoomAir, "59.9"), Set(&A::m_tempRoomAir, "60"), 4,
+       nullptr, 23},
+      {"room 115.1 F", kUpright, Set(&A::m_tempRoomAir, "115.1"), Set(&A::m_tempRoomAir, "115"), 4,
+       nullptr, 23},
+      {"condenser air 59.9 F", kUpright, Set(&A::m_tempCondenserAir, "59.9"),
+       Set(&A::m_tempCondenserAir, "60"), 4, nullptr, 23},
+      {"compressor compartment 59.9 F", kUpright, Set(&A::m_tempCompressorCompartment, "59.9"),
+       Set(&A::m_tempCompressorCompartment, "60"), 4, nullptr, 23},
+      {"cabinet -25.1 F", kUpright, Set(&A::m_tempLowCompartment, "-25.1"),
+       Set(&A::m_tempLowCompartment, "-25"), 4, nullptr, 24},
+      {"shell inlet 110.1 F", kUpright, Both(shellInlet, Set(&A::m_ihxShellInletTemp, "110.1")),
+       Both(shellInlet, Set(&A::m_ihxShellInletTemp, "110")), 11, nullptr, 9},
+      {"shell inlet 39.9 F", kUpright, Both(shellInlet, Set(&A::m_ihxShellInletTemp, "39.9")),
+       Both(shellInlet, Set(&A::m_ihxShellInletTemp, "40")), 11, nullptr, 9},
+      {"superheat 15.1 F", kUpright, Set(&A::m_uprightSuperheat, "15.1"),
+       Set(&A::m_uprightSuperheat, "15"), 8, nullptr, 57},
+  };
+}
+
+TEST(InputChecksRanges, EachInputOutsideItsRangeIsRefusedAndItsTwinInsidePasses) {
+  for (const RangeCase& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    const InputCheckOutcome refused = Check(c.sample, c.outside);
+    EXPECT_TRUE(refused.Failed());
+    EXPECT_EQ(refused.section, c.section);
+    if (c.code != 0) {
+      EXPECT_EQ(refused.code, c.code);
+    } else {
+      EXPECT_GE(refused.code, kFirstRangeCheckCode);
+      EXPECT_NE(refused.message.find(c.message), std::string::npos) << refused.message;
+    }
+    EXPECT_EQ(refused.message, InputCheckMessage(refused.code));
+    const InputCheckOutcome passed = Check(c.sample, c.inside);
+    EXPECT_FALSE(passed.Failed()) << passed.code << passed.message;
+  }
+}
+
+// The twins of the inputs that ran to a negative energy, duty or heat gain, or that moved heat
+// from the suction gas into the liquid, run to a result a cabinet can have.
+TEST(InputChecksRanges, TheTwinsInsideRunToAPhysicalResult) {
+  const std::set<std::string> twins = {
+      "upright fan power -9 W",  "bottle cooler fan power -9 W", "upright fan efficiency 0",
+      "gasket leak -1.9",        "front glass U -0.45",          "wall resistivity -6.37",
+      "side wall 476 in",        "glass door frame 15 in",       "bottle cooler frame 50 in",
+      "upper side wall 13.1 in", "interchanger -0.9",            "cycles per hour 100",
+      "glass door U 4.5",
+  };
+  const auto physical = [](const DailyEnergy& e) {
+    return e.compressor >= 0 && e.fans >= 0 && e.heaters >= 0 && e.accessories >= 0 &&
+           e.defrost >= 0;
+  };
+  for (const RangeCase& c : Cases()) {
+    if (twins.count(c.what) == 0) continue;
+    SCOPED_TRACE(c.what);
+    SampleRun run(c.sample);
+    ASSERT_TRUE(run.readOk);
+    c.inside(App());
+    PrepareModel(run.doc, run.loads, App().m_nCabinetType);
+    ASSERT_FALSE(RunInputChecks(App(), run.doc, run.loads).Failed());
+    const RunOutcome outcome = run.Run();
+    ASSERT_TRUE(outcome.Succeeded()) << outcome.lastResult;
+    EXPECT_TRUE(physical(outcome.energy));
+    EXPECT_TRUE(physical(outcome.energyUpper));
+    EXPECT_GE(run.solver.m_dutyCycle, 0);
+    EXPECT_LE(run.solver.m_dutyCycle, 1);
+    for (int section : {0, 1}) {
+      EXPECT_GE(run.loads.m_qTotal[section], 0) << section;
+      EXPECT_GE(run.loads.m_qDoorSensible[section], 0) << section;
+    }
+  }
+}
+
+// The milk cooler's inner side area counts both sides: a cold wall larger than it does not fit.
+TEST(InputChecksRanges, TheMilkCoolersColdWallIsHeldToTheSidesOwnArea) {
+  const Spoil coldWall = [](CAnalysisApp& a) {
+    a.m_evapArrangementMilk = 1;
+    a.m_coldWallCabinet = 1;
+    a.m_milkWallSide = 0;
+    a.m_milkFrontArea = "0";
+  };
+  // The text's unit, whatever the page takes, from the conversion itself.
+  SampleRun run(kMilkCooler);
+  ASSERT_TRUE(run.readOk);
+  coldWall(App());
+  App().m_milkSideArea = "1";
+  PrepareModel(run.doc, run.loads, 8);
+  const double perUnit = run.doc.m_milkSideAreaM2;
+  const double sides = run.loads.m_areaSidesInner;
+  ASSERT_GT(perUnit, 0);
+  ASSERT_GT(sides, 0);
+  const auto withSideArea = [&](double m2) {
+    return Both(coldWall, Set(&CAnalysisApp::m_milkSideArea, FormatNumber(m2 / perUnit, -6)));
+  };
+  const InputCheckOutcome tooLarge = Check(kMilkCooler, withSideArea(1.02 * sides));
+  EXPECT_EQ(tooLarge.code, 5);
+  EXPECT_EQ(tooLarge.section, 8);
+  EXPECT_FALSE(Check(kMilkCooler, withSideArea(0.98 * sides)).Failed());
+}
+
+// The doors' open time in an hour is the openings times the open time of each door entry; more
+// than the hour leaves the fan a negative share of running time.
+TEST(InputChecksRanges, DoorsOpenNoLongerThanTheHour) {
+  const auto openings = [](double perHour) {
+    return Both(Set(&CAnalysisApp::m_openTime, "6"),
+                Set(&CAnalysisApp::m_openingsPerHour, FormatNumber(perHour, -6)));
+  };
+  SampleRun run(kUpright);
+  ASSERT_TRUE(run.readOk);
+  openings(1)(App());
+  PrepareModel(run.doc, run.loads, 1);
+  const double perOpening = run.loads.m_doorOpenFraction;
+  ASSERT_GT(perOpening, 0);
+  const InputCheckOutcome refused = Check(kUpright, openings(1.01 / perOpening));
+  EXPECT_EQ(refused.section, 3);
+  EXPECT_NE(refused.message.find("times the time a door is open must not exceed the hour"),
+            std::string::npos)
+      << refused.message;
+  EXPECT_FALSE(Check(kUpright, openings(0.99 / perOpening)).Failed());
+}
+
+// The run command's own check of the outer dimensions is one of the table's: an empty or zero
+// dimension speaks before every other fault, a negative one is out of its range.
+TEST(InputChecksRanges, AMissingOuterDimensionSpeaksLast) {
+  const InputCheckOutcome missing = Check(
+      kUpright, Both(Set(&CAnalysisApp::m_cabinetDepth, ""), Set(&CAnalysisApp::m_roomHumidity,
+                                                                  "95")));
+  EXPECT_EQ(missing.code, kMissingCabinetDimensionCode);
+  EXPECT_EQ(missing.section, 1);
+  EXPECT_EQ(missing.message,
+            "   The cabinet depth has no value.  Please enter it in Cabinet Design.   ");
+  const InputCheckOutcome none = Check(kUpright, [](CAnalysisApp&) {});
+  EXPECT_FALSE(none.Failed());
+  EXPECT_TRUE(none.message.empty());
+}
+
+}  // namespace
