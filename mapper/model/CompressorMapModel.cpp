@@ -1,5 +1,6 @@
 #include "mapper/model/CompressorMapModel.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "core/FileCommandsSafeWrite.h"
@@ -159,11 +160,17 @@ MapCommandResult WriteMapFile(const CompressorMapModel& model, const fs::path& f
 }
 
 fs::path MapSaveAsTarget(const fs::path& chosen) {
+  static constexpr std::string_view kExtension = ".cmp";
   std::string name = chosen.filename().string();
   const std::size_t first = name.find('.');
   if (first != std::string::npos) {
     const std::size_t second = name.find('.', first + 1);
-    if (second != std::string::npos) name.erase(second);
+    if (second != std::string::npos) {
+      // A cut name keeps the map extension, or neither Open nor the analysis program finds it.
+      const bool hadExtension = name.ends_with(kExtension);
+      name.erase(second);
+      if (hadExtension && !name.ends_with(kExtension)) name += kExtension;
+    }
   }
   return chosen.parent_path() / name;
 }

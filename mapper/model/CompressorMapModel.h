@@ -78,8 +78,8 @@ MapCommandResult ReadMapFile(CompressorMapModel& model, const std::filesystem::p
 // Writes the model to a file, replacing an older one only once the new content is complete.
 MapCommandResult WriteMapFile(const CompressorMapModel& model, const std::filesystem::path& file);
 
-// The file Save As writes for a chosen path: the name is cut at its second '.'; folder names
-// are never changed.
+// The file Save As writes for a chosen path: the name is cut at its second '.' and keeps its
+// ".cmp" ending ("a.b.c.cmp" gives "a.b.cmp"); folder names are never changed.
 std::filesystem::path MapSaveAsTarget(const std::filesystem::path& chosen);
 
 // The question asked before a map file is deleted, and the deletion.

@@ -122,7 +122,11 @@ TEST_F(MapModelTest, SaveAsCutsOnlyTheFileName) {
     const char* target;
   };
   for (const Case& c : {Case{"/data/Maps/unit.cmp", "/data/Maps/unit.cmp"},
-                        Case{"/data/Maps/unit.2.cmp", "/data/Maps/unit.2"},
+                        Case{"/data/Maps/unit.2.cmp", "/data/Maps/unit.2.cmp"},
+                        Case{"/data/Maps/Test_x0.05.cmp", "/data/Maps/Test_x0.05.cmp"},
+                        Case{"/data/Maps/a.b.c.cmp", "/data/Maps/a.b.cmp"},
+                        Case{"/data/Maps/unit.2.txt", "/data/Maps/unit.2"},
+                        Case{"/data/Maps/unit.2.cmp.bak", "/data/Maps/unit.2"},
                         Case{"/data/v1.0/Maps/unit.cmp", "/data/v1.0/Maps/unit.cmp"},
                         Case{"/data/Maps/unit", "/data/Maps/unit"}}) {
     EXPECT_EQ(MapSaveAsTarget(c.chosen), fs::path(c.target)) << c.chosen;

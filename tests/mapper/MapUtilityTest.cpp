@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/CompressorMapFile.h"
+#include "core/MapFolderListing.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
 #include "MapUtilityDriver.h"
@@ -272,6 +273,12 @@ TEST_F(MapUtilityTest, SaveAsKeepsDottedFoldersAndDeleteAsksFirst) {
   EXPECT_EQ(fs::file_size(chosen), 285u);
   EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + chosen.string());
   EXPECT_EQ(m_prompts.m_fileRequests.back().folder, m_dir / "Maps");
+
+  // A name with a dot of its own keeps its ending, so the analysis program lists it.
+  m_prompts.m_files.push_back(m_dir / "Maps" / "Test_x0.05.cmp");
+  m_app->SaveMapAs();
+  EXPECT_EQ(fs::file_size(m_dir / "Maps" / "Test_x0.05.cmp"), 285u);
+  EXPECT_EQ(ListMapFileTitles(m_dir / "Maps", 100), std::vector<std::string>{"Test_x0.05"});
 
   m_prompts.m_files.push_back(chosen);
   m_prompts.m_answers.push_back(IDNO);
