@@ -1,4 +1,5 @@
 #include "core/NumberText.h"
+#include "core/WholeNumber.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -118,6 +119,22 @@ double ParseNumber(const std::string& text) {
   const std::size_t length = DecimalNumberLength(cleaned, start);
   if (length == 0) return 0;
   return ToDoubleInCLocale(cleaned.substr(start, length));
+}
+
+std::optional<double> WholeNumber(const std::string& text) {
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && IsBlank(text[start])) ++start;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  std::string number = text.substr(start, end - start);
+  const auto marks = std::count_if(number.begin(), number.end(),
+                                   [](char c) { return c == '.' || c == ','; });
+  if (marks > 1) return std::nullopt;
+  std::replace(number.begin(), number.end(), ',', '.');
+  if (number.empty() || DecimalNumberLength(number, 0) != number.size()) return std::nullopt;
+  const double value = ToDoubleInCLocale(number);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 int LeadingInteger(std::string_view text) {

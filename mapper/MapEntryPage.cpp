@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/NumberText.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include "mapper/model/MapEntryChecks.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 
@@ -58,7 +58,7 @@ void CMapEntryPage::OnInitialUpdate() {
     CGridWnd& grid;
     CRect units;
     int id;
-  } grids[] = {{m_capacityGrid, {7, 18, 433, 128}, kCapacityGrid},
+  } grids[] = {{m_capacityGrid, {7, 24, 433, 132}, kCapacityGrid},
                {m_powerGrid, {7, 146, 433, 256}, kPowerGrid}};
   for (const auto& g : grids) {
     g.grid.Create(this, DialogUnitsToPixels(g.units), g.id, kGridRows, kGridColumns);
@@ -186,27 +186,11 @@ void CMapEntryPage::OnCellChanged(bool capacityGrid, int row, int column) {
 }
 
 bool CMapEntryPage::ValidateMap() {
-  const CompressorMapModel& model = Model();
-  if (model.m_liquidIsTemperature == 1 && ParseNumber(m_condTemp[0]) < model.m_liquidNumber) {
-    AfxMessageBox("Minimum allowed condenser temperature is " + model.m_liquidValue, MB_ICONERROR);
-    return false;
-  }
-  bool inOrder = true;
-  for (int r = 1; r < m_rows && r < kMaxRows; ++r) {
-    if (!(ParseNumber(m_condTemp[static_cast<std::size_t>(2 * r)]) >
-          ParseNumber(m_condTemp[static_cast<std::size_t>(2 * (r - 1))])))
-      inOrder = false;
-  }
-  for (int c = 1; c < m_columns && c < kMapEvapColumns; ++c) {
-    if (!(ParseNumber(m_evapTemp[static_cast<std::size_t>(c)]) >
-          ParseNumber(m_evapTemp[static_cast<std::size_t>(c - 1)])))
-      inOrder = false;
-  }
-  if (!inOrder) {
-    AfxMessageBox("   Condenser and evaporator temperatures must be in ascending order   ",
-                  MB_ICONERROR);
-  }
-  return inOrder;
+  // The page has stored its fields: the model holds what the page shows.
+  const std::string fault = MapEntryFault(Model());
+  if (fault.empty()) return true;
+  AfxMessageBox(fault, MB_ICONERROR);
+  return false;
 }
 
 void CMapEntryPage::OnNext() {

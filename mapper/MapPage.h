@@ -2,6 +2,9 @@
 // and stores them when the user leaves it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/FormView.h"
 
 class CMapApp;
@@ -25,6 +28,9 @@ class CMapPage : public CFormView {
   void SetFrameCaption(const std::string& caption);
   // "Compressor Model: <page> (<manufacturer> model <model>)", the caption of the map pages.
   void SetModelCaption(const std::string& page);
+  // A heading over the first lines of a list, one a line, and how many more there are.
+  static std::string ListedProblems(const std::string& heading,
+                                    const std::vector<std::string>& lines);
 
   CMapApp& m_app;
 };

@@ -1,5 +1,7 @@
 #include "mapper/PlotPage.h"
 
+#include <algorithm>
+
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
@@ -31,9 +33,6 @@ enum : int {
   kBack = 1120,
   kNext = 1128,
 };
-
-// Problems listed in one message; the rest are counted.
-constexpr std::size_t kProblemsShown = 12;
 
 }  // namespace
 
@@ -152,6 +151,7 @@ void CPlot::ShowPlot(const MapPlot& plot) {
   m_chart.YAxis() = {plot.yTitle, plot.yAxis.minimum, plot.yAxis.maximum, plot.yAxis.ticks, 1};
   m_chart.SetLegendShown(plot.legendShown);
   if (plot.legendShown) {
+    m_chart.SetLegendTitle(plot.legendTitle);
     for (int set = 0; set < kPlotLegendSets; ++set) {
       m_chart.SetDataSetColour(set, plot.colours[static_cast<std::size_t>(set)]);
       m_chart.SetLegendText(set, plot.legends[static_cast<std::size_t>(set)]);
@@ -164,15 +164,14 @@ void CPlot::ReportProblems() {
   if (!m_reduction || m_reduction->Problems().empty()) return;
   const std::vector<std::string> problems = m_reduction->Problems();
   m_reduction->ClearProblems();
-  // The same failures met again by the next plot of the same map are not told twice.
-  if (problems == m_reported) return;
-  m_reported = problems;
-  std::string text = "Some points of the map could not be analysed:\n";
-  for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-    text += "\n" + problems[i];
-  if (problems.size() > kProblemsShown)
-    text += "\n... and " + std::to_string(problems.size() - kProblemsShown) + " more.";
-  AfxMessageBox(text, MB_ICONWARNING);
+  // Failures met again by the next plot of the same map are not told twice.
+  const bool told = std::all_of(problems.begin(), problems.end(), [this](const std::string& p) {
+    return std::find(m_reported.begin(), m_reported.end(), p) != m_reported.end();
+  });
+  if (told) return;
+  m_reported.insert(m_reported.end(), problems.begin(), problems.end());
+  AfxMessageBox(ListedProblems("Some points of the map could not be analysed:\n", problems),
+                MB_ICONWARNING);
 }
 
 void CPlot::OnPlotType(int type) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/NumberText.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
@@ -31,8 +30,6 @@ constexpr CRect kGridUnits = {43, 23, 437, 222};
 constexpr int kCapacityRows = 2;
 constexpr int kPowerRows = 10;
 constexpr COLORREF kHeadingColour = RGB(208, 208, 208);
-// Problems listed in one message at most.
-constexpr std::size_t kProblemLines = 8;
 
 int Clamped(int count, int most) { return std::clamp(count, 0, most); }
 
@@ -76,14 +73,11 @@ void CSmoothedMapPage::OnInitialUpdate() {
   ShowValues();
   model.m_helpContext = kHelpSmoothedMap;
   if (!m_map.problems.empty()) {
-    std::string text =
-        "Some points of the map could not be recomputed and keep the analysed values:";
-    for (std::size_t i = 0; i < m_map.problems.size() && i < kProblemLines; ++i)
-      text += "\n" + m_map.problems[i];
-    if (m_map.problems.size() > kProblemLines)
-      text +=
-          "\n(" + IntToString(static_cast<int>(m_map.problems.size() - kProblemLines)) + " more)";
-    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        ListedProblems(
+            "Some points of the map could not be recomputed and keep the analysed values:",
+            m_map.problems),
+        MB_ICONEXCLAMATION);
   }
 }
 
@@ -135,6 +129,16 @@ void CSmoothedMapPage::OnUpdate() {
 }
 
 void CSmoothedMapPage::SaveSmoothedMap() {
+  const std::vector<std::string> unsavable =
+      UnsavableCells(Model(), m_map, m_capacityMultiplier, m_powerMultiplier);
+  if (!unsavable.empty()) {
+    AfxMessageBox(ListedProblems("The map is not saved: every cell needs a value of at least 1, "
+                                 "and these have none (choose another smoothing method or other "
+                                 "multipliers):",
+                                 unsavable),
+                  MB_ICONERROR);
+    return;
+  }
   PutSmoothedMap(Model(), m_map, m_capacityMultiplier, m_powerMultiplier);
   m_app.SaveMapAs();
 }

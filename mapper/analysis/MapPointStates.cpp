@@ -1,6 +1,5 @@
 #include "mapper/analysis/MapPointStates.h"
 
-#include "core/NumberText.h"
 #include "mapper/analysis/MapFluid.h"
 #include "mapper/model/CompressorMapModel.h"
 
@@ -21,15 +20,6 @@ MapRating RatingOf(const CompressorMapModel& model) {
   rating.suction = model.m_suctionNumber;
   rating.liquid = model.m_liquidNumber;
   return rating;
-}
-
-std::string MapRowName(const MapRating& rating, double condTemp) {
-  return "Condenser " + FormatNumber(condTemp, -1) + (rating.english ? " F" : " C");
-}
-
-std::string MapPointName(const MapRating& rating, double condTemp, double evapTemp) {
-  return MapRowName(rating, condTemp) + ", evaporator " + FormatNumber(evapTemp, -1) +
-         (rating.english ? " F" : " C");
 }
 
 MapPointConditions ConvertPoint(const MapRating& rating, double condTemp, double evapTemp,

@@ -18,10 +18,6 @@ struct MapRating {
 };
 MapRating RatingOf(const CompressorMapModel& model);
 
-// How messages name a condenser row and a point: "Condenser 100.0 F, evaporator -10.0 F".
-std::string MapRowName(const MapRating& rating, double condTemp);
-std::string MapPointName(const MapRating& rating, double condTemp, double evapTemp);
-
 // Capacity of the map's unit into kJ/h and back.
 inline constexpr double kBtuhToKJh = 1.055056;
 inline constexpr double kKcalhToKJh = 4.1848;

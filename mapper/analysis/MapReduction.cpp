@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "mapper/analysis/MapFluid.h"
 #include "mapper/model/CompressorMapModel.h"
+#include "mapper/model/MapEntryChecks.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void MapReduction::LoadMapValues(bool powerOnly) {
 }
 
 void MapReduction::Report(int row, int column, const std::string& what) {
-  m_problems.push_back(MapPointName(m_rating, m_condTemp[static_cast<std::size_t>(row)],
+  m_problems.push_back(MapPointName(m_rating.english, m_condTemp[static_cast<std::size_t>(row)],
                                     m_evapTemp[static_cast<std::size_t>(column)]) +
                        ": " + what);
 }
@@ -122,9 +123,12 @@ int MapReduction::CollectValidPoints() {
 }
 
 void MapReduction::FitEfficiencies() {
+  const std::size_t firstProblem = m_problems.size();
   ReduceMap();
   HandOverReduction();
   CollectValidPoints();
+  // Without a refrigerant nothing was reduced, and the user has been told why.
+  if (m_fluid.Loaded()) ReportLeftOutPoints(firstProblem);
   m_fits = MapFits{};
   m_fits.volumeLine = FitLine(m_sortedPressureRatio, m_sortedVolumeFlow);
   m_fits.efficiencyLine = FitLine(m_sortedPressureRatio, m_sortedEfficiency);
@@ -141,6 +145,37 @@ void MapReduction::FitEfficiencies() {
     m_fits.rowLine[static_cast<std::size_t>(r)] = FitLine(x, y);
     m_fits.rowQuadratic[static_cast<std::size_t>(r)] = FitQuadratic(x, y);
   }
+}
+
+void MapReduction::ReportLeftOutPoints(std::size_t at) {
+  int total = 0, unreduced = 0, belowLiquid = 0, noFlow = 0;
+  for (int r = 0; r < Rows(); ++r) {
+    for (int c = 0; c < Columns(); ++c) {
+      const std::size_t k = Cell(r, c);
+      ++total;
+      if (!m_reduced[k]) {
+        ++unreduced;
+      } else if (m_volumeFlow[k] == -1) {
+        ++belowLiquid;
+      } else if (!Valid(m_volumeFlow[k])) {
+        ++noFlow;
+      }
+    }
+  }
+  if (unreduced + belowLiquid + noFlow == 0) return;
+  std::string text = "The fits left out " + IntToString(unreduced + belowLiquid + noFlow) +
+                     " of " + IntToString(total) + " points:";
+  if (unreduced > 0)
+    text += " " + IntToString(unreduced) + " that could not be reduced (from every fit);";
+  if (belowLiquid > 0)
+    text += " " + IntToString(belowLiquid) +
+            " condensing below the rating liquid temperature (from the fits over all points);";
+  if (noFlow > 0)
+    text += " " + IntToString(noFlow) + " without capacity (from the fits over all points);";
+  text.back() = '.';
+  // Ahead of the points it counts, so that a long list does not hide it.
+  const auto place = static_cast<std::ptrdiff_t>(std::min(at, m_problems.size()));
+  m_problems.insert(m_problems.begin() + place, text);
 }
 
 void MapReduction::ApplyOption(int method, bool allPoints) {
@@ -199,7 +234,8 @@ void MapReduction::RecomputeMap(int method) {
                                     SmoothedEfficiency(m_fits, method, allPoints, r, 0).has_value();
       if (!efficiencyFitted) {
         if (!rowReported) {
-          m_problems.push_back(MapRowName(m_rating, m_condTemp[static_cast<std::size_t>(r)]) +
+          m_problems.push_back(MapRowName(m_rating.english,
+                                          m_condTemp[static_cast<std::size_t>(r)]) +
                                ": " + EfficiencyFitName(method, allPoints) +
                                " could not be made (too few distinct pressure ratios); the row "
                                "keeps the map's values.");

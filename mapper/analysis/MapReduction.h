@@ -35,7 +35,8 @@ class MapReduction {
   // ReducePoint for every cell of the map's rows and columns.
   void ReduceMap();
 
-  // Reduces the map, hands the cell arrays over, and fits the lines and parabolas.
+  // Reduces the map, hands the cell arrays over, and fits the lines and parabolas; Problems()
+  // then says how many points the fits left out and why.
   void FitEfficiencies();
 
   // Gathers the valid points (volume flow above 0) row by row into the sorted arrays and sorts
@@ -79,6 +80,8 @@ class MapReduction {
 
  private:
   void HandOverReduction();
+  // Tells, at problem `at`, how many points the fits left out and why.
+  void ReportLeftOutPoints(std::size_t at);
   void Report(int row, int column, const std::string& what);
   void ReportNoFluid();
 

@@ -9,6 +9,7 @@
 #include "mapper/analysis/MapFluid.h"
 #include "mapper/analysis/MapPointStates.h"
 #include "mapper/model/CompressorMapModel.h"
+#include "mapper/model/MapEntryChecks.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ SmoothedMap ComputeSmoothedMap(const CompressorMapModel& model, CMapFluid& fluid
       const auto k = static_cast<std::size_t>(kAnalysisColumns * r + c);
       const double condTemp = analysis.condTemp[static_cast<std::size_t>(r)];
       const double evapTemp = analysis.evapTemp[static_cast<std::size_t>(c)];
-      const std::string point = MapPointName(rating, condTemp, evapTemp) + ": ";
+      const std::string point = MapPointName(rating.english, condTemp, evapTemp) + ": ";
       std::string problem;
       const auto states =
           ComputePointStates(fluid, ConvertPoint(rating, condTemp, evapTemp, 0.0), problem);
@@ -114,6 +115,27 @@ std::string MapCellText(double value) {
 }
 
 std::string SavedCellText(double value) { return BlankBelowOne(MapCellText(value)); }
+
+std::vector<std::string> UnsavableCells(const CompressorMapModel& model, const SmoothedMap& map,
+                                        double capacityMultiplier, double powerMultiplier) {
+  std::vector<std::string> cells;
+  const MapAnalysis& analysis = model.m_analysis;
+  const bool english = model.m_englishUnits == 1;
+  for (int r = 0; r < std::clamp(model.m_condRows, 0, kAnalysisRows); ++r) {
+    for (int c = 0; c < std::clamp(model.m_evapColumns, 0, kAnalysisColumns); ++c) {
+      const auto k = static_cast<std::size_t>(kAnalysisColumns * r + c);
+      const std::string point =
+          MapPointName(english, analysis.condTemp[static_cast<std::size_t>(r)],
+                       analysis.evapTemp[static_cast<std::size_t>(c)]);
+      for (const auto& [what, value] : {std::pair{"capacity", map.capacity[k] * capacityMultiplier},
+                                        std::pair{"power", map.power[k] * powerMultiplier}}) {
+        if (SavedCellText(value).empty())
+          cells.push_back(point + ": " + what + " " + MapCellText(value));
+      }
+    }
+  }
+  return cells;
+}
 
 void PutSmoothedMap(CompressorMapModel& model, const SmoothedMap& map, double capacityMultiplier,
                     double powerMultiplier) {

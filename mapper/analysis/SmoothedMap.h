@@ -38,6 +38,12 @@ std::string SavedCellText(double value);
 // The text itself when its value is at least 1, else the empty text.
 std::string BlankBelowOne(const std::string& text);
 
+// The cells of the map's rows and columns that would be saved empty, times the multipliers
+// (a value whose saved text reads below 1, or no finite value), one line each naming the cell
+// and its value. The analysis program refuses a map with such a cell.
+std::vector<std::string> UnsavableCells(const CompressorMapModel& model, const SmoothedMap& map,
+                                        double capacityMultiplier, double powerMultiplier);
+
 // Puts the smoothed map, times the multipliers, into the model's cell texts, and the handed-over
 // condensing temperatures as integer texts into both texts of each pair, as they are saved.
 void PutSmoothedMap(CompressorMapModel& model, const SmoothedMap& map, double capacityMultiplier,

@@ -43,6 +43,7 @@ MapPlot CapacityOrPowerPlot(int plotType, const MapPlotInput& map) {
   plot.xAxis = TemperatureAxis(temperatures);
   plot.yAxis = MapValueAxis(plot.values);
   plot.legendShown = true;
+  plot.legendTitle = "Condenser temp" + UnitSuffixes(map, " (F)", " (C)");
   plot.colours = kSetColours;
   // Every legend is written, also of sets beyond the map's rows.
   for (int r = 0; r < kPlotLegendSets; ++r)

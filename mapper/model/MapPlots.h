@@ -36,6 +36,8 @@ struct MapPlot {
   // Palette colour code and legend of sets 0 to 5 (capacity and power plots only).
   std::array<int, kPlotLegendSets> colours{};
   std::array<std::string, kPlotLegendSets> legends{};
+  // What the legends are, with the unit: "Condenser temp (F)".
+  std::string legendTitle;
 };
 
 // The map as the plots take it: cell (r, c) at 8r + c, capacity in the map's unit, power in W.

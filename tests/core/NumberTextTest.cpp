@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/WholeNumber.h"
 
 namespace {
 
@@ -115,12 +117,23 @@ TEST(NumberTextTest, TheUsersLocaleChangesNothing) {
   }
   EXPECT_DOUBLE_EQ(ParseNumber("2.5"), 2.5);
   EXPECT_DOUBLE_EQ(ParseNumber("1234.5"), 1234.5);
+  EXPECT_EQ(WholeNumber("1234.5"), 1234.5);
   EXPECT_EQ(FormatNumber(1234.5, -3), "1234.500");
   EXPECT_EQ(FormatNumber(2.5, 1), "       2.5");
   EXPECT_EQ(FormatNumber(1234567, 0), "1234567");
   EXPECT_EQ(IntToString(1234567), "1234567");
   std::setlocale(LC_ALL, previousC.c_str());
   std::locale::global(previous);
+}
+
+TEST(WholeNumber, ReadsOnlyATextThatIsOneNumber) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"12", 12},        {" -3.5\t", -3.5}, {"1234,5", 1234.5}, {"+2e3", 2000},
+      {".5", 0.5},       {"1e308", 1e308},   {"", {}},          {"   ", {}},
+      {"nan", {}},       {"inf", {}},        {"1e999", {}},     {"12 kW", {}},
+      {"1,234.5", {}},   {"1.2.3", {}},      {"5-", {}},        {"0x1A", {}},
+      {"-", {}},         {"e5", {}}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(WholeNumber(text), value) << '"' << text << '"';
 }
 
 TEST(LeadingInteger, ReadsTheIntegerAtTheFront) {

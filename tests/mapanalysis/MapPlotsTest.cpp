@@ -52,16 +52,20 @@ TEST(MapPlots, AxisTitlesCarryTheUnitsOfTheMap) {
     int type;
     const char* x;
     const char* y;
+    const char* legend;  // the legends are the condensing temperatures
   } cases[] = {
-      {false, true, kPlotCapacity, "Evaporator Temperature (C)", "Capacity (Kcalh)"},
-      {true, true, kPlotCapacity, "Evaporator Temperature (F) (C)", "Capacity (Btuh) (Kcalh)"},
-      {true, false, kPlotPower, "Evaporator Temperature (F)", "Power (W)"},
-      {false, true, kPlotPower, "Evaporator Temperature (C)", "Power (W)"},
+      {false, true, kPlotCapacity, "Evaporator Temperature (C)", "Capacity (Kcalh)",
+       "Condenser temp (C)"},
+      {true, true, kPlotCapacity, "Evaporator Temperature (F) (C)", "Capacity (Btuh) (Kcalh)",
+       "Condenser temp (F) (C)"},
+      {true, false, kPlotPower, "Evaporator Temperature (F)", "Power (W)", "Condenser temp (F)"},
+      {false, true, kPlotPower, "Evaporator Temperature (C)", "Power (W)", "Condenser temp (C)"},
   };
   for (const auto& c : cases) {
     const MapPlot plot = CapacityOrPowerPlot(c.type, map.Input(c.english, c.si));
     EXPECT_EQ(plot.xTitle, c.x);
     EXPECT_EQ(plot.yTitle, c.y);
+    EXPECT_EQ(plot.legendTitle, c.legend);
   }
   const MapPlot power = CapacityOrPowerPlot(kPlotPower, map.Input(true, false));
   EXPECT_EQ(power.values.front(), 400);

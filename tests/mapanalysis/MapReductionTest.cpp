@@ -120,13 +120,15 @@ TEST_F(MapAnalysisTest, FailuresAreReportedAndKeepNumbersOutOfTheFits) {
   model.m_condTemp[6] = "230.0";
   for (int c = 0; c < 4; ++c) SetCell(3, c, 2000, 600);
   MapReduction& r = Reduce();
-  ASSERT_EQ(r.Problems().size(), 5u);
-  EXPECT_NE(r.Problems()[0].find("Condenser 110.0 F, evaporator 20.0 F: no power"),
-            std::string::npos)
-      << r.Problems()[0];
-  EXPECT_NE(r.Problems()[1].find("Condenser 230.0 F, evaporator -10.0 F: condensing pressure"),
+  ASSERT_EQ(r.Problems().size(), 6u);
+  EXPECT_EQ(r.Problems()[0],
+            "The fits left out 5 of 16 points: 5 that could not be reduced (from every fit).");
+  EXPECT_NE(r.Problems()[1].find("Condenser 110.0 F, evaporator 20.0 F: no power"),
             std::string::npos)
       << r.Problems()[1];
+  EXPECT_NE(r.Problems()[2].find("Condenser 230.0 F, evaporator -10.0 F: condensing pressure"),
+            std::string::npos)
+      << r.Problems()[2];
   EXPECT_FALSE(r.m_reduced[8 + 3]);
   EXPECT_FALSE(r.m_reduced[24]);
   EXPECT_EQ(r.CollectValidPoints(), 11);
@@ -170,6 +172,22 @@ TEST_F(MapAnalysisTest, RefrigerantWithoutAnOwnEquationIsRefusedOnce) {
 
   EXPECT_FALSE(fluid.LoadFluid(-1));
   EXPECT_EQ(fluid.Error(), "No refrigerant of the list is chosen for the map.");
+}
+
+// The fits say how many points they left out and why, ahead of the points' own problems.
+TEST_F(MapAnalysisTest, FitsTellHowManyPointsTheyLeftOutAndWhy) {
+  model.m_suctionNumber = 5;    // a 5 F return gas is liquid over 10 and 20 F evaporating
+  model.m_liquidNumber = 105;   // the 100 F row condenses below the rating liquid
+  SetCell(1, 0, 0, 400);        // no capacity
+  MapReduction& r = Reduce();
+  ASSERT_EQ(r.Problems().size(), 7u);
+  EXPECT_EQ(r.Problems()[0],
+            "The fits left out 9 of 12 points: 6 that could not be reduced (from every fit); 2 "
+            "condensing below the rating liquid temperature (from the fits over all points); 1 "
+            "without capacity (from the fits over all points).");
+  EXPECT_EQ(r.Problems()[1].rfind("Condenser 100.0 F, evaporator 10.0 F: suction state", 0), 0u)
+      << r.Problems()[1];
+  EXPECT_EQ(r.CollectValidPoints(), 3);
 }
 
 // The sample maps are made from stated efficiencies (data/Maps/README.txt): reducing one gives

@@ -1,6 +1,10 @@
 // The smoothed map as it is shown and saved, and the saved map in the analysis program.
 #include <unistd.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "core/CycleDoc.h"
 #include "engine/RunSequence.h"
 #include "mapper/analysis/SmoothedMap.h"
@@ -74,6 +78,34 @@ TEST_F(MapAnalysisTest, SmoothedMapIsTheOneTheAnalysisPageComputed) {
   model.m_smoothingMethod = 0;
   model.m_analysis.capacity[1] = 1234.5;
   EXPECT_EQ(ComputeSmoothedMap(model, fluid).capacity[1], 1234.5);
+}
+
+// A used cell that would be saved empty or not as a number is named before anything is saved:
+// the analysis program refuses such a map.
+TEST(SmoothedMapTexts, CellsThatWouldBeSavedEmptyAreNamed) {
+  CompressorMapModel model;
+  model.m_englishUnits = 1;
+  model.m_condRows = 2;
+  model.m_evapColumns = 2;
+  model.m_analysis.condTemp[0] = 100;
+  model.m_analysis.condTemp[1] = 110;
+  model.m_analysis.evapTemp[0] = -10;
+  model.m_analysis.evapTemp[1] = 0;
+  SmoothedMap map;
+  for (int k : {0, 1, 8, 9}) {
+    map.capacity[k] = 2000;
+    map.power[k] = 300;
+  }
+  EXPECT_TRUE(UnsavableCells(model, map, 1.0, 1.0).empty());
+  map.capacity[1] = -12.5;
+  map.power[8] = std::nan("");
+  map.capacity[9] = 0.96;  // saved as "1.0"
+  map.capacity[2] = -1;    // outside the map
+  EXPECT_EQ(UnsavableCells(model, map, 1.0, 1.0),
+            (std::vector<std::string>{"Condenser 100.0 F, evaporator 0.0 F: capacity -12.5",
+                                      "Condenser 110.0 F, evaporator -10.0 F: power nan"}));
+  // A multiplier of 0 empties every cell it scales.
+  EXPECT_EQ(UnsavableCells(model, map, 1.0, 0.0).size(), 1u + 4u);
 }
 
 // The English sample map above its 90 F liquid, smoothed and saved as the utility does, read by

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
@@ -23,6 +25,14 @@ class ChartWindowTest : public ::testing::Test {
   QChart* Drawn() { return qobject_cast<QChartView*>(m_chart.Widget())->chart(); }
   QValueAxis* Axis(Qt::Orientation o) {
     return qobject_cast<QValueAxis*>(Drawn()->axes(o).value(0));
+  }
+
+  QGraphicsSimpleTextItem* LegendTitle() {
+    for (QGraphicsItem* item : Drawn()->legend()->childItems()) {
+      if (item->data(CChart::kLegendTitleKey).isValid())
+        return dynamic_cast<QGraphicsSimpleTextItem*>(item);
+    }
+    return nullptr;
   }
 
   CWnd m_parent;
@@ -57,6 +67,20 @@ TEST_F(ChartWindowTest, LinesOfEachSetWithLegendsAndAxes) {
   // The point without a value is left out, not drawn at zero.
   EXPECT_EQ(second->points(), (QList<QPointF>{{-10, 150}, {10, 350}}));
   EXPECT_TRUE(Drawn()->legend()->isVisible());
+  EXPECT_FALSE(LegendTitle()->isVisible());
+
+  // A title over the entries says what they are; the legend is wide enough for it.
+  m_chart.SetLegendTitle("Condenser temp (F)");
+  m_chart.Draw();
+  QApplication::processEvents();
+  QGraphicsSimpleTextItem* title = LegendTitle();
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_EQ(title->text(), "Condenser temp (F)");
+  const QRectF legend = Drawn()->legend()->sceneBoundingRect();
+  const QRectF titleRect = title->sceneBoundingRect();
+  EXPECT_TRUE(legend.contains(titleRect)) << legend.width() << " " << titleRect.width();
+  EXPECT_EQ(Drawn()->series().size(), 2);
 
   QValueAxis* x = Axis(Qt::Horizontal);
   QValueAxis* y = Axis(Qt::Vertical);

@@ -2,6 +2,9 @@
 #include <fstream>
 #include <random>
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include "core/CompressorMapFile.h"
 #include "core/MapFolderListing.h"
 #include "mapper/MapEntryPage.h"
@@ -22,6 +25,27 @@ constexpr int kBack = 1120, kNextMap = 1119, kClearData = 1146;
 class MapUtilityTest : public MapUtilityDriver {
  protected:
   CMapEntryPage& MapPage() { return dynamic_cast<CMapEntryPage&>(Page()); }
+  // The temperature captions stand over the capacity grid, the condenser one over the grids'
+  // first column, which holds the condenser temperatures, the evaporator one over the others,
+  // whose first row holds the evaporator temperatures; only "Power (W)" stands between the grids.
+  void ExpectCaptionsOverWhatTheyName(const std::string& temperatureUnit,
+                                      const std::string& capacityUnit) {
+    EXPECT_EQ(Page().GetDlgItemText(1138), "Condenser temp (" + temperatureUnit + ")");
+    EXPECT_EQ(Page().GetDlgItemText(1136), "Evaporator tempertures (" + temperatureUnit + ")");
+    EXPECT_EQ(Page().GetDlgItemText(1125), "Capacity (" + capacityUnit + ")");
+    EXPECT_EQ(Page().GetDlgItemText(1137), "Power (W)");
+    const CRect capacity = MapPage().CapacityGrid().GetWindowRect();
+    const CRect power = MapPage().PowerGrid().GetWindowRect();
+    auto* table = qobject_cast<QTableWidget*>(MapPage().CapacityGrid().Widget());
+    const int column1 = capacity.left + table->verticalHeader()->width() +
+                        table->columnViewportPosition(1);
+    const auto caption = [&](int id) { return Page().GetDlgItem(id)->GetWindowRect(); };
+    for (int id : {1138, 1136, 1125}) EXPECT_LE(caption(id).bottom, capacity.top) << id;
+    EXPECT_LT(caption(1138).left, column1);
+    EXPECT_GE(caption(1136).left, column1);
+    EXPECT_GE(caption(1137).top, capacity.bottom);
+    EXPECT_LE(caption(1137).bottom, power.top);
+  }
   std::string Written(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -50,6 +74,8 @@ TEST_F(MapUtilityTest, StartsOnTheDescriptionPageOfANewMap) {
   Click(kNextDescription);
   Command(ID_HELP);
   EXPECT_EQ(LastHelpTopic(), 110);
+  ExpectCaptionsOverWhatTheyName("F", "Btuh");
+  Screenshot("vemomap-map");
 }
 
 TEST_F(MapUtilityTest, NewThenSaveWrites285Bytes) {
@@ -77,6 +103,7 @@ TEST_F(MapUtilityTest, TypedDescriptionAndFourBySixMapReadBackInTheAnalysisProgr
   Screenshot("vemomap-description-filled");
   Click(kNextDescription);
   ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  ExpectCaptionsOverWhatTheyName("C", "Kcalh");
   // SI defaults: 5 rows, 8 columns; down to 4 by 6 with the arrows.
   EXPECT_EQ(Page().GetDlgItemText(1132), "5");
   MapPage().RowSpinner().ClickDown();
@@ -170,32 +197,49 @@ TEST_F(MapUtilityTest, SpinnersStopAtTheirLimits) {
   EXPECT_EQ(Page().GetDlgItemText(1134), "8");
 }
 
-TEST_F(MapUtilityTest, NextChecksTheTemperatures) {
+TEST_F(MapUtilityTest, NextChecksTheTemperaturesAndTheCells) {
   struct Case {
     const char* name;
+    bool power;
     int row, column;
     const char* text;
-    const char* message;  // empty: accepted
+    std::string message;  // empty: accepted
   };
+  const std::string kWanted = " is not a number above 0 and up to 1e9.";
   const Case cases[] = {
-      {"first condenser at the liquid temperature", 1, 0, "90.0", ""},
-      {"first condenser below the liquid temperature", 1, 0, "89.9",
+      {"first condenser at the liquid temperature", false, 1, 0, "90.0", ""},
+      {"first condenser below the liquid temperature", false, 1, 0, "89.9",
        "Minimum allowed condenser temperature is 90.0"},
-      {"equal evaporator temperatures", 0, 3, "0.0",
+      {"equal evaporator temperatures", false, 0, 3, "0.0",
        "   Condenser and evaporator temperatures must be in ascending order   "},
-      {"falling condenser temperatures", 3, 0, "95.0",
+      {"falling condenser temperatures", false, 3, 0, "95.0",
        "   Condenser and evaporator temperatures must be in ascending order   "},
+      {"capacity not a number", false, 2, 3, "nan",
+       "Condenser 100.0 F, evaporator 10.0 F: the capacity \"nan\"" + kWanted},
+      {"capacity beyond any compressor", false, 1, 1, "1e308",
+       "Condenser 90.0 F, evaporator -10.0 F: the capacity \"1e308\"" + kWanted},
+      {"no capacity", false, 6, 8, "0",
+       "Condenser 140.0 F, evaporator 60.0 F: the capacity \"0\"" + kWanted},
+      {"negative power", true, 1, 2, "-500",
+       "Condenser 90.0 F, evaporator 0.0 F: the power \"-500\"" + kWanted},
+      {"capacity with a decimal comma", false, 1, 1, "1234,5", ""},
   };
   ASSERT_TRUE(Start());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Command(ID_FILE_NEW);
+    // Every cell holds a value, as a map file another program wrote may.
+    for (int k = 0; k < kModelCells; ++k) {
+      Model().m_capacity[static_cast<std::size_t>(k)] = "3000";
+      Model().m_power[static_cast<std::size_t>(k)] = "400";
+    }
     Click(kNextDescription);
     ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
     m_prompts.m_messages.clear();
-    TypeIntoCell(MapPage().CapacityGrid(), c.row, c.column, c.text);
+    TypeIntoCell(c.power ? MapPage().PowerGrid() : MapPage().CapacityGrid(), c.row, c.column,
+                 c.text);
     Click(kNextMap);
-    if (*c.message == 0) {
+    if (c.message.empty()) {
       // On to the analysis, which may say what it could not analyse, but refuses nothing.
       for (const MessageBoxRecord& m : m_prompts.m_messages) EXPECT_NE(m.Icon(), MB_ICONERROR);
       EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);

@@ -1,5 +1,6 @@
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -45,10 +46,12 @@ class PlotPageTest : public MapFluidDriver {
 
   // The description as it stands after New (English, R134a, suction and liquid at 90 F), then
   // the map typed into the map page, then Next.
-  void TypeMapAndAnalyse() {
+  // A suction temperature replaces the 90 F of New when given.
+  void TypeMapAndAnalyse(const char* suctionTemperature = nullptr) {
     ASSERT_TRUE(Start());
     Type(1123, "Acme");
     Type(1124, "K-12");
+    if (suctionTemperature) Type(1004, suctionTemperature);
     Click(kNextDescription);
     auto& map = dynamic_cast<CMapEntryPage&>(Page());
     for (int i = 0; i < 3; ++i) map.RowSpinner().ClickDown();
@@ -70,6 +73,15 @@ class PlotPageTest : public MapFluidDriver {
     std::vector<QString> names;
     for (QAbstractSeries* s : Drawn()->series()) names.push_back(s->name());
     return names;
+  }
+  // The legend's title as shown; empty when none is.
+  QString LegendTitle() {
+    for (QGraphicsItem* item : Drawn()->legend()->childItems()) {
+      auto* title = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+      if (title && item->data(CChart::kLegendTitleKey).isValid() && title->isVisible())
+        return title->text();
+    }
+    return {};
   }
   void ExpectAxes(double xMin, double xMax, int xTicks, double yMin, double yMax) {
     ASSERT_TRUE(Axis(Qt::Horizontal) && Axis(Qt::Vertical));
@@ -101,6 +113,7 @@ TEST_F(PlotPageTest, TypedMapIsPlottedByEachPlotType) {
   ASSERT_EQ(Drawn()->series().size(), 3);
   EXPECT_EQ(Legends(), (std::vector<QString>{"100", "110", "120"}));
   EXPECT_TRUE(Drawn()->legend()->isVisible());
+  EXPECT_EQ(LegendTitle(), "Condenser temp (F)");
   auto* first = qobject_cast<QLineSeries*>(Drawn()->series()[0]);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->points(), (QList<QPointF>{{-10, 356.2}, {0, 496.0}, {10, 665.3}, {20, 868.7}}));
@@ -126,6 +139,7 @@ TEST_F(PlotPageTest, TypedMapIsPlottedByEachPlotType) {
     ASSERT_TRUE(markers);
     EXPECT_EQ(markers->count(), 12);
     EXPECT_FALSE(Drawn()->legend()->isVisible());
+    EXPECT_EQ(LegendTitle(), "");
     EXPECT_EQ(Axis(Qt::Horizontal)->titleText(), "Pressure Ratio");
     ExpectAxes(0, 20, 5, 0, 1);
     double largest = 0;
@@ -200,25 +214,25 @@ TEST_F(PlotPageTest, EachSmoothingMethodAndScopeRedrawsTheSmoothedMap) {
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
 }
 
-TEST_F(PlotPageTest, AMapWithoutValuesIsToldOnceAndPlotsNoEfficiency) {
-  ASSERT_TRUE(Start());
-  Click(kNextDescription);
-  Click(kNextMap);
-  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
+TEST_F(PlotPageTest, PointsThatCannotBeReducedAreToldOnceWithWhatTheFitsLeftOut) {
+  // A 5 F return gas is liquid over the 10 and 20 F evaporating columns.
+  TypeMapAndAnalyse("5");
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  const std::string& told = m_prompts.m_messages[0].text;
   EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONWARNING);
-  EXPECT_EQ(m_prompts.m_messages[0].text.rfind("Some points of the map could not be analysed:", 0), 0u)
-      << m_prompts.m_messages[0].text;
-  // Six rows of empty cells: lines at 0 on an axis from 0 to 100.
-  EXPECT_EQ(Drawn()->series().size(), 6);
-  ExpectAxes(-10, 60, 5, 0, 100);
+  EXPECT_EQ(told.rfind("Some points of the map could not be analysed:\n\nThe fits left out 6 of 12 "
+                       "points: 6 that could not be reduced (from every fit).\nCondenser 100.0 F, "
+                       "evaporator 10.0 F: suction state",
+                       0),
+            0u)
+      << told;
+  ASSERT_EQ(Drawn()->series().size(), 3);
 
   // The same failures met again by the efficiency plot are not told twice.
   Click(kIsentropicRadio);
   EXPECT_EQ(m_prompts.m_messages.size(), 1u);
   ASSERT_EQ(Drawn()->series().size(), 1);
-  EXPECT_EQ(qobject_cast<QScatterSeries*>(Drawn()->series()[0])->count(), 0);
-  ExpectAxes(0, 10, 5, 0, 1);
+  EXPECT_EQ(qobject_cast<QScatterSeries*>(Drawn()->series()[0])->count(), 6);
 }
 
 }  // namespace

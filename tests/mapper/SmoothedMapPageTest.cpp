@@ -158,3 +158,23 @@ TEST_F(SmoothedMapPageTest, OriginalDataOfAnSIMapShowTheMapsOwnValues) {
   Click(kBack);
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
 }
+
+// A map the analysis program would refuse, with cells saved empty, is not saved at all.
+TEST_F(SmoothedMapPageTest, AMapWithCellsThatWouldBeSavedEmptyIsNotSaved) {
+  ASSERT_TRUE(Start({SampleMapFrom("Sample R134a 2.5cc.cmp", 2)}));
+  AnalyseAndShowSmoothedMap(kOriginalData, kAllPoints);
+  Type(kPowerMultiplier, "0");
+  Click(kUpdate);
+  const std::string power0 = Model().m_power[0];
+  m_prompts.m_files.push_back(m_dir / "Maps" / "empty.cmp");
+  Click(kSave);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].Icon(), MB_ICONERROR);
+  const std::string& text = m_prompts.m_messages[0].text;
+  EXPECT_EQ(text.rfind("The map is not saved", 0), 0u) << text;
+  EXPECT_NE(text.find("\nCondenser 34.0 C, evaporator -30.0 C: power 0.0\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("... and 20 more."), std::string::npos) << text;
+  EXPECT_FALSE(fs::exists(m_dir / "Maps" / "empty.cmp"));
+  EXPECT_EQ(Model().m_power[0], power0);
+}

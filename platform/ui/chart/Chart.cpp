@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -19,6 +20,9 @@ constexpr QRgb kPalette[16] = {
     qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 160, 0),   qRgb(0, 192, 192),
     qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(224, 192, 0), qRgb(255, 255, 255)};
+
+// Space around the legend's title, in pixels.
+constexpr qreal kLegendTitleInset = 3;
 
 QColor PaletteColour(int code) { return QColor(kPalette[std::clamp(code, 0, 15)]); }
 
@@ -70,6 +74,9 @@ bool CChart::BuildWindow(CWnd* parent, const CRect& pixels) {
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->legend()->setVisible(false);
+  m_legendTitleItem = new QGraphicsSimpleTextItem(chart->legend());
+  m_legendTitleItem->setData(kLegendTitleKey, QStringLiteral("legend title"));
+  m_legendTitleItem->setVisible(false);
   auto* view = new QChartView(chart, parent->Widget());
   view->setFrameShape(QFrame::NoFrame);
   view->setBackgroundBrush(Qt::white);
@@ -158,4 +165,16 @@ void CChart::Draw() {
   QFont legendFont = legend->font();
   legendFont.setPointSize(8);
   legend->setFont(legendFont);
+
+  // The title stands in a top margin of the legend, which is made wide enough for it.
+  const bool titled = m_legendShown && !m_legendTitle.empty() && m_legendTitleItem;
+  if (m_legendTitleItem) {
+    m_legendTitleItem->setText(ToDisplay(m_legendTitle));
+    m_legendTitleItem->setFont(legendFont);
+    m_legendTitleItem->setVisible(titled);
+    m_legendTitleItem->setPos(kLegendTitleInset, kLegendTitleInset);
+  }
+  const QRectF title = titled ? m_legendTitleItem->boundingRect() : QRectF();
+  legend->setContentsMargins(0, titled ? title.height() + 2 * kLegendTitleInset : 0, 0, 0);
+  legend->setMinimumWidth(titled ? title.width() + 2 * kLegendTitleInset : 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Wnd.h"
 
 class QChart;
+class QGraphicsSimpleTextItem;
 
 class CChart : public CWnd {
  public:
@@ -50,6 +51,10 @@ class CChart : public CWnd {
   // brown, light grey, dark grey, blue, green, cyan, red, magenta, yellow, white.
   void SetDataSetColour(int set, int colourCode);
   void SetLegendText(int set, const std::string& text);
+  // A line over the legend's entries that says what they are; empty for none.
+  void SetLegendTitle(const std::string& title) { m_legendTitle = title; }
+  // The key under which the title's item is found among the legend's children.
+  static constexpr int kLegendTitleKey = 0;
 
   // Shows the data sets, axes and legend as the properties now stand.
   void Draw();
@@ -66,4 +71,7 @@ class CChart : public CWnd {
   bool m_legendShown = false;
   std::vector<int> m_colours;
   std::vector<std::string> m_legends;
+  std::string m_legendTitle;
+  // Drawn over the legend's entries; the legend owns it.
+  QGraphicsSimpleTextItem* m_legendTitleItem = nullptr;
 };

@@ -1,0 +1,21 @@
+// What the map page checks before a map is analysed, and how messages name a map's rows and
+// points.
+#pragma once
+
+#include <string>
+
+struct CompressorMapModel;
+
+// "Condenser 100.0 F" and "Condenser 100.0 F, evaporator -10.0 F" (" C" for an SI map).
+std::string MapRowName(bool english, double condTemp);
+std::string MapPointName(bool english, double condTemp, double evapTemp);
+
+// The largest capacity or power a cell may hold, in any of the map's units: far above any
+// compressor, and low enough that the reduction's sums stay finite.
+inline constexpr double kLargestMapValue = 1e9;
+
+// What keeps the map's rows and columns in use from being analysed, as the user is told it;
+// empty when they may be. In this order: a temperature that is not a number; the first
+// condenser temperature below a rating liquid temperature; temperatures out of ascending order;
+// a capacity or power that is not a number above 0 and up to kLargestMapValue.
+std::string MapEntryFault(const CompressorMapModel& model);

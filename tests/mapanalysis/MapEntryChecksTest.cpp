@@ -1,0 +1,67 @@
+// What the map page refuses before a map is analysed, on the fixture's valid 3 x 4 map (100 to
+// 120 F condensing, -10 to 20 F evaporating, rated at a 90 F liquid).
+#include "mapper/model/MapEntryChecks.h"
+#include "tests/mapanalysis/MapAnalysisFixture.h"
+
+namespace {
+
+constexpr const char* kWanted = " is not a number above 0 and up to 1e9.";
+
+}  // namespace
+
+TEST_F(MapAnalysisTest, MapPageRefusesCellsThatAreNoPositiveNumberNamingThem) {
+  EXPECT_EQ(MapEntryFault(model), "");
+  const std::string at100m10 = "Condenser 100.0 F, evaporator -10.0 F: the ";
+  const std::string at100p20 = "Condenser 100.0 F, evaporator 20.0 F: the ";
+  const struct {
+    bool power;
+    int k;  // cell 8r + c
+    const char* text;
+    std::string message;  // empty: accepted
+  } cells[] = {
+      {false, 8 + 2, "nan",
+       std::string("Condenser 110.0 F, evaporator 10.0 F: the capacity \"nan\"") + kWanted},
+      {false, 0, "1e308", at100m10 + "capacity \"1e308\"" + kWanted},
+      {false, 16 + 3, "0",
+       std::string("Condenser 120.0 F, evaporator 20.0 F: the capacity \"0\"") + kWanted},
+      {true, 8 + 1, "-500",
+       std::string("Condenser 110.0 F, evaporator 0.0 F: the power \"-500\"") + kWanted},
+      {true, 3, " ", at100p20 + "power is empty; enter a number above 0 and up to 1e9."},
+      {true, 3, "450 W", at100p20 + "power \"450 W\"" + kWanted},
+      {true, 3, "1e999", at100p20 + "power \"1e999\"" + kWanted},
+      {false, 0, "2.345,5", at100m10 + "capacity \"2.345,5\"" + kWanted},
+      {false, 0, " 2345,5 ", ""},
+      {true, 3, "1e9", ""},
+      // Beyond the map's rows and columns nothing is looked at.
+      {false, 8 * 3, "nan", ""},
+      {true, 4, "", ""},
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.text);
+    CompressorMapModel typed = model;
+    (c.power ? typed.m_power : typed.m_capacity)[static_cast<std::size_t>(c.k)] = c.text;
+    EXPECT_EQ(MapEntryFault(typed), c.message);
+  }
+
+  // Temperatures are numbers before they are compared; an SI map names its cells in C.
+  CompressorMapModel typed = model;
+  typed.m_condTemp[2] = "abc";
+  EXPECT_EQ(MapEntryFault(typed), "Condenser row 2: the temperature \"abc\" is not a number.");
+  typed = model;
+  typed.m_evapTemp[3] = "";
+  EXPECT_EQ(MapEntryFault(typed), "Evaporator column 4: the temperature is empty; enter a number.");
+  typed = model;
+  typed.m_condTemp[0] = "89.9";
+  EXPECT_EQ(MapEntryFault(typed), "Minimum allowed condenser temperature is 90.0");
+  typed.m_liquidIsTemperature = 0;
+  EXPECT_EQ(MapEntryFault(typed), "");
+  typed.m_condTemp[2] = "80";
+  EXPECT_EQ(MapEntryFault(typed),
+            "   Condenser and evaporator temperatures must be in ascending order   ");
+  typed = model;
+  typed.m_englishUnits = 0;
+  typed.m_siUnits = 1;
+  typed.m_power[0] = "0";
+  EXPECT_EQ(MapEntryFault(typed),
+            std::string("Condenser 100.0 C, evaporator -10.0 C: the power \"0\"") + kWanted);
+}
