@@ -59,7 +59,9 @@ class CompressorStep : public ::testing::Test {
 };
 
 TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
-  UseMap("Sample R134a 3cc English.cmp");  // rating 90 F return gas and liquid
+  UseMap("Sample R134a 3cc English.cmp");  // rating 90 F return gas, liquid not subcooled
+  EXPECT_EQ(solver.m_mapLiquidIsTemp, 0);
+  EXPECT_EQ(solver.m_mapLiquidSpec, 0);
   solver.m_tCond = FahrenheitToK(110);
   solver.m_tEvap = FahrenheitToK(10);
   solver.m_tSuctionGuess = FahrenheitToK(90);
@@ -78,15 +80,16 @@ TEST_F(CompressorStep, GivesBackTheStatedCompressorAtAMapPoint) {
   EXPECT_GT(solver.m_tDischarge, solver.m_tCond);
   EXPECT_EQ(solver.m_P[SP_DISCHARGE], solver.m_pDischarge);
 
-  // The same rating given as 80 F superheat and 20 F subcooling instead of 90 F.
+  // The same rating given as 80 F superheat and a liquid at the 110 F condensing temperature.
   const double efficiency = solver.m_isentropicEff;
   const double massFlow = solver.m_massFlow;
-  solver.m_mapReturnIsTemp = solver.m_mapLiquidIsTemp = 0;
+  solver.m_mapReturnIsTemp = 0;
+  solver.m_mapLiquidIsTemp = 1;
   solver.m_mapReturnSpec = 80;
-  solver.m_mapLiquidSpec = 20;
+  solver.m_mapLiquidSpec = 110;
   solver.SetUpState(0);
   EXPECT_NEAR(solver.m_ratedReturnT, FahrenheitToK(90) + 0.01, 1e-9);
-  EXPECT_NEAR(solver.m_ratedLiquidT, FahrenheitToK(90) - 0.01, 1e-9);
+  EXPECT_NEAR(solver.m_ratedLiquidT, FahrenheitToK(110), 1e-9);
   EXPECT_NEAR(solver.m_isentropicEff, efficiency, 1e-3);
   EXPECT_NEAR(solver.m_massFlow / massFlow, 1.0, 1e-3);
 }

@@ -31,7 +31,7 @@ TEST(CycleSolverRange, SpecifiedInitialCondensingTemperatureStands) {
   EXPECT_NEAR(run.solver.m_tCond, run.doc.m_initialCondenserTempK, 1e-9);
 }
 
-// Below the map's 32.22 C rating liquid the condensing pressure cannot hold a liquid at that
+// Below a map's 32.22 C rating liquid the condensing pressure cannot hold a liquid at that
 // temperature: the rating liquid is saturated there, so the refrigerant flow passes smoothly
 // through the rating temperature instead of jumping tenfold.
 TEST(CycleSolverRange, RatingLiquidAboveTheCondensingTemperatureIsSaturated) {
@@ -39,6 +39,8 @@ TEST(CycleSolverRange, RatingLiquidAboveTheCondensingTemperatureIsSaturated) {
   ASSERT_TRUE(run.Run().Succeeded());
   CCycleSolver& s = run.solver;
   s.m_dpCondenser = 0;
+  s.m_mapLiquidIsTemp = 1;
+  s.m_mapLiquidSpec = 32.22;
   double flowAt[2] = {};
   const double tConds[2] = {273.15 + 31.0, 273.15 + 33.5};
   for (int i = 0; i < 2; ++i) {

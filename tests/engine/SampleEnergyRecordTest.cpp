@@ -10,6 +10,9 @@ namespace {
 // their data: up 0.8 to 1.5 % from before. Models that converge keep it within 0.12 %.
 // The own equation's figures were taken again when its two-phase states moved onto its own
 // saturation line: lower by up to 0.2 %, nearer the fluid library's.
+// The sample maps then took their liquid as a subcooling of 0 in place of a 32.22 C (90 F)
+// liquid temperature: the same refrigerant flow at every map point, so only the interpolation
+// between rows moved, every sample by less than 0.02 %, and the figures with it.
 struct Recorded {
   int type;
   double ownEquation;    // kWh/day of the single or lower section
@@ -19,11 +22,11 @@ struct Recorded {
 };
 
 constexpr Recorded kRecorded[] = {
-    {1, 3.507603, 3.506967, 0, 0},        {2, 3.436512, 3.435898, 0, 0},
-    {3, 3.507603, 3.506967, 0, 0},        {4, 3.231909, 3.231359, 0, 0},
-    {5, 3.257240, 3.256116, 0, 0},        {6, 3.065974, 3.065475, 0, 0},
-    {7, 3.111620, 3.111107, 0, 0},        {8, 3.080482, 3.080383, 0, 0},
-    {9, 2.871913, 2.871842, 2.871488, 2.871077},
+    {1, 3.507470, 3.506838, 0, 0},        {2, 3.436383, 3.435773, 0, 0},
+    {3, 3.507470, 3.506838, 0, 0},        {4, 3.231794, 3.231247, 0, 0},
+    {5, 3.256630, 3.255623, 0, 0},        {6, 3.065869, 3.065373, 0, 0},
+    {7, 3.111512, 3.111003, 0, 0},        {8, 3.080434, 3.080328, 0, 0},
+    {9, 2.871869, 2.871793, 2.871030, 2.870614},
 };
 
 constexpr double kTolerance = 0.0012;

@@ -1,7 +1,11 @@
 // The reduction of map points against a hand calculation from the property routine's states.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
 
+#include "mapper/model/MapEntryChecks.h"
 #include "properties/RefrigState.h"
 #include "tests/mapanalysis/MapAnalysisFixture.h"
 
@@ -190,33 +194,55 @@ TEST_F(MapAnalysisTest, FitsTellHowManyPointsTheyLeftOutAndWhy) {
   EXPECT_EQ(r.CollectValidPoints(), 3);
 }
 
-// The sample maps are made from stated efficiencies (data/Maps/README.txt): reducing one gives
-// them back, where the rating liquid is subcooled and the efficiencies are not at their floor.
-TEST_F(MapAnalysisTest, SampleMapGivesBackTheEfficienciesItWasMadeWith) {
-  ASSERT_TRUE(ReadMapFile(model, kSourceDataFolder / "Maps" / "Sample R134a 3cc English.cmp").done);
-  model.m_suctionNumber = ParseNumber(model.m_suctionValue);
-  model.m_liquidNumber = ParseNumber(model.m_liquidValue);
-  MapReduction& r = Reduce();
-  const double sweptM3h = 3e-6 * 3450 * 60;
-  int checked = 0;
-  for (int row = 2; row < 6; ++row) {  // 100 to 130 F, above the 90 F liquid
-    for (int c = 0; c < 8; ++c) {
-      const int k = 8 * row + c;
+// Every shipped map passes the map page's checks and reduces without a problem; the maps are
+// made from stated efficiencies (data/Maps/README.txt), which the reduction gives back where
+// they are not at their floor. The mixture's glide parts the reduction's bubble-point
+// condensing pressure from the generator's dew-point one, so it is held less tightly.
+TEST_F(MapAnalysisTest, ShippedMapsPassTheChecksAndGiveBackTheirEfficiencies) {
+  int maps = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Maps")) {
+    if (entry.path().extension() != ".cmp") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++maps;
+    ASSERT_TRUE(ReadMapFile(model, entry.path()).done);
+    // As the description page stores them.
+    model.m_suctionNumber = ParseNumber(model.m_suctionValue);
+    model.m_liquidNumber = ParseNumber(model.m_liquidValue);
+    EXPECT_EQ(MapEntryFault(model), "");
+    reduction.ClearProblems();
+    MapReduction& r = Reduce();
+    EXPECT_TRUE(r.Problems().empty()) << r.Problems().front();
+    EXPECT_EQ(r.CollectValidPoints(), 48);
+    EXPECT_TRUE(r.m_fits.volumeLine.fitted && r.m_fits.quadratic.fitted);
+
+    // "Sample R134a 2.5cc ...": 2.5 cm3 a revolution at 3450 rpm.
+    std::istringstream words(model.m_model);
+    double cm3 = 0;
+    for (std::string word; words >> word;) {
+      if (word.ends_with("cc")) cm3 = ParseNumber(word);
+    }
+    ASSERT_GT(cm3, 0);
+    const double sweptM3h = cm3 * 1e-6 * 3450 * 60;
+    const double glide = model.m_refrigerant == 3 ? 0.05 : 0.0;
+    // The generator turns W into Btuh by 3.412142 and into kcal/h by 0.859845, the utility
+    // Btuh and kcal/h into kJ/h by 1.055056 and 4.1848: both scale the reduced flow alike.
+    const double units = model.m_englishUnits == 1 ? 3.412142 * 1.055056 / 3.6
+                                                   : 0.859845 * 4.1848 / 3.6;
+    for (int k = 0; k < 48; ++k) {
       const double x = r.m_pressureRatio[k];
-      const double isentropic = 0.70 - 0.006 * (x - 4) * (x - 4);
-      const double volumetric = std::max(0.3, 0.95 - 0.035 * (x - 1));
-      // The map's texts hold capacity and power to 0.05 of their unit.
-      const double capacityRounding = 0.05 / r.m_capacity[k];
+      const double isentropic = (0.70 - 0.006 * (x - 4) * (x - 4)) * units;
+      const double volumetric = std::max(0.3, 0.95 - 0.035 * (x - 1)) * units;
+      // The texts hold capacity and power to 0.05 of their unit; the reduction's liquid lies
+      // 0.01 K below the bubble point.
+      const double capacityRounding = 0.05 / r.m_capacity[k] + 2e-4;
       const double powerRounding = 0.05 / r.m_power[k];
-      EXPECT_NEAR(r.m_volumeFlow[k] / sweptM3h, volumetric, volumetric * capacityRounding + 1e-9)
-          << k;
-      if (isentropic > 0.3) {
+      EXPECT_NEAR(r.m_volumeFlow[k] / sweptM3h, volumetric,
+                  volumetric * (capacityRounding + glide)) << k;
+      if (isentropic > 0.31 * units) {
         EXPECT_NEAR(r.m_efficiency[k], isentropic,
-                    isentropic * (capacityRounding + powerRounding) + 1e-9)
-            << k;
-        ++checked;
+                    isentropic * (capacityRounding + powerRounding + glide)) << k;
       }
     }
   }
-  EXPECT_GT(checked, 15);
+  EXPECT_EQ(maps, 8);
 }

@@ -1,8 +1,8 @@
 // Writes the sample compressor maps of data/Maps from stated compressor descriptions: a
 // displacement, a speed and volumetric and isentropic efficiencies that fall with the
 // pressure ratio. Each map cell is the capacity and power of that compressor at the map's
-// rating condition (return gas and liquid at a fixed temperature), with the refrigerant's
-// properties from the project's fluid library.
+// rating condition (return gas at a fixed temperature, liquid saturated at the condensing
+// pressure), with the refrigerant's properties from the project's fluid library.
 //
 //   mapgen <fluids folder> <output folder>
 #include <algorithm>
@@ -33,8 +33,9 @@ struct Compressor {
   bool english;                     // F, Btu/h (else C, kcal/h)
   std::array<double, 6> condTemps;  // map unit
   std::array<double, 8> evapTemps;  // map unit
-  double ratingTemp;                // return gas and liquid, map unit
+  double returnGasTemp;             // map unit
 };
+
 
 constexpr double kRpm = 3450;
 
@@ -114,8 +115,8 @@ class LibraryFluid {
     Check(ierr, "set-up");
     std::copy(c.moleFractions.begin(), c.moleFractions.end(), m_z);
   }
-  // Bubble temperature (K) and enthalpy of the saturated liquid at a pressure (kPa).
-  std::pair<double, double> SaturatedLiquid(double p) {
+  // Enthalpy of the saturated liquid at a pressure (kPa).
+  double SaturatedLiquidEnthalpy(double p) {
     Outputs o;
     int phase = 1;
     SATPdll(&p, m_z, &phase, &o.t, &o.dl, &o.dv, o.x, o.y, &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
@@ -125,7 +126,7 @@ class LibraryFluid {
     TDFLSHdll(&t, &d, m_z, &o.p, &o.dl, &o.dv, o.x, o.y, &o.q, &o.e, &o.h, &o.s, &o.cv, &o.cp, &o.w,
               &o.ierr, m_herr, FLUIDLIB_ERR_LENGTH);
     Check(o.ierr, "T-D flash");
-    return {t, o.h};
+    return o.h;
   }
   // Dew pressure (phase 2) or bubble pressure (phase 1) at a temperature, kPa.
   double SaturationPressure(double t, int phase) {
@@ -177,7 +178,7 @@ double ToKelvin(double t, bool english) {
 
 void WriteMap(const fs::path& out, const Compressor& c) {
   LibraryFluid fluid(c);
-  const double rating = ToKelvin(c.ratingTemp, c.english);
+  const double returnGas = ToKelvin(c.returnGasTemp, c.english);
   const double sweptM3PerS = c.displacementCm3 * 1e-6 * kRpm / 60.0;
 
   std::array<std::string, 48> capacity, power;
@@ -185,14 +186,13 @@ void WriteMap(const fs::path& out, const Compressor& c) {
     const double tCond = ToKelvin(c.condTemps[i], c.english);
     // Condensing temperatures are dew points, as the analysis program reads them.
     const double pDischarge = fluid.SaturationPressure(tCond, 2);
-    // A rating liquid warmer than the bubble point would be vapour: it is saturated then.
-    const auto [tBubble, hBubble] = fluid.SaturatedLiquid(pDischarge);
+    // Saturated liquid at the discharge pressure: no subcooling.
+    const double hLiquid = fluid.SaturatedLiquidEnthalpy(pDischarge);
     for (int j = 0; j < 8; ++j) {
       const double tEvap = ToKelvin(c.evapTemps[j], c.english);
       const double pSuction = fluid.SaturationPressure(tEvap, 2);
       const double ratio = pDischarge / pSuction;
-      const GasState suction = fluid.AtTP(rating, pSuction);
-      const double hLiquid = rating < tBubble ? fluid.AtTP(rating, pDischarge).h : hBubble;
+      const GasState suction = fluid.AtTP(returnGas, pSuction);
       const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
       // mol/s through the cylinder, then J/mol times mol/s gives W.
       const double flow = VolumetricEfficiency(ratio) * sweptM3PerS * suction.d * 1000.0;
@@ -213,7 +213,9 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   for (double t : c.evapTemps) ar << Number(t, 2);
   for (const auto& text : capacity) ar << text;
   for (const auto& text : power) ar << text;
-  ar << int32_t(1) << int32_t(1) << Number(c.ratingTemp, 2) << Number(c.ratingTemp, 2);
+  // Return gas as a temperature; the liquid as a subcooling of 0, which holds at every
+  // condensing temperature (a liquid temperature would bar the rows below it).
+  ar << int32_t(1) << int32_t(0) << Number(c.returnGasTemp, 2) << Number(0.0, 2);
   ar.SaveTo(out / (c.model + ".cmp"));
   std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.model.c_str(),
               capacity[8 * 3 + 4].c_str(), power[8 * 3 + 4].c_str());
