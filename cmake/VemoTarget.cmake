@@ -52,6 +52,16 @@ function(vemo_add_folder_tests target)
     VEMO_PROGRAM_DIR="${VEMO_PROGRAM_DIR}")
 endfunction()
 
+# The tests of a folder once more with the process in a decimal-comma locale, as a user's
+# desktop may start the programs (scripts/setup makes de_DE.UTF-8).
+function(vemo_add_decimal_comma_tests target)
+  if(TARGET ${target})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_PREFIX "DecimalComma."
+                         TEST_LIST ${target}_DECIMAL_COMMA_TESTS
+                         PROPERTIES ENVIRONMENT "VEMO_TEST_LOCALE=de_DE.UTF-8")
+  endif()
+endfunction()
+
 # The drawings (*.cpp) and dialog templates (dialogs/*.dlg) of an input-dialog folder's
 # resources/<folder>, built into its library.
 function(vemo_add_input_resources target folder)

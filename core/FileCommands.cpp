@@ -7,6 +7,7 @@
 #include "core/CycleDoc.h"
 #include "core/FileCommandsSafeWrite.h"
 #include "core/InputFileFixups.h"
+#include "core/Windows1252Text.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -93,7 +94,7 @@ FileCommandResult SaveInputFileAs(CCycleDoc& doc, CAnalysisApp& app,
   if (!file.has_filename()) return {};
   // The file carries the model's new name.
   const std::string previousTitle = app.m_strFileTitle;
-  app.m_strFileTitle = file.stem().string();
+  app.m_strFileTitle = TextOfFileName(file.stem());
   FileCommandResult result = WriteModel(doc, file);
   if (!result.done) {
     app.m_strFileTitle = previousTitle;

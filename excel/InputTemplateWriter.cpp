@@ -5,7 +5,7 @@
 #include "core/NumberText.h"
 #include "excel/InputRowLookup.h"
 #include "excel/InputWorkbookRows.h"
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 
 namespace inputbook {
 
@@ -21,8 +21,9 @@ class TemplateSheet {
  public:
   explicit TemplateSheet(workbook::Worksheet& sheet) : m_sheet(sheet) {}
 
-  // Texts stay texts, as in every input workbook.
-  void Value(int row, const std::string& text) { Put(row, kValueColumn, text); }
+  void Value(int row, const std::string& text) {
+    if (row > 0) PutInputCell(m_sheet, row, text);
+  }
   void Flag(int row, int set) {
     if (set) Value(row, "1");
   }

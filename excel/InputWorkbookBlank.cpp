@@ -21,6 +21,8 @@ void BuildBlankForm(workbook::Worksheet& sheet) {
   sheet.SetColumnWidth(kLabelColumn, 62);
   sheet.SetColumnWidth(kValueColumn, 30);
   sheet.SetCreated(kFormCreated);
+  // One page wide, so that every label prints beside its value.
+  sheet.SetFitToPagesWide(1);
 
   for (const SectionTitle& title : SectionTitles()) {
     sheet.Cells(title.row, kTitleColumn).PutText(title.title);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/Windows1252Text.h"
+
 namespace inputbook {
 
 namespace {
@@ -33,6 +35,20 @@ bool Writable(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+void PutInputCell(workbook::Worksheet& sheet, int row, const std::string& modelText) {
+  const bool name = row == kRowDate || row == kRowModelName || row == kRowCabinetTypeName ||
+                    (row >= kRowDescriptionFirst && row < kRowDescriptionFirst + 5) ||
+                    row == kRowRefrigerant || row == kRowUpperRefrigerant ||
+                    row == kRowMapFile || row == kRowUpperMapFile;
+  workbook::Range cell = sheet.Cells(row, kValueColumn);
+  const std::string text = Windows1252ToUtf8(modelText);
+  if (name) {
+    cell.PutText(text);
+  } else {
+    cell.PutNumberText(text);
+  }
+}
 
 const char* CabinetTypeName(int type) {
   return type >= 1 && type <= 9 ? kCabinetTypeNames[static_cast<std::size_t>(type - 1)] : "";

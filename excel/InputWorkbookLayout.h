@@ -70,6 +70,11 @@ enum Row : int {
   kRowLast = 482,
 };
 
+// Puts a text of the model into a value cell of the form: a number as a number cell that
+// shows the text's digits (so that formulas over it count it), and names, the date and the
+// description as texts, whatever they read as.
+void PutInputCell(workbook::Worksheet& sheet, int row, const std::string& modelText);
+
 // The marker a user may put in a value cell for the program to compute.
 inline constexpr const char* kCalculated = "Calculated";
 

@@ -1,11 +1,13 @@
+#include <exception>
 #include <memory>
+#include <new>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 
 namespace inputbook {
 
@@ -269,6 +271,10 @@ class Reader {
   Layout l;
 };
 
+// No failure of a read may end the program: the model stays as it was.
+constexpr const char* kOutOfMemory =
+    "There is not enough memory to read the workbook; close other programs and try again.";
+
 void CloseWorkbook(CWorkbookCells& cells) {
   if (cells.m_pWorkbook) cells.m_pWorkbook->Close();
   cells.m_pExcelApp->Quit();
@@ -283,16 +289,21 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
     cells.m_pSheet = nullptr;
     cells.m_pWorkbook = cells.m_pExcelApp->GetWorkbooks().Open(path);
     cells.m_pSheet = &cells.m_pWorkbook->ActiveSheet();
-  } catch (const workbook::AutomationError& e) {
+  } catch (const std::bad_alloc&) {
+    out.failure = kOutOfMemory;
+    CloseWorkbook(cells);
+    return out;
+  } catch (const std::exception& e) {
     out.failure = Utf8ToWindows1252(e.what());
     CloseWorkbook(cells);
     return out;
   }
   out.opened = true;
 
-  auto staged = std::make_unique<CAnalysisApp>(app);
-  staged->m_doorLeaksComputed = 0;
+  std::unique_ptr<CAnalysisApp> staged;
   try {
+    staged = std::make_unique<CAnalysisApp>(app);
+    staged->m_doorLeaksComputed = 0;
     Reader reader(cells, *cells.m_pSheet, *staged, doc);
     reader.ReadRows();
     out.refrigerantInvalid = reader.refrigerantInvalid;
@@ -305,7 +316,9 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
     }
   } catch (const RowFault& fault) {
     out.failure = "Row " + std::to_string(fault.row) + ": " + fault.reason;
-  } catch (const workbook::AutomationError& e) {
+  } catch (const std::bad_alloc&) {
+    out.failure = kOutOfMemory;
+  } catch (const std::exception& e) {
     out.failure = Utf8ToWindows1252(e.what());
   }
   CloseWorkbook(cells);

@@ -440,8 +440,9 @@ void TemperaturesAndHeat(Builder& b) {
   b.Text(146, kAllTypes, g, "Cabinet (F)", &A::m_tempLowCompartment);
   b.Text(147, kDual, g, "Upper compartment (F)", &A::m_tempMediumCompartment);
 
-  b.Flag(kRowElectricDefrost, kAllTypes, g, "Electric defrost (1) or manual",
-         &A::m_manualDefrost);
+  // The defrost kind as stored: 0 manual, 1 electric, 2 cycle.
+  b.Integer(kRowElectricDefrost, kAllTypes, g, "Electric defrost (1) or manual",
+            &A::m_manualDefrost);
   b.Text(152, kAllTypes, Gate::ElectricDefrost, "Time interval (hr)", &A::m_defrostInterval);
   b.Text(153, kAllTypes, Gate::ElectricDefrost, "Heater on-time (min)", &A::m_defrostHeaterOnTime);
   b.Text(154, kAllTypes, Gate::ElectricDefrost, "Defrost power (W)", &A::m_defrostHeaterPower);
@@ -833,7 +834,8 @@ bool GateHolds(const InputRow& row, const Layout& l, const CAnalysisApp& app) {
     case Gate::AnyHalf: return anyHalf;
     case Gate::MullionResistivity: return anyHalf || several;
     case Gate::HousingGiven: return l.type != 8 || l.housingGiven;
-    case Gate::ElectricDefrost: return app.m_manualDefrost == 1;
+    // A timed defrost of either kind keeps its interval, on-time and power.
+    case Gate::ElectricDefrost: return app.m_manualDefrost == 1 || app.m_manualDefrost == 2;
     case Gate::AntiSweatElectric: return l.antiSweat == 1;
     case Gate::AntiSweatVapor: return l.antiSweat == 2;
     case Gate::FrontGlassHeat: return app.m_antiSweatUseSource4 == 1 && l.frontGlass;

@@ -4,7 +4,6 @@
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "excel/InputWorkbook.h"
-#include "excel/Windows1252Text.h"
 
 namespace inputbook {
 
@@ -71,9 +70,8 @@ int CondenserKind(int config, int finType, int userAirSide) {
   return 0;
 }
 
-// Values stay texts, so that "0.500" comes back as "0.500" and not as the number 0.5.
 void Put(CWorkbookCells&, workbook::Worksheet& sheet, int row, const std::string& text) {
-  sheet.Cells(row, kValueColumn).PutText(Windows1252ToUtf8(text));
+  PutInputCell(sheet, row, text);
 }
 
 void PutLabel(CWorkbookCells&, workbook::Worksheet& sheet, int row, const char* text) {

@@ -9,8 +9,10 @@
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
+#include "core/Windows1252Text.h"
 #include "engine/CabinetLoads.h"
 #include "engine/ResultFigures.h"
+#include "excel/InputWorkbookLayout.h"
 #include "excel/ResultsSheetRows.h"
 
 namespace {
@@ -316,7 +318,12 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
 
 char FileNameCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if (byte < 0x20 || byte == 0x7F) return '_';
+  // Control characters, and the bytes 0x80 to 0x9F that stand for controls or for nothing.
+  static const std::string kAssigned = "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"
+                                        "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F";
+  if (byte < 0x20 || byte == 0x7F ||
+      (byte >= 0x80 && byte <= 0x9F && kAssigned.find(c) == std::string::npos))
+    return '_';
   switch (c) {
     case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
       return '_';
@@ -340,7 +347,7 @@ std::filesystem::path ResultsWorkbookPath(const std::filesystem::path& folder,
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d-%02d%02d", runTime.tm_year + 1900,
                 runTime.tm_mon + 1, runTime.tm_mday, runTime.tm_hour, runTime.tm_min);
-  return folder / (name + stamp + (xlsx ? ".xlsx" : ".xls"));
+  return folder / FileNameOfText(name + stamp + (xlsx ? ".xlsx" : ".xls"));
 }
 
 void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,
@@ -353,12 +360,13 @@ void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,
   cells.m_pRange->SetColumnWidth(45.0);
   sheet.SetDefaultNumberFormat("#,##0.000");
   sheet.SetLandscape(true);
+  sheet.SetFitToPagesWide(1);
 
-  s.Text(1, 1, "Report File: " + app.m_strCurrentFile);
+  // The current file is a file name, not a text of the model.
+  sheet.Cells(1, 1).PutValue("Report File: " + Utf8OfFileName(app.m_strCurrentFile));
   s.Text(2, 1, "VEMO Cabinet Loads and Cycle Analysis");
-  char date[128];
-  std::strftime(date, sizeof date, "%A, %B, %d, %Y at %I:%M %p", &runTime);
-  s.Text(3, 1, date);
+  // In English whatever language the desktop has, as the input workbook writes it.
+  s.Text(3, 1, inputbook::WorkbookDateText(runTime));
   s.BoldText(6, 1, "DESCRIPTION OF ANALYSIS");
   int r = 7;
   for (const std::string& line : DescriptionRows(app.m_strDescription)) s.Text(r++, 1, line);

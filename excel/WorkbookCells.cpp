@@ -1,6 +1,6 @@
 #include "excel/WorkbookCells.h"
 
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 
 CWorkbookCells::CWorkbookCells() : m_pExcelApp(std::make_unique<workbook::Application>()) {
   m_pExcelApp->SetVisible(false);

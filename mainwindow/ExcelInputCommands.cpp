@@ -7,7 +7,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "excel/InputWorkbook.h"
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/ExcelFileCommands.h"
 #include "mainwindow/MainFrame.h"

@@ -4,7 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "excel/InputTemplateWriter.h"
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 #include "mainwindow/CycleView.h"
 #include "mainwindow/MainFrame.h"
 #include "mainwindow/MainWindowIds.h"

@@ -10,9 +10,11 @@
 #include "mainwindow/CycleView.h"
 #include "mainwindow/DoorsCommand.h"
 #include "mainwindow/ToolCommands.h"
+#include "platform/ui/NumberLocale.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  UseDecimalPointNumbers();
   StartupOptions options;
   // A file named on the command line opens as File Open would open it.
   if (argc > 1) options.fileToOpen = argv[1];

@@ -1,11 +1,6 @@
 #include "platform/workbook/Workbook.h"
 
-#include <cerrno>
-#include <clocale>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/workbook/CellNumbers.h"
 #include "platform/workbook/XlsxFiles.h"
 
 namespace workbook {
@@ -16,34 +11,6 @@ void CheckPosition(int row, int column) {
   if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
     throw AutomationError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
                           ") is outside the worksheet.");
-}
-
-// A plain decimal number: optional sign, digits with one optional point, optional exponent.
-// No blanks, no hexadecimal, no "inf" or "nan": those stay texts.
-bool ReadsAsNumber(const std::string& text, double& value) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  if (i != n) return false;
-  // The format above has no locale-dependent part but the point, which strtod reads in the
-  // C locale; the program never changes LC_NUMERIC.
-  errno = 0;
-  value = std::strtod(text.c_str(), nullptr);
-  return errno != ERANGE && std::isfinite(value);
 }
 
 }  // namespace
@@ -58,12 +25,14 @@ std::string CellValueText(const Cell& cell) {
       return cell.number != 0 ? "TRUE" : "FALSE";
     case Cell::Kind::Error:
       throw AutomationError("The cell holds the error value " + cell.text + ".");
+    case Cell::Kind::Uncalculated:
+      throw AutomationError(
+          "The cell holds a formula whose value the file does not hold; open the workbook in a "
+          "spreadsheet program and save it there, so that its formulas are calculated.");
     case Cell::Kind::Number:
       break;
   }
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", cell.number);
-  return buffer;
+  return DecimalText(cell.number);
 }
 
 Cell& Range::Target() { return m_sheet->At(m_row, m_column); }
@@ -74,7 +43,7 @@ void Range::PutValue(const std::string& text) {
   if (text.empty()) {
     cell.kind = Cell::Kind::Empty;
     cell.text.clear();
-  } else if (ReadsAsNumber(text, number)) {
+  } else if (ParseDecimal(text, number)) {
     cell.kind = Cell::Kind::Number;
     cell.number = number;
     cell.text.clear();
@@ -82,6 +51,12 @@ void Range::PutValue(const std::string& text) {
     cell.kind = Cell::Kind::Text;
     cell.text = text;
   }
+}
+
+void Range::PutNumberText(const std::string& text) {
+  PutValue(text);
+  Cell& cell = Target();
+  if (cell.kind == Cell::Kind::Number) cell.numberFormat = DigitsFormat(text);
 }
 
 void Range::PutText(const std::string& text) {

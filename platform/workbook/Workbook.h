@@ -25,7 +25,8 @@ inline constexpr int kMaxColumns = 16384;
 constexpr int kAlignRight = -4152;
 
 struct Cell {
-  enum class Kind { Empty, Text, Number, Boolean, Error };
+  // Uncalculated: a formula whose value its file does not hold.
+  enum class Kind { Empty, Text, Number, Boolean, Error, Uncalculated };
   Kind kind = Kind::Empty;
   std::string text;  // Text: the text; Error: the error's code
   double number = 0; // Number; Boolean as 0 or 1
@@ -35,8 +36,9 @@ struct Cell {
   unsigned fill = 0;  // background colour 0xRRGGBB; 0 for none
 };
 
-// The cell's value as a text: a text as it is, a number in its shortest decimal form.
-// An error value cannot be turned into a text and raises AutomationError.
+// The cell's value as a text: a text as it is, a number in the shortest decimal form that
+// reads back as the same number. An error value, and a formula without its value, cannot be
+// turned into a text and raise AutomationError.
 std::string CellValueText(const Cell& cell);
 
 class Worksheet;
@@ -50,6 +52,9 @@ class Range {
   void PutValue(const std::string& text);
   // Keeps the text a text, whatever it reads as.
   void PutText(const std::string& text);
+  // As PutValue, and a number keeps the text's digits after the point on show ("0.500"
+  // shows as 0.500), so that it is a number to formulas and reads as typed.
+  void PutNumberText(const std::string& text);
   std::string Value() const;
   void SetBold(bool bold = true);
   void SetHorizontalAlignment(int alignment);
@@ -81,6 +86,10 @@ class Worksheet {
   const std::string& DefaultNumberFormat() const { return m_defaultNumberFormat; }
   void SetLandscape(bool landscape) { m_landscape = landscape; }
   bool Landscape() const { return m_landscape; }
+  // Printing scales the sheet to this many pages across (0: no scaling), as many down as it
+  // needs.
+  void SetFitToPagesWide(int pages) { m_fitToPagesWide = pages; }
+  int FitToPagesWide() const { return m_fitToPagesWide; }
   // The creation time the saved file records; 0 for the time of saving. A fixed time makes
   // the same sheet save to the same bytes.
   void SetCreated(std::time_t created) { m_created = created; }
@@ -93,6 +102,7 @@ class Worksheet {
   double m_standardWidth = 8.43;
   std::string m_defaultNumberFormat;
   bool m_landscape = false;
+  int m_fitToPagesWide = 0;
   std::time_t m_created = 0;
 };
 
@@ -112,7 +122,7 @@ class Workbook {
 class Workbooks {
  public:
   std::shared_ptr<Workbook> Add();
-  // Reads the first worksheet's values of an .xlsx file; a file that is not a readable
+  // Reads the values of the active worksheet of an .xlsx file; a file that is not a readable
   // workbook, or one beyond the reader's bounds, raises AutomationError with the reason.
   std::shared_ptr<Workbook> Open(const std::filesystem::path& path);
   void CloseAll();

@@ -1,4 +1,4 @@
-// The .xlsx file behind a workbook: writing the whole model, reading a first sheet's values.
+// The .xlsx file behind a workbook: writing the whole model, reading the active sheet's values.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,9 @@ struct XlsxReadLimits {
   std::size_t maxCells = 500000;
   std::size_t maxSharedStrings = 500000;
   std::size_t maxParts = 10000;  // entries in the archive
+  // The text of all cells together: one long shared text named by many cells would
+  // otherwise be copied into each.
+  std::size_t maxTextBytes = 16u << 20;
 };
 
 void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path);

@@ -1,15 +1,18 @@
-// Reads the first worksheet's values and look (bold, right alignment, solid fills, column
-// widths) of an .xlsx file through libzip and pugixml, within
-// bounds: a cut archive, a part that is no XML, a cell outside the sheet's limits or a part
-// that inflates past the bound is refused with the reason.
+// Reads the active worksheet's values and look (bold, right alignment, solid fills, column
+// widths, page set-up) of an .xlsx file through libzip and pugixml. The parts are found
+// through the package's relationships, as every writer may name them as it likes. Within
+// bounds: a cut archive, a part that is no XML, a cell outside the sheet's limits, a value the
+// format does not allow or a part that inflates past the bound is refused with the reason.
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <pugixml.hpp>
 #include <string_view>
 #include <vector>
 
+#include "platform/workbook/CellNumbers.h"
 #include "platform/workbook/XlsxFiles.h"
 
 namespace workbook {
@@ -18,6 +21,32 @@ namespace {
 
 [[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& reason) {
   throw AutomationError("The workbook \"" + path.string() + "\" cannot be read: " + reason);
+}
+
+constexpr const char* kSaveAsXlsx =
+    " Open it in a spreadsheet program and save it as an .xlsx workbook.";
+
+// What a file that is no zip archive is, for the user; empty when it is nothing we know.
+std::string ForeignKind(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  std::string head(64 * 1024, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(file.gcount()));
+  if (head.empty()) return "the file is empty.";
+  if (head.rfind("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 0) == 0) {
+    // A compound file: an encrypted workbook keeps its package in a stream of this name.
+    const std::string encrypted("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
+    if (head.find(encrypted) != std::string::npos)
+      return "it is protected by a password (an encrypted workbook). Remove the password in a "
+             "spreadsheet program and save it as an .xlsx workbook.";
+    return std::string("it is an Excel 97-2003 workbook (.xls), which this program cannot "
+                       "read.") + kSaveAsXlsx;
+  }
+  if (head.find('\0') == std::string::npos)
+    return std::string("it is a text file (such as comma-separated values), not a "
+                       "workbook.") + kSaveAsXlsx;
+  return {};
 }
 
 struct ArchiveCloser {
@@ -38,6 +67,10 @@ class Package {
       zip_error_init_with_code(&status, error);
       const std::string reason = zip_error_strerror(&status);
       zip_error_fini(&status);
+      if (error != ZIP_ER_OPEN && error != ZIP_ER_READ) {
+        const std::string kind = ForeignKind(path);
+        if (!kind.empty()) Refuse(path, kind);
+      }
       Refuse(path, "it is not a complete workbook archive (" + reason + ").");
     }
     const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
@@ -115,34 +148,132 @@ std::string ItemText(const pugi::xml_node& item) {
   return text;
 }
 
-// The part of the workbook's first sheet, by its relationship.
-std::string FirstSheetPart(const Package& package) {
-  const std::string fallback = "xl/worksheets/sheet1.xml";
-  if (!package.Has("xl/workbook.xml") || !package.Has("xl/_rels/workbook.xml.rels"))
-    return fallback;
-  const pugi::xml_document book = package.ReadXml("xl/workbook.xml");
-  const pugi::xml_node sheet = Child(Child(Child(book, "workbook"), "sheets"), "sheet");
-  std::string id;
-  for (pugi::xml_attribute a : sheet.attributes()) {
-    std::string_view name = a.name();
-    if (name == "r:id" || (name.size() > 3 && name.substr(name.size() - 3) == ":id")) id = a.value();
+// "dir/../name" as "name"; an absolute target ("/xl/x.xml") starts at the package's root.
+std::string ResolvePart(const std::string& folder, const std::string& target) {
+  std::vector<std::string> parts;
+  const std::string whole = !target.empty() && target.front() == '/' ? target : folder + target;
+  std::size_t start = 0;
+  while (start <= whole.size()) {
+    std::size_t end = whole.find('/', start);
+    if (end == std::string::npos) end = whole.size();
+    const std::string piece = whole.substr(start, end - start);
+    if (piece == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!piece.empty() && piece != ".") {
+      parts.push_back(piece);
+    }
+    start = end + 1;
   }
-  const pugi::xml_document rels = package.ReadXml("xl/_rels/workbook.xml.rels");
-  for (pugi::xml_node rel : Child(rels, "Relationships").children()) {
-    if (!Named(rel, "Relationship") || id != rel.attribute("Id").value()) continue;
-    std::string target = rel.attribute("Target").value();
-    if (target.empty()) break;
-    if (target.front() == '/') return target.substr(1);
-    return "xl/" + target;
-  }
-  return fallback;
+  std::string name;
+  for (const std::string& piece : parts) name += (name.empty() ? "" : "/") + piece;
+  return name;
 }
 
-std::vector<std::string> SharedStrings(const Package& package, const std::filesystem::path& path,
+std::string FolderOf(const std::string& part) {
+  const std::size_t slash = part.rfind('/');
+  return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+struct Relationship {
+  std::string id, type, part;
+};
+
+// The relationships of a part (of the package itself for ""), their targets resolved.
+std::vector<Relationship> RelationshipsOf(const Package& package, const std::string& part) {
+  const std::string folder = FolderOf(part);
+  const std::string rels = folder + "_rels/" + part.substr(folder.size()) + ".rels";
+  std::vector<Relationship> found;
+  if (!package.Has(rels)) return found;
+  const pugi::xml_document doc = package.ReadXml(rels);
+  for (pugi::xml_node rel : Child(doc, "Relationships").children()) {
+    if (!Named(rel, "Relationship")) continue;
+    if (std::string_view(rel.attribute("TargetMode").value()) == "External") continue;
+    found.push_back({rel.attribute("Id").value(), rel.attribute("Type").value(),
+                     ResolvePart(folder, rel.attribute("Target").value())});
+  }
+  return found;
+}
+
+std::string PartOfType(const std::vector<Relationship>& rels, std::string_view type) {
+  for (const Relationship& rel : rels)
+    if (EndsWith(rel.type, type)) return rel.part;
+  return {};
+}
+
+// The parts the reader needs; empty where the workbook has none.
+struct BookParts {
+  std::string sheet, sharedStrings, styles;
+};
+
+// Archives without a workbook part, as minimal writers make them, hold the usual names.
+BookParts FixedParts() {
+  return {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"};
+}
+
+// The r:id attribute, whatever prefix the writer bound to the relationships namespace.
+std::string RelationshipId(const pugi::xml_node& node) {
+  for (pugi::xml_attribute a : node.attributes()) {
+    const std::string_view name = a.name();
+    if (EndsWith(name, ":id")) return a.value();
+  }
+  return {};
+}
+
+BookParts FindParts(const Package& package, const std::filesystem::path& path) {
+  std::string book = PartOfType(RelationshipsOf(package, ""), "/officeDocument");
+  if (book.empty() && package.Has("xl/workbook.xml")) book = "xl/workbook.xml";
+  if (book.empty() || !package.Has(book)) {
+    if (package.Has("content.xml") && package.Has("mimetype"))
+      Refuse(path, std::string("it is an OpenDocument spreadsheet (.ods), not an .xlsx "
+                               "workbook.") + kSaveAsXlsx);
+    return FixedParts();
+  }
+  const std::vector<Relationship> rels = RelationshipsOf(package, book);
+  const pugi::xml_document doc = package.ReadXml(book);
+  const pugi::xml_node workbook = Child(doc, "workbook");
+  // The sheet the user last looked at is the one the workbook opens with.
+  unsigned long long active = 0;
+  if (!ParseUnsigned(Child(Child(workbook, "bookViews"), "workbookView")
+                         .attribute("activeTab").as_string("0"), active))
+    active = 0;
+  std::vector<pugi::xml_node> sheets;
+  for (pugi::xml_node sheet : Child(workbook, "sheets").children())
+    if (Named(sheet, "sheet")) sheets.push_back(sheet);
+  if (sheets.empty()) Refuse(path, "it holds no worksheet.");
+  const pugi::xml_node sheet = sheets[active < sheets.size() ? active : 0];
+  const std::string id = RelationshipId(sheet);
+  BookParts parts;
+  for (const Relationship& rel : rels) {
+    if (rel.id != id) continue;
+    if (!EndsWith(rel.type, "/worksheet"))
+      Refuse(path, std::string("its active sheet \"") + sheet.attribute("name").value() +
+                       "\" is a chart or another sheet without cells. Make the input sheet "
+                       "the active one and save the workbook again.");
+    parts.sheet = rel.part;
+  }
+  if (parts.sheet.empty()) {
+    if (!rels.empty())
+      Refuse(path, std::string("the sheet \"") + sheet.attribute("name").value() +
+                       "\" has no part in the workbook.");
+    parts = FixedParts();  // a workbook without relationships: the usual names
+  }
+  if (!rels.empty()) {
+    parts.sharedStrings = PartOfType(rels, "/sharedStrings");
+    parts.styles = PartOfType(rels, "/styles");
+  }
+  return parts;
+}
+
+std::vector<std::string> SharedStrings(const Package& package, const std::string& part,
+                                       const std::filesystem::path& path,
                                        const XlsxReadLimits& limits) {
   std::vector<std::string> strings;
-  if (!package.Has("xl/sharedStrings.xml")) return strings;
-  const pugi::xml_document doc = package.ReadXml("xl/sharedStrings.xml");
+  if (part.empty() || !package.Has(part)) return strings;
+  const pugi::xml_document doc = package.ReadXml(part);
   for (pugi::xml_node item : Child(doc, "sst").children()) {
     if (!Named(item, "si")) continue;
     if (strings.size() >= limits.maxSharedStrings) Refuse(path, "it holds too many texts.");
@@ -158,10 +289,11 @@ struct CellLook {
   unsigned fill = 0;
 };
 
-std::vector<CellLook> CellLooks(const Package& package, const XlsxReadLimits& limits) {
+std::vector<CellLook> CellLooks(const Package& package, const std::string& part,
+                                const XlsxReadLimits& limits) {
   std::vector<CellLook> looks;
-  if (!package.Has("xl/styles.xml")) return looks;
-  const pugi::xml_document doc = package.ReadXml("xl/styles.xml");
+  if (part.empty() || !package.Has(part)) return looks;
+  const pugi::xml_document doc = package.ReadXml(part);
   const pugi::xml_node styles = Child(doc, "styleSheet");
   std::vector<bool> boldFonts;
   for (pugi::xml_node font : Child(styles, "fonts").children()) {
@@ -200,7 +332,8 @@ void ReadColumnWidths(const pugi::xml_node& worksheet, Worksheet& sheet) {
     if (!Named(col, "col")) continue;
     const long long first = col.attribute("min").as_llong(0);
     const long long last = col.attribute("max").as_llong(0);
-    const double width = col.attribute("width").as_double(-1);
+    double width = -1;
+    if (!ParseDecimal(col.attribute("width").value(), width)) continue;
     if (first < 1 || last < first || last > kMaxColumns || !(width >= 0 && width <= 255)) continue;
     if (last - first >= 256) {
       sheet.SetStandardWidth(width);
@@ -210,10 +343,23 @@ void ReadColumnWidths(const pugi::xml_node& worksheet, Worksheet& sheet) {
   }
 }
 
-bool ParseDouble(const char* text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text, &end);
-  return end != text && *end == '\0';
+// Orientation and scaling to pages across.
+void ReadPageSetup(const pugi::xml_node& worksheet, Worksheet& sheet) {
+  const pugi::xml_node setup = Child(worksheet, "pageSetup");
+  sheet.SetLandscape(std::string_view(setup.attribute("orientation").value()) == "landscape");
+  const pugi::xml_attribute fit =
+      Child(Child(worksheet, "sheetPr"), "pageSetUpPr").attribute("fitToPage");
+  if (!fit.as_bool(false)) return;
+  unsigned long long wide = 1;
+  if (!ParseUnsigned(setup.attribute("fitToWidth").as_string("1"), wide) || wide > 32767) wide = 1;
+  sheet.SetFitToPagesWide(static_cast<int>(wide));
+}
+
+// "C12" for messages.
+std::string CellName(int row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
 }
 
 }  // namespace
@@ -242,21 +388,25 @@ bool ParseCellReference(const char* text, int& row, int& column) {
 void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
               const XlsxReadLimits& limits) {
   const Package package(path, limits);
-  const std::vector<std::string> strings = SharedStrings(package, path, limits);
-  const std::vector<CellLook> looks = CellLooks(package, limits);
-  const std::string part = FirstSheetPart(package);
-  const pugi::xml_document doc = package.ReadXml(part);
+  const BookParts parts = FindParts(package, path);
+  const std::vector<std::string> strings =
+      SharedStrings(package, parts.sharedStrings, path, limits);
+  const std::vector<CellLook> looks = CellLooks(package, parts.styles, limits);
+  const pugi::xml_document doc = package.ReadXml(parts.sheet);
   const pugi::xml_node worksheet = Child(doc, "worksheet");
   ReadColumnWidths(worksheet, sheet);
+  ReadPageSetup(worksheet, sheet);
   const pugi::xml_node data = Child(worksheet, "sheetData");
 
   std::size_t cells = 0;
+  std::size_t textBytes = 0;
   int rowNumber = 0;
   for (pugi::xml_node rowNode : data.children()) {
     if (!Named(rowNode, "row")) continue;
     if (const pugi::xml_attribute r = rowNode.attribute("r")) {
-      const long long n = r.as_llong(0);
-      if (n < 1 || n > kMaxRows) Refuse(path, "a row lies outside the worksheet.");
+      unsigned long long n = 0;
+      if (!ParseUnsigned(r.value(), n) || n < 1 || n > kMaxRows)
+        Refuse(path, std::string("the row number \"") + r.value() + "\" lies outside the worksheet.");
       rowNumber = static_cast<int>(n);
     } else if (++rowNumber > kMaxRows) {
       Refuse(path, "a row lies outside the worksheet.");
@@ -273,6 +423,11 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
       } else if (++column > kMaxColumns) {
         Refuse(path, "a cell lies outside the worksheet.");
       }
+      // A value the format does not allow is refused, not guessed at.
+      const auto refuseValue = [&](const char* what, const char* text) {
+        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
+                         " holds \"" + text + "\", which is " + what + ".");
+      };
       const std::string_view type = c.attribute("t").value();
       const pugi::xml_node v = Child(c, "v");
       Cell value;
@@ -283,32 +438,48 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
         value.rightAligned = looks[style].rightAligned;
         value.fill = looks[style].fill;
       }
+      // Some writers save a formula with no value, or an empty one, for the next program
+      // that opens the file to calculate.
+      const bool uncalculated =
+          Child(c, "f") && (!v || (*v.text().get() == '\0' && type != "str"));
       if (type == "inlineStr") {
         value.kind = Cell::Kind::Text;
         value.text = ItemText(Child(c, "is"));
+      } else if (uncalculated) {
+        value.kind = Cell::Kind::Uncalculated;
       } else if (!v) {
-        if (styled) sheet.At(row, column) = std::move(value);
-        continue;
+        if (!styled) continue;
       } else if (type == "s") {
-        const long long index = v.text().as_llong(-1);
-        if (index < 0 || static_cast<std::size_t>(index) >= strings.size())
-          Refuse(path, "a cell names a text that does not exist.");
+        unsigned long long index = 0;
+        if (!ParseUnsigned(v.text().get(), index) || index >= strings.size())
+          refuseValue("no text of the workbook", v.text().get());
+        const std::string& text = strings[static_cast<std::size_t>(index)];
+        if (text.size() > limits.maxTextBytes - textBytes)
+          Refuse(path, "its cells hold more text than a workbook of this program can.");
         value.kind = Cell::Kind::Text;
-        value.text = strings[static_cast<std::size_t>(index)];
+        value.text = text;
       } else if (type == "str") {
         value.kind = Cell::Kind::Text;
         value.text = v.text().get();
       } else if (type == "b") {
+        const std::string_view b = v.text().get();
+        if (b != "0" && b != "1" && b != "true" && b != "false")
+          refuseValue("no truth value", v.text().get());
         value.kind = Cell::Kind::Boolean;
-        value.number = std::strcmp(v.text().get(), "1") == 0 ? 1 : 0;
+        value.number = b == "1" || b == "true" ? 1 : 0;
       } else if (type == "e") {
         value.kind = Cell::Kind::Error;
         value.text = v.text().get();
-      } else {
+      } else if (type.empty() || type == "n") {
         value.kind = Cell::Kind::Number;
-        if (!ParseDouble(v.text().get(), value.number))
-          Refuse(path, "a number cell holds no number.");
+        if (!ParseDecimal(v.text().get(), value.number)) refuseValue("no number", v.text().get());
+      } else {
+        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
+                         " is of the kind \"" + std::string(type) + "\", which this program cannot read.");
       }
+      if (value.text.size() > limits.maxTextBytes - textBytes)
+        Refuse(path, "its cells hold more text than a workbook of this program can.");
+      textBytes += value.text.size();
       sheet.At(row, column) = std::move(value);
     }
   }

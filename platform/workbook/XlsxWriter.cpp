@@ -1,4 +1,5 @@
 // Writes the cell model through libxlsxwriter.
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <map>
@@ -22,6 +23,27 @@ void Check(lxw_error error, const std::filesystem::path& path) {
     throw AutomationError("The workbook \"" + path.string() + "\" cannot be saved: " +
                           lxw_strerror(error) + ".");
 }
+
+// libxlsxwriter prints numbers (values, widths, margins) with the C library's formatting,
+// which follows the locale: a decimal comma would make the file invalid. This thread writes
+// in the C locale while the guard lives, whatever the process has set.
+class CNumbersOnThisThread {
+ public:
+  CNumbersOnThisThread() : m_c(newlocale(LC_ALL_MASK, "C", locale_t{})) {
+    if (!m_c) throw AutomationError("The C locale cannot be made for writing a workbook.");
+    m_previous = uselocale(m_c);
+  }
+  ~CNumbersOnThisThread() {
+    uselocale(m_previous);
+    freelocale(m_c);
+  }
+  CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+  CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+ private:
+  locale_t m_c;
+  locale_t m_previous{};
+};
 
 // One format object per distinct look, as the file format wants.
 class FormatCache {
@@ -76,6 +98,7 @@ void WriteColumnWidths(lxw_worksheet* ws, const Worksheet& sheet,
 }  // namespace
 
 void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
+  const CNumbersOnThisThread cLocale;
   const std::string name = path.string();
   BookHandle book(workbook_new(name.c_str()));
   if (!book) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
@@ -94,6 +117,7 @@ void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
     lxw_format* format = formats.For(cell);
     switch (cell.kind) {
       case Cell::Kind::Empty:
+      case Cell::Kind::Uncalculated:  // its value is unknown
         if (format) Check(worksheet_write_blank(ws, row, column, format), path);
         break;
       case Cell::Kind::Number:
@@ -112,6 +136,8 @@ void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
   WriteColumnWidths(ws, sheet, path);
   if (sheet.Landscape()) worksheet_set_landscape(ws);
   else worksheet_set_portrait(ws);
+  if (sheet.FitToPagesWide() > 0)
+    worksheet_fit_to_pages(ws, static_cast<uint16_t>(sheet.FitToPagesWide()), 0);
 
   const lxw_error error = workbook_close(book.release());
   Check(error, path);

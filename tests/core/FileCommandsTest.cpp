@@ -190,6 +190,13 @@ TEST_F(FileCommandsTest, OpenASaveAsBThenSaveWritesBAndLeavesA) {
   EXPECT_EQ(app.m_strFileTitle, "b");
 }
 
+// The file name is the system's UTF-8; the model's title is Windows-1252, like every text of
+// the model, so that the workbooks and the screen show it once converted.
+TEST_F(FileCommandsTest, SaveAsAnAccentedNameGivesTheTitleInTheModelsEncoding) {
+  ASSERT_TRUE(SaveInputFileAs(doc, app, m_folder / "K\xC3\xBChl.zeb").done);
+  EXPECT_EQ(app.m_strFileTitle, "K\xFChl");
+}
+
 TEST_F(FileCommandsTest, SaveAfterTheFileWasDeletedWritesItAgain) {
   const fs::path file = SavedModel("deleted");
   fs::remove(file);

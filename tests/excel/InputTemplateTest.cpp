@@ -13,6 +13,7 @@
 #include "excel/InputTemplateWriter.h"
 #include "excel/InputWorkbookBlank.h"
 #include "excel/InputWorkbookRows.h"
+#include "platform/workbook/CellNumbers.h"
 
 namespace {
 
@@ -55,11 +56,14 @@ class InputTemplate : public ::testing::Test {
     for (std::string line; std::getline(out, line);) {
       const auto bar = line.find('|');
       const auto last = line.rfind('|');
-      // Values are texts, as every value of an input workbook.
-      if (last > bar && line.substr(last + 1) != "s" && last != bar + 1) {
-        ADD_FAILURE() << "not a text: " << line;
+      // Numbers are number cells, so that formulas count them; every other value is a text.
+      const std::string value = line.substr(bar + 1, last - bar - 1);
+      double number = 0;
+      const char* kind = workbook::ParseDecimal(value, number) ? "n" : "s";
+      if (last > bar && !value.empty() && line.substr(last + 1) != kind) {
+        ADD_FAILURE() << "not a " << (*kind == 'n' ? "number" : "text") << ": " << line;
       }
-      read[line.substr(0, bar)] = line.substr(bar + 1, last - bar - 1);
+      read[line.substr(0, bar)] = value;
     }
     return read;
   }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "PythonRunner.h"
@@ -13,6 +14,7 @@
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
+#include "platform/workbook/CellNumbers.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -29,6 +31,13 @@ std::string FieldText(const CAnalysisApp& app, const InputField& field) {
   return std::to_string(app.*std::get<int CAnalysisApp::*>(field));
 }
 
+// Number cells give back the number, not the text typed: "0.500" may come back as "0.5".
+bool SameValue(const std::string& a, const std::string& b) {
+  double x = 0, y = 0;
+  if (workbook::ParseDecimal(a, x) && workbook::ParseDecimal(b, y)) return x == y;
+  return a == b;
+}
+
 // "item n: before -> after" for every input-file item whose value differs.
 std::vector<std::string> Differences(const CAnalysisApp& before, const CAnalysisApp& after) {
   std::vector<std::string> out;
@@ -36,7 +45,7 @@ std::vector<std::string> Differences(const CAnalysisApp& before, const CAnalysis
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string a = FieldText(before, items[i].field);
     const std::string b = FieldText(after, items[i].field);
-    if (a != b) out.push_back("item " + std::to_string(i + 1) + ": \"" + a + "\" -> \"" + b + "\"");
+    if (!SameValue(a, b)) out.push_back("item " + std::to_string(i + 1) + ": \"" + a + "\" -> \"" + b + "\"");
   }
   return out;
 }
@@ -104,6 +113,14 @@ class InputWorkbook : public ::testing::Test {
     const Paths paths = PathsFor(scratch.Path(), {});
     std::filesystem::create_directories(paths.blank.parent_path());
     WriteBlankForm(paths.blank);
+    return paths;
+  }
+  // The sample's model written to the form, its condenser air the compressor location's, as
+  // the Temperatures page stores it.
+  Paths WriteSample(const SampleRun& run) {
+    const Paths paths = MakePaths();
+    App().m_tempCondenserAir = App().m_tempCompressorCompartment;
+    WriteInputWorkbook(cells, App(), run.doc, paths, When());
     return paths;
   }
   std::tm When() const {
@@ -253,6 +270,14 @@ const Variant kVariants[] = {
        a.m_antiSweatLowerCycleRate = "7.5";
      },
      {{65, "0"}, {69, "1.5"}, {73, ""}, {168, "2"}, {169, "7.5"}, {173, ""}}},
+    {"cycle defrost keeps the timer, on-time and power of the electric one",
+     1,
+     [](CAnalysisApp& a) {
+       a.m_manualDefrost = 2;
+       a.m_defrostInterval = "10.0", a.m_defrostHeaterOnTime = "10.0";
+       a.m_defrostHeaterPower = "450.0";
+     },
+     {{150, "2"}, {152, "10"}, {153, "10"}, {154, "450"}}},
     {"back bar: glass back doors, herringbone evaporator, plain-fin condenser",
      4,
      [](CAnalysisApp& a) {
@@ -284,7 +309,8 @@ TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
       const bool label = !text.empty() && row != kRowHousingArea &&
                          (text[0] == ' ' || std::isalpha(static_cast<unsigned char>(text[0])));
       const int column = label ? kLabelColumn : kValueColumn;
-      EXPECT_EQ(book->ActiveSheet().Cells(row, column).Value(), text) << "row " << row;
+      const std::string value = book->ActiveSheet().Cells(row, column).Value();
+      EXPECT_TRUE(SameValue(value, text)) << "row " << row << ": " << value;
     }
 
     Scramble(app);
@@ -318,11 +344,9 @@ TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
 }
 
 TEST_F(InputWorkbook, ThreeCellsChangedByAnotherWriterChangeExactlyThoseInputs) {
-  const Paths paths = MakePaths();
   SampleRun run(1);
   ASSERT_TRUE(run.readOk);
-  App().m_tempCondenserAir = App().m_tempCompressorCompartment;
-  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  const Paths paths = WriteSample(run);
   const CAnalysisApp before = App();
   RunPython(R"(
 import sys, openpyxl
@@ -410,6 +434,133 @@ TEST_F(InputWorkbook, DamagedWorkbooksLeaveTheModelAsItWas) {
     EXPECT_NE(read.failure.find(c.expected), std::string::npos) << read.failure;
     EXPECT_EQ(Joined(Differences(before, App())), "");
   }
+}
+
+// Values are number cells that show the digits of the model's text, so that a formula of the
+// user counts them; names stay texts whatever they read as. Printing fits one page wide.
+TEST_F(InputWorkbook, NumbersAreNumberCellsThatShowTheirDigits) {
+  const Paths paths = MakePaths();
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  App().m_strFileTitle = "0042";  // a model number that reads as a number
+  App().m_cabinetHeight = "62.250";
+  App().m_cabinetWidth = "62.25";
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  std::istringstream lines(RunPython(R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for r in range(1, 483):
+    c = ws.cell(r, 3)
+    if c.value is not None:
+        print(r, c.data_type, c.number_format, repr(c.value))
+print('sum', sum(c.value for c in (ws['C16'], ws['C17']) if isinstance(c.value, (int, float))))
+print('fit', ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitToWidth is None else ws.page_setup.fitToWidth), ws.page_setup.fitToHeight)
+)",
+                                     {paths.result.string()}));
+  std::map<int, std::pair<std::string, std::string>> seen;  // row: type, format
+  std::string line, sum, fit;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first == "sum") std::getline(words, sum);
+    else if (first == "fit") std::getline(words, fit);
+    else words >> seen[std::stoi(first)].first >> seen[std::stoi(first)].second;
+  }
+  EXPECT_EQ(sum, " 124.5");  // as =SUM over the two cells gives
+  EXPECT_EQ(fit, " True 1 0");
+  EXPECT_EQ(seen[kRowModelName].first, "s");
+  EXPECT_EQ(seen[kRowMapFile].first, "s");
+  EXPECT_EQ(seen[kRowRefrigerant].first, "s");
+  EXPECT_EQ(seen[16], std::make_pair(std::string("n"), std::string("0.000")));
+  int numbers = 0;
+  for (const InputRow& r : InputRows()) {
+    if (!(r.types & TypeBit(1)) || !r.text || r.row == kRowModelName || r.row == kRowMapFile)
+      continue;
+    const std::string& text = App().*r.text;
+    double value = 0;
+    if (!workbook::ParseDecimal(text, value) || !seen.count(r.row)) continue;
+    ++numbers;
+    EXPECT_EQ(seen[r.row].first, "n") << "row " << r.row << " \"" << text << "\"";
+    EXPECT_EQ(seen[r.row].second, workbook::DigitsFormat(text)) << "row " << r.row;
+  }
+  EXPECT_GT(numbers, 50);
+}
+
+// A workbook as another program saves it after the user worked in it: a notes sheet in front
+// of the form, a number typed, a formula over it with its value. Only the edited fields
+// change. Without the formula's value the row is named and the model stays as it was.
+TEST_F(InputWorkbook, WorkbookEditedInAnotherProgramReadsWithFormulasAndNotes) {
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  const Paths paths = WriteSample(run);
+  const CAnalysisApp before = App();
+  const char* edit = R"(
+import sys, re, zipfile, openpyxl
+source, target, calculated = sys.argv[1], sys.argv[2], sys.argv[3] == '1'
+wb = openpyxl.load_workbook(source)
+form = wb.active
+notes = wb.create_sheet('Notes', 0)
+notes['C4'] = 'my notes'
+notes['C16'] = 'not the height'
+form['C17'] = 35.5
+form['C16'] = '=C17*2'
+wb.active = 1
+wb.save(target)
+if calculated:  # as a program that calculates its formulas saves them
+    with zipfile.ZipFile(target) as z:
+        parts = {n: z.read(n) for n in z.namelist()}
+    for name, data in parts.items():
+        if name.startswith('xl/worksheets/'):
+            text = data.decode('utf-8')
+            text = re.sub(r'(<c r="C16"[^>]*>)<f>([^<]*)</f>(<v\s*/>|<v>\s*</v>)?',
+                          r'\1<f>\2</f><v>71</v>', text)
+            parts[name] = text.encode('utf-8')
+    with zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as z:
+        for name, data in parts.items():
+            z.writestr(name, data)
+)";
+  const auto calculated = scratch.Path() / "calculated.xlsx";
+  const auto uncalculated = scratch.Path() / "uncalculated.xlsx";
+  RunPython(edit, {paths.result.string(), calculated.string(), "1"});
+  RunPython(edit, {paths.result.string(), uncalculated.string(), "0"});
+
+  const ReadOutcome refused = ReadInputWorkbook(cells, uncalculated, App(), run.doc);
+  EXPECT_FALSE(refused.taken);
+  EXPECT_NE(refused.failure.find("Row 16: "), std::string::npos) << refused.failure;
+  EXPECT_NE(refused.failure.find("save it there"), std::string::npos) << refused.failure;
+  EXPECT_EQ(Joined(Differences(before, App())), "");
+
+  const ReadOutcome read = ReadInputWorkbook(cells, calculated, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  std::vector<std::string> changed = Differences(before, App());
+  std::erase_if(changed, [](const std::string& d) { return d.rfind("item 1:", 0) == 0; });
+  EXPECT_EQ(changed.size(), 2u) << Joined(changed);
+  EXPECT_EQ(App().m_cabinetHeight, "71");
+  EXPECT_EQ(App().m_cabinetWidth, "35.5");
+}
+
+// A small file whose cells all name one long text is refused with a message; the read ends
+// without ending the program and the model stays as it was.
+TEST_F(InputWorkbook, WorkbookBeyondTheReadersBoundsLeavesTheModelAsItWas) {
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  const auto file = scratch.Path() / "long.xlsx";
+  RunPython(R"(
+import sys, zipfile
+ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+rows = ''.join(f'<row r="{r}"><c r="C{r}" t="s"><v>0</v></c></row>' for r in range(2, 1002))
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('xl/worksheets/sheet1.xml', f'<worksheet {ns}><sheetData>{rows}</sheetData></worksheet>')
+    z.writestr('xl/sharedStrings.xml', f'<sst {ns}><si><t>' + 'x' * (8 << 20) + '</t></si></sst>')
+)",
+            {file.string()});
+  const CAnalysisApp before = App();
+  const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+  EXPECT_FALSE(read.taken);
+  EXPECT_NE(read.failure.find("more text than a workbook of this program can"), std::string::npos)
+      << read.failure;
+  EXPECT_EQ(Joined(Differences(before, App())), "");
 }
 
 }  // namespace

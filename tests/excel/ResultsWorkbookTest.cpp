@@ -8,7 +8,9 @@
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/UnitConversion.h"
+#include "engine/ResultFigures.h"
 #include "excel/ResultsWorkbook.h"
+#include "platform/workbook/CellNumbers.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -24,18 +26,24 @@ for row in ws.iter_rows():
             continue
         v = '' if c.value is None else c.value
         print(f"{c.row}|{c.column}|{c.data_type}|{v}|{int(bool(c.font.b))}|{c.alignment.horizontal}|{c.number_format}")
-print(f"sheet|{ws.column_dimensions['A'].width}|{ws.column_dimensions['B'].width}|{ws.page_setup.orientation}")
+fit = f"{ws.sheet_properties.pageSetUpPr.fitToPage} {1 if ws.page_setup.fitToWidth is None else ws.page_setup.fitToWidth} {ws.page_setup.fitToHeight}"
+print(f"sheet|{ws.column_dimensions['A'].width}|{ws.column_dimensions['B'].width}|{ws.page_setup.orientation}|{fit}")
 )";
 
 struct DumpedCell {
   std::string type, value, alignment, format;
   bool bold = false;
-  double Number() const { return std::stod(value); }
+  // Read in the C locale whatever locale the test runs in.
+  double Number() const {
+    double number = 0;
+    EXPECT_TRUE(workbook::ParseDecimal(value, number)) << value;
+    return number;
+  }
 };
 
 struct DumpedSheet {
   std::map<std::pair<int, int>, DumpedCell> cells;
-  std::string widthA, widthB, orientation;
+  std::string widthA, widthB, orientation, fit;
   const DumpedCell& At(int row, int column) const {
     static const DumpedCell empty;
     const auto it = cells.find({row, column});
@@ -60,10 +68,11 @@ DumpedSheet ReadBack(const std::filesystem::path& path) {
     std::stringstream parts(line);
     std::string part;
     while (std::getline(parts, part, '|')) f.push_back(part);
-    if (f.size() == 4 && f[0] == "sheet") {
+    if (f.size() == 5 && f[0] == "sheet") {
       sheet.widthA = f[1];
       sheet.widthB = f[2];
       sheet.orientation = f[3];
+      sheet.fit = f[4];
     } else if (f.size() == 7) {
       sheet.cells[{std::stoi(f[0]), std::stoi(f[1])}] = {f[2], f[3], f[5], f[6], f[4] == "1"};
     } else if (f.size() == 6) {  // an empty value
@@ -87,9 +96,10 @@ std::tm RunTime() {
 class ResultsWorkbook : public ::testing::Test {
  protected:
   // Runs the sample of a cabinet type and writes its workbook into the scratch folder.
-  DumpedSheet WriteSample(int cabinetType) {
+  DumpedSheet WriteSample(int cabinetType, void (*change)(CAnalysisApp&) = nullptr) {
     run = std::make_unique<SampleRun>(cabinetType);
     EXPECT_TRUE(run->readOk);
+    if (change) change(App());
     outcome = run->Run();
     EXPECT_TRUE(outcome.Succeeded());
     App().m_strFileTitle = "Model1";
@@ -184,6 +194,7 @@ TEST_F(ResultsWorkbook, SingleLoopSampleHasItsBlocksFormatsAndConsistentSums) {
   EXPECT_EQ(s.widthA, "45.7109375");  // 45 characters with the cell padding
   EXPECT_EQ(s.widthB, "12.7109375");
   EXPECT_EQ(s.orientation, "landscape");
+  EXPECT_EQ(s.fit, "True 1 0");  // one page wide
 }
 
 TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
@@ -219,6 +230,76 @@ TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
   EXPECT_EQ(s.Text(upper, 2), "Upper Section");
   EXPECT_EQ(s.Text(upper + 22, 2), "0");  // "0.0" as a number
   EXPECT_EQ(s.LastRow(), upper + 50);
+}
+
+// The heat-exchanger table of both loops of the dual-loop sample, row by row, against the
+// figures the screen's Simulation Details show, with UA scaling factors that differ from 1:
+// the total air-side area is the coil's, the effective one the scaled area the run used, in
+// the lower block as in the upper.
+TEST_F(ResultsWorkbook, SimulationDetailsOfBothLoopsMatchTheScreen) {
+  const DumpedSheet s = WriteSample(9, [](CAnalysisApp& a) {
+    a.m_evapUAMult = "2.0", a.m_condUAMult = "1.5";
+    a.m_evapUAMultFF = "1.25", a.m_condUAMultFF = "0.8";
+  });
+  const auto area = [](double m2) { return ToEnglishUnits(UNIT_AREA, m2); };
+  const auto film = [](double w) { return ToEnglishUnits(UNIT_FILM_COEFF, w); };
+  int R = s.Find("SIMULATION DETAILS") - 3;
+  for (const bool upper : {false, true}) {
+    SCOPED_TRACE(upper ? "upper block" : "lower block");
+    const DetailsLoop l = DetailsLoopFigures(App(), run->doc, run->solver, upper);
+    EXPECT_EQ(l.fe, upper ? 1.25 : 2.0);
+    EXPECT_EQ(l.fc, upper ? 0.8 : 1.5);
+    const struct {
+      int row;
+      double evap, cond;
+    } rows[] = {
+        {28, l.fe, l.fc},
+        {29, area(l.evapAreaModel), area(l.condAreaModel)},
+        {30, l.evap->finEfficiency, l.cond->finEfficiency},
+        {31, area(l.fe * l.evapArea), area(l.fc * l.condArea)},
+        {32, area(l.evap->insideArea), area(l.cond->insideArea)},
+        {33, ToEnglishUnits(UNIT_M_TO_FT, l.evapLength), ToEnglishUnits(UNIT_M_TO_FT, l.condLength)},
+        {34, ToEnglishUnits(UNIT_AIRFLOW, l.evapAirflow), ToEnglishUnits(UNIT_AIRFLOW, l.condAirflow)},
+        {39, l.evapFracSuperheat, l.condFracDesuperheat},
+        {40, l.evapFracTwoPhase, l.condFracTwoPhase},
+        {44, film(l.evap->hSuperheat), film(l.cond->hVapour)},
+        {47, film(l.evap->hAir), film(l.cond->hAir)},
+        {49, film(l.evap->uSuperheat / l.fe), film(l.cond->uVapour / l.fc)},
+        {50, film(l.evap->uTwoPhase / l.fe), film(l.cond->uTwoPhase / l.fc)},
+        {53, l.EvaporatorNtu(), l.CondenserNtu()},
+    };
+    for (const auto& r : rows) {
+      SCOPED_TRACE(s.Text(R + r.row, 1));
+      for (const auto& [column, value] : {std::pair{2, r.evap}, std::pair{4, r.cond}}) {
+        if (s.At(R + r.row, column).type != "n") {
+          EXPECT_TRUE(s.Text(R + r.row, column) == "Natural" || s.Text(R + r.row, column) == "N/A")
+              << s.Text(R + r.row, column);
+          continue;
+        }
+        EXPECT_NEAR(s.At(R + r.row, column).Number(), value, 0.0005 + 1e-9 * std::fabs(value));
+      }
+    }
+    // The scaled effective area over the factor is the area the coil model reports.
+    EXPECT_NEAR(s.At(R + 31, 2).Number() / s.At(R + 28, 2).Number(), area(l.evapArea), 0.001);
+    R += 53;
+  }
+}
+
+// A title with accents (the model's Windows-1252) names the file in UTF-8 and shows once
+// converted in the sheet; the current file, a file name, is not converted again.
+TEST_F(ResultsWorkbook, AccentedTitleAndFileNameAreConvertedOnce) {
+  run = std::make_unique<SampleRun>(1);
+  ASSERT_TRUE(run->readOk);
+  outcome = run->Run();
+  App().m_strFileTitle = "K\xFChl";
+  App().m_strCurrentFile = "/home/user/K\xC3\xBChl.zeb";
+  App().m_bXlsxFormat = 1;
+  path = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
+  EXPECT_EQ(path.filename().string(), "K\xC3\xBChl_20261214-1905.xlsx");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  const DumpedSheet s = ReadBack(path);
+  EXPECT_EQ(s.Text(1, 1), "Report File: /home/user/K\xC3\xBChl.zeb");
+  EXPECT_EQ(s.Text(s.Find("SUMMARY DATA") + 2, 1), "Cabinet model: K\xC3\xBChl");
 }
 
 TEST(ResultsWorkbookName, TitleAndTimeNameAFileInsideTheFolder) {

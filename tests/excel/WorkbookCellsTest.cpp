@@ -4,7 +4,7 @@
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
-#include "excel/Windows1252Text.h"
+#include "core/Windows1252Text.h"
 #include "excel/WorkbookCells.h"
 
 namespace {
@@ -80,4 +80,14 @@ TEST(Windows1252Text, EveryByteRoundTripsAndBrokenUtf8IsReplaced) {
   } cases[] = {{"\xC3", "?"},           {"a\xE2\x82", "a??"}, {"\x80x", "?x"},
                {"\xE2\x84\xA2", "\x99"}, {"\xF0\x9F\x98\x80", "?"}};
   for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+}
+
+// File names are the system's UTF-8; a name from an older program may hold other bytes,
+// which are then the model's bytes already.
+TEST(Windows1252Text, FileNamesAndModelTextsMeetOnce) {
+  EXPECT_EQ(TextOfFileName("K\xC3\xBChl"), "K\xFChl");
+  EXPECT_EQ(TextOfFileName("K\xFChl"), "K\xFChl");
+  EXPECT_EQ(FileNameOfText("K\xFChl").string(), "K\xC3\xBChl");
+  EXPECT_EQ(Utf8OfFileName("/a/K\xC3\xBChl.zeb"), "/a/K\xC3\xBChl.zeb");
+  EXPECT_EQ(Utf8OfFileName("/a/K\xFChl.zeb"), "/a/K\xC3\xBChl.zeb");
 }

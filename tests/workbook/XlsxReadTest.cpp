@@ -1,13 +1,13 @@
 // Workbooks made by an independent writer (openpyxl, and raw parts through zipfile), and
 // damaged or hostile files, which must be refused quickly and without exhausting memory.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include <chrono>
 #include <ctime>
 #include <fstream>
 
+#include "PeakMemory.h"
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "platform/workbook/Workbook.h"
@@ -138,12 +138,6 @@ void WriteZipBomb(const std::filesystem::path& path, unsigned long mebibytes,
   Put16(end, 0);
   std::ofstream file(path, std::ios::binary);
   file << local << data << central << end;
-}
-
-long PeakResidentKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 }  // namespace

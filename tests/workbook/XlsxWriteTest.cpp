@@ -99,3 +99,61 @@ TEST(XlsxWrite, CellsOutsideTheSheetAndUnwritableFilesRaise) {
   book->Close();
   EXPECT_THROW(book->ActiveSheet(), AutomationError);
 }
+
+// Number texts become numbers that show their digits, so that formulas count them and the
+// sheet shows what was typed; what reads back is the same number.
+TEST(XlsxWrite, NumberTextsBecomeNumbersThatShowTheirDigits) {
+  ScratchFolder folder;
+  Application app;
+  auto book = app.GetWorkbooks().Add();
+  Worksheet& sheet = book->ActiveSheet();
+  const std::vector<std::string> texts = {"0.500", "12", "-3.25", "1e-5", "K\xC3\xBChl", "",
+                                          "0.1", "1234567.125", " 5"};
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    sheet.Cells(static_cast<int>(i) + 1, 3).PutNumberText(texts[i]);
+  sheet.SetFitToPagesWide(1);
+  const auto path = folder.Path() / "numbers.xlsx";
+  book->SaveAs(path);
+
+  EXPECT_EQ(RunPython(R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is not None:
+            print(f"{c.coordinate}|{c.data_type}|{c.value!r}|{c.number_format}")
+print("fit", ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitToWidth is None else ws.page_setup.fitToWidth), ws.page_setup.fitToHeight)
+)",
+                      {path.string()}),
+            "C1|n|0.5|0.000\n"
+            "C2|n|12|0\n"
+            "C3|n|-3.25|0.00\n"
+            "C4|n|1e-05|General\n"
+            "C5|s|'Kühl'|General\n"
+            "C7|n|0.1|0.0\n"
+            "C8|n|1234567.125|0.000\n"
+            "C9|s|' 5'|General\n"
+            "fit True 1 0\n");
+
+  Worksheet& read = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(read.Cells(1, 3).Value(), "0.5");
+  EXPECT_EQ(read.Cells(7, 3).Value(), "0.1");
+  EXPECT_EQ(read.Cells(8, 3).Value(), "1234567.125");
+  EXPECT_EQ(read.FitToPagesWide(), 1);
+}
+
+// The text of a number reads back as the same double: fifteen digits where they do, all
+// seventeen where they do not.
+TEST(CellNumberText, ReadsBackAsTheSameNumber) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.1 + 0.2, "0.30000000000000004"}, {115.779, "115.779"}, {1e-7, "1e-07"},
+               {100000, "100000"}, {-0.0, "-0"}, {1.0 / 3.0, "0.33333333333333331"}};
+  for (const auto& c : cases) {
+    Cell cell;
+    cell.kind = Cell::Kind::Number;
+    cell.number = c.value;
+    EXPECT_EQ(CellValueText(cell), c.text);
+  }
+}

@@ -1,0 +1,209 @@
+// Workbooks as other spreadsheet programs save them: several sheets with the input sheet
+// active, parts under names of their own found through the relationships, formulas with and
+// without their values; values the format does not allow; files that are no .xlsx workbook.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "PeakMemory.h"
+#include "PythonRunner.h"
+#include "ScratchFolder.h"
+#include "platform/workbook/Workbook.h"
+#include "platform/workbook/XlsxFiles.h"
+
+using namespace workbook;
+
+namespace {
+
+// The message of the refusal, or "opened".
+std::string Refusal(const std::filesystem::path& path) {
+  try {
+    Application app;
+    app.GetWorkbooks().Open(path);
+  } catch (const AutomationError& e) {
+    return e.what();
+  }
+  return "opened";
+}
+
+// A workbook of raw parts: sheet1 "Notes" and sheet2 "Form" (active), its shared texts in
+// xl/strings/texts.xml and the sheets under names of their own, as the relationships say.
+// `cells` is the <sheetData> of the form sheet; `texts` the <si> items, or one text of
+// `longText` characters.
+const char* kRawBookScript = R"(
+import sys, zipfile
+path, cells, texts = sys.argv[1], sys.argv[2], sys.argv[3]
+if len(sys.argv) > 4:  # one text of that many characters, too long for an argument
+    texts = '<si><t>' + 'x' * int(sys.argv[4]) + '</t></si>'
+main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+pkg = 'http://schemas.openxmlformats.org/package/2006/relationships'
+def sheet(data):
+    return f'<worksheet xmlns="{main}"><sheetData>{data}</sheetData></worksheet>'
+with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('[Content_Types].xml', '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
+    z.writestr('_rels/.rels', f'<Relationships xmlns="{pkg}"><Relationship Id="rId1" Type="{rel}/officeDocument" Target="book/main.xml"/></Relationships>')
+    z.writestr('book/main.xml', f'<workbook xmlns="{main}" xmlns:r="{rel}"><bookViews><workbookView activeTab="1"/></bookViews>'
+               '<sheets><sheet name="Notes" sheetId="1" r:id="rA"/><sheet name="Form" sheetId="2" r:id="rB"/></sheets></workbook>')
+    z.writestr('book/_rels/main.xml.rels', f'<Relationships xmlns="{pkg}">'
+               f'<Relationship Id="rA" Type="{rel}/worksheet" Target="pages/notes.xml"/>'
+               f'<Relationship Id="rB" Type="{rel}/worksheet" Target="/book/pages/form.xml"/>'
+               f'<Relationship Id="rS" Type="{rel}/sharedStrings" Target="strings/texts.xml"/></Relationships>')
+    z.writestr('book/pages/notes.xml', sheet('<row r="4"><c r="C4" t="inlineStr"><is><t>my notes</t></is></c></row>'))
+    z.writestr('book/pages/form.xml', sheet(cells))
+    z.writestr('book/strings/texts.xml', f'<sst xmlns="{main}">{texts}</sst>')
+)";
+
+}  // namespace
+
+class OtherWriters : public ::testing::Test {
+ protected:
+  std::filesystem::path RawBook(const std::string& name, const std::string& cells,
+                                std::size_t longText = 0) {
+    const auto path = folder.Path() / name;
+    std::vector<std::string> args = {path.string(), cells, "<si><t>R404A</t></si>"};
+    if (longText > 0) args.push_back(std::to_string(longText));
+    RunPython(kRawBookScript, args);
+    return path;
+  }
+  ScratchFolder folder;
+  Application app;
+};
+
+TEST_F(OtherWriters, ActiveSheetAndPartsAreFoundThroughTheRelationships) {
+  const auto path = RawBook("parts.xlsx",
+                            "<row r=\"4\"><c r=\"C4\"><v>4</v></c><c r=\"D4\" t=\"s\"><v>0</v></c></row>"
+                            "<row r=\"18\"><c r=\"C18\"><f>SUM(C16:C17)</f><v>124.5</v></c></row>");
+  Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Cells(4, 3).Value(), "4");
+  EXPECT_EQ(sheet.Cells(4, 4).Value(), "R404A");
+  EXPECT_EQ(sheet.Cells(18, 3).Value(), "124.5");
+}
+
+// openpyxl saves formulas without their values, and a notes sheet in front of the form.
+TEST_F(OtherWriters, OpenpyxlBookWithNotesSheetNumbersAndFormulas) {
+  const auto path = folder.Path() / "openpyxl.xlsx";
+  RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+notes = wb.active
+notes.title = 'Notes'
+notes['C4'] = 'not the form'
+form = wb.create_sheet('Form')
+form['C4'] = 1
+form['C16'] = 62.25
+form['C17'] = 62.25
+form['C18'] = '=SUM(C16:C17)'
+form['B16'] = 'Höhe'
+wb.active = 1
+wb.save(sys.argv[1])
+)",
+            {path.string()});
+  Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Cells(4, 3).Value(), "1");
+  EXPECT_EQ(sheet.Cells(16, 3).Value(), "62.25");
+  EXPECT_EQ(sheet.Cells(16, 2).Value(), "H\xC3\xB6he");
+  // A formula whose value was never calculated is not taken as an empty cell.
+  try {
+    sheet.Cells(18, 3).Value();
+    ADD_FAILURE() << "the formula without a value read as a value";
+  } catch (const AutomationError& e) {
+    EXPECT_NE(std::string(e.what()).find("save it there"), std::string::npos) << e.what();
+  }
+}
+
+// What the format does not allow is refused with the row and the cell named.
+TEST_F(OtherWriters, ValuesTheFormatDoesNotAllowAreRefusedWithTheRow) {
+  const struct {
+    const char* cell;
+    const char* expected;
+  } cases[] = {
+      {"<c r=\"C12\"><v>nan</v></c>", "row 12: the cell C12 holds \"nan\", which is no number"},
+      {"<c r=\"C12\"><v>1e999</v></c>", "\"1e999\", which is no number"},
+      {"<c r=\"C12\"><v> 5</v></c>", "\" 5\", which is no number"},
+      {"<c r=\"C12\"><v>0x1A</v></c>", "\"0x1A\", which is no number"},
+      {"<c r=\"C12\"><v>1,5</v></c>", "\"1,5\", which is no number"},
+      {"<c r=\"C12\"><v></v></c>", "\"\", which is no number"},
+      {"<c r=\"C12\" t=\"s\"><v>0junk</v></c>", "\"0junk\", which is no text of the workbook"},
+      {"<c r=\"C12\" t=\"s\"><v>0.9</v></c>", "\"0.9\", which is no text of the workbook"},
+      {"<c r=\"C12\" t=\"s\"><v>-0</v></c>", "\"-0\", which is no text of the workbook"},
+      {"<c r=\"C12\" t=\"s\"><v>1</v></c>", "\"1\", which is no text of the workbook"},
+      {"<c r=\"C12\" t=\"b\"><v>2</v></c>", "\"2\", which is no truth value"},
+      {"<c r=\"C12\" t=\"d\"><v>2026-01-01</v></c>", "row 12: the cell C12 is of the kind \"d\""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto path = RawBook("strict" + std::to_string(++n) + ".xlsx",
+                              std::string("<row r=\"12\">") + c.cell + "</row>");
+    const std::string refusal = Refusal(path);
+    EXPECT_NE(refusal.find(c.expected), std::string::npos) << c.cell << ": " << refusal;
+  }
+  // Row numbers are digits too.
+  EXPECT_NE(Refusal(RawBook("row.xlsx", "<row r=\"12junk\"><c><v>1</v></c></row>"))
+                .find("the row number \"12junk\""),
+            std::string::npos);
+  // The forms the format does allow.
+  const auto path = RawBook("allowed.xlsx",
+                            "<row r=\"12\"><c r=\"A12\"><v>-1.5E+2</v></c><c r=\"B12\"><v>.5</v></c>"
+                            "<c r=\"C12\" t=\"b\"><v>true</v></c><c r=\"D12\" t=\"n\"><v>7</v></c></row>");
+  Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Cells(12, 1).Value(), "-150");
+  EXPECT_EQ(sheet.Cells(12, 2).Value(), "0.5");
+  EXPECT_EQ(sheet.Cells(12, 3).Value(), "TRUE");
+  EXPECT_EQ(sheet.Cells(12, 4).Value(), "7");
+}
+
+// A small file whose cells all name one long shared text is refused before the text is
+// copied into every cell.
+TEST_F(OtherWriters, OneLongTextNamedByEveryCellIsRefusedWithinBounds) {
+  std::string cells;
+  for (int r = 1; r <= 1000; ++r)
+    cells += "<row r=\"" + std::to_string(r) + "\"><c r=\"C" + std::to_string(r) +
+             "\" t=\"s\"><v>0</v></c></row>";
+  const auto path = RawBook("long.xlsx", cells, 8u << 20);
+  EXPECT_LT(std::filesystem::file_size(path), 100u * 1024);
+  const long before = PeakResidentKiB();
+  EXPECT_NE(Refusal(path).find("more text than a workbook of this program can"), std::string::npos);
+  EXPECT_LT(PeakResidentKiB() - before, 200 * 1024);
+}
+
+// Files the open dialog may offer that are no .xlsx workbook: the message names what was
+// found and what to do.
+TEST_F(OtherWriters, OtherKindsOfFileAreNamed) {
+  const auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
+    return folder.Path() / name;
+  };
+  const std::string compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  std::string streamName;
+  for (const char c : std::string("EncryptedPackage")) streamName += std::string{c, '\0'};
+  const auto xls = write("old.xls", compound + std::string(4096, '\0') + "Workbook");
+  const auto encrypted = write("locked.xlsx", compound + std::string(1024, '\0') + streamName);
+  const auto csv = write("values.csv", "Height,70.25\nWidth,30\n");
+  const auto empty = write("empty.xlsx", "");
+  const auto ods = folder.Path() / "sheet.xlsx";
+  RunPython(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet')
+    z.writestr('content.xml', '<office:document-content/>')
+)",
+            {ods.string()});
+  const struct {
+    std::filesystem::path file;
+    const char* expected;
+  } cases[] = {
+      {xls, "it is an Excel 97-2003 workbook (.xls)"},
+      {encrypted, "protected by a password"},
+      {csv, "it is a text file"},
+      {empty, "the file is empty"},
+      {ods, "it is an OpenDocument spreadsheet (.ods)"},
+  };
+  for (const auto& c : cases) {
+    const std::string refusal = Refusal(c.file);
+    EXPECT_NE(refusal.find(c.expected), std::string::npos) << refusal;
+    if (c.file != empty) {
+      EXPECT_NE(refusal.find("save it as an .xlsx workbook"), std::string::npos) << refusal;
+    }
+  }
+}
