@@ -9,6 +9,7 @@ constexpr double kBracketConductivity = 80.0;     // Btu/hr-ft-F
 constexpr double kRoomFilm = 1.4285714285714286;  // hr-ft2-F/Btu, a film of 0.7
 constexpr double kCabinetFilm = 1.0;
 constexpr int kHeaterNode = 13;  // cell (1, 2), the air gap beside the bracket
+constexpr double kHeaterPower = 1.0;  // Btu/hr per ft of frame
 
 using Grid = ThermalBreakGrid;
 
@@ -94,11 +95,13 @@ BottleBreakerResult ComputeBottleBreakerHeat(const BottleBreakerInputs& in) {
   }
   result.qRoom = grid.HeatFrom(Grid::kRoom);
   result.qCabinet = grid.HeatFrom(Grid::kCabinet);
-  grid.Resolve(kHeaterNode, 1.0);
+  grid.Resolve(kHeaterNode, kHeaterPower);
   result.qRoomHeated = grid.HeatFrom(Grid::kRoom);
   result.qCabinetHeated = grid.HeatFrom(Grid::kCabinet);
 
   result.heatLeak = result.qRoom * 100.0 / (in.tRoomF - in.tCabinetF);
-  result.antiSweatFraction = result.qCabinetHeated / result.qCabinet - 1.0;
+  // The cabinet air gives heat to the breaker as a negative number; what the heater adds to the
+  // heat that reaches the cabinet is its share.
+  result.antiSweatFraction = (result.qCabinet - result.qCabinetHeated) / kHeaterPower;
   return result;
 }

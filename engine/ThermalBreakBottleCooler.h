@@ -17,7 +17,7 @@ struct BottleBreakerInputs {
 struct BottleBreakerResult {
   std::string error;               // empty when the network was solved
   double heatLeak = 0.0;           // Btu/hr-ft-100F
-  double antiSweatFraction = 0.0;  // relative rise of the cabinet-side heat by 1 Btu/hr of heater
+  double antiSweatFraction = 0.0;  // share of the heater's heat that reaches the cabinet
   // Heat from the room and from the cabinet air into the breaker, without and with the heater
   // (Btu/hr per ft of frame).
   double qRoom = 0.0;

@@ -125,7 +125,7 @@ TEST_F(EstimatorDialogs, BreakerEstimatorWorkedExampleInBothModes) {
                 {2272, "0.266"}});
     dlg->PressButton(CBreakerHeatDlg::kCalculate);
     EXPECT_EQ(dlg->GetDlgItemText(CBreakerHeatDlg::kHeatResult), "3.795");
-    EXPECT_EQ(dlg->GetDlgItemText(CBreakerHeatDlg::kFractionResult), "0.395");
+    EXPECT_EQ(dlg->GetDlgItemText(CBreakerHeatDlg::kFractionResult), "0.780");
     ASSERT_TRUE(Enabled(*dlg, CEstimatorDialog::kUse));
     // The heat result is not typed into: the focus moves on to Calculate.
     QApplication::setActiveWindow(dlg->Widget());
@@ -136,7 +136,7 @@ TEST_F(EstimatorDialogs, BreakerEstimatorWorkedExampleInBothModes) {
     ProcessPostedMessages();
     EXPECT_EQ(App().m_bBreakerEstimatorOpen, 0);
     EXPECT_EQ(App().m_flangeEstimateHeatLeak, "3.795");
-    EXPECT_EQ(App().m_flangeEstimateFraction, "0.395");
+    EXPECT_EQ(App().m_flangeEstimateFraction, "0.780");
     EXPECT_EQ(App().m_bottleBreakerThickness, "0.125");
   }
   // A ledge too shallow for its breakers gives a message, no number, and the estimator stays.

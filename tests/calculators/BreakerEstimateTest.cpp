@@ -15,8 +15,8 @@ struct BreakerCase {
 
 TEST(BreakerEstimate, WorkedValuesAndEnergyBalance) {
   const BreakerCase cases[] = {
-      {{0.11, 0.125, 0.719, 2.00, 0.063, 0.266, 90.0, 38.0}, "3.795", "0.395"},
-      {{0.5, 0.2, 1.5, 3.0, 0.1, 0.5, 90.0, 38.0}, "7.928", "0.190"},
+      {{0.11, 0.125, 0.719, 2.00, 0.063, 0.266, 90.0, 38.0}, "3.795", "0.780"},
+      {{0.5, 0.2, 1.5, 3.0, 0.1, 0.5, 90.0, 38.0}, "7.928", "0.782"},
   };
   for (const BreakerCase& c : cases) {
     const BottleBreakerResult r = ComputeBottleBreakerHeat(c.in);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
@@ -26,12 +27,27 @@ TEST(ThermalBreakBottleCooler, NetworkConservesEnergyWithAndWithoutHeater) {
   EXPECT_NEAR(r.qRoomHeated + 1.0 + r.qCabinetHeated, 0.0, 1e-9 * (1.0 + r.qRoom));
   // Per 100 F, from the heat the room gives.
   EXPECT_NEAR(r.heatLeak, r.qRoom * 100.0 / 52.0, 1e-12);
-  // The heater raises the cabinet-side heat by part of its 1 Btu/hr; the fraction is that rise
-  // relative to the cabinet-side heat without heater.
+  // The heater raises the heat that reaches the cabinet by part of its 1 Btu/hr: that part is
+  // the fraction, a share between 0 and 1.
   const double rise = r.qCabinet - r.qCabinetHeated;
   EXPECT_GT(rise, 0.0);
   EXPECT_LT(rise, 1.0);
-  EXPECT_NEAR(r.antiSweatFraction, rise / -r.qCabinet, 1e-12);
+  EXPECT_NEAR(r.antiSweatFraction, rise, 1e-12);
+}
+
+TEST(ThermalBreakBottleCooler, HeaterShareStaysBetweenNoneAndAllAtEveryTemperature) {
+  // The network is linear: the share of the heater's heat that reaches the cabinet does not
+  // depend on the temperatures, even close together where a relative rise would exceed 1.
+  const double share = ComputeBottleBreakerHeat(DefaultBreaker()).antiSweatFraction;
+  EXPECT_EQ(FormatNumber(share, -3), "0.780");
+  for (const auto& [room, cabinet] : {std::pair{60.1, 50.0}, {90.0, 38.0}, {110.0, -10.0}}) {
+    BottleBreakerInputs in = DefaultBreaker();
+    in.tRoomF = room;
+    in.tCabinetF = cabinet;
+    const BottleBreakerResult r = ComputeBottleBreakerHeat(in);
+    ASSERT_TRUE(r.error.empty()) << room << " " << cabinet;
+    EXPECT_NEAR(r.antiSweatFraction, share, 1e-9) << room << " " << cabinet;
+  }
 }
 
 TEST(ThermalBreakBottleCooler, UnusableInputsAreReported) {
