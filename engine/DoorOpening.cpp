@@ -20,16 +20,18 @@ void CDoorOpening::ExchangeEnthalpies(double ta, double wa, double tc, double wc
   m_psyFrost = dW * (158.9 - 0.488 * tc + 1061.0 + 0.444 * ts);
 }
 
-// wComp decides the case and serves the frozen compartment's second call; wDirect is the
-// saturation ratio the single-call cases use.
+// wComp decides the case below freezing and serves the frozen compartment's second call;
+// wDirect is the saturation ratio the single-call cases use, and above freezing it also decides
+// whether room air condenses, so that the load does not jump where the test changes.
 CDoorOpening::PerPound CDoorOpening::CompartmentPerPound(double tRoom, double wRoom, double tComp,
                                                          double wComp, double wDirect, double w32) {
   PerPound q;
-  if (wRoom > wComp && tComp > kFreezingF) {
+  const bool aboveFreezing = tComp > kFreezingF;
+  if (aboveFreezing && wRoom > wDirect) {
     ExchangeEnthalpies(tRoom, wRoom, tComp, wDirect, tComp);
     q.sensible = m_psySensible;
     q.condensation = q.condensationFrost = q.secondSensible = m_psyLatent;
-  } else if (wRoom > wComp) {
+  } else if (!aboveFreezing && wRoom > wComp) {
     ExchangeEnthalpies(tRoom, wRoom, kFreezingF, w32, tComp);
     q.sensible = m_psySensibleCorrected;
     q.condensation = m_psyLatent;

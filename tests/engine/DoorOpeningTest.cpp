@@ -98,3 +98,32 @@ TEST(DoorOpening, ChestModeHasNoUpperCompartment) {
 }
 
 }  // namespace
+
+namespace {
+
+double DoorLoads(const CDoorOpening& d) { return d.m_qSensLower + d.m_qCondLower; }
+
+TEST(DoorOpening, LowerCompartmentLoadsAreContinuousInRoomHumidity) {
+  // Above freezing the exchanged air condenses down to the 32 F saturation state; the loads
+  // must not jump where the room air reaches saturation at the compartment temperature or at
+  // 32 F. Each step of 1e-5 in room humidity may move the loads only by a few mW.
+  for (double tLower : {38.0, 45.0}) {
+    const double jumps[] = {HumidityRatio(tLower, 1.0), HumidityRatio(32.0, 1.0)};
+    for (double w : jumps) {
+      // The room humidity at which the room air holds w.
+      double lo = 0.0, hi = 1.0;
+      for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (HumidityRatio(90.0, mid) < w ? lo : hi) = mid;
+      }
+      CDoorOpening below = Case(tLower, lo - 1e-5);
+      CDoorOpening above = Case(tLower, lo + 1e-5);
+      below.ComputeLoads(kLowerOnly);
+      above.ComputeLoads(kLowerOnly);
+      const double total = DoorLoads(above) - DoorLoads(below);
+      EXPECT_NEAR(total, 0.0, 0.01) << tLower << " F at w " << w;
+    }
+  }
+}
+
+}  // namespace
