@@ -1,4 +1,5 @@
 // Door leaves of every cabinet type: areas, gasket lengths and the conductance of each entry.
+#include <algorithm>
 #include <string>
 
 #include "engine/CabinetLoads.h"
@@ -115,10 +116,12 @@ void CCabinetLoads::DeriveDoorGeometry() {
 void CCabinetLoads::LoadBottleCoolerDoors() {
   const int n = m_nDoorSections;
   const double frame = m_slidingDoorFrameWidth;
-  const double openDepth = (1.0 - m_topInsulatedFraction) * m_depth - frame;
-  const double openWidth = (m_width - 2.0 * frame) - (n - 1) * m_slidingDoorSeparation;
+  // An insulated top that leaves no opening leaves no door and no frame (the checks refuse it).
+  const double openDepth = std::max(0.0, (1.0 - m_topInsulatedFraction) * m_depth - frame);
+  const double openWidth =
+      std::max(0.0, (m_width - 2.0 * frame) - (n - 1) * m_slidingDoorSeparation);
   m_frontDoorArea = openDepth * openWidth;
-  m_slidingDoorFrameLength = 2.0 * n * openDepth + openWidth;
+  m_slidingDoorFrameLength = m_frontDoorArea > 0.0 ? 2.0 * n * openDepth + openWidth : 0.0;
   m_slidingDoorGasketLength = openWidth;
   for (int i = 0; i < n; ++i) {
     const double leafArea = m_frontDoorArea / n;

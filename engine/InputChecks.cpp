@@ -491,6 +491,19 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // Files may hold any count; the engine's sums take them only up to a bound.
   if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
 
+  // Heaters that no page limits but a file or a workbook may hold.
+  const bool electricDefrost = d.m_manualDefrost == DEFROST_ELECTRIC;
+  if (electricDefrost && Outside(d.m_defrostHeaterOnTime, 0.0, d.m_defrostInterval * 60.0)) {
+    fail(62, 5);
+  }
+  for (const double watts :
+       {d.m_accessoryInsideLower, d.m_accessoryInsideUpper, d.m_accessoryOutside,
+        d.m_accessoryInsideLower2, d.m_accessoryInsideUpper2, d.m_accessoryOutside2,
+        d.m_accessoryInsideLower3, d.m_accessoryInsideUpper3}) {
+    if (watts < 0.0) fail(63, 5);
+  }
+  if (electricDefrost && d.m_defrostHeaterPower < 0.0) fail(64, 5);
+
   // The range of each input, after the checks above: an input out of its range names itself
   // rather than a door or a wall that it makes impossible.
   RunInputRangeChecks(app, loads, out);
@@ -609,6 +622,13 @@ std::string InputCheckMessage(int code) {
       return "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or "
              "iterations is negative or greater than " +
              std::to_string(kMaxInputCount) + "    ";
+    case 62:
+      return "   The defrost heater on-time (min) must be between 0 and the defrost time interval "
+             "(hr) x 60.    ";
+    case 63:
+      return "   An accessory energy use (W) is negative; it must be 0 or more.    ";
+    case 64:
+      return "   The defrost power (W) is negative; it must be 0 or more.    ";
     default:
       return InputRangeCheckMessage(code);
   }

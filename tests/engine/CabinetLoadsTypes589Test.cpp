@@ -58,6 +58,22 @@ TEST(CabinetLoadsDualTemp, EachSectionHasItsOwnOpenFraction) {
   EXPECT_GT(c.m_qDoorSensible[1], 0.0);
 }
 
+TEST(CabinetLoadsBottleCooler, InsulatedTopThatLeavesNoOpeningLeavesNoDoor) {
+  // From a fraction of about 0.95 on the 32 in deep cabinet with a 1.5 in frame the insulated
+  // top covers the whole opening: no door area, no frame, no door or frame load (the pre-run
+  // checks refuse such a top).
+  for (const double f : {0.96, 1.0}) {
+    CCabinetLoads c = DefaultCabinet(5, 2);
+    c.m_topInsulatedFraction = f;
+    c.DeriveDoorGeometry();
+    c.ComputeBottleCooler();
+    EXPECT_EQ(c.m_frontDoorArea, 0.0) << f;
+    EXPECT_EQ(c.m_slidingDoorFrameLength, 0.0) << f;
+    EXPECT_EQ(c.m_qFrontDoors[0], 0.0) << f;
+    EXPECT_EQ(c.m_qThermalBreak[0], 0.0) << f;
+  }
+}
+
 TEST(CabinetLoadsBottleCooler, LidDoorsAndOpenTime) {
   CCabinetLoads c = DefaultCabinet(5, 2);
   // Opening under two doors: (0.6 x 32 - 1.5) x ((26 - 3) - 2) in, half of it per door.

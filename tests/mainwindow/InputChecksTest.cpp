@@ -218,6 +218,23 @@ const std::vector<CheckCase>& CheckCases() {
       {61, 1, [](CAnalysisApp& a) { a.m_maxIterations = -1; }, 12,
        "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or iterations "
        "is negative or greater than 10000    "},
+      {62, 1,
+       [](CAnalysisApp& a) {
+         a.m_manualDefrost = 1;
+         a.m_defrostInterval = "0.1";
+         a.m_defrostHeaterOnTime = "60";
+       },
+       5,
+       "   The defrost heater on-time (min) must be between 0 and the defrost time interval (hr) "
+       "x 60.    "},
+      {63, 1, [](CAnalysisApp& a) { a.m_accessoryOutside = "-100"; }, 5,
+       "   An accessory energy use (W) is negative; it must be 0 or more.    "},
+      {64, 1,
+       [](CAnalysisApp& a) {
+         a.m_manualDefrost = 1;
+         a.m_defrostHeaterPower = "-450";
+       },
+       5, "   The defrost power (W) is negative; it must be 0 or more.    "},
   };
   return cases;
 }
@@ -280,6 +297,13 @@ TEST_F(InputChecksTest, BoundsPassAsWritten) {
       {"humidity 90 %", [](CAnalysisApp& a) { a.m_roomHumidity = "90"; }},
       {"capacity factor 1.75", [](CAnalysisApp& a) { a.m_capacityMult = "1.75"; }},
       {"capacity factor 0.25", [](CAnalysisApp& a) { a.m_capacityMult = "0.25"; }},
+      {"defrost heater on for its whole interval",
+       [](CAnalysisApp& a) {
+         a.m_manualDefrost = 1;
+         a.m_defrostInterval = "1";
+         a.m_defrostHeaterOnTime = "60";
+         a.m_defrostHeaterPower = "0";
+       }},
   };
   for (const Case& c : cases) {
     Open(1);
