@@ -270,7 +270,7 @@ int CCycleSolver::SolveCondenserModel(int loop) {
 
 int CCycleSolver::SolveCondenserLoop(int loop, int& passes) {
   CCycleDoc& doc = *m_pDoc;
-  if (!(doc.m_tolCondenser < 1.0)) return 0;
+  // Every tolerance runs the coil step at least once: it sets the condenser's states.
   double& tCond = loop ? m_tCondUpper : m_tCond;
   double& tSuctionGuess = loop ? m_tSuctionGuessUpper : m_tSuctionGuess;
   for (int j = 1; j <= kCondenserPassLimit; ++j) {

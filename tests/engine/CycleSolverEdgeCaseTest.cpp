@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -111,6 +113,29 @@ TEST(CycleSolverEdgeCases, MissingPropertyLibraryStopsTheRunWithItsReason) {
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_NE(out.messages[0].find(RunStopMessage(RUN_PROPERTY_SETUP)), std::string::npos);
   EXPECT_GT(out.messages[0].size(), RunStopMessage(RUN_PROPERTY_SETUP).size() + 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CycleSolverEdgeCases, CoarseCondenserToleranceStillRunsTheCondenser) {
+  // 2 F is 1.1 K: the condenser's coil step still sets its states and the run ends as with the
+  // usual tolerance, within the coarser tolerance's reach.
+  SampleRun reference(1);
+  const RunOutcome usual = reference.Run();
+  ASSERT_TRUE(usual.Succeeded());
+
+  SampleRun run(1);
+  App().m_tolCondenserText = "2.0";
+  const RunOutcome out = run.Run();
+  ASSERT_TRUE(out.Succeeded()) << (out.messages.empty() ? "" : out.messages.front());
+  for (int point : {SP_COND_SAT_VAPOR, SP_COND_SAT_LIQUID, SP_COND_OUTLET}) {
+    EXPECT_GT(run.solver.m_T[point], 273.15) << point;
+    EXPECT_GT(run.solver.m_P[point], 0.0) << point;
+  }
+  EXPECT_GE(run.solver.m_condIterations, 1);
+  EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 0.01);
 }
 
 }  // namespace
