@@ -21,6 +21,9 @@ struct CabinetLoadHandOver {
   // Electric anti-sweat heat released in the single or lower section, and in the upper section.
   double elecAntiSweatHeat = 0.0;
   double elecAntiSweatHeatUpper = 0.0;
+  // Vapor-line anti-sweat heat released in each section while the compressor runs.
+  double vaporAntiSweatHeat = 0.0;
+  double vaporAntiSweatHeatUpper = 0.0;
 
   // Fractions of time a door stands open (0 to 1), for the evaporator fans.
   double doorOpenFraction = 0.0;       // single or lower section

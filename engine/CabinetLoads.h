@@ -228,6 +228,7 @@ class CCabinetLoads {
   double m_elecAntiSweatPower[2] = {};
   double m_qVaporAntiSweat[2] = {};
   double m_qGlassDoorAntiSweat[2] = {};
+  double m_glassDoorAntiSweatPower[2] = {};  // what the glass-door heaters draw
   double m_qDoorSensible[2] = {};
   double m_qDoorCondensation = 0.0;
   double m_qDoorFrost = 0.0;
@@ -277,6 +278,8 @@ class CCabinetLoads {
 
   // Common tail of every compute routine for section i.
   void ComputeHeaterLoads(int section);
+  // Cabinet types without glass doors have no glass-door heaters.
+  void ClearGlassDoorHeaters();
   void ComputeDefrost();
   void RunDoorOpening(int mode, double openFractionPerDoorLower, double openFractionPerDoorUpper);
   // Open fractions from the door entries of each section (upright cabinets).

@@ -65,7 +65,7 @@ void CCabinetLoads::ComputeBottleCooler() {
   m_qThermalBreak[0] = (m_tRoom - tc) * m_thermalBreakLeak * m_slidingDoorFrameLength * 0.01;
 
   ComputeHeaterLoads(0);
-  m_qGlassDoorAntiSweat[0] = 0.0;
+  ClearGlassDoorHeaters();
   ComputeDefrost();
   ComputeChestDoorOpenings(CDoorOpening::kModeChest, 2.0);
   ComputeTotals(false);

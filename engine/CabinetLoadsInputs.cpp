@@ -2,13 +2,6 @@
 #include "core/CycleDoc.h"
 #include "engine/CabinetLoads.h"
 
-namespace {
-
-// Glass-door anti-sweat energy rates are taken per foot of door edge.
-constexpr double kGlassDoorRateFactor = 3.28084;
-
-}  // namespace
-
 void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   // Every field starts again from 0, so no result of an earlier run survives into this one.
   *this = CCabinetLoads{};
@@ -44,13 +37,13 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_vaporAsFrac = doc.m_antiSweatLowerCycleFraction;
   m_hasFrontDoorAntiSweat = doc.m_antiSweatUseSource4;
   m_hasBackDoorAntiSweat = doc.m_antiSweatUseSource3;
-  m_frontDoorAsPowerUpper = doc.m_antiSweatUpperFrontRate * kGlassDoorRateFactor;
+  m_frontDoorAsPowerUpper = doc.m_antiSweatUpperFrontRate;
   m_frontDoorAsFracUpper = doc.m_antiSweatUpperFrontFraction;
-  m_frontDoorAsPower = doc.m_antiSweatFrontRate * kGlassDoorRateFactor;
+  m_frontDoorAsPower = doc.m_antiSweatFrontRate;
   m_frontDoorAsFrac = doc.m_antiSweatFrontFraction;
-  m_backDoorAsPowerUpper = doc.m_antiSweatUpperBackRate * kGlassDoorRateFactor;
+  m_backDoorAsPowerUpper = doc.m_antiSweatUpperBackRate;
   m_backDoorAsFracUpper = doc.m_antiSweatUpperBackFraction;
-  m_backDoorAsPower = doc.m_antiSweatBackRate * kGlassDoorRateFactor;
+  m_backDoorAsPower = doc.m_antiSweatBackRate;
   m_backDoorAsFrac = doc.m_antiSweatBackFraction;
 
   m_accessoryInUpper = doc.m_accessoryInsideUpper;

@@ -66,7 +66,7 @@ void CCabinetLoads::ComputeMilkCooler() {
   m_qThermalBreak[0] = dt * m_thermalBreakLeak * m_milkGasketLength * 0.01;
 
   ComputeHeaterLoads(0);
-  m_qGlassDoorAntiSweat[0] = 0.0;
+  ClearGlassDoorHeaters();
   ComputeDefrost();
   ComputeChestDoorOpenings(CDoorOpening::kModeUpright, 1.0);
   ComputeTotals(false);

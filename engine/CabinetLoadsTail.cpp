@@ -101,17 +101,27 @@ void CCabinetLoads::ComputeHeaterLoads(int section) {
       m_hasVaporAntiSweat
           ? (upper ? m_vaporAsFracUpper * m_vaporAsPowerUpper : m_vaporAsFrac * m_vaporAsPower)
           : 0.0;
+  // The glass-door heaters draw their full power all day; their share warms the cabinet.
   double glass = 0.0;
+  double glassPower = 0.0;
   if (m_hasFrontDoorAntiSweat) {
-    glass += upper ? m_frontDoorAsFracUpper * m_frontDoorAsPowerUpper
-                   : m_frontDoorAsFrac * m_frontDoorAsPower;
+    const double power = upper ? m_frontDoorAsPowerUpper : m_frontDoorAsPower;
+    glass += (upper ? m_frontDoorAsFracUpper : m_frontDoorAsFrac) * power;
+    glassPower += power;
   }
   if (m_hasBackDoorAntiSweat) {
-    glass += upper ? m_backDoorAsFracUpper * m_backDoorAsPowerUpper
-                   : m_backDoorAsFrac * m_backDoorAsPower;
+    const double power = upper ? m_backDoorAsPowerUpper : m_backDoorAsPower;
+    glass += (upper ? m_backDoorAsFracUpper : m_backDoorAsFrac) * power;
+    glassPower += power;
   }
   m_qGlassDoorAntiSweat[section] = glass;
+  m_glassDoorAntiSweatPower[section] = glassPower;
   m_qAccessories[section] = upper ? m_accessoryInUpper : m_accessoryIn;
+}
+
+void CCabinetLoads::ClearGlassDoorHeaters() {
+  m_qGlassDoorAntiSweat[0] = 0.0;
+  m_glassDoorAntiSweatPower[0] = 0.0;
 }
 
 void CCabinetLoads::ComputeDefrost() {
@@ -207,6 +217,8 @@ CabinetLoadHandOver CCabinetLoads::HandOver() const {
   h.defrostPower = m_defrostAvgPower;
   h.elecAntiSweatHeat = m_qElecAntiSweat[0];
   h.elecAntiSweatHeatUpper = m_qElecAntiSweat[1];
+  h.vaporAntiSweatHeat = m_qVaporAntiSweat[0];
+  h.vaporAntiSweatHeatUpper = m_qVaporAntiSweat[1];
   h.doorOpenFraction = m_doorOpenFraction;
   h.doorOpenFractionUpper = m_doorOpenFractionUpper;
   return h;

@@ -22,6 +22,8 @@ void CCycleSolver::TakeCabinetLoads(const CabinetLoadHandOver& loads) {
   m_doorFrostUpper = loads.doorFrostUpper;
   m_defrostHeat = loads.elecAntiSweatHeat;
   m_defrostHeatUpper = loads.elecAntiSweatHeatUpper;
+  m_vaporAntiSweatHeat[0] = loads.vaporAntiSweatHeat;
+  m_vaporAntiSweatHeat[1] = loads.vaporAntiSweatHeatUpper;
   m_doorOpenFraction[0] = loads.doorOpenFraction;
   m_doorOpenFraction[1] = loads.doorOpenFractionUpper;
 }

@@ -145,6 +145,8 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double m_defrostPower = 0;
   double m_defrostHeat = 0;
   double m_defrostHeatUpper = 0;
+  // Vapor-line anti-sweat heat that reaches the cabinet while the compressor runs, by section.
+  double m_vaporAntiSweatHeat[2] = {};
   double m_doorFrost = 0;
   double m_doorFrostUpper = 0;
   double m_areaBack = 0;

@@ -13,59 +13,52 @@ double DutyOf(double load, double capacity) {
 
 }  // namespace
 
+// Every heat that reaches the evaporator's air is removed: heat that flows all the time is load,
+// heat that flows only while the compressor runs (defrost on run time, cycled heaters, the
+// vapor-line anti-sweat) takes its share of the capacity, so that load = capacity x duty.
 void CCycleSolver::UpdateAfterPass(int loop) {
   const CCycleDoc& doc = *m_pDoc;
   const CAnalysisApp& app = *m_pApp;
-  const double q = m_capacity;
-  const double fan = m_evapFanHeat * 3.6;
-  const double defrost = m_defrostPower * 3.6;
-  m_offCycleHeat[0] = m_offCycleHeat[1] = 0.0;
-  m_offCycleEnergy[0] = m_offCycleEnergy[1] = 0.0;
+  if (doc.m_cycleConfig != 0 && doc.m_cycleConfig != 1) return;
+  const bool upper = doc.m_cycleConfig == 1 && loop == 1;
+  const int s = upper ? 1 : 0;
+  m_offCycleHeat[s] = 0.0;
+  m_offCycleEnergy[s] = 0.0;
 
-  double load = 0.0;
-  double capacity = 0.0;
-  double duty = 0.0;
-  if (doc.m_cycleConfig == 0) {
-    load = m_loadTotal * 3.6;
-    m_dutyLoad = load;
-    capacity = q - fan - defrost - doc.m_accessoryInsideLower2 * 3.6 -
-               (m_coldWallHeatW - m_coldWallCabinetHeat) * 3.6;
-    if (app.m_antiSweatCycleWithCompressor) capacity -= m_defrostHeat * 3.6;
-    if (app.m_defrostOnRunTime == 0) {
-      load += defrost;
-      capacity += defrost;
-    }
-  } else if (doc.m_cycleConfig == 1 && loop == 0) {
-    load = m_loadTotal * 3.6;
-    m_dutyLoad = load;
-    capacity = q - fan - defrost - doc.m_accessoryInsideLower2 * 3.6;
-    if (app.m_antiSweatCycleWithCompressor) capacity -= m_defrostHeat * 3.6;
-  } else if (doc.m_cycleConfig == 1) {
-    load = m_loadUpper * 3.6;
-    m_dutyLoadUpper = load;
-    capacity = q - fan - doc.m_accessoryInsideUpper2 * 3.6;
-    if (app.m_antiSweatCycleWithCompressor) capacity -= m_defrostHeatUpper * 3.6;
-  } else {
-    return;
+  double load = (upper ? m_loadUpper : m_loadTotal) * 3.6;
+  (upper ? m_dutyLoadUpper : m_dutyLoad) = load;
+  double capacity = m_capacity -
+                    (upper ? doc.m_accessoryInsideUpper2 : doc.m_accessoryInsideLower2) * 3.6 -
+                    m_vaporAntiSweatHeat[s] * 3.6;
+  if (app.m_antiSweatCycleWithCompressor) {
+    capacity -= (upper ? m_defrostHeatUpper : m_defrostHeat) * 3.6;
   }
-  duty = DutyOf(load, capacity);
+  if (!upper) {
+    if (doc.m_cycleConfig == 0) capacity -= (m_coldWallHeatW - m_coldWallCabinetHeat) * 3.6;
+    if (app.m_defrostOnRunTime) {
+      capacity -= m_defrostPower * 3.6;
+    } else {
+      load += m_defrostPower * 3.6;
+    }
+  }
 
+  const double fan = m_evapFanHeat * 3.6;
+  double duty = 0.0;
   if (m_countOffCycleHeat) {
-    // The same fan-efficiency rule as the coil's fan heat: 0 (never set, e.g. a cold wall) is 1.
+    // The fan runs with the compressor and at its pulsed share while the compressor stands:
+    // d C = L + F d + (1 - d) P f, solved for d.
+    const double pulsedPower =
+        upper ? FanHeat(doc.m_evapFanPulsedPowerFF, doc.m_currentEvapFanEfficiencyFF)
+              : FanHeat(doc.m_evapFanPulsedPower, doc.m_currentEvapFanEfficiency);
     const double pulsed =
-        3.6 * (loop ? FanHeat(doc.m_evapFanPulsedPowerFF, doc.m_currentEvapFanEfficiencyFF)
-                    : FanHeat(doc.m_evapFanPulsedPower, doc.m_currentEvapFanEfficiency));
-    const double fraction = loop ? doc.m_evapFanPulsedFractionFF : doc.m_evapFanPulsedFraction;
-    capacity += fan;
-    load += fan * duty + (1.0 - duty) * pulsed * fraction;
-    duty = DutyOf(load, capacity);
-    const double offCycleHeat = (1.0 - duty) * pulsed * fraction / 3.6;
-    m_offCycleHeat[loop] = offCycleHeat;
-    m_offCycleEnergy[loop] = offCycleHeat * 0.024;
+        3.6 * pulsedPower * (upper ? doc.m_evapFanPulsedFractionFF : doc.m_evapFanPulsedFraction);
+    duty = DutyOf(load + pulsed, capacity - fan + pulsed);
+    // A compressor that never stops leaves no off time for the pulsed fan.
+    const double offCycleHeat = duty < 1.0 ? (1.0 - duty) * pulsed / 3.6 : 0.0;
+    m_offCycleHeat[s] = offCycleHeat;
+    m_offCycleEnergy[s] = offCycleHeat * 0.024;
   } else {
-    load += fan;
-    capacity += fan;
-    duty = DutyOf(load, capacity);
+    duty = DutyOf(load + fan, capacity);
   }
   m_dutyCapacity = capacity;
   m_dutyCycle = duty > 1.0 ? 1.0 : duty;

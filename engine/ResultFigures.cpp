@@ -112,14 +112,9 @@ SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, cons
       app.m_antiSweatCycleWithCompressor ? q.m_qElecAntiSweat[s] * ds : q.m_qElecAntiSweat[s];
   const double accessories = (s ? doc.m_accessoryInsideUpper2 : doc.m_accessoryInsideLower2) * ds +
                              q.m_qDoorAccessories[s] + q.m_qAccessories[s];
-  double fanHeat = 0;
-  if (dual) {
-    const double heat = s ? v.m_evapFanHeatFF : v.m_evapFanHeat;
-    fanHeat =
-        (s ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor) ? heat * ds : heat;
-  } else {
-    fanHeat = v.m_countOffCycleHeat ? v.m_evapFanHeat * d0 + v.m_offCycleHeat[0] : v.m_evapFanHeat;
-  }
+  const double evapFan = s ? v.m_evapFanHeatFF : v.m_evapFanHeat;
+  const double fanHeat =
+      EvaporatorFanCycles(app, doc, v, s) ? evapFan * ds + v.m_offCycleHeat[s] : evapFan;
   c.loads = {walls,
              q.m_qThermalBreak[s] + q.m_qGasket[s],
              q.m_qDoorSensible[s] + (s ? q.m_qDoorCondensationUpper : q.m_qDoorCondensation),

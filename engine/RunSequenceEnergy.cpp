@@ -12,6 +12,13 @@ constexpr double kWPerKJh = 0.2777777777777778;
 
 }  // namespace
 
+bool EvaporatorFanCycles(const CAnalysisApp& app, const CCycleDoc& doc, const CCycleSolver& solver,
+                         int section) {
+  // After a dual-loop run the solver's flag is the upper loop's; the inputs say each loop's.
+  if (doc.m_nCabinetType != 9) return solver.m_countOffCycleHeat != 0;
+  return (section ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor) != 0;
+}
+
 DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
                                const CCabinetLoads& loads, const CCycleSolver& solver,
                                int section) {
@@ -25,17 +32,13 @@ DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
   DailyEnergy e;
   e.compressor = d * compressorPower * kWhPerDayPerW / solver.m_cyclingFactor * kWPerKJh;
 
-  const bool fanCycles =
-      dual ? (s ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor)
-           : solver.m_countOffCycleHeat != 0;
-  if (fanCycles) {
-    e.fans = (condFan + evapFan) * d * kWhPerDayPerW;
-    if (!dual) e.fans += solver.m_offCycleEnergy[0];
+  if (EvaporatorFanCycles(app, doc, solver, s)) {
+    e.fans = (condFan + evapFan) * d * kWhPerDayPerW + solver.m_offCycleEnergy[s];
   } else {
     e.fans = (condFan * d + evapFan) * kWhPerDayPerW;
   }
 
-  e.heaters = loads.m_qGlassDoorAntiSweat[s] * kWhPerDayPerW;
+  e.heaters = loads.m_glassDoorAntiSweatPower[s] * kWhPerDayPerW;
   if (loads.m_hasElectricAntiSweat) {
     e.heaters += loads.m_elecAntiSweatPower[s] * kWhPerDayPerW *
                  (app.m_antiSweatCycleWithCompressor ? d : 1.0);

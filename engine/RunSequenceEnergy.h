@@ -15,6 +15,10 @@ struct DailyEnergy {
   double Total() const { return compressor + fans + heaters + accessories + defrost; }
 };
 
+// Whether a section's evaporator fan stops with its compressor.
+bool EvaporatorFanCycles(const CAnalysisApp& app, const CCycleDoc& doc, const CCycleSolver& solver,
+                         int section);
+
 // Section 0 is the single or lower section, 1 the upper section of the over / under model.
 DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
                                const CCabinetLoads& loads, const CCycleSolver& solver, int section);

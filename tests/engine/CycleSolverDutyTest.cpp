@@ -16,6 +16,15 @@ class DutyCycle : public ::testing::Test {
     app.m_defrostOnRunTime = 1;
   }
   void Capacity(double watts) { solver.m_capacity = watts * 3.6; }
+  // An evaporator fan of the given heat that stops with the compressor and pulses while it
+  // stands, on the lower and upper loops alike.
+  void PulsedFan(double fanHeat, double pulsedPower, double efficiency, double fraction) {
+    solver.m_evapFanHeat = fanHeat;
+    solver.m_countOffCycleHeat = 1;
+    doc.m_evapFanPulsedPower = doc.m_evapFanPulsedPowerFF = pulsedPower;
+    doc.m_currentEvapFanEfficiency = doc.m_currentEvapFanEfficiencyFF = efficiency;
+    doc.m_evapFanPulsedFraction = doc.m_evapFanPulsedFractionFF = fraction;
+  }
 
   CAnalysisApp app;
   CCycleDoc doc;
@@ -52,34 +61,79 @@ TEST_F(DutyCycle, LoadOverNetCapacityOfTheSingleLoop) {
 
 TEST_F(DutyCycle, OffCycleFanHeatEntersTheLoadAndIsKeptPerSection) {
   Capacity(1000);
-  solver.m_evapFanHeat = 20;
+  PulsedFan(20, 9, 0.5, 0.5);
   solver.m_loadTotal = 480;
-  solver.m_countOffCycleHeat = 1;
-  doc.m_evapFanPulsedPower = 9;
-  doc.m_currentEvapFanEfficiency = 0.5;
-  doc.m_evapFanPulsedFraction = 0.5;
   solver.UpdateAfterPass(0);
-  // First d = 480 / 980; then C = 1000, L = 480 + 20 d + (1 - d) 18 x 0.5, in W.
-  const double d1 = 480.0 / 980.0;
-  const double d = (480.0 + 20.0 * d1 + (1 - d1) * 9.0) / 1000.0;
-  EXPECT_NEAR(solver.m_dutyCycle, d, 1e-12);
+  // The duty solves d C = L + F d + (1 - d) P f with P f = 18 x 0.5 W: d = 489 / 989.
+  const double d = solver.m_dutyCycle;
+  EXPECT_NEAR(d * 1000.0, 480.0 + 20.0 * d + (1 - d) * 9.0, 1e-9);
+  EXPECT_NEAR(d, 489.0 / 989.0, 1e-12);
   EXPECT_NEAR(solver.m_offCycleHeat[0], (1 - d) * 9.0, 1e-12);
   EXPECT_NEAR(solver.m_offCycleEnergy[0], (1 - d) * 9.0 * 0.024, 1e-12);
 }
 
 TEST_F(DutyCycle, OffCycleFanWithoutAnEfficiencyCountsItsPowerAsHeat) {
   Capacity(1000);
-  solver.m_evapFanHeat = 20;
+  PulsedFan(20, 9, 0, 0.5);
   solver.m_loadTotal = 480;
-  solver.m_countOffCycleHeat = 1;
-  doc.m_evapFanPulsedPower = 9;
-  doc.m_currentEvapFanEfficiency = 0;
-  doc.m_evapFanPulsedFraction = 0.5;
   solver.UpdateAfterPass(0);
-  const double d1 = 480.0 / 980.0;
-  const double d = (480.0 + 20.0 * d1 + (1 - d1) * 4.5) / 1000.0;
-  EXPECT_NEAR(solver.m_dutyCycle, d, 1e-12);
+  const double d = solver.m_dutyCycle;
+  EXPECT_NEAR(d * 1000.0, 480.0 + 20.0 * d + (1 - d) * 4.5, 1e-9);
   EXPECT_NEAR(solver.m_offCycleHeat[0], (1 - d) * 4.5, 1e-12);
+}
+
+TEST_F(DutyCycle, AboveCapacityThePulsedFanHasNoOffTime) {
+  // Loads above capacity: the compressor never stops, so the pulsed fan adds nothing and takes
+  // nothing away.
+  Capacity(500);
+  PulsedFan(20, 40, 1, 1);
+  solver.m_loadTotal = 700;
+  solver.UpdateAfterPass(0);
+  EXPECT_EQ(solver.m_dutyCycle, 1.0);
+  EXPECT_EQ(solver.m_offCycleHeat[0], 0.0);
+  EXPECT_EQ(solver.m_offCycleEnergy[0], 0.0);
+}
+
+TEST_F(DutyCycle, HeatThatFlowsWhileTheCompressorRunsTakesItsShareOfTheCapacity) {
+  // Powers in W: each case's load must equal capacity x duty with the heat it adds.
+  const struct {
+    const char* what;
+    int config, loop;
+    double vapor, defrost;
+    int defrostOnRunTime;
+    double load;  // constant load
+  } cases[] = {
+      {"vapor-line anti-sweat share, single loop", 0, 0, 54, 0, 1, 300},
+      {"vapor-line anti-sweat share, upper loop", 1, 1, 54, 0, 1, 300},
+      {"defrost by the clock, lower loop", 1, 0, 0, 40, 0, 300},
+      {"defrost on run time, lower loop", 1, 0, 0, 40, 1, 300},
+  };
+  for (const auto& c : cases) {
+    doc.m_cycleConfig = c.config;
+    app.m_defrostOnRunTime = c.defrostOnRunTime;
+    solver.m_defrostPower = c.defrost;
+    solver.m_vaporAntiSweatHeat[0] = solver.m_vaporAntiSweatHeat[1] = c.vapor;
+    solver.m_loadTotal = solver.m_loadUpper = c.load;
+    Capacity(1000);
+    solver.UpdateAfterPass(c.loop);
+    const double d = solver.m_dutyCycle;
+    const double removedAtDuty =
+        c.defrostOnRunTime ? c.load + (c.vapor + c.defrost) * d : c.load + c.defrost + c.vapor * d;
+    EXPECT_NEAR(1000.0 * d, removedAtDuty, 1e-9) << c.what;
+  }
+}
+
+TEST_F(DutyCycle, UpperLoopKeepsTheLowerLoopsOffCycleValues) {
+  doc.m_cycleConfig = 1;
+  PulsedFan(0, 10, 1, 0.5);
+  Capacity(1000);
+  solver.m_loadTotal = solver.m_loadUpper = 400;
+  solver.UpdateAfterPass(0);
+  const double lower = solver.m_offCycleHeat[0];
+  EXPECT_GT(lower, 0.0);
+  solver.UpdateAfterPass(1);
+  EXPECT_EQ(solver.m_offCycleHeat[0], lower);
+  EXPECT_GT(solver.m_offCycleHeat[1], 0.0);
 }
 
 TEST_F(DutyCycle, UpperLoopOfTheDualCycleUsesTheUpperLoad) {
