@@ -206,6 +206,9 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   // twice in a row halves the share of the new value, so that a two-pass swing settles.
   // Returns the loop's error, the step taken.
   double RelaxEvaporating(double& tEvap, double t0, int loop);
+  // With the compressor at full duty: a secant step over the last two passes where it reaches
+  // further than the relaxed step, capped; else the relaxed step.
+  double FullDutyStep(int loop, double t0, double residual, double relaxed);
 
   CycleLoopState m_savedLower;
   RefrigStateValues m_condInletState;
@@ -222,5 +225,28 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double m_relaxShare[2] = {0.4, 0.4};
   double m_relaxStep[2] = {};
   int m_relaxReversals[2] = {};
+  // The evaporating temperature a pass started from and its residual (new less start), by
+  // loop; valid when that pass ran at full duty.
+  struct PassResidual {
+    bool valid = false;
+    double t = 0;
+    double residual = 0;
+  };
+  PassResidual m_lastResidual[2] = {};
+  // The evaporating temperature each pass of the outer loop started from, by loop, for a pass
+  // that must be taken again with a shorter step.
+  struct PassStart {
+    double previous = 0;
+    double current = 0;
+    double currentUpper = 0;
+    bool hasPrevious = false;
+    bool retried = false;
+    int halvings = 0;
+  };
+  PassStart m_passStart[2] = {};
+  void RecordPassStart(int loop, int pass);
+  // Takes the failed pass's step again at half its length; false when the failure is no step
+  // too long (or the halvings are spent), so the run ends with its code.
+  bool RetryShorterStep(int loop);
   bool m_coilStepRan[2] = {};  // condenser, evaporator fan coil: a coil step ran this pass
 };

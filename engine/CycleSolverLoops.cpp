@@ -26,6 +26,10 @@ constexpr double kCondenserLoopBalance = 0.0005;
 // The relaxation share of the new evaporating temperature, and its floor after halvings.
 constexpr double kRelaxShare = 0.4;
 constexpr double kRelaxShareMin = 0.05;
+// How often a run may retry a failed pass with half its step.
+constexpr int kStepHalvingsMax = 8;
+// The longest step of the evaporating temperature that a full-duty secant may take.
+constexpr double kFullDutyStepMaxK = 2.0;
 
 template <class Model>
 void TakeTables(Model& model, CAnalysisApp* app, CCycleDoc* doc) {
@@ -157,9 +161,28 @@ double CCycleSolver::RelaxEvaporating(double& tEvap, double t0, int loop) {
     step = share * (tEvap - t0);
     m_relaxReversals[loop] = 0;
   }
+  step = FullDutyStep(loop, t0, tEvap - t0, step);
   m_relaxStep[loop] = step;
   tEvap = t0 + step;
   return std::fabs(step);
+}
+
+double CCycleSolver::FullDutyStep(int loop, double t0, double residual, double relaxed) {
+  // A compressor too small for its cabinet runs all the time, and the loop then creeps towards
+  // its answer by a residual that shrinks only slowly from pass to pass: the relaxed steps
+  // would run out of passes long before. The secant of the residual over the last two passes
+  // says how far the answer lies.
+  PassResidual& last = m_lastResidual[loop];
+  const bool pinned = m_dutyCycle >= 1.0;
+  double step = relaxed;
+  if (pinned && last.valid && t0 != last.t) {
+    const double slope = (residual - last.residual) / (t0 - last.t);
+    const double secant = slope < 0 ? -residual / slope : 0.0;
+    if (secant * relaxed > 0 && std::fabs(secant) > std::fabs(relaxed))
+      step = std::copysign(std::min(std::fabs(secant), kFullDutyStepMaxK), relaxed);
+  }
+  last = {pinned, t0, residual};
+  return step;
 }
 
 double CCycleSolver::CondenserImbalance() const {
@@ -194,23 +217,32 @@ int CCycleSolver::RunPasses(int loop) {
   m_relaxShare[loop] = kRelaxShare;
   m_relaxStep[loop] = 0.0;
   m_relaxReversals[loop] = 0;
+  m_lastResidual[loop] = PassResidual{};
   m_condAtLimit = false;
   m_mapInReach = true;
   m_coilStepRan[0] = m_coilStepRan[1] = false;
+  m_passStart[loop] = PassStart{};
   for (int pass = 1;; ++pass) {
     if (loop == 0) m_loopIterations = pass;
     // A loop that ran out of passes off the map did so because the map cannot serve it.
     if (pass > std::min(app.m_maxIterations, kOuterPassCap)) {
       return m_mapInReach ? SOLVE_NO_SOLUTION : SOLVE_MAP_RANGE;
     }
+    RecordPassStart(loop, pass);
 
     SetUpState(loop);
-    if (m_stateFailed) return StateFailureCode();
+    if (m_stateFailed) {
+      if (RetryShorterStep(loop)) continue;
+      return StateFailureCode();
+    }
     int rc = SolveCondenserModel(loop);
     if (rc != 0) return rc;
     int condPasses = 0;
     rc = SolveCondenserLoop(loop, condPasses);
-    if (rc != 0) return rc;
+    if (rc != 0) {
+      if (RetryShorterStep(loop)) continue;
+      return rc;
+    }
     m_condFracStart[0] = m_condFracDesuperheat;
     m_condFracStart[1] = m_condFracSubcool;
     m_condFracStart[2] = m_condFracTwoPhase;
@@ -221,7 +253,10 @@ int CCycleSolver::RunPasses(int loop) {
     const double t0u = m_tEvapUpper;
     int evapPasses = 0;
     rc = SolveEvaporatorLoop(loop, evapPasses);
-    if (rc != 0) return rc;
+    if (rc != 0) {
+      if (RetryShorterStep(loop)) continue;
+      return rc;
+    }
     m_evapFracSuperheatStart = m_evapFracSuperheat;
     m_evapFracTwoPhaseStart = m_evapFracTwoPhase;
     m_evapInletQuality = m_x[SP_EVAP_INLET];
@@ -242,13 +277,47 @@ int CCycleSolver::RunPasses(int loop) {
       UpdateAfterPass(1);
       converged = m_loopErrorFF <= doc.m_tolLoop;
     }
-    if (m_stateFailed) return StateFailureCode();
+    if (m_stateFailed) {
+      if (RetryShorterStep(loop)) continue;
+      return StateFailureCode();
+    }
     if (converged) {
       m_P[SP_SUCTION] = m_P[SP_SUCTION_AFTER_IHX];
       const int check = CheckConvergedLoop(loop);
       return check != 0 ? check : pass;
     }
   }
+}
+
+void CCycleSolver::RecordPassStart(int loop, int pass) {
+  PassStart& start = m_passStart[loop];
+  if (!start.retried) start.previous = start.current;
+  start.hasPrevious = pass > 1;
+  start.retried = false;
+  start.current = loop ? m_tEvapUpper : m_tEvap;
+  start.currentUpper = m_tEvapUpper;
+}
+
+bool CCycleSolver::RetryShorterStep(int loop) {
+  // A discharge beyond the refrigerant's equation on the way to the answer comes from a step
+  // too long for the condensing temperature of the pass before (the first pass can walk the
+  // evaporator to its floor with the flow it started with): that pass is no answer, and the
+  // step is taken again at half its length. Only where even short steps fail are the coils
+  // too small.
+  PassStart& start = m_passStart[loop];
+  if (!m_dischargeOutOfRange || !start.hasPrevious || start.halvings >= kStepHalvingsMax)
+    return false;
+  ++start.halvings;
+  start.retried = true;
+  const double t = start.previous + 0.5 * (start.current - start.previous);
+  if (loop == 0) {
+    m_tEvap = t;
+    m_tEvapUpper = start.currentUpper;
+  } else {
+    m_tEvapUpper = t;
+  }
+  m_stateFailed = m_dischargeOutOfRange = false;
+  return true;
 }
 
 int CCycleSolver::SolveCondenserModel(int loop) {

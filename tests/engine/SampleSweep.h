@@ -3,7 +3,9 @@
 // routine. Shared by the sweep test and the sweep benchmark.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,9 +65,9 @@ struct SweepVerdict {
   std::string message;      // first failure message, if any
 };
 
-// One run of a sample at one point. The sample is read anew for each point.
-inline SweepVerdict RunSweepPoint(const SweepSample& sample, const SweepPoint& point,
-                                  bool fluidLibrary) {
+// One run of a sample, read anew, with inputs set before it runs.
+inline SweepVerdict RunSample(const SweepSample& sample, bool fluidLibrary,
+                              const std::function<void(CAnalysisApp&)>& set) {
   SampleRun run{std::string(sample.file)};
   SweepVerdict v;
   if (!run.readOk) {
@@ -73,10 +75,7 @@ inline SweepVerdict RunSweepPoint(const SweepSample& sample, const SweepPoint& p
     return v;
   }
   if (fluidLibrary) SampleRun::UseFluidLibrary();
-  CAnalysisApp& app = App();
-  app.m_tempRoomAir = app.m_tempCondenserAir = FormatNumber(point.airF, 1);
-  app.m_tempLowCompartment = FormatNumber(point.cabinetF, 1);
-  app.m_tempMediumCompartment = FormatNumber(point.cabinetF + 5, 1);
+  set(App());
   const RunOutcome out = run.Run();
   v.converged = out.Succeeded();
   v.capacityWarning = out.capacityWarning;
@@ -88,4 +87,23 @@ inline SweepVerdict RunSweepPoint(const SweepSample& sample, const SweepPoint& p
                                std::fabs(run.solver.m_evapBalance[loop])});
   }
   return v;
+}
+
+// One run of a sample at one point.
+inline SweepVerdict RunSweepPoint(const SweepSample& sample, const SweepPoint& point,
+                                  bool fluidLibrary) {
+  return RunSample(sample, fluidLibrary, [&point](CAnalysisApp& app) {
+    app.m_tempRoomAir = app.m_tempCondenserAir = FormatNumber(point.airF, 1);
+    app.m_tempLowCompartment = FormatNumber(point.cabinetF, 1);
+    app.m_tempMediumCompartment = FormatNumber(point.cabinetF + 5, 1);
+  });
+}
+
+// One run of a sample at its own temperatures with the compressor's capacity scaled down, in
+// the lower (or only) loop or in the upper loop of the over / under model.
+inline SweepVerdict RunUndersizedPoint(const SweepSample& sample, double capacityMultiplier,
+                                       bool upperLoop, bool fluidLibrary) {
+  return RunSample(sample, fluidLibrary, [=](CAnalysisApp& app) {
+    (upperLoop ? app.m_capacityMultFF : app.m_capacityMult) = FormatNumber(capacityMultiplier, 2);
+  });
 }

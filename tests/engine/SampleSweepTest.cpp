@@ -31,6 +31,26 @@ TEST_P(SampleSweep, EveryPointConvergesAndBalances) {
   }
 }
 
+// A compressor too small for its cabinet, in either loop, still gives a converged run: its
+// compressor runs all the time and the capacity warning says so.
+TEST_P(SampleSweep, UndersizedCompressorsConvergeAtFullDuty) {
+  const auto [index, fluidLibrary] = GetParam();
+  const SweepSample& sample = SweepSamples()[index];
+  const bool dual = std::string(sample.file) == "Over under dual-temp model.zeb";
+  for (const bool upper : {false, true}) {
+    if (upper && !dual) continue;
+    for (const double multiplier : {0.25, 0.3, 0.4, 0.5, 0.6}) {
+      const SweepVerdict v = RunUndersizedPoint(sample, multiplier, upper, fluidLibrary);
+      SCOPED_TRACE(std::string(sample.file) + (upper ? " upper" : " lower") +
+                   " loop, capacity x " + FormatNumber(multiplier, 2));
+      EXPECT_TRUE(v.converged) << v.message;
+      if (v.converged) {
+        EXPECT_EQ(v.capacityWarning, v.dutyAtOne);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleSweep,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(
                                                                     SweepSamples().size())),
