@@ -4,6 +4,7 @@
 
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "core/FollowedText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/TemperaturePictures.h"
@@ -99,12 +100,12 @@ BOOL CCabTemps::OnWizardFinish() {
   ConvertUnits(true);
   CAnalysisApp& app = *m_pApp;
   app.m_tempRoomAir = m_roomAirTemp;
-  app.m_tempCompressorCompartment = m_compressorLocationTemp;
+  // The air entering the condenser is taken at the compressor's temperature once that changes.
+  SetFollowedText(app.m_tempCompressorCompartment, app.m_tempCondenserAir,
+                  m_compressorLocationTemp);
   app.m_tempLowCompartment = m_lowerCompartmentTemp;
   app.m_tempMediumCompartment = m_upperCompartmentTemp;
   app.m_roomHumidity = m_roomHumidity;
-  // The air entering the condenser is taken at the compressor's temperature.
-  app.m_tempCondenserAir = m_compressorLocationTemp;
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;
 }

@@ -56,6 +56,13 @@ const char* const kReviewDoorsFirst = "     Please review the door design first 
 
 }  // namespace
 
+bool HasDoorMullions(const CAnalysisApp& app) {
+  const int type = app.m_nCabinetType;
+  if (type == 5 || type == 8) return false;
+  return app.m_doorSections > 1 || app.m_hasVerticalMullion ||
+         (type == 9 && app.m_hasHorizontalMullion);
+}
+
 CLiquidline::CLiquidline() : CEstimatorPage(kTemplateId, kHelpTopic) {
   MapCommand(kElectricCheck, [this] { OnElectric(); });
   MapCommand(kVaporCheck, [this] { OnVapor(); });
@@ -118,9 +125,7 @@ void CLiquidline::UpdateControls() {
     app.m_antiSweatUpperCycleRate = app.m_antiSweatUpperCycleFraction = "0.0";
     UpdateData(false);
   }
-  bool mullions = app.m_doorSections > 1 || app.m_hasVerticalMullion;
-  if (type == 9 && app.m_hasHorizontalMullion) mullions = true;
-  if (type == 5 || type == 8) mullions = false;
+  const bool mullions = HasDoorMullions(app);
   SetDlgItemText(kFrontCheck, type == 5 ? "Top" : "Front");
 
   bool frontGlass = mullions;

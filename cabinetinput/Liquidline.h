@@ -10,6 +10,13 @@
 #include "cabinetinput/EstimatorPage.h"
 #include "platform/ui/FilterEdits.h"
 
+class CAnalysisApp;
+
+// Whether the cabinet's doors have mullions that anti-sweat heat may warm: door sections side by
+// side or a vertical mullion (and the over / under model's horizontal one); never for the
+// bottle cooler's sliding lids or the milk cooler.
+bool HasDoorMullions(const CAnalysisApp& app);
+
 class CLiquidline : public CEstimatorPage {
  public:
   static constexpr int kTemplateId = 226;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cabinetinput/CabinetPictureDialogs.h"
+#include "cabinetinput/Liquidline.h"
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/Cursors.h"
@@ -251,6 +252,8 @@ BOOL CShell::OnWizardFinish() {
   const int flag = m_pApp->m_doorSections >= 2 && m_pApp->m_nCabinetType != 5 ? 1 : 0;
   m_pApp->m_doorFlagB2 = flag;
   m_pApp->m_doorFlagB4 = flag;
+  // The anti-sweat page's mullion flag follows the sections the same way.
+  m_pApp->m_antiSweatDoorFlag5 = HasDoorMullions(*m_pApp) ? 1 : 0;
   m_pApp->m_bDigitRange = 0;
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;

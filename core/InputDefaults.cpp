@@ -40,11 +40,13 @@ constexpr InputDefault kInputDefaults[] = {
 
     // Cycle parameters
     {&CAnalysisApp::m_refrigFlag, 0},
-    {&CAnalysisApp::m_refrigCategory, 1},
+    // The category of the default cabinet type (an upright), as the cycle parameters set it.
+    {&CAnalysisApp::m_refrigCategory, 2},
     {&CAnalysisApp::m_cycleType, 0},
     {&CAnalysisApp::m_refrigIndex, 0},
     {&CAnalysisApp::m_refrigIndexFF, 0},
-    {&CAnalysisApp::m_tempMedium, "41.0"},
+    // The cycle parameters' copies of the Temperatures page's texts, as that dialog writes them.
+    {&CAnalysisApp::m_tempMedium, "41.00"},
     {&CAnalysisApp::m_tempLow, "38.0"},
     {&CAnalysisApp::m_tempRoom, "90.0"},
     {&CAnalysisApp::m_cyclingLoss, 1},
@@ -151,17 +153,19 @@ constexpr InputDefault kInputDefaults[] = {
     {&CAnalysisApp::m_type2FanOffDoorOpen, 0},
     {&CAnalysisApp::m_type2LinerConductivity, "116.00"},
     {&CAnalysisApp::m_type2LinerThickness, "0.040"},
-    {&CAnalysisApp::m_type2TopArea, "0.35"},
-    {&CAnalysisApp::m_type2TopDepth, "4.1"},
-    {&CAnalysisApp::m_type2TopTubes, 9},
-    {&CAnalysisApp::m_type2TubeOD, "8.0"},
+    // Cold-wall tubing, inch-pound as its pages show it: about 1 m2 of panel with 5/16 in
+    // tube legs 6 to 7 cm apart.
+    {&CAnalysisApp::m_type2TopArea, "2.0"},
+    {&CAnalysisApp::m_type2TopDepth, "16.0"},
+    {&CAnalysisApp::m_type2TopTubes, 6},
+    {&CAnalysisApp::m_type2TubeOD, "0.3125"},
     {&CAnalysisApp::m_type2TubeWall, "0.028"},
-    {&CAnalysisApp::m_type2BackArea, "0.76"},
-    {&CAnalysisApp::m_type2BackDimension, "10.0"},
-    {&CAnalysisApp::m_type2BackTubes, 25},
-    {&CAnalysisApp::m_type2SideArea, "0.25"},
-    {&CAnalysisApp::m_type2SideTubes, 25},
-    {&CAnalysisApp::m_type2SideDimension, "10.0"},
+    {&CAnalysisApp::m_type2BackArea, "5.0"},
+    {&CAnalysisApp::m_type2BackDimension, "40.0"},
+    {&CAnalysisApp::m_type2BackTubes, 13},
+    {&CAnalysisApp::m_type2SideArea, "4.0"},
+    {&CAnalysisApp::m_type2SideTubes, 10},
+    {&CAnalysisApp::m_type2SideDimension, "30.0"},
 
     // Milk-cooler evaporator and its cold-wall tubing
     {&CAnalysisApp::m_milkFinType, 0},
@@ -177,13 +181,14 @@ constexpr InputDefault kInputDefaults[] = {
     {&CAnalysisApp::m_milkWallSide, 0},
     {&CAnalysisApp::m_milkLinerConductivity, "116.0"},
     {&CAnalysisApp::m_milkLinerThickness, "0.040"},
-    {&CAnalysisApp::m_milkFrontArea, "0.03"},
-    {&CAnalysisApp::m_milkFrontDimension, "100.0"},
+    // As the interior coil's cold wall: about 1 m2 of panel, tube legs 6 cm apart.
+    {&CAnalysisApp::m_milkFrontArea, "3.0"},
+    {&CAnalysisApp::m_milkFrontDimension, "10.0"},
     {&CAnalysisApp::m_milkFrontTubes, 3},
-    {&CAnalysisApp::m_milkSideArea, "0.15"},
-    {&CAnalysisApp::m_milkSideHeight, "23.0"},
+    {&CAnalysisApp::m_milkSideArea, "8.0"},
+    {&CAnalysisApp::m_milkSideHeight, "20.0"},
     {&CAnalysisApp::m_milkSideTubes, 7},
-    {&CAnalysisApp::m_milkTubeOD, "8"},
+    {&CAnalysisApp::m_milkTubeOD, "0.3125"},
     {&CAnalysisApp::m_milkTubeWall, "0.028"},
 
     // Upright evaporator definition
@@ -639,7 +644,8 @@ constexpr InputDefault kInputDefaults[] = {
     {&CAnalysisApp::m_doorLayout4, 0},
     {&CAnalysisApp::m_doorLayout6, 0},
     {&CAnalysisApp::m_doorLayout8, 0},
-    {&CAnalysisApp::m_doorLayout5, 0},
+    // The bottle cooler's sliding lids are solid: its door page has no other choice.
+    {&CAnalysisApp::m_doorLayout5, 1},
     {&CAnalysisApp::m_doorLayout9, 0},
     {&CAnalysisApp::m_doorLayoutBack1, 0},
     {&CAnalysisApp::m_doorLayoutBack4, 0},

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "core/AnalysisApp.h"
+#include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
+#include "core/FollowedText.h"
 #include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
@@ -35,8 +37,11 @@ class Reader {
       if (!GateHolds(r, l, m)) continue;
       switch (r.form) {
         case Form::Text:
-          m.*r.text = Text(r.row);
-          if (r.twin) m.*r.twin = m.*r.text;
+          if (r.twin) {
+            SetFollowedText(m.*r.text, m.*r.twin, Text(r.row));
+          } else {
+            m.*r.text = Text(r.row);
+          }
           break;
         case Form::Integer:
           m.*r.number = Integer(r.row);
@@ -329,9 +334,9 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
   staged->m_bDataLoaded = 0;
   // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
   // over an over / under model must not keep its dual loop.
-  const int type = staged->m_nCabinetType;
-  staged->m_cycleType = type == 9 ? 1 : 0;
-  staged->m_refrigCategory = type == 9 ? 1 : type == 5 ? 3 : 2;
+  const CycleCodes codes = CycleCodesOf(staged->m_nCabinetType);
+  staged->m_cycleType = codes.cycleType;
+  staged->m_refrigCategory = codes.category;
   app = std::move(*staged);
   doc.m_nCabinetType = app.m_nCabinetType;
   out.taken = true;

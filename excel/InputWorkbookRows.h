@@ -83,7 +83,7 @@ struct InputRow {
   std::string CAnalysisApp::*text = nullptr;
   int CAnalysisApp::*number = nullptr;
   bool upper = false;  // the gate looks at the upper section's evaporator or condenser
-  std::string CAnalysisApp::*twin = nullptr;  // a second field that takes the same text
+  std::string CAnalysisApp::*twin = nullptr;  // a second field that follows a changed text
 };
 
 // The entries in reading order; a row may have several entries for different cabinet types.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/AnalysisApp.h"
+#include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/ExcelFileCommands.h"
@@ -608,7 +609,11 @@ void CCycleView::OnCabinetDesign() {
     if (type != oldType || app.m_doorFlagB2 != oldDoorFlag) {
       app.m_bNewRun = 1;
       m_nCyclePicture = kCycleDiagram;
-      app.m_cycleType = 0;
+      // The category and cycle that the cycle parameters will show for this type, so that
+      // confirming them unchanged changes nothing.
+      const CycleCodes codes = CycleCodesOf(type);
+      app.m_refrigCategory = codes.category;
+      app.m_cycleType = codes.cycleType;
       for (std::size_t k = 1; k < m_bCabinetChecked.size(); ++k) m_bCabinetChecked[k] = 0;
       m_bCycleChecked.fill(0);
       MarkSectionReviewed(0);

@@ -2,6 +2,7 @@
 
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/RefrigerantList.h"
 #include "core/UnitConversion.h"
@@ -27,19 +28,6 @@ constexpr int kMediumEdit = 1013;
 
 // Without a list file the upper loop is offered the built-in refrigerants but the last (R744).
 constexpr std::size_t kBuiltInUpperLoop = kBuiltInRefrigerants - 1;
-
-// RefrigeratorCategory, its radio, and CycleType by cabinet type.
-struct CycleCodes {
-  int category;
-  int categoryRadio;
-  int cycleType;
-};
-
-CycleCodes CodesOf(int cabinetType) {
-  if (cabinetType == 9) return {1, 2, 1};
-  if (cabinetType == 5) return {3, 1, 0};
-  return {2, 0, 0};
-}
 
 // A record name as the list file gave it may end in its line break, which a list cannot show.
 std::string ShownName(const std::string& name) {
@@ -121,7 +109,7 @@ void CCycleParamsDlg::LoadFromApp() {
 }
 
 void CCycleParamsDlg::SetupControls() {
-  const CycleCodes codes = CodesOf(m_pApp->m_nCabinetType);
+  const CycleCodes codes = CycleCodesOf(m_pApp->m_nCabinetType);
   m_category = codes.category;
   m_categoryRadio = codes.categoryRadio;
   m_cycleTypeRadio = codes.cycleType;

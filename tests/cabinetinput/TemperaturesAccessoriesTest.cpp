@@ -66,6 +66,22 @@ TEST_F(TemperaturesAccessories, FinishStoresTheTemperaturesAndTheCondenserAirFol
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
+// A model that stores its condenser air apart from the compressor location (as the defaults
+// and every sample do: 95.0 and 100.0) keeps it when the compressor location is left as it was.
+TEST_F(TemperaturesAccessories, FinishWithoutAnEditKeepsTheCondenserAir) {
+  App().m_nCabinetType = 1;
+  ASSERT_EQ(App().m_tempCompressorCompartment, "100.0");
+  ASSERT_EQ(App().m_tempCondenserAir, "95.0");
+  const WizardOutcome outcome = Temperatures([](CTemperatures& sheet) {
+    TypeInto(sheet.m_page, 1376, "95");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(App().m_tempRoomAir, "95");
+  EXPECT_EQ(App().m_tempCompressorCompartment, "100.0");
+  EXPECT_EQ(App().m_tempCondenserAir, "95.0");
+}
+
 TEST_F(TemperaturesAccessories, CancelRestoresTheTemperaturesAndTheCondenserAir) {
   App().m_nCabinetType = 1;
   App().m_tempCondenserAir = "77";

@@ -15,10 +15,10 @@ struct TextDefault {
 
 // Spot checks against the factory-default table, odd texts included.
 const TextDefault kTextDefaults[] = {
-    {&CAnalysisApp::m_tempMedium, "41.0"},
+    {&CAnalysisApp::m_tempMedium, "41.00"},
     {&CAnalysisApp::m_evapWavyFinDepthFF, "0,071"},
-    {&CAnalysisApp::m_milkTubeOD, "8"},
-    {&CAnalysisApp::m_type2TubeOD, "8.0"},
+    {&CAnalysisApp::m_milkTubeOD, "0.3125"},
+    {&CAnalysisApp::m_type2TubeOD, "0.3125"},
     {&CAnalysisApp::m_evapBoneFinsPerInchFF, "4.48"},
     {&CAnalysisApp::m_desuperheatZones, "10"},
     {&CAnalysisApp::m_initialEvaporatorTemp, "-10.0"},
@@ -37,7 +37,7 @@ struct IntDefault {
 };
 
 const IntDefault kIntDefaults[] = {
-    {&CAnalysisApp::m_nCabinetType, 1},    {&CAnalysisApp::m_refrigCategory, 1},
+    {&CAnalysisApp::m_nCabinetType, 1},    {&CAnalysisApp::m_refrigCategory, 2},
     {&CAnalysisApp::m_mapListIndex, -1},   {&CAnalysisApp::m_mapListIndexFF, -1},
     {&CAnalysisApp::m_maxIterations, 20},  {&CAnalysisApp::m_wireCount, 42},
     {&CAnalysisApp::m_condConfig, 1},      {&CAnalysisApp::m_evapRowsDeep, 8},

@@ -320,6 +320,25 @@ TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
   }
 }
 
+// The workbook has the compressor location only; read back into the model it came from, the
+// condenser air that the model stores apart (95.0 beside 100.0) stays, and the file with it.
+TEST_F(InputWorkbook, ReadBackIntoItsModelKeepsTheCondenserAir) {
+  const Paths paths = MakePaths();
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  ASSERT_EQ(App().m_tempCondenserAir, "95.0");
+  ASSERT_EQ(App().m_tempCompressorCompartment, "100.0");
+  WriteInputWorkbook(cells, App(), run.doc, paths, When());
+  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  EXPECT_EQ(App().m_tempCondenserAir, "95.0");
+  // A new compressor location carries the condenser air with it.
+  App().m_tempCompressorCompartment = "90.0";
+  ASSERT_TRUE(ReadInputWorkbook(cells, paths.result, App(), run.doc).taken);
+  EXPECT_EQ(App().m_tempCompressorCompartment, "100.0");
+  EXPECT_EQ(App().m_tempCondenserAir, "100.0");
+}
+
 // The model read back runs to the same daily energy as the model written.
 TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
   const Paths paths = MakePaths();

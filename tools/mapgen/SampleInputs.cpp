@@ -1,16 +1,22 @@
 // Writes one sample input file per cabinet type: the File New model with the cabinet type,
 // its refrigerator category and cycle, and the sample compressor maps chosen, so that a user
 // can open it and run at once. The File New doors fit the upright cabinets only; the other
-// types get doors that fit their cabinet (see data/Samples/README.txt).
+// types get doors that fit their cabinet (see data/Samples/README.txt). Each file holds what
+// the input pages would store for it, so that opening a section and finishing it without an
+// edit changes nothing: the values the pages derive from the others are set as they set them.
 //
 //   sampleinputs <output folder>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CycleCodes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
+#include "core/MapFolderListing.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -37,16 +43,21 @@ void FitDoors(CAnalysisApp& app, int type) {
     case 4:  // 15 in beside the compressor compartment; front and back doors, below the top wall
       app.m_frontDoorWidth = app.m_backDoorWidth = "14.00";
       app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
+      // A back bar has two or three door sections; the design page sets the mullion flags and
+      // the anti-sweat page counts the mullions.
+      app.m_doorSections = 2;
+      app.m_doorFlagB2 = app.m_doorFlagB4 = 1;
+      app.m_antiSweatDoorFlag5 = 1;
       break;
     case 5:  // the sliding doors' frame covers the 4.76 in side walls
       app.m_doorFrameWidth = "5.0";
       break;
-    case 6:  // below the top wall
-      app.m_frontDoorHeight = "55.0";
+    case 6:  // below the top wall; the door page gives the back column the front's height
+      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       break;
     case 7:  // 15 in beside the compressor compartment, below the top wall
       app.m_frontDoorWidth = "14.00";
-      app.m_frontDoorHeight = "55.0";
+      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       break;
     case 9:  // the separating wall lies 40 in below the top: 40 in doors above, 20 in below
       app.m_upperFrontDoorHeight = app.m_upperBackDoorHeight = "40.0";
@@ -55,6 +66,20 @@ void FitDoors(CAnalysisApp& app, int type) {
     default:
       break;
   }
+}
+
+// The positions (from 1) of the chosen maps in the compressor pages' list of the Maps folder
+// beside the samples, which those pages store with the choice.
+void SetMapListIndices(CAnalysisApp& app, const std::filesystem::path& maps) {
+  const auto titles = ListMapFileTitles(maps, SIZE_MAX).value_or(std::vector<std::string>{});
+  const auto indexOf = [&titles](const std::string& file) {
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      if (titles[i] + ".cmp" == file) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  };
+  app.m_mapListIndex = indexOf(app.m_mapFile);
+  if (app.m_mapChosenFF) app.m_mapListIndexFF = indexOf(app.m_mapFileFF);
 }
 
 // The two samples beyond one per cabinet type: uprights with coil housing as users rate them.
@@ -67,11 +92,13 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
       {"Glass-door merchandiser.zeb",
        [](CAnalysisApp& app) {
          app.m_doorLayout1 = 2;  // full glass door
+         app.m_doorFlagA1 = 1;   // as the door page marks a glass front
+         app.m_antiSweatDoorFlag3 = 1;
          app.m_mapFile = "Sample R134a 4cc.cmp";
        }},
       {"Reach-in freezer.zeb",
        [](CAnalysisApp& app) {
-         app.m_tempLowCompartment = "-0.4";  // -18 C
+         app.m_tempLowCompartment = app.m_tempLow = "-0.4";  // -18 C
          app.m_refrigIndex = 2;              // R290
          app.m_mapFile = "Sample R290 freezer 9cc.cmp";
        }},
@@ -80,13 +107,14 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
     CAnalysisApp app;
     OnFileNew(app, false);
     app.m_nCabinetType = 1;
-    app.m_refrigCategory = 2;
-    app.m_cycleType = 0;
+    app.m_refrigCategory = CycleCodesOf(1).category;
+    app.m_cycleType = CycleCodesOf(1).cycleType;
     app.m_mapChosen = 1;
     // Two evaporator circuits: one File New circuit of 1/4 in tubing loses more than a quarter
     // of the suction pressure at the flow these compressors pump through it.
     app.m_evapCircuits = 2;
     sample.set(app);
+    SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
     WriteInputFile(ar, app);
     ar.SaveTo(folder / sample.file);
@@ -106,8 +134,9 @@ int main(int argc, char** argv) {
     CAnalysisApp app;
     OnFileNew(app, false);
     app.m_nCabinetType = type;
-    app.m_refrigCategory = type == 9 ? 1 : type == 5 ? 3 : 2;
-    app.m_cycleType = type == 9 ? 1 : 0;
+    const CycleCodes codes = CycleCodesOf(type);
+    app.m_refrigCategory = codes.category;
+    app.m_cycleType = codes.cycleType;
     // The bottle cooler's small load: with the larger compressor its outer loop swings between
     // two evaporating temperatures on the fluid library instead of converging.
     app.m_mapFile = type == 5 ? kUpperMap : kLowerMap;
@@ -117,6 +146,7 @@ int main(int argc, char** argv) {
       app.m_mapFileFF = kUpperMap;
       app.m_mapChosenFF = 1;
     }
+    SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
     WriteInputFile(ar, app);
     ar.SaveTo(folder / kFileNames[type - 1]);

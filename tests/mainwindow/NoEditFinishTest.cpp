@@ -1,0 +1,196 @@
+// Every input section opened, walked page by page and confirmed without an edit leaves the model
+// as it was: the saved file is the same byte for byte, the inputs do not count as changed and a
+// sample's daily energy is the same. Over every sample and File New of every cabinet type.
+#include <QTest>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "SheetDriver.h"
+#include "core/CycleDoc.h"
+#include "core/InputFile.h"
+#include "core/InputFileItems.h"
+#include "engine/CabinetLoads.h"
+#include "engine/CycleSolver.h"
+#include "engine/RunSequence.h"
+#include "cabinetinput/Cabinet.h"
+#include "mainwindow/CabinetDesignCommand.h"
+#include "mainwindow/CabinetHeatCommands.h"
+#include "mainwindow/CompartmentsCommand.h"
+#include "mainwindow/CycleDataCommands.h"
+#include "mainwindow/DoorsCommand.h"
+#include "mainwindow/MainWindowIds.h"
+#include "platform/base/Archive.h"
+#include "platform/ui/PropertySheet.h"
+#include "resources/cabinetinput/CabinetInputPictures.h"
+#include "tests/mainwindow/ProgramFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDataFolder = fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
+
+constexpr UINT kSectionCommands[] = {ID_CABINET_DESIGN,   ID_COMPARTMENTS, ID_DOORS,
+                                     ID_TEMPERATURES,     ID_ACCESSORIES,  ID_ANTI_SWEAT,
+                                     ID_CYCLE_PARAMETERS, ID_EVAPORATOR,   ID_CONDENSER,
+                                     ID_COMPRESSOR,       ID_INTERCHANGER};
+
+constexpr const char* kSamples[] = {
+    "Upright with coil housing.zeb",  "Upright with interior coil.zeb",
+    "Roll-in with coil housing.zeb",  "Back bar keg cooler.zeb",
+    "Horizontal bottle cooler.zeb",   "Worktop undercounter.zeb",
+    "Base model.zeb",                 "Milk cooler.zeb",
+    "Over under dual-temp model.zeb", "Glass-door merchandiser.zeb",
+    "Reach-in freezer.zeb",
+};
+
+// Next to the last page, then Finish; a plain dialog is confirmed with OK.
+void WalkAndConfirm(CDialog& dialog) {
+  auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+  if (!sheet) {
+    PressAndSettle(dialog, IDOK);
+    return;
+  }
+  for (int step = 0; step < 40 && IsShown(dialog, ID_WIZNEXT) &&
+                     dialog.GetDlgItem(ID_WIZNEXT)->IsWindowEnabled();
+       ++step) {
+    const CPropertyPage* before = sheet->GetActivePage();
+    PressAndSettle(dialog, ID_WIZNEXT);
+    if (sheet->GetActivePage() == before) {
+      ADD_FAILURE() << "Next stays on page " << step << " of " << dialog.GetWindowText();
+      break;
+    }
+  }
+  PressAndSettle(dialog, ID_WIZFINISH);
+}
+
+// The file items (numbered from 1) whose values differ between two saved files, read apart.
+std::string DifferingItems(const std::vector<char>& a, const std::vector<char>& b) {
+  CAnalysisApp first;
+  CAnalysisApp second;
+  CArchive inA(a);
+  CArchive inB(b);
+  ReadInputFile(inA, first);
+  ReadInputFile(inB, second);
+  std::string items;
+  const auto all = InputFileItems();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const bool same = std::visit(
+        [&](auto field) { return first.*field == second.*field; }, all[k].field);
+    if (!same) items += " " + std::to_string(k + 1);
+  }
+  return items;
+}
+
+class NoEditFinish : public ProgramFixture {
+ protected:
+  void Begin() {
+    // The compressor sheet finds the samples' maps in the program folder.
+    fs::copy(kDataFolder / "Maps", m_root / "program" / "Maps", fs::copy_options::recursive);
+    Start();
+    CCycleView* view = &View();
+    view->SetSectionSheet(1, CabinetDesignCommand(view));
+    view->SetSectionSheet(2, CompartmentsCommand(view));
+    view->SetSectionSheet(3, DoorsCommand(view));
+    view->SetSectionSheet(4, TemperaturesCommand(view));
+    view->SetSectionSheet(5, AccessoriesCommand(view));
+    view->SetSectionSheet(6, AntiSweatCommand(view));
+    view->SetSectionSheet(7, CycleParametersCommand(view));
+    view->SetSectionSheet(8, EvaporatorCommand(view));
+    view->SetSectionSheet(9, CondenserCommand(view));
+    view->SetSectionSheet(10, CompressorCommand(view));
+    view->SetSectionSheet(11, InterchangerCommand(view));
+  }
+
+  void Command(UINT id) {
+    Frame().SendMessage(WM_COMMAND, id);
+    ProcessPostedMessages();
+  }
+
+  void Open(const std::string& sample) {
+    m_prompts.m_files.push_back(kDataFolder / "Samples" / sample);
+    Command(ID_FILE_OPEN);
+    ASSERT_TRUE(m_prompts.m_files.empty());
+    ASSERT_EQ(App().m_bDataLoaded, 1) << sample;
+  }
+
+  static std::vector<char> Saved() {
+    CArchive ar;
+    WriteInputFile(ar, App());
+    return ar.Bytes();
+  }
+
+  // Every section in the order of the view's lists, each confirmed without an edit; after each
+  // the saved file is still the one of the model as it was opened.
+  void ConfirmEverySection() {
+    const std::vector<char> before = Saved();
+    for (const UINT id : kSectionCommands) {
+      const std::size_t modalsBefore = m_prompts.m_modalTemplates.size();
+      m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+        WalkAndConfirm(dialog);
+        ProcessPostedMessages();
+      });
+      Command(id);
+      EXPECT_TRUE(m_prompts.m_modalScripts.empty()) << "command " << id << " opened no sheet";
+      m_prompts.m_modalScripts.clear();
+      EXPECT_GT(m_prompts.m_modalTemplates.size(), modalsBefore);
+      EXPECT_TRUE(Saved() == before)
+          << "command " << id << " changed file items" << DifferingItems(before, Saved());
+    }
+    EXPECT_EQ(View().m_bInputsChanged, 0);
+  }
+
+  // kWh/day of the single or lower section plus the upper one, as the run computes them.
+  static double DailyEnergy() {
+    CAnalysisApp& app = App();
+    const fs::path folder = app.m_szProgramFolder;
+    app.m_szProgramFolder = kDataFolder;
+    CCycleDoc doc(kDataFolder / "Refrigerants.txt");
+    CCabinetLoads loads;
+    CCycleSolver solver;
+    const RunOutcome out = RunSimulation(doc, loads, solver, nullptr);
+    app.m_szProgramFolder = folder;
+    EXPECT_TRUE(out.Succeeded());
+    return out.energy.Total() + out.energyUpper.Total();
+  }
+};
+
+TEST_F(NoEditFinish, EverySampleStaysAsItWas) {
+  Begin();
+  for (const char* sample : kSamples) {
+    SCOPED_TRACE(sample);
+    Open(sample);
+    App().m_useRefprop = 0;
+    const double energyBefore = DailyEnergy();
+    Open(sample);
+    App().m_useRefprop = 0;
+    ConfirmEverySection();
+    EXPECT_EQ(DailyEnergy(), energyBefore);
+  }
+}
+
+// Each type in the program as it starts, since File New leaves what no default covers (the
+// flags the pages derive) as the model before had it.
+TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
+  Begin();
+  const CAnalysisApp started = App();
+  for (int type = 1; type <= 9; ++type) {
+    SCOPED_TRACE("cabinet type " + std::to_string(type));
+    App() = started;
+    Command(ID_FILE_NEW);
+    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
+      auto& sheet = dynamic_cast<CCabinet&>(dialog);
+      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
+      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
+      PressAndSettle(sheet, ID_WIZFINISH);
+    });
+    Command(ID_CABINET_DESIGN);
+    ASSERT_EQ(App().m_nCabinetType, type);
+    View().m_bInputsChanged = 0;
+    ConfirmEverySection();
+  }
+}
+
+}  // namespace
