@@ -53,8 +53,6 @@ EvaporatorDesign LowerEvaporatorDesign(const CAnalysisApp& app, CCycleDoc& doc, 
   d.rowWidthCm = doc.m_evapRowWidthCm;
   d.userAreaM2 = doc.m_evapUserAreaM2;
   d.userUValueSi = doc.m_evapUserUValueSi;
-  d.coldWallTubeODM = doc.m_upNormalTubeODM;
-  d.coldWallTubeWallM = doc.m_upNormalTubeWallM;
   d.uaMult = doc.m_evapUAMult;
   d.dpMult = doc.m_evapDPMult;
   d.inletQuality = inletQuality;
@@ -81,6 +79,9 @@ EvaporatorDesign LowerEvaporatorDesign(const CAnalysisApp& app, CCycleDoc& doc, 
     case 2:
       userFlag = app.m_type2UserAirSide;
       if (doc.m_evapArrangementType2 != 0) d.kind = EvaporatorKind::InteriorColdWall;
+      // The tubing that the cold-wall pages show.
+      d.coldWallTubeODM = doc.m_type2TubeODMm * 0.001;
+      d.coldWallTubeWallM = doc.m_type2TubeWallMm * 0.001;
       finType = doc.m_type2FinType;
       d.airflowLps = doc.m_type2AirFlowLps;
       break;
@@ -91,6 +92,8 @@ EvaporatorDesign LowerEvaporatorDesign(const CAnalysisApp& app, CCycleDoc& doc, 
       break;
     case 8:
       if (doc.m_evapArrangementMilk != 0) d.kind = EvaporatorKind::MilkColdWall;
+      d.coldWallTubeODM = doc.m_milkTubeODM;
+      d.coldWallTubeWallM = doc.m_milkTubeWallM;
       finType = doc.m_milkFinType;
       d.airflowLps = doc.m_milkAirFlowLps;
       break;

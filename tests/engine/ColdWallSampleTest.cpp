@@ -1,10 +1,12 @@
-// The upright-with-interior-coil sample with its fan coil exchanged for the cold-wall
-// evaporator of its own input (no back doors, as the checks ask). The sample's walls carry
-// about a tenth of the cabinet's load: the evaporating temperature falls to the foot of the
-// map and the compressor's discharge beyond the refrigerant's equation on the fluid library.
+// The upright-with-interior-coil and milk-cooler samples with their fan coil exchanged for a
+// cold-wall evaporator (the interior coil without back doors, the milk cooler as a cold-wall
+// cabinet, as the checks ask). A wall that can carry the load converges on either property
+// routine: no pass on the way to the answer may end the run.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/InputChecks.h"
 #include "engine/SolverResult.h"
@@ -12,29 +14,76 @@
 
 namespace {
 
+using A = CAnalysisApp;
+
+struct TextSetting {
+  std::string A::*field;
+  const char* text;
+};
+struct CountSetting {
+  int A::*field;
+  int value;
+};
+
+struct ColdWallCase {
+  const char* name;
+  int type;
+  std::vector<TextSetting> texts;
+  std::vector<CountSetting> counts;
+};
+
+// The interior coil without back doors, the milk cooler as a cold-wall cabinet.
+const std::vector<CountSetting> kInterior = {{&A::m_evapArrangementType2, 1},
+                                             {&A::m_doorLayoutBack1, 4}};
+const std::vector<CountSetting> kMilk = {{&A::m_evapArrangementMilk, 1},
+                                         {&A::m_coldWallCabinet, 1}};
+
+std::vector<CountSetting> With(std::vector<CountSetting> base,
+                               std::initializer_list<CountSetting> more) {
+  base.insert(base.end(), more);
+  return base;
+}
+
+const ColdWallCase kCases[] = {
+    {"interior coil, its sample's walls", 2, {}, kInterior},
+    {"milk cooler, its sample's walls", 8, {}, kMilk},
+    // A back wall of 5 ft2 with 13 tube legs over 1 m, the other walls tiny.
+    {"interior coil, back wall of 5 ft2", 2,
+     {{&A::m_type2TubeOD, "0.3125"}, {&A::m_type2BackArea, "5.0"},
+      {&A::m_type2BackDimension, "39.37"}, {&A::m_type2TopArea, "0.35"},
+      {&A::m_type2TopDepth, "4.1"}, {&A::m_type2SideArea, "0.25"},
+      {&A::m_type2SideDimension, "10.0"}},
+     With(kInterior, {{&A::m_type2BackTubes, 13}, {&A::m_type2TopTubes, 9},
+                      {&A::m_type2SideTubes, 25}})},
+    // Side walls of 4 ft2 with 7 legs over 23 in, a front wall of next to nothing.
+    {"milk cooler, side walls of 4 ft2", 8,
+     {{&A::m_milkTubeOD, "0.3125"}, {&A::m_milkSideArea, "4.0"},
+      {&A::m_milkSideHeight, "23.0"}, {&A::m_milkFrontArea, "0.03"},
+      {&A::m_milkFrontDimension, "100.0"}},
+     With(kMilk, {{&A::m_milkSideTubes, 7}, {&A::m_milkFrontTubes, 3}})},
+};
+
 class ColdWallSample : public ::testing::TestWithParam<bool> {};
 
-TEST_P(ColdWallSample, EndsWithFullDutyOrTheCoilMessageNeverAPropertyError) {
-  SampleRun run(2);
-  ASSERT_TRUE(run.readOk);
-  if (GetParam()) SampleRun::UseFluidLibrary();
-  App().m_evapArrangementType2 = 1;
-  App().m_doorLayoutBack1 = 4;
-  PrepareModel(run.doc, run.loads, 2);
-  const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
-  ASSERT_EQ(checks.code, 0) << InputCheckMessage(checks.code);
+TEST_P(ColdWallSample, WallsThatCanCarryTheLoadConverge) {
+  for (const ColdWallCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SampleRun run(c.type);
+    ASSERT_TRUE(run.readOk);
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    for (const TextSetting& t : c.texts) App().*t.field = t.text;
+    for (const CountSetting& n : c.counts) App().*n.field = n.value;
+    PrepareModel(run.doc, run.loads, c.type);
+    const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
+    ASSERT_EQ(checks.code, 0) << InputCheckMessage(checks.code);
 
-  const RunOutcome out = run.Run();
-  const std::string message = out.messages.empty() ? "" : out.messages.front();
-  EXPECT_EQ(out.stopCode, 0) << RunStopMessage(out.stopCode);
-  if (out.Succeeded()) {
-    // Walls too small for the load: the compressor runs all the time and the user is told.
-    EXPECT_EQ(run.solver.m_dutyCycle, 1.0);
-    EXPECT_TRUE(out.capacityWarning);
+    const RunOutcome out = run.Run();
+    ASSERT_TRUE(out.Succeeded()) << (out.messages.empty() ? "" : out.messages.front());
     EXPECT_GT(run.solver.m_coldWallHeatKJ, 0.0);
-  } else {
-    EXPECT_EQ(out.lowerResult, SOLVE_COIL_TOO_SMALL) << message;
-    EXPECT_EQ(message.rfind(SolverResultMessage(SOLVE_COIL_TOO_SMALL), 0), 0u) << message;
+    EXPECT_EQ(out.capacityWarning, run.solver.m_dutyCycle >= 1.0);
+    // A cabinet of this size uses one to a few kWh a day.
+    EXPECT_GT(out.energy.Total(), 0.5);
+    EXPECT_LT(out.energy.Total(), 6.0);
   }
 }
 
