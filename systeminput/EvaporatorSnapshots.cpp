@@ -1,7 +1,8 @@
 // What each evaporator sheet writes back on Cancel and compares to tell its opener whether
 // anything changed. Beyond the pages' own fields, Cancel also restores what the pages write
-// into the general evaporator (fin type, air side, circuits) and the active-evaporator copies
-// that the run reads, so a cancelled sheet leaves no trace; those copies count as no change.
+// into the general evaporator (fin type, air side, circuits) and the active-evaporator copies,
+// so a cancelled sheet leaves no trace. Every field the run reads is compared, or a result
+// would outlive the input it came from.
 #include "core/AnalysisApp.h"
 #include "systeminput/EvaporatorSheets.h"
 
@@ -34,14 +35,15 @@ const Fields kLowerFins = {
     {&A::m_evapUserArea},             {&A::m_evapUserUValue},
 };
 
-// The shared fan-pulse pair of the only or lower evaporator, restored but no change.
+// The shared fan-pulse pair of the only or lower evaporator.
 const Fields kLowerPulse = {
-    {&A::m_evapFanPulsedFraction, false},
-    {&A::m_evapFanPulsedPower, false},
+    {&A::m_evapFanPulsedFraction},
+    {&A::m_evapFanPulsedPower},
 };
 
+// The active-evaporator copies; the run reads the fan efficiency only.
 const Fields kLowerActive = {
-    {&A::m_currentEvapFanEfficiency, false},
+    {&A::m_currentEvapFanEfficiency},
     {&A::m_currentEvapFanOffWithCompressor, false},
 };
 
@@ -77,11 +79,11 @@ std::vector<SnapshotField> EvaporatorSnapshot() {
                      {&A::m_evapFanRatedSpeedFF},
                      {&A::m_evapFanSpeedFF},
                      {&A::m_evapFanEfficiencyFF},
-                     {&A::m_evapUserAirSideFF, false},
+                     {&A::m_evapUserAirSideFF},
                      {&A::m_evapFanOffWithCompressorFF},
                      {&A::m_evapFanOffDoorOpenFF},
-                     {&A::m_evapFanPulsedFractionFF, false},
-                     {&A::m_evapFanPulsedPowerFF, false},
+                     {&A::m_evapFanPulsedFractionFF},
+                     {&A::m_evapFanPulsedPowerFF},
                  });
   Append(fields, {
                      {&A::m_evapCircuitsFF},          {&A::m_evapRowsNormalFF},
@@ -100,7 +102,7 @@ std::vector<SnapshotField> EvaporatorSnapshot() {
                      {&A::m_evapUserAreaFF},          {&A::m_evapUserUValueFF},
                  });
   Append(fields, kLowerActive);
-  Append(fields, {{&A::m_currentEvapFanEfficiencyFF, false},
+  Append(fields, {{&A::m_currentEvapFanEfficiencyFF},
                   {&A::m_currentEvapFanOffWithCompressorFF, false}});
   return fields;
 }
@@ -125,9 +127,7 @@ std::vector<SnapshotField> ChestSnapshot() {
   Append(fields, kLowerTube);
   Append(fields, kLowerFins);
   // The tube page's circuits and the copies that the design page's Next makes.
-  Append(fields, {{&A::m_evapCircuits},
-                  {&A::m_evapFinType, false},
-                  {&A::m_evapUserAirSide, false}});
+  Append(fields, {{&A::m_evapCircuits}, {&A::m_evapFinType}, {&A::m_evapUserAirSide}});
   Append(fields, kLowerActive);
   return fields;
 }
@@ -145,7 +145,7 @@ const Fields kUprightColdWall = {
 // circuits, the air-side box (its own for these pages) and the fin-type copy, then the active
 // copies.
 void AppendGeneralEvaporator(Fields& fields) {
-  Append(fields, {{&A::m_evapCircuits}, {&A::m_evapUserAirSide}, {&A::m_evapFinType, false}});
+  Append(fields, {{&A::m_evapCircuits}, {&A::m_evapUserAirSide}, {&A::m_evapFinType}});
   Append(fields, kLowerActive);
 }
 
@@ -210,9 +210,7 @@ std::vector<SnapshotField> Type2EvapSnapshot() {
   Append(fields, kLowerTube);
   Append(fields, kLowerFins);
   // The air-side box written here is a copy of the interior coil's own.
-  Append(fields, {{&A::m_evapCircuits},
-                  {&A::m_evapUserAirSide, false},
-                  {&A::m_evapFinType, false}});
+  Append(fields, {{&A::m_evapCircuits}, {&A::m_evapUserAirSide}, {&A::m_evapFinType}});
   Append(fields, kLowerActive);
   return fields;
 }
