@@ -111,7 +111,8 @@ void CTubingPage::TakeFields(std::vector<TubingField> fields, TubingBack back) {
   m_texts.assign(m_fields.size(), {});
   m_ints.assign(m_fields.size(), 0);
   for (const TubingField& field : m_fields) {
-    if (field.kind == TubingField::Text || field.kind == TubingField::Count) m_edits.emplace_back();
+    if (field.kind == TubingField::Text) m_edits.emplace_back();
+    if (field.kind == TubingField::Count) m_countEdits.emplace_back();
   }
 }
 
@@ -146,10 +147,10 @@ int& CTubingPage::IntOf(int id) {
 void CTubingPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
   auto edit = m_edits.begin();
+  auto countEdit = m_countEdits.begin();
   for (const TubingField& field : m_fields) {
-    if (field.kind == TubingField::Text || field.kind == TubingField::Count) {
-      DDX_Control(pDX, field.id, *edit++);
-    }
+    if (field.kind == TubingField::Text) DDX_Control(pDX, field.id, *edit++);
+    if (field.kind == TubingField::Count) DDX_Control(pDX, field.id, *countEdit++);
   }
   // The counts, the exchanges that can fail, come last.
   for (std::size_t i = 0; i < m_fields.size(); ++i) {

@@ -77,6 +77,8 @@ class CTubingPage : public CWizardPage {
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
   std::deque<CNumberEdit> m_edits;
+  // Counts take digits only: a "." would only be refused when the page is left.
+  std::deque<CDigitEdit> m_countEdits;
 };
 
 // Page 5 of the over / under sheet under a two-evaporator cycle; the last page.

@@ -331,6 +331,9 @@ TEST_F(CoilPages, TubePageWithoutAFinPageAndWithAnEmptyCount) {
     ASSERT_FALSE(prompts.m_messages.empty());
     EXPECT_EQ(prompts.m_messages.back().text, "Please enter an integer.");
     EXPECT_EQ(App().m_evapTubeOD, "0.375") << "nothing stored";
+    // A count takes digits only, on the evaporator's pages as on the condenser's.
+    TypeInto(tube, 1048, "2.5");
+    EXPECT_EQ(tube.GetDlgItemText(1048), "25");
     TypeInto(tube, 1048, "3");
     PressAndSettle(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetPageCount(), 2);
