@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/AnalysisApp.h"
+#include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 
@@ -20,9 +21,8 @@ void PageTextFields::Exchange(CDataExchange* pDX) {
     DDX_Text(pDX, id, m_texts[i]);
     // A hidden box is not the user's to correct.
     const CWnd* control = pDX->Control(id);
-    double value = 0;
     if (pDX->m_bSaveAndValidate && m_fields[i].edit == TextEdit::CheckedNumber && control &&
-        !control->Widget()->isHidden() && !ParseDialogDouble(m_texts[i], value)) {
+        !control->Widget()->isHidden() && !ParseLeadingNumber(m_texts[i])) {
       pDX->Fail(id, "Please enter a number.");
     }
   }

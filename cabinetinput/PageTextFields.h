@@ -22,8 +22,9 @@ inline constexpr UnitCode kNoUnit = -1;
 enum class TextEdit {
   // A CNumberEdit: digits and '.' only.
   Number,
-  // A plain edit box; leaving the page asks for a whole number text ("Please enter a number.")
-  // while the box is shown.
+  // A plain edit box that takes any character, as the run reads it: a text that does not begin
+  // with a number ("Please enter a number.") keeps the page open while the box is shown, since
+  // it would run as 0. "10,5" and "12 ft3" are numbers.
   CheckedNumber,
 };
 

@@ -112,13 +112,17 @@ std::string FormatNumber(double value, int decimals) {
   return text;
 }
 
-double ParseNumber(const std::string& text) {
+std::optional<double> ParseLeadingNumber(const std::string& text) {
   const std::string cleaned = CleanNumberText(text);
   std::size_t start = 0;
   while (start < cleaned.size() && IsBlank(cleaned[start])) ++start;
   const std::size_t length = DecimalNumberLength(cleaned, start);
-  if (length == 0) return 0;
+  if (length == 0) return std::nullopt;
   return ToDoubleInCLocale(cleaned.substr(start, length));
+}
+
+double ParseNumber(const std::string& text) {
+  return ParseLeadingNumber(text).value_or(0.0);
 }
 
 std::optional<double> WholeNumber(const std::string& text) {

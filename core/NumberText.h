@@ -2,6 +2,7 @@
 // typed in either decimal convention read back. Always in the C locale.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ std::string FormatNumber(double value, int decimals);
 // does not begin with a number. A '-' after the first character is dropped, a ',' reads as '.',
 // and every decimal mark after the first is dropped ("1,234.5" reads 1.2345).
 double ParseNumber(const std::string& text);
+// The same number; nothing when the text does not begin with one.
+std::optional<double> ParseLeadingNumber(const std::string& text);
 
 // The decimal integer at the front of a text after leading white space, with one optional sign;
 // 0 when there is none or it does not fit an int.

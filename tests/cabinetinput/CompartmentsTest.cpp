@@ -238,6 +238,22 @@ TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
   EXPECT_EQ(prompts.m_messages.size(), 2u);
 }
 
+// The box takes any character; a text the run reads as a number passes as it stands.
+TEST_F(Compartments, StorageVolumeTakesWhatTheRunReadsAsANumber) {
+  for (const char* typed : {"10,5", "12 ft3", " 7.5"}) {
+    SCOPED_TRACE(typed);
+    const WizardOutcome outcome = Run(1, [&](CCompartments& sheet) {
+      TypeInto(sheet.m_cabinets, 1566, typed);
+      Press(sheet, ID_WIZNEXT);
+      EXPECT_EQ(sheet.GetActivePage(), &sheet.m_cabinetWalls);
+      Press(sheet, ID_WIZFINISH);
+    });
+    EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+    EXPECT_EQ(App().m_storageVolume, typed);
+    EXPECT_TRUE(prompts.m_messages.empty());
+  }
+}
+
 TEST_F(Compartments, EvapCoverSetsTheMilkCoolersColdWall) {
   struct Case {
     int type;
