@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -12,6 +13,14 @@ constexpr double kToFeet = 1.0 / 12.0;
 
 const char* const kNotFinite =
     "    The gasket inputs give no finite heat leak: check the sizes and conductivities.    ";
+
+// The resistance of a path of the given length through a material: a conductivity of 0 makes a
+// perfect insulator, which carries nothing; a path of no length through one is no number.
+double Resistance(double length, double conductivity) {
+  if (conductivity > 0.0) return length / conductivity;
+  if (conductivity == 0.0 && length > 0.0) return std::numeric_limits<double>::infinity();
+  return std::numeric_limits<double>::quiet_NaN();
+}
 
 HeatLeakEstimate Finite(double value) {
   if (!std::isfinite(value)) return {kNotFinite, 0.0, false};
@@ -24,21 +33,19 @@ HeatLeakEstimate EstimateGasketHeat(const GasketInputs& in) {
   if (4.0 * in.baseThickness > in.faceWidth) {
     return {"    The gasket width is less than 4 x the gasket wall thickness.    ", 0.0, true};
   }
-  if (!(in.gasketConductivity > 0.0) || !(in.magnetConductivity > 0.0)) return {kNotFinite, 0.0, false};
   const double inner = (in.faceWidth - 2.0 * in.baseThickness) * kToFeet;
-  const double base = in.baseThickness * kToFeet / in.gasketConductivity;
+  const double base = Resistance(in.baseThickness * kToFeet, in.gasketConductivity);
   const double billows = in.billowsHeight * kToFeet;
   const double magnet = in.magnetHeight * kToFeet;
   const double walls = 2.0 * base + kFilms;
   // Two air pockets of the billows (the first with three walls' worth of air) and the magnet.
   const double firstBillows = 100.0 * billows / (inner / (3.0 * kAirConductivity) + walls);
-  const double magnetPath = 100.0 * magnet / (inner / in.magnetConductivity + walls);
+  const double magnetPath = 100.0 * magnet / (Resistance(inner, in.magnetConductivity) + walls);
   const double secondBillows = 100.0 * billows / (inner * kAirResistivity + walls);
   return Finite(firstBillows + magnetPath + secondBillows);
 }
 
 HeatLeakEstimate EstimateWiperHeat(const WiperInputs& in) {
-  if (!(in.conductivity > 0.0)) return {kNotFinite, 0.0, false};
   // The degree factors are those the estimate has always used.
   const double rise = (in.totalHeight - in.taperHeight) * kToFeet;
   const double base = in.taperBaseThickness * kToFeet;
@@ -47,5 +54,5 @@ HeatLeakEstimate EstimateWiperHeat(const WiperInputs& in) {
   top = std::max(top, 0.25 * base);
   const double meanWidth = (base + top) / 2.0;
   const double slant = rise / std::cos((in.rightAngleDeg + in.leftAngleDeg) * 0.0087265);
-  return Finite(100.0 * slant / (meanWidth / in.conductivity + kFilms));
+  return Finite(100.0 * slant / (Resistance(meanWidth, in.conductivity) + kFilms));
 }

@@ -39,9 +39,23 @@ TEST(GasketEstimate, WidthCheckAndDegenerateInputs) {
   zero.gasketConductivity = 0.0;
   zero.baseThickness = 0.0;
   EXPECT_FALSE(EstimateGasketHeat(zero).message.empty());
+}
+
+// A conductivity of 0 is a perfect insulator: its path carries nothing, and the estimate is
+// the heat of the other paths (by hand: the two billows pockets, 0.6030 + 0.3663).
+TEST(GasketEstimate, ZeroConductivityInsulatesItsPath) {
+  GasketInputs noMagnet = kGasket;
+  noMagnet.magnetConductivity = 0.0;
+  EXPECT_TRUE(EstimateGasketHeat(noMagnet).message.empty());
+  EXPECT_EQ(FormatNumber(EstimateGasketHeat(noMagnet).value, -3), "0.969");
+  GasketInputs noGasket = kGasket;
+  noGasket.gasketConductivity = 0.0;
+  EXPECT_TRUE(EstimateGasketHeat(noGasket).message.empty());
+  EXPECT_EQ(FormatNumber(EstimateGasketHeat(noGasket).value, -3), "0.000");
   WiperInputs noK = kWiper;
   noK.conductivity = 0.0;
-  EXPECT_FALSE(EstimateWiperHeat(noK).message.empty());
+  EXPECT_TRUE(EstimateWiperHeat(noK).message.empty());
+  EXPECT_EQ(FormatNumber(EstimateWiperHeat(noK).value, -3), "0.000");
 }
 
 TEST(GasketEstimate, WiperShapes) {
