@@ -112,10 +112,9 @@ CEstimatorDialog::Outcome CFlangeHeatDlg::Calculate() {
   if (mode == 4) {
     m_strFraction = e.fraction;
     m_strFractionLower = e.fractionLower;
-  } else {
-    m_strHeatLeak = e.heatLeak;
-    if (mode == 2) m_strHeatLeakLower = e.heatLeakLower;
   }
+  m_strHeatLeak = e.heatLeak;
+  if (mode == 2 || (mode == 4 && m_pApp->m_nCabinetType == 9)) m_strHeatLeakLower = e.heatLeakLower;
   if (!e.message.empty()) {
     AfxMessageBox(e.message, MB_ICONERROR);
     if (m_pApp->m_nCabinetType == 5 || mode == 5) {

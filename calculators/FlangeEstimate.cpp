@@ -49,7 +49,10 @@ FlangeEstimate EstimateFlangeHeat(const CAnalysisApp& app, const FlangeBreaker& 
     if (r.lower.computed) Text(r.lower.fraction, e.fraction, e.message);
     e.fractionLower = e.fraction;
     if (overUnder && r.upper.computed) Text(r.upper.fraction, e.fraction, e.message);
-  } else if (mode == 2) {
+  }
+  // Every run yields the heat leaks, the anti-sweat fraction's too: its first pass is the
+  // thermal break's.
+  if (mode == 2 || (mode == 4 && overUnder)) {
     if (r.lower.computed) Text(r.lower.heatLeak, e.heatLeakLower, e.message);
     if (r.upper.computed) Text(r.upper.heatLeak, e.heatLeak, e.message);
   } else if (r.lower.computed) {

@@ -53,6 +53,8 @@ TEST_F(FlangeEstimateTest, CasesByModeAndCabinetType) {
   const double f = ParseNumber(fraction.fraction);
   EXPECT_GT(f, 0.0);
   EXPECT_LT(f, 1.0);
+  // The anti-sweat run passes the thermal break first: its heat leak is the thermal break's.
+  EXPECT_EQ(fraction.heatLeak, EstimateFlangeHeat(app, kBreaker, 1).heatLeak);
 
   app.m_nCabinetType = 5;
   const FlangeEstimate bottle = EstimateFlangeHeat(app, kBreaker, 4);
@@ -85,6 +87,8 @@ TEST_F(FlangeEstimateTest, OverUnderModelGivesBothSections) {
     EXPECT_GT(ParseNumber(f), 0.0);
     EXPECT_LT(ParseNumber(f), 1.0);
   }
+  EXPECT_EQ(fraction.heatLeak, heat.heatLeak);
+  EXPECT_EQ(fraction.heatLeakLower, heat.heatLeakLower);
   // The defaults of a new model do not fit an over / under cabinet: the heights message.
   OnFileNew(app, false);
   app.m_nCabinetType = 9;
