@@ -17,9 +17,10 @@ std::string RefrigerantName(const CAnalysisApp& app, int index) {
   return name;
 }
 
-MapFileRow ReadRow(CCycleDoc& doc, const std::string& title) {
+MapFileRow ReadRow(CCycleDoc& doc, const MapFileName& name) {
   MapFileRow row;
-  row.texts[0] = title;
+  row.texts[0] = name.title;
+  row.file = name.file;
   if (!ReadCompressorMapFile(doc, row.FileName())) {
     row.fault = "the file cannot be opened";
   } else if (doc.MapReadFailed()) {
@@ -44,11 +45,11 @@ MapFileRow ReadRow(CCycleDoc& doc, const std::string& title) {
 
 MapFolderScan ScanMapFiles(CCycleDoc& doc, std::size_t capacity) {
   MapFolderScan scan;
-  const std::optional<std::vector<std::string>> titles =
-      ListMapFileTitles(App().m_szProgramFolder / "Maps", capacity);
-  if (!titles) return scan;
+  const std::optional<std::vector<MapFileName>> files =
+      ListMapFiles(App().m_szProgramFolder / "Maps", capacity);
+  if (!files) return scan;
   scan.folderFound = true;
-  scan.rows.reserve(titles->size());
-  for (const std::string& title : *titles) scan.rows.push_back(ReadRow(doc, title));
+  scan.rows.reserve(files->size());
+  for (const MapFileName& name : *files) scan.rows.push_back(ReadRow(doc, name));
   return scan;
 }

@@ -17,8 +17,11 @@ struct MapFileRow {
   // Empty when the file was read whole; otherwise why it cannot serve as a map.
   std::string fault;
 
+  // The name in the folder, its extension in whatever case it was written.
+  std::string file;
+
   const std::string& Title() const { return texts[0]; }
-  std::string FileName() const { return texts[0] + ".cmp"; }
+  const std::string& FileName() const { return file; }
 };
 
 struct MapFolderScan {

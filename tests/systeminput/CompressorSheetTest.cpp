@@ -2,6 +2,7 @@
 // a damaged and a foreign file marked, a map chosen by click or Enter and shown in its grid,
 // the multipliers, Back, Next, Finish, Cancel and "Edit Map".
 #include <QLabel>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -75,6 +76,23 @@ TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
     sheet.PressButton(kFinish);
   });
   EXPECT_EQ(outcome.wizard.result, kFinish);
+}
+
+// A map whose extension another system wrote in capitals is listed, and the run is given the
+// name it has in the folder.
+TEST_F(Compressor, ListsAMapWhoseExtensionIsInCapitals) {
+  std::filesystem::copy_file(MapsFolder() / "Sample R134a 2cc.cmp", MapsFolder() / "B.CMP");
+  const CompressorOutcome outcome = Run([this](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    const std::vector<std::string> titles = Column(list, 0);
+    ASSERT_NE(std::find(titles.begin(), titles.end(), "B"), titles.end());
+    ASSERT_TRUE(ClickRow(list, "B"));
+    EXPECT_TRUE(NextEnabled(sheet));
+    EXPECT_EQ(list.m_list.GetItemText(0, 2), "R134a") << "the file was read";
+    EXPECT_EQ(App().m_mapFile, "B.CMP");
+    sheet.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(outcome.wizard.result, IDCANCEL);
 }
 
 // The cells of the grid against the file's own texts (read from its bytes by hand).
