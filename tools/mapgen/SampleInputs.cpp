@@ -40,8 +40,9 @@ const char* const kFileNames[9] = {
 // wide with 6.03 in top and 5.08 in bottom walls, of the types whose File New doors do not.
 void FitDoors(CAnalysisApp& app, int type) {
   switch (type) {
-    case 4:  // 15 in beside the compressor compartment; front and back doors, below the top wall
-      app.m_frontDoorWidth = app.m_backDoorWidth = "14.00";
+    case 4:  // two doors in the 15 in beside the compressor compartment, front and back, below
+             // the top wall
+      app.m_frontDoorWidth = app.m_backDoorWidth = "7.00";
       app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       // A back bar has two or three door sections; the design page sets the mullion flags and
       // the anti-sweat page counts the mullions.
