@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/AnalysisApp.h"
+#include "core/InputFileFixups.h"
 
 namespace {
 
@@ -861,4 +862,7 @@ void OnFileNew(CAnalysisApp& app, bool quietDefaults) {
     app.m_bNewRun = 1;
   }
   for (const InputDefault& row : kInputDefaults) row.ApplyTo(app);
+  // A new model's active evaporator copies are those of its cabinet type, as a file's are, not
+  // what the model before left in them.
+  if (!quietDefaults) ApplyPostLoadFixup(app);
 }

@@ -10,6 +10,7 @@
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
+#include "core/InputFileFixups.h"
 #include "mainwindow/ExcelFileCommands.h"
 #include "mainwindow/ExcelInputCommands.h"
 #include "mainwindow/ExcelTemplateCommand.h"
@@ -614,6 +615,8 @@ void CCycleView::OnCabinetDesign() {
       const CycleCodes codes = CycleCodesOf(type);
       app.m_refrigCategory = codes.category;
       app.m_cycleType = codes.cycleType;
+      // And the active evaporator's copies that the run reads, as a file of this type gets them.
+      ApplyPostLoadFixup(app);
       for (std::size_t k = 1; k < m_bCabinetChecked.size(); ++k) m_bCabinetChecked[k] = 0;
       m_bCycleChecked.fill(0);
       MarkSectionReviewed(0);

@@ -346,7 +346,7 @@ TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
   const RangeCase cases[] = {
       {313, 12, "cabinet type", &A::m_nCabinetType, 1},
       {313, -1, "cabinet type", &A::m_nCabinetType, 1},
-      {3, 0, "refrigerator category", &A::m_refrigCategory, 1},
+      {3, 0, "refrigerator category", &A::m_refrigCategory, 2},
       {4, 3, "cycle type", &A::m_cycleType, 0},
       {5, 7, "refrigerant", &A::m_refrigIndex, 0},
       {736, 7, "upper-section refrigerant", &A::m_refrigIndexFF, 0},
