@@ -210,7 +210,7 @@ TEST_F(Compartments, ModifiedTellsWhetherAFieldChanged) {
 TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
   const WizardOutcome outcome = Run(9, [&](CCompartments& sheet) {
     TypeInto(sheet.m_cabinets, 1459, "5");
-    TypeInto(sheet.m_cabinets, 1565, "1O");
+    TypeInto(sheet.m_cabinets, 1565, "O1");
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_cabinets);
     EXPECT_EQ(sheet.GetPageCount(), 1);

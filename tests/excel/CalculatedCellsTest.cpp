@@ -103,8 +103,10 @@ TEST_F(CalculatedCells, GasketCellsTakeTheClosedFormAndAFailureNamesItsRow) {
   EXPECT_EQ(app.m_gasketHeatLower, "2.867");
   EXPECT_EQ(app.m_gasketHeatUpper, "2.867");
 
-  // A conductivity that is no number counts 0: no value, never "inf" or "nan".
+  // A conductivity that is no number counts 0, an insulator; through a base wall of no
+  // thickness that is no value, never "inf" or "nan".
   app.m_gasketConductivity = "n/a";
+  app.m_gasketBaseThickness = "0";
   app.m_gasketHeatLower = app.m_gasketHeatUpper = kCalculated;
   out = Evaluate(app);
   ASSERT_EQ(out.failures.size(), 2u);

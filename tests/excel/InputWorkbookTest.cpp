@@ -346,7 +346,6 @@ TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     SampleRun original(type);
     ASSERT_TRUE(original.readOk);
-    App().m_tempCondenserAir = App().m_tempCompressorCompartment;
     const RunOutcome first = original.Run();
     ASSERT_TRUE(first.Succeeded());
     WriteInputWorkbook(cells, App(), original.doc, paths, When());

@@ -124,9 +124,8 @@ TEST_F(EvaporatorSheets, TwoEvaporatorCycleEndsOnTheNaturalConvectionPage) {
     EXPECT_TRUE(page.GetDlgItem(1110)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(1080)->IsWindowEnabled());
     SaveScreenshot(sheet, "evaporator-natural-convection");
-    TypeInto(page, 1111, "1.5");  // a leg count must be whole
-    PressAndSettle(sheet, ID_WIZFINISH);
-    EXPECT_FALSE(sheet.HasEnded());
+    TypeInto(page, 1111, "1.5");  // a leg count takes digits only
+    EXPECT_EQ(page.GetDlgItemText(1111), "15");
     TypeInto(page, 1111, "12");
     TypeInto(page, 1529, "4.0");
     PressAndSettle(sheet, ID_WIZBACK);
@@ -182,8 +181,8 @@ TEST_F(EvaporatorSheets, ChestForwardBackAndCancelRestoresEveryChoice) {
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
-// Pulsing values and the upper air-side choice restore on Cancel but count as no change.
-TEST_F(EvaporatorSheets, PulseValuesAloneAreNoChange) {
+// The run reads the pulsing values: a change of them alone is a change of the inputs.
+TEST_F(EvaporatorSheets, PulseValuesAloneAreAChange) {
   App().m_evapFanOffWithCompressor = 1;
   App().m_cycleType = 1;
   const WizardOutcome outcome = Run<EvaporatorSheet>([](EvaporatorSheet& sheet) {
@@ -195,7 +194,7 @@ TEST_F(EvaporatorSheets, PulseValuesAloneAreNoChange) {
     for (int k = 0; k < 2; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     PressAndSettle(sheet, ID_WIZFINISH);
   });
-  EXPECT_EQ(outcome.modified, 0);
+  EXPECT_EQ(outcome.modified, 1);
   EXPECT_EQ(App().m_evapFanPulsedFraction, "0.5");
 }
 
@@ -299,8 +298,7 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
     EXPECT_EQ(App().m_nHelpContext, 350);
     SaveScreenshot(sheet, "evaporator-upright-cold-wall");
     TypeInto(sheet.m_upNormal, 1074, "2.5");
-    PressAndSettle(sheet, ID_WIZBACK);
-    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_upNormal) << "a leg count must be whole";
+    EXPECT_EQ(sheet.m_upNormal.GetDlgItemText(1074), "25") << "a leg count takes digits only";
     TypeInto(sheet.m_upNormal, 1074, "6");
     PressAndSettle(sheet, ID_WIZBACK);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_coil.m_wavy);

@@ -21,7 +21,7 @@ const fs::path kSourceRoot = fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_p
 
 // Topic number and the first file that sets it.
 std::map<int, std::string> TopicsSetInSources() {
-  static const std::regex assigned(R"(\w*(?:Help|Topic)\w*\s*=\s*(\d+)\s*[;,])");
+  static const std::regex assigned(R"(\w*(?:Help|Topic|HelpContext)\s*=\s*(\d+)\s*[;,])");
   static const std::regex constructed(R"(Page\(\s*\d+\s*,\s*(\d+)\s*[,)])");
   static const std::regex table(R"(kSectionHelp\s*=\s*\{([^}]*)\})");
   static const std::regex number(R"(\d+)");
