@@ -15,6 +15,10 @@ namespace {
 // between rows moved, every sample by less than 0.02 %, and the figures with it.
 // Taken again when the over / under model's lower loop came to count the heat its defrost
 // heater gives while the compressor stands: that section up 2.0 %, every other below 0.05 %.
+// The bottle cooler's sliding lids are solid, as its door page stores them (they were glass,
+// a value no page shows): its door load fell from 41.0 to 3.9 Btu/hr and its daily energy by
+// 6.0 %. The back bar has two door sections, the fewest its design page takes (it had one),
+// each door 7 in wide to fit beside the compressor compartment: its daily energy rose 10.5 %.
 struct Recorded {
   int type;
   double ownEquation;    // kWh/day of the single or lower section
@@ -25,8 +29,8 @@ struct Recorded {
 
 constexpr Recorded kRecorded[] = {
     {1, 3.505389, 3.506838, 0, 0},        {2, 3.434374, 3.435773, 0, 0},
-    {3, 3.505389, 3.506838, 0, 0},        {4, 3.229992, 3.231247, 0, 0},
-    {5, 3.254459, 3.255623, 0, 0},        {6, 3.064235, 3.065373, 0, 0},
+    {3, 3.505389, 3.506838, 0, 0},        {4, 3.566310, 3.569795, 0, 0},
+    {5, 3.057271, 3.060346, 0, 0},        {6, 3.064235, 3.065373, 0, 0},
     {7, 3.109832, 3.111003, 0, 0},        {8, 3.078590, 3.080328, 0, 0},
     {9, 2.930544, 2.932111, 2.869488, 2.870614},
 };
