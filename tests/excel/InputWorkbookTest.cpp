@@ -11,6 +11,7 @@
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/InputFileItems.h"
+#include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
@@ -335,8 +336,8 @@ TEST_F(InputWorkbook, ReadBackIntoItsModelKeepsTheCondenserAir) {
   // A new compressor location carries the condenser air with it.
   App().m_tempCompressorCompartment = "90.0";
   ASSERT_TRUE(ReadInputWorkbook(cells, paths.result, App(), run.doc).taken);
-  EXPECT_EQ(App().m_tempCompressorCompartment, "100.0");
-  EXPECT_EQ(App().m_tempCondenserAir, "100.0");
+  EXPECT_EQ(ParseNumber(App().m_tempCompressorCompartment), 100.0);
+  EXPECT_EQ(App().m_tempCondenserAir, App().m_tempCompressorCompartment);
 }
 
 // The model read back runs to the same daily energy as the model written.
