@@ -1,15 +1,10 @@
 #include "core/Windows1252Text.h"
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
+
+#include "platform/base/Windows1252.h"
 
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F; the rest equal their byte.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -22,13 +17,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-char ToByte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i)
-    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
 }
 
 // The length of the UTF-8 sequence that starts at text[i], or 0 when none does.
@@ -64,7 +52,7 @@ std::string Windows1252ToUtf8(const std::string& text) {
   out.reserve(text.size());
   for (const char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
-    AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte});
+    AppendUtf8(out, CharacterOfWindows1252(byte));
   }
   return out;
 }
@@ -75,7 +63,7 @@ std::string Utf8ToWindows1252(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
     const std::size_t length = Utf8SequenceAt(text, i, c);
-    out += length == 0 ? '?' : ToByte(c);
+    out += length == 0 ? '?' : Windows1252OfCharacter(c);
     i += length == 0 ? 1 : length;
   }
   return out;

@@ -1,9 +1,10 @@
 #include "platform/base/Archive.h"
 
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <utility>
+
+#include "platform/base/Windows1252.h"
 
 namespace {
 
@@ -11,27 +12,6 @@ constexpr uint8_t kLongLength = 0xFF;          // a wider length follows
 constexpr uint16_t kWideMarker = 0xFFFE;       // 16-bit characters follow
 constexpr uint16_t kLongerLength = 0xFFFF;     // a 32-bit length follows
 constexpr uint32_t kLargestText = 0xFFFFFFFE;  // 0xFFFFFFFF would announce a 64-bit length
-
-// The characters of Windows-1252 between 0x80 and 0x9F that are not Latin-1 code points.
-struct WindowsCharacter {
-  char16_t unit;
-  uint8_t byte;
-};
-constexpr std::array<WindowsCharacter, 27> kWindows1252Extras{{
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
-}};
-
-char ToWindows1252(char16_t unit) {
-  if (unit < 0x100) return static_cast<char>(unit);
-  for (const auto& extra : kWindows1252Extras) {
-    if (extra.unit == unit) return static_cast<char>(extra.byte);
-  }
-  return '?';
-}
 
 bool IsHighSurrogate(char16_t unit) {
   return unit >= 0xD800 && unit <= 0xDBFF;
@@ -174,7 +154,7 @@ std::string CArchive::ReadText() {
     // A surrogate pair is one character outside the code page: it gives one '?', not two.
     const bool endsPair = IsLowSurrogate(unit) && IsHighSurrogate(previous);
     previous = endsPair ? 0 : unit;
-    if (!endsPair) text.push_back(ToWindows1252(unit));
+    if (!endsPair) text.push_back(Windows1252OfLatin1OrCharacter(unit));
   }
   return text;
 }
