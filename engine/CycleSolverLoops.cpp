@@ -152,19 +152,23 @@ double CCycleSolver::StartEvaporatingTemperature(double cabinetK,
 
 double CCycleSolver::RelaxEvaporating(double& tEvap, double t0, int loop) {
   double& share = m_relaxShare[loop];
-  double step = share * (tEvap - t0);
-  // Two reversals in a row are a swing between two values, not the approach to one.
-  const bool reversed = step * m_relaxStep[loop] < 0 && std::fabs(step) > m_pDoc->m_tolLoop;
+  const double residual = tEvap - t0;
+  double step = share * residual;
+  // Two reversals in a row are a swing between two values, not the approach to one. A swing
+  // is judged on the residual: a relaxed step within the tolerance may still swing outside it.
+  const bool reversed = step * m_relaxStep[loop] < 0 && std::fabs(residual) > m_pDoc->m_tolLoop;
   m_relaxReversals[loop] = reversed ? m_relaxReversals[loop] + 1 : 0;
   if (m_relaxReversals[loop] >= 2) {
     share = std::max(kRelaxShareMin, 0.5 * share);
-    step = share * (tEvap - t0);
+    step = share * residual;
     m_relaxReversals[loop] = 0;
   }
-  step = FullDutyStep(loop, t0, tEvap - t0, step);
+  step = FullDutyStep(loop, t0, residual, step);
   m_relaxStep[loop] = step;
   tEvap = t0 + step;
-  return std::fabs(step);
+  // The loop's error is what is left to the evaporator's own answer, not the relaxed share of
+  // it, nor less than a longer step the loop still takes towards that answer.
+  return std::max(std::fabs(residual), std::fabs(step));
 }
 
 double CCycleSolver::FullDutyStep(int loop, double t0, double residual, double relaxed) {

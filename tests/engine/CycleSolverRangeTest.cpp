@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/engine/RunSequenceFixture.h"
 
@@ -61,6 +62,35 @@ TEST(CycleSolverRange, TwoPassSwingOfTheOuterLoopSettles) {
   const RunOutcome out = run.Run();
   EXPECT_TRUE(out.Succeeded()) << FirstMessage(out);
   EXPECT_LE(run.solver.m_loopError, run.doc.m_tolLoop);
+}
+
+// A converged run's loop error bounds what is left between the evaporator's own answer of the
+// last pass and the evaporating temperature the run reports: the relaxed step alone is a share
+// of that residual and would let a run converge with up to tolerance / share left over.
+TEST(CycleSolverRange, LoopErrorBoundsTheUndampedResidual) {
+  struct Case {
+    const char* file;
+    const char* capacityMult;
+    bool fluidLibrary;
+  };
+  const Case cases[] = {
+      {"Reach-in freezer.zeb", "1.0", false},  {"Reach-in freezer.zeb", "1.75", false},
+      {"Reach-in freezer.zeb", "1.0", true},   {"Reach-in freezer.zeb", "1.75", true},
+      {"Upright with coil housing.zeb", "1.0", false},
+      {"Horizontal bottle cooler.zeb", "1.0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " x" + c.capacityMult + (c.fluidLibrary ? " fluid" : ""));
+    SampleRun run{std::string(c.file)};
+    ASSERT_TRUE(run.readOk);
+    if (c.fluidLibrary) SampleRun::UseFluidLibrary();
+    App().m_capacityMult = c.capacityMult;
+    const RunOutcome out = run.Run();
+    ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
+    const double left = std::fabs(run.solver.m_tEvapNew - run.solver.m_tEvap);
+    EXPECT_LE(run.solver.m_loopError, run.doc.m_tolLoop);
+    EXPECT_GE(run.solver.m_loopError, left);
+  }
 }
 
 // A freezer temperature on a map that ends at -30 C evaporating: the run ends with the map's
