@@ -19,6 +19,8 @@ namespace {
 // a value no page shows): its door load fell from 41.0 to 3.9 Btu/hr and its daily energy by
 // 6.0 %. The back bar has two door sections, the fewest its design page takes (it had one),
 // each door 7 in wide to fit beside the compressor compartment: its daily energy rose 10.5 %.
+// The outer loop now stops on the evaporator's own residual, not on its relaxed step: the
+// figures that moved did so by less than 0.02 %.
 struct Recorded {
   int type;
   double ownEquation;    // kWh/day of the single or lower section
@@ -28,11 +30,11 @@ struct Recorded {
 };
 
 constexpr Recorded kRecorded[] = {
-    {1, 3.505389, 3.506838, 0, 0},        {2, 3.434374, 3.435773, 0, 0},
-    {3, 3.505389, 3.506838, 0, 0},        {4, 3.566312, 3.569795, 0, 0},
-    {5, 3.057274, 3.060346, 0, 0},        {6, 3.064235, 3.065373, 0, 0},
-    {7, 3.109832, 3.111003, 0, 0},        {8, 3.078590, 3.080328, 0, 0},
-    {9, 2.930544, 2.932111, 2.869488, 2.870614},
+    {1, 3.505389, 3.507454, 0, 0},        {2, 3.434374, 3.436368, 0, 0},
+    {3, 3.505389, 3.507454, 0, 0},        {4, 3.566312, 3.570430, 0, 0},
+    {5, 3.057274, 3.060872, 0, 0},        {6, 3.064235, 3.065857, 0, 0},
+    {7, 3.109832, 3.111500, 0, 0},        {8, 3.078268, 3.080146, 0, 0},
+    {9, 2.930253, 2.931946, 2.869727, 2.871034},
 };
 
 constexpr double kTolerance = 0.0012;
