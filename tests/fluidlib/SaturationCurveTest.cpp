@@ -2,6 +2,7 @@
 // (checked here against the iterative solution of the equation, an independent method), and
 // a curve that does not is refused when the fluid is loaded.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -56,7 +57,9 @@ std::shared_ptr<const HelmholtzFluid> LoadWithCurve(const std::string& quantity,
   test::UseSourceFluidFolder();
   Error found;
   const auto source = FindFluidFile("R134a", found);
-  const auto folder = std::filesystem::temp_directory_path() / "fluidlib_curve";
+  // A folder of this process's own: the test cases run side by side as separate processes.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("fluidlib_curve-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(source, folder / "R134a.fld",
                              std::filesystem::copy_options::overwrite_existing);
