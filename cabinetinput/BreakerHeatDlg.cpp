@@ -3,8 +3,8 @@
 #include "cabinetinput/CalculatorControls.h"
 #include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/PageFields.h"
+#include "calculators/BreakerEstimate.h"
 #include "core/NumberText.h"
-#include "engine/ThermalBreakBottleCooler.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/EstimatorPictures.h"
@@ -58,22 +58,16 @@ void CBreakerHeatDlg::SetUpMode() {
 }
 
 CEstimatorDialog::Outcome CBreakerHeatDlg::Calculate() {
-  BottleBreakerInputs in;
-  in.breakerThickness = ParseNumber(m_breakerThickness);
-  in.ledgeDepth = ParseNumber(m_ledgeDepth);
-  in.bracketThickness = ParseNumber(m_bracketThickness);
-  in.bracketHeight = ParseNumber(m_bracketHeight);
-  in.standoffHeight = ParseNumber(m_standoffHeight);
-  in.breakerConductivity = ParseNumber(m_conductivity);
-  in.tCabinetF = ParseNumber(m_pApp->m_tempLowCompartment);
-  in.tRoomF = ParseNumber(m_pApp->m_tempRoom);
-  const BottleBreakerResult r = ComputeBottleBreakerHeat(in);
-  if (!r.error.empty()) {
-    AfxMessageBox(r.error, MB_ICONERROR);
+  const BreakerEstimate r = EstimateBreakerHeat(
+      *m_pApp, {ParseNumber(m_breakerThickness), ParseNumber(m_ledgeDepth),
+                ParseNumber(m_bracketThickness), ParseNumber(m_bracketHeight),
+                ParseNumber(m_standoffHeight), ParseNumber(m_conductivity)});
+  if (!r.message.empty()) {
+    AfxMessageBox(r.message, MB_ICONERROR);
     return Outcome::Refused;
   }
   m_heatResult = FormatNumber(r.heatLeak, -3);
-  m_fractionResult = FormatNumber(r.antiSweatFraction, -3);
+  m_fractionResult = FormatNumber(r.fraction, -3);
   return Outcome::Shown;
 }
 

@@ -52,11 +52,6 @@ inline constexpr const char* kCapacityWarning =
 // Converts the inputs and computes the cabinet loads of the cabinet type.
 void PrepareModel(CCycleDoc& doc, CCabinetLoads& loads, int cabinetType);
 
-// Reads a map of the program's "Maps" folder by its file name into the application object's
-// staging and active blocks. False when the name is not a plain file name of that folder or
-// the file cannot be opened.
-bool ReadCompressorMapFile(CCycleDoc& doc, const std::string& fileName);
-
 // 0 when the map exists and is for the loop's refrigerant (its rating values then go into the
 // document's rating fields of the loop), 1 when it cannot be read, 2 for another refrigerant.
 int CheckMapRefrigerant(CCycleDoc& doc, const std::string& fileName, int loop);

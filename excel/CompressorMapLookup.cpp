@@ -2,7 +2,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/MapFolderListing.h"
-#include "engine/RunSequence.h"
+#include "core/MapFolderRead.h"
 #include "excel/CalculatedCells.h"
 
 namespace {

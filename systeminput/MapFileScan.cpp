@@ -5,7 +5,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/MapFolderListing.h"
-#include "engine/RunSequence.h"
+#include "core/MapFolderRead.h"
 
 namespace {
 

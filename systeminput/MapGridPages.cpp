@@ -5,8 +5,9 @@
 #include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/CompressorMapFile.h"
+#include "core/CompressorMapValues.h"
 #include "core/CycleDoc.h"
-#include "engine/RunSequence.h"
+#include "core/MapFolderRead.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 

@@ -2,6 +2,9 @@
 // network's energy balance with and without the unit heater.
 #include <gtest/gtest.h>
 
+#include "calculators/BreakerEstimate.h"
+#include "core/AnalysisApp.h"
+#include "core/InputDefaults.h"
 #include "core/NumberText.h"
 #include "engine/ThermalBreakBottleCooler.h"
 
@@ -45,6 +48,23 @@ TEST(BreakerEstimate, DegenerateInputsGiveAMessageNotANumber) {
   for (const BottleBreakerInputs& in : {equal, zeroK, negativeColumn, empty}) {
     EXPECT_FALSE(ComputeBottleBreakerHeat(in).error.empty());
   }
+}
+
+// The estimator's route: the sizes it is given between the room and the lower compartment of
+// the input model, the first worked case above.
+TEST(BreakerEstimate, TakesTheTemperaturesOfTheInputModel) {
+  CAnalysisApp app;
+  OnFileNew(app, false);
+  app.m_tempRoom = "90";
+  app.m_tempLowCompartment = "38";
+  const BreakerSizes sizes{0.125, 0.719, 0.063, 2.00, 0.266, 0.11};
+  const BreakerEstimate e = EstimateBreakerHeat(app, sizes);
+  ASSERT_TRUE(e.message.empty()) << e.message;
+  EXPECT_EQ(FormatNumber(e.heatLeak, -3), "3.795");
+  EXPECT_EQ(FormatNumber(e.fraction, -3), "0.780");
+
+  app.m_tempLowCompartment = "90";
+  EXPECT_FALSE(EstimateBreakerHeat(app, sizes).message.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CycleDoc.h"
+#include "core/MapFolderRead.h"
 #include "engine/RunSequence.h"
 #include "mapper/analysis/SmoothedMap.h"
 #include "tests/mapanalysis/MapAnalysisFixture.h"
