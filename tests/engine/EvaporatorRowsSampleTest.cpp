@@ -19,7 +19,9 @@ TEST(EvaporatorRowsSample, MoreRowsConvergeAndNeverUseMoreEnergy) {
       ASSERT_TRUE(out.Succeeded()) << "fin " << fin << " rows " << rows << " result "
                                    << out.lowerResult;
       const double energy = out.energy.Total();
-      if (rows > 1) EXPECT_LE(energy, previous * (1 + 1e-4)) << "fin " << fin << " rows " << rows;
+      if (rows > 1) {
+        EXPECT_LE(energy, previous * (1 + 1e-4)) << "fin " << fin << " rows " << rows;
+      }
       previous = energy;
     }
   }
