@@ -21,11 +21,16 @@ function(vemo_add_test_executable target)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# A static library of the .cpp files of the calling folder (its sub-folders are its own).
+# A static library of the .cpp files of the calling folder (its sub-folders are their own,
+# except the ROOMS named, whose files the library takes as well).
 # A folder that has no source yet gives an interface target, so dependents link all the same.
 function(vemo_add_folder_library target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ROOMS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(room IN LISTS ARG_ROOMS)
+    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    list(APPEND sources ${room_sources})
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     vemo_target_settings(${target})
