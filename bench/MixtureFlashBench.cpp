@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "FluidFile.h"
-#include "MixtureFactory.h"
+#include "mixtures/MixtureFactory.h"
 
 namespace {
 

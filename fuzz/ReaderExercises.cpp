@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "FluidFile.h"
-#include "MixtureBuilder.h"
-#include "MixtureFile.h"
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
@@ -25,6 +23,8 @@
 #include "engine/CycleSolver.h"
 #include "engine/InputChecks.h"
 #include "engine/RunSequence.h"
+#include "mixtures/MixtureBuilder.h"
+#include "mixtures/MixtureFile.h"
 #include "platform/base/Archive.h"
 
 namespace readers {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "FluidTestSupport.h"
-#include "PureSaturation.h"
-#include "PureState.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

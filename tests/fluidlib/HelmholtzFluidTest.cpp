@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "FluidTestSupport.h"
-#include "PureSaturation.h"
-#include "PureState.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "MixtureTestSupport.h"
-#include "PureFlash.h"
+#include "purefluid/PureFlash.h"
 
 namespace fluidlib {
 namespace {

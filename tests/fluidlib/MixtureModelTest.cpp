@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "DensitySolver.h"
 #include "FluidTestSupport.h"
-#include "MixtureAtComposition.h"
-#include "MixtureBuilder.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "mixtures/MixtureBuilder.h"
+#include "purefluid/DensitySolver.h"
 
 namespace fluidlib {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "MixtureTestSupport.h"
-#include "PureSaturation.h"
+#include "purefluid/PureSaturation.h"
 
 namespace fluidlib {
 namespace {

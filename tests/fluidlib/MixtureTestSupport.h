@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FluidTestSupport.h"
-#include "MixtureFactory.h"
+#include "mixtures/MixtureFactory.h"
 
 namespace fluidlib::test {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FluidTestSupport.h"
-#include "PureFlash.h"
-#include "PureSaturation.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureSaturation.h"
 
 namespace fluidlib {
 namespace {

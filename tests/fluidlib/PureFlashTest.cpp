@@ -6,9 +6,9 @@
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
-#include "PureFlash.h"
-#include "PureSaturation.h"
-#include "PureState.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

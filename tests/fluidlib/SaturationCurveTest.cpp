@@ -13,8 +13,8 @@
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
-#include "PureSaturation.h"
-#include "SaturationCurve.h"
+#include "purefluid/PureSaturation.h"
+#include "saturation/SaturationCurve.h"
 
 namespace fluidlib {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
-#include "MixtureFile.h"
+#include "mixtures/MixtureFile.h"
 
 namespace fluidlib {
 namespace {

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "FluidTestSupport.h"
-#include "Transport.h"
-#include "TransportData.h"
-#include "TransportViscosity.h"
+#include "transport/Transport.h"
+#include "transport/TransportData.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 namespace {

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "FluidTestSupport.h"
-#include "PureSaturation.h"
-#include "Transport.h"
-#include "TransportViscosity.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/Transport.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 namespace {

@@ -7,10 +7,10 @@
 #include "ErrorCodes.h"
 #include "FluidTestSupport.h"
 #include "MixtureTestSupport.h"
-#include "PureSaturation.h"
-#include "Transport.h"
-#include "TransportEcs.h"
 #include "fluidlib.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/Transport.h"
+#include "transport/TransportEcs.h"
 
 namespace fluidlib {
 namespace {

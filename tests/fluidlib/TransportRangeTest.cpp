@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "MixtureTestSupport.h"
-#include "PureSaturation.h"
-#include "Transport.h"
-#include "TransportData.h"
-#include "TransportViscosity.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/Transport.h"
+#include "transport/TransportData.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 namespace {

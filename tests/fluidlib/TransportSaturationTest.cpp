@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "FluidTestSupport.h"
-#include "PureSaturation.h"
-#include "Transport.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/Transport.h"
 
 namespace fluidlib {
 namespace {

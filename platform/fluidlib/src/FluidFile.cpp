@@ -12,13 +12,13 @@
 #include <sstream>
 #include <system_error>
 
-#include "CriticalPoint.h"
 #include "ErrorCodes.h"
-#include "MultiparameterFluid.h"
-#include "ReferenceState.h"
-#include "SaturationCurve.h"
-#include "SaturationTable.h"
 #include "TermExponents.h"
+#include "purefluid/CriticalPoint.h"
+#include "purefluid/MultiparameterFluid.h"
+#include "purefluid/ReferenceState.h"
+#include "saturation/SaturationCurve.h"
+#include "saturation/SaturationTable.h"
 
 namespace fluidlib {
 namespace {

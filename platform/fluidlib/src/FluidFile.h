@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -6,10 +6,10 @@
 
 #include "ErrorCodes.h"
 #include "FluidFile.h"
-#include "MixtureFactory.h"
-#include "MultiparameterFluid.h"
-#include "PureSubstance.h"
-#include "ReferenceState.h"
+#include "mixtures/MixtureFactory.h"
+#include "purefluid/MultiparameterFluid.h"
+#include "purefluid/PureSubstance.h"
+#include "purefluid/ReferenceState.h"
 
 namespace fluidlib {
 namespace {

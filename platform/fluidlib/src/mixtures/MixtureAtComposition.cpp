@@ -1,10 +1,10 @@
-#include "MixtureAtComposition.h"
+#include "mixtures/MixtureAtComposition.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "PureState.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 

@@ -3,8 +3,8 @@
 // constants it reports are the reducing (pseudo-critical) values of that composition.
 #pragma once
 
-#include "HelmholtzFluid.h"
-#include "MixtureModel.h"
+#include "mixtures/MixtureModel.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

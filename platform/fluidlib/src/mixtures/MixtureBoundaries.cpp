@@ -6,11 +6,11 @@
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "MixtureAtComposition.h"
-#include "MixtureFlash.h"
-#include "MixturePhase.h"
-#include "MixtureStability.h"
-#include "PureState.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "mixtures/MixtureFlash.h"
+#include "mixtures/MixturePhase.h"
+#include "mixtures/MixtureStability.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 

@@ -1,10 +1,10 @@
-#include "MixtureBoundaryNewton.h"
+#include "mixtures/MixtureBoundaryNewton.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "MixturePhase.h"
+#include "mixtures/MixturePhase.h"
 
 namespace fluidlib {
 

@@ -2,8 +2,8 @@
 // start close to it (a neighbouring point of the same line).
 #pragma once
 
-#include "MixtureModel.h"
-#include "MixtureSaturation.h"
+#include "mixtures/MixtureModel.h"
+#include "mixtures/MixtureSaturation.h"
 
 namespace fluidlib {
 

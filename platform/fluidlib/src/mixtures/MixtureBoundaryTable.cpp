@@ -1,9 +1,9 @@
-#include "MixtureBoundaryTable.h"
+#include "mixtures/MixtureBoundaryTable.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "MixtureAtComposition.h"
+#include "mixtures/MixtureAtComposition.h"
 
 namespace fluidlib {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "MixtureModel.h"
-#include "MixtureSaturation.h"
 #include "Substance.h"
+#include "mixtures/MixtureModel.h"
+#include "mixtures/MixtureSaturation.h"
 
 namespace fluidlib {
 

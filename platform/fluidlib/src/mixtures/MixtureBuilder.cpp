@@ -1,4 +1,4 @@
-#include "MixtureBuilder.h"
+#include "mixtures/MixtureBuilder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "HelmholtzFluid.h"
-#include "MixtureFile.h"
-#include "MixtureModel.h"
+#include "mixtures/MixtureFile.h"
+#include "mixtures/MixtureModel.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,8 +1,8 @@
-#include "MixtureDeparture.h"
+#include "mixtures/MixtureDeparture.h"
 
 #include <cmath>
 
-#include "HelmholtzSums.h"
+#include "purefluid/HelmholtzSums.h"
 
 namespace fluidlib {
 

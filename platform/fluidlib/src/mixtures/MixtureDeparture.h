@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HelmholtzFluid.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

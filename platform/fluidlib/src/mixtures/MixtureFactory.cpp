@@ -1,8 +1,8 @@
-#include "MixtureFactory.h"
+#include "mixtures/MixtureFactory.h"
 
-#include "MixtureBuilder.h"
-#include "MixtureFile.h"
-#include "MixtureSubstance.h"
+#include "mixtures/MixtureBuilder.h"
+#include "mixtures/MixtureFile.h"
+#include "mixtures/MixtureSubstance.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "MixtureFile.h"
+#include "mixtures/MixtureFile.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MixtureDeparture.h"
 #include "Substance.h"
+#include "mixtures/MixtureDeparture.h"
 
 namespace fluidlib {
 

@@ -1,17 +1,17 @@
-#include "MixtureFlash.h"
+#include "mixtures/MixtureFlash.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "MixtureAtComposition.h"
-#include "PureFlash.h"
-#include "PureFlashStates.h"
-#include "PureState.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "purefluid/DensitySolver.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureFlashStates.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "MixtureBoundaryTable.h"
-#include "MixtureModel.h"
-#include "MixtureSaturation.h"
-#include "MixtureTwoPhaseNewton.h"
 #include "Substance.h"
+#include "mixtures/MixtureBoundaryTable.h"
+#include "mixtures/MixtureModel.h"
+#include "mixtures/MixtureSaturation.h"
+#include "mixtures/MixtureTwoPhaseNewton.h"
 
 namespace fluidlib {
 

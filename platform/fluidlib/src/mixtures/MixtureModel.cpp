@@ -1,4 +1,4 @@
-#include "MixtureModel.h"
+#include "mixtures/MixtureModel.h"
 
 #include <algorithm>
 #include <cmath>

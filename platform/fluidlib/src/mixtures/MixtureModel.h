@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "HelmholtzFluid.h"
-#include "MixtureDeparture.h"
-#include "MixtureRecentEvaluations.h"
-#include "MixtureReducing.h"
 #include "Substance.h"
+#include "mixtures/MixtureDeparture.h"
+#include "mixtures/MixtureRecentEvaluations.h"
+#include "mixtures/MixtureReducing.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "MixturePhase.h"
+#include "mixtures/MixturePhase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "MixtureModel.h"
+#include "mixtures/MixtureModel.h"
 
 namespace fluidlib {
 

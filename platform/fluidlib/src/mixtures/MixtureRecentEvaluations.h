@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "HelmholtzFluid.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

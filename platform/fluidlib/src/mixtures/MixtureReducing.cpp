@@ -1,4 +1,4 @@
-#include "MixtureReducing.h"
+#include "mixtures/MixtureReducing.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
-#include "MixtureSaturation.h"
+#include "mixtures/MixtureSaturation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "MixtureAtComposition.h"
-#include "MixtureBoundaryNewton.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "mixtures/MixtureBoundaryNewton.h"
+#include "purefluid/DensitySolver.h"
 
 namespace fluidlib {
 

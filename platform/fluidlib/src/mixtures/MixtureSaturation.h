@@ -1,8 +1,8 @@
 // Bubble and dew points of a mixture at a given temperature or pressure.
 #pragma once
 
-#include "MixtureModel.h"
 #include "Substance.h"
+#include "mixtures/MixtureModel.h"
 
 namespace fluidlib {
 

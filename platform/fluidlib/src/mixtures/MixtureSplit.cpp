@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
-#include "MixtureAtComposition.h"
+#include "purefluid/DensitySolver.h"
+#include "mixtures/MixtureAtComposition.h"
 #include "MessageNumber.h"
-#include "MixtureFlash.h"
-#include "PureFlash.h"
-#include "PureFlashStates.h"
-#include "PureState.h"
+#include "mixtures/MixtureFlash.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureFlashStates.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -1,9 +1,9 @@
-#include "MixtureStability.h"
+#include "mixtures/MixtureStability.h"
 
 #include <cmath>
 
-#include "DensitySolver.h"
-#include "MixtureAtComposition.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "purefluid/DensitySolver.h"
 
 namespace fluidlib {
 namespace {

@@ -2,7 +2,7 @@
 // phase of lower Gibbs energy than the feed's tangent plane means the state splits.
 #pragma once
 
-#include "MixtureModel.h"
+#include "mixtures/MixtureModel.h"
 
 namespace fluidlib {
 

@@ -1,14 +1,14 @@
-#include "MixtureSubstance.h"
+#include "mixtures/MixtureSubstance.h"
 
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "MixtureAtComposition.h"
-#include "PureState.h"
-#include "Transport.h"
+#include "mixtures/MixtureAtComposition.h"
+#include "purefluid/DensitySolver.h"
+#include "purefluid/PureState.h"
+#include "transport/Transport.h"
 
 namespace fluidlib {
 namespace {

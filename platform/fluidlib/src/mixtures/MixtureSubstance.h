@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "MixtureFlash.h"
-#include "MixtureModel.h"
 #include "Substance.h"
+#include "mixtures/MixtureFlash.h"
+#include "mixtures/MixtureModel.h"
 
 namespace fluidlib {
 

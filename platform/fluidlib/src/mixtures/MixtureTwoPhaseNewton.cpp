@@ -1,10 +1,10 @@
-#include "MixtureTwoPhaseNewton.h"
+#include "mixtures/MixtureTwoPhaseNewton.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "MixturePhase.h"
+#include "mixtures/MixturePhase.h"
 
 namespace fluidlib {
 

@@ -2,7 +2,7 @@
 // method on all its conditions at once, from a nearby two-phase state.
 #pragma once
 
-#include "MixtureModel.h"
+#include "mixtures/MixtureModel.h"
 
 namespace fluidlib {
 

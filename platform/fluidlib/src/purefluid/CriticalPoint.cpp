@@ -1,9 +1,9 @@
-#include "CriticalPoint.h"
+#include "purefluid/CriticalPoint.h"
 
 #include <cmath>
 
 #include "ErrorCodes.h"
-#include "PureState.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -3,8 +3,8 @@
 // needs the equation's own.
 #pragma once
 
-#include "MultiparameterFluid.h"
 #include "Substance.h"
+#include "purefluid/MultiparameterFluid.h"
 
 namespace fluidlib {
 

@@ -1,11 +1,11 @@
-#include "DensitySolver.h"
+#include "purefluid/DensitySolver.h"
 
 #include <cmath>
 #include <string>
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureState.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 

@@ -1,8 +1,8 @@
 // The density of a pure fluid at temperature and pressure on a chosen branch of the isotherm.
 #pragma once
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "HelmholtzFluid.h"
+#include "purefluid/HelmholtzFluid.h"
 
 #include <cmath>
 

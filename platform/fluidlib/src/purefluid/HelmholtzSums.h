@@ -2,7 +2,7 @@
 // and tau, so that every term adds without divisions; the powers come out once at the end.
 #pragma once
 
-#include "HelmholtzFluid.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,10 +1,10 @@
-#include "MultiparameterFluid.h"
+#include "purefluid/MultiparameterFluid.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "HelmholtzSums.h"
+#include "purefluid/HelmholtzSums.h"
 
 namespace fluidlib {
 

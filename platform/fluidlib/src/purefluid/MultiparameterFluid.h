@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "HelmholtzFluid.h"
-#include "SaturationCurve.h"
-#include "SaturationTable.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "saturation/SaturationCurve.h"
+#include "saturation/SaturationTable.h"
 
 namespace fluidlib {
 

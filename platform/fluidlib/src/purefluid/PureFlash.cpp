@@ -1,14 +1,14 @@
-#include "PureFlash.h"
+#include "purefluid/PureFlash.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlashStates.h"
-#include "PureState.h"
+#include "purefluid/DensitySolver.h"
+#include "purefluid/PureFlashStates.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

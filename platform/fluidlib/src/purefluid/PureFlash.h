@@ -2,9 +2,9 @@
 // library convention (see fluidlib.h); single-phase states carry the sentinels below.
 #pragma once
 
-#include "HelmholtzFluid.h"
-#include "PureSaturation.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "purefluid/PureSaturation.h"
 
 namespace fluidlib {
 

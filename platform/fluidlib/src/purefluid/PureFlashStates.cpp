@@ -1,12 +1,12 @@
-#include "PureFlashStates.h"
+#include "purefluid/PureFlashStates.h"
 
 #include <cmath>
 #include <string>
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlash.h"
-#include "PureState.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

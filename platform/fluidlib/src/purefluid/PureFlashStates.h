@@ -1,10 +1,10 @@
 // Building blocks of the pure-fluid flashes: range checks and the two kinds of result.
 #pragma once
 
-#include "HelmholtzFluid.h"
-#include "PureSaturation.h"
-#include "PureState.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlash.h"
-#include "PureFlashStates.h"
-#include "PureState.h"
+#include "purefluid/DensitySolver.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureFlashStates.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -1,4 +1,4 @@
-#include "PureSaturation.h"
+#include "purefluid/PureSaturation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "SaturationCurve.h"
+#include "saturation/SaturationCurve.h"
 
 namespace fluidlib {
 namespace {

@@ -1,8 +1,8 @@
 // Vapour-liquid equilibrium of a pure fluid: equal pressure and Gibbs energy in both phases.
 #pragma once
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

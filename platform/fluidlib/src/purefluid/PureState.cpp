@@ -1,4 +1,4 @@
-#include "PureState.h"
+#include "purefluid/PureState.h"
 
 #include <cmath>
 

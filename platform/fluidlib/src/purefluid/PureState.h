@@ -2,7 +2,7 @@
 // flashes iterate on. Units: K, mol/L, kPa, J/mol, J/(mol K), m/s.
 #pragma once
 
-#include "HelmholtzFluid.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,15 +1,15 @@
-#include "PureSubstance.h"
+#include "purefluid/PureSubstance.h"
 
 #include <cmath>
 #include <string>
 
-#include "DensitySolver.h"
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlash.h"
-#include "PureFlashStates.h"
-#include "PureSaturation.h"
-#include "Transport.h"
+#include "purefluid/DensitySolver.h"
+#include "purefluid/PureFlash.h"
+#include "purefluid/PureFlashStates.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/Transport.h"
 
 namespace fluidlib {
 namespace {

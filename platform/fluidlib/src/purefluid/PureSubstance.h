@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "ReferenceState.h"
+#include "purefluid/ReferenceState.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ErrorCodes.h"
-#include "PureSaturation.h"
-#include "PureState.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "MultiparameterFluid.h"
 #include "Substance.h"
+#include "purefluid/MultiparameterFluid.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "SaturationCurve.h"
+#include "saturation/SaturationCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "MultiparameterFluid.h"
-#include "PureSaturation.h"
-#include "ReferenceState.h"
+#include "purefluid/MultiparameterFluid.h"
+#include "purefluid/PureSaturation.h"
+#include "purefluid/ReferenceState.h"
 
 namespace fluidlib {
 namespace {

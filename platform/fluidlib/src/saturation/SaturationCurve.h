@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
+#include "purefluid/HelmholtzFluid.h"
 
 namespace fluidlib {
 

@@ -1,9 +1,9 @@
-#include "SaturationTable.h"
+#include "saturation/SaturationTable.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "PureSaturation.h"
+#include "purefluid/PureSaturation.h"
 
 namespace fluidlib {
 

@@ -1,13 +1,13 @@
-#include "Transport.h"
+#include "transport/Transport.h"
 
 #include <cmath>
 #include <string>
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureSaturation.h"
-#include "TransportConductivity.h"
-#include "TransportFluid.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/TransportConductivity.h"
+#include "transport/TransportFluid.h"
 
 namespace fluidlib {
 namespace {

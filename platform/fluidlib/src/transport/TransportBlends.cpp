@@ -1,4 +1,4 @@
-#include "TransportBlends.h"
+#include "transport/TransportBlends.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "TransportConductivity.h"
+#include "transport/TransportConductivity.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "PureState.h"
+#include "purefluid/PureState.h"
 
 namespace fluidlib {
 namespace {

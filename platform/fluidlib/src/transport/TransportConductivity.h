@@ -1,8 +1,8 @@
 // Thermal-conductivity terms of a fluid's own correlation, in W/(m K) at T (K) and D (mol/L).
 #pragma once
 
-#include "HelmholtzFluid.h"
-#include "TransportData.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "TransportData.h"
+#include "transport/TransportData.h"
 
 #include <algorithm>
 #include <array>

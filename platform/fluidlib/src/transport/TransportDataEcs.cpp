@@ -1,5 +1,5 @@
 // Extended corresponding states parameters of the fluids without correlations of their own.
-#include "TransportData.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 

@@ -1,6 +1,6 @@
 // Transport correlations of the hydrofluorocarbons and hydrofluoroolefins that have their
 // own: R134a, R152a, R125 and the conductivity of R1234yf.
-#include "TransportData.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 

@@ -1,5 +1,5 @@
 // Transport correlations of propane, isobutane and carbon dioxide.
-#include "TransportData.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 

@@ -1,4 +1,4 @@
-#include "TransportEcs.h"
+#include "transport/TransportEcs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
 #include "FluidFile.h"
-#include "PureSaturation.h"
-#include "TransportRoot.h"
+#include "purefluid/PureSaturation.h"
+#include "transport/TransportRoot.h"
 
 namespace fluidlib {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
-#include "TransportData.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ErrorCodes.h"
-#include "TransportConductivity.h"
-#include "TransportEcs.h"
-#include "TransportViscosity.h"
+#include "transport/TransportConductivity.h"
+#include "transport/TransportEcs.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 Error LoadReferenceTransport(std::string_view fileName, ReferenceTransport& out) {

@@ -1,13 +1,13 @@
-#include "TransportFluid.h"
+#include "transport/TransportFluid.h"
 
 #include <cmath>
 #include <string>
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlashStates.h"
-#include "TransportConductivity.h"
-#include "TransportViscosity.h"
+#include "purefluid/PureFlashStates.h"
+#include "transport/TransportConductivity.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 namespace {

@@ -2,10 +2,10 @@
 // corresponding states on a reference fluid.
 #pragma once
 
-#include "HelmholtzFluid.h"
 #include "Substance.h"
-#include "TransportData.h"
-#include "TransportEcs.h"
+#include "purefluid/HelmholtzFluid.h"
+#include "transport/TransportData.h"
+#include "transport/TransportEcs.h"
 
 namespace fluidlib {
 

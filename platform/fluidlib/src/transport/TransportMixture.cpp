@@ -12,13 +12,13 @@
 
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
-#include "PureFlashStates.h"
-#include "Transport.h"
-#include "TransportBlends.h"
-#include "TransportConductivity.h"
-#include "TransportFluid.h"
-#include "TransportRoot.h"
-#include "TransportViscosity.h"
+#include "purefluid/PureFlashStates.h"
+#include "transport/Transport.h"
+#include "transport/TransportBlends.h"
+#include "transport/TransportConductivity.h"
+#include "transport/TransportFluid.h"
+#include "transport/TransportRoot.h"
+#include "transport/TransportViscosity.h"
 
 namespace fluidlib {
 namespace {

@@ -1,4 +1,4 @@
-#include "TransportViscosity.h"
+#include "transport/TransportViscosity.h"
 
 #include <cmath>
 

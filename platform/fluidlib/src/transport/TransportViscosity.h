@@ -1,7 +1,7 @@
 // Viscosity terms of a fluid's own correlation, in Pa s at T (K) and D (mol/L).
 #pragma once
 
-#include "TransportData.h"
+#include "transport/TransportData.h"
 
 namespace fluidlib {
 
