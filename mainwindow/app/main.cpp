@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <utility>
 
-#include "mainwindow/AnalysisStartup.h"
-#include "mainwindow/CabinetDesignCommand.h"
-#include "mainwindow/CabinetHeatCommands.h"
-#include "mainwindow/CycleDataCommands.h"
-#include "mainwindow/CompartmentsCommand.h"
-#include "mainwindow/CycleView.h"
-#include "mainwindow/DoorsCommand.h"
-#include "mainwindow/ToolCommands.h"
+#include "mainwindow/commands/CabinetDesignCommand.h"
+#include "mainwindow/commands/CabinetHeatCommands.h"
+#include "mainwindow/commands/CompartmentsCommand.h"
+#include "mainwindow/commands/CycleDataCommands.h"
+#include "mainwindow/commands/DoorsCommand.h"
+#include "mainwindow/commands/ToolCommands.h"
+#include "mainwindow/frame/AnalysisStartup.h"
+#include "mainwindow/frame/CycleView.h"
 #include "platform/ui/NumberLocale.h"
 
 int main(int argc, char** argv) {

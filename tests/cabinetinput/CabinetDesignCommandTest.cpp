@@ -4,8 +4,8 @@
 
 #include "SheetDriver.h"
 #include "cabinetinput/Cabinet.h"
-#include "mainwindow/CabinetDesignCommand.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CabinetDesignCommand.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

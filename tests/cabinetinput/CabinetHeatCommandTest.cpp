@@ -5,8 +5,8 @@
 
 #include "SheetDriver.h"
 #include "cabinetinput/OnePageSheets.h"
-#include "mainwindow/CabinetHeatCommands.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CabinetHeatCommands.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the results that a changed wall makes stale.
 #include "SheetDriver.h"
 #include "cabinetinput/Compartments.h"
-#include "mainwindow/CompartmentsCommand.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CompartmentsCommand.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Finish and after Cancel.
 #include "SheetDriver.h"
 #include "cabinetinput/Doors.h"
-#include "mainwindow/DoorsCommand.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/DoorsCommand.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

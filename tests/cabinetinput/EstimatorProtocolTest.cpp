@@ -11,8 +11,8 @@
 #include "WizardTestWindows.h"
 #include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/OnePageSheets.h"
-#include "mainwindow/CabinetHeatCommands.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CabinetHeatCommands.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

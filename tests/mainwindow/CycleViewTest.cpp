@@ -2,7 +2,7 @@
 // message box, and a screenshot of each desktop.
 #include <QTest>
 
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

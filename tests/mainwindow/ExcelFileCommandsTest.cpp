@@ -4,7 +4,7 @@
 
 #include "ProgramFixture.h"
 #include "core/AnalysisApp.h"
-#include "mainwindow/ExcelFileCommands.h"
+#include "mainwindow/commands/ExcelFileCommands.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "ProgramFixture.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
-#include "mainwindow/ExcelInputCommands.h"
+#include "mainwindow/commands/ExcelInputCommands.h"
 #include "platform/base/Archive.h"
 
 namespace fs = std::filesystem;

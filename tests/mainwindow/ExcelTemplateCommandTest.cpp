@@ -6,8 +6,8 @@
 #include "ProgramFixture.h"
 #include "SheetDriver.h"
 #include "excel/InputWorkbookLayout.h"
-#include "mainwindow/ExcelTemplateCommand.h"
-#include "mainwindow/TemplateSheet.h"
+#include "mainwindow/commands/ExcelTemplateCommand.h"
+#include "mainwindow/template/TemplateSheet.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include "core/CycleDoc.h"
 #include "core/FileCommandsSafeWrite.h"
 #include "core/InputFileFixups.h"
-#include "mainwindow/FileCommandActionDialog.h"
-#include "mainwindow/FileCommandHandlers.h"
+#include "mainwindow/commands/FileCommandActionDialog.h"
+#include "mainwindow/commands/FileCommandHandlers.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "mainwindow/HintsDialog.h"
+#include "mainwindow/hints/HintsDialog.h"
 #include "tests/mainwindow/OptionDialogScreenshot.h"
 #include "tests/mainwindow/ProgramFixture.h"
 

@@ -3,9 +3,9 @@
 
 #include "RunControlFixture.h"
 #include "core/NumberText.h"
-#include "mainwindow/InputSummaryDlg.h"
-#include "mainwindow/InputSummaryPrint.h"
-#include "mainwindow/InputSummaryRows.h"
+#include "mainwindow/summary/InputSummaryDlg.h"
+#include "mainwindow/summary/InputSummaryPrint.h"
+#include "mainwindow/summary/InputSummaryRows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The option, property and hint dialogs reached from the main menu: placed over the work area
 // beside the panel, and a change noted as changed inputs.
-#include "mainwindow/OptionDialogsCommands.h"
-#include "mainwindow/PropRoutineDlg.h"
+#include "mainwindow/commands/OptionDialogsCommands.h"
+#include "mainwindow/options/PropRoutineDlg.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

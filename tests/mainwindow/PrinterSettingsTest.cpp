@@ -4,7 +4,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include "mainwindow/PrinterSettings.h"
+#include "mainwindow/reports/PrinterSettings.h"
 #include "platform/ui/AppPrinter.h"
 #include "platform/ui/Prompts.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
-#include "mainwindow/AnalysisStartup.h"
-#include "mainwindow/CycleView.h"
-#include "mainwindow/Profile.h"
+#include "mainwindow/frame/AnalysisStartup.h"
+#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/frame/Profile.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/Prompts.h"
 

@@ -11,8 +11,8 @@
 #include "core/NumberText.h"
 #include "core/RefpropLib.h"
 #include "fluidlib.h"
-#include "mainwindow/PropQueryDlg.h"
-#include "mainwindow/PropRoutineDlg.h"
+#include "mainwindow/options/PropQueryDlg.h"
+#include "mainwindow/options/PropRoutineDlg.h"
 #include "platform/ui/Prompts.h"
 #include "tests/mainwindow/OptionDialogScreenshot.h"
 

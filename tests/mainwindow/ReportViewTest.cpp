@@ -11,7 +11,7 @@
 
 #include "RunControlFixture.h"
 #include "TextRecorder.h"
-#include "mainwindow/HintsDialog.h"
+#include "mainwindow/hints/HintsDialog.h"
 #include "platform/ui/AppPrinter.h"
 #include "platform/ui/DeviceContext.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/ReportRenderer.h"
+#include "mainwindow/reports/ReportRenderer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "OptionDialogScreenshot.h"
 #include "ProgramFixture.h"
-#include "mainwindow/ResultsFolderDlg.h"
+#include "mainwindow/frame/ResultsFolderDlg.h"
 
 namespace fs = std::filesystem;
 

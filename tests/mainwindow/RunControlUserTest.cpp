@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 
 #include "RunControlFixture.h"
-#include "mainwindow/InputSummaryDlg.h"
+#include "mainwindow/summary/InputSummaryDlg.h"
 #include "platform/ui/HelpWindow.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "core/CycleDoc.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

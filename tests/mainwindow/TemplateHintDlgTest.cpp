@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "mainwindow/TemplateHintDlg.h"
+#include "mainwindow/hints/TemplateHintDlg.h"
 #include "tests/mainwindow/OptionDialogScreenshot.h"
 #include "tests/mainwindow/ProgramFixture.h"
 

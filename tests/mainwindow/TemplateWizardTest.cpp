@@ -11,7 +11,7 @@
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
-#include "mainwindow/TemplateSheet.h"
+#include "mainwindow/template/TemplateSheet.h"
 #include "platform/ui/Prompts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
-#include "mainwindow/FileCommandHandlers.h"
+#include "mainwindow/commands/FileCommandHandlers.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/mainwindow/ProgramFixture.h"
 

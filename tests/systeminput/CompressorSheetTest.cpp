@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "CompressorFixture.h"
-#include "mainwindow/CycleDataCommands.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CycleDataCommands.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "SheetDriver.h"
-#include "mainwindow/CycleDataCommands.h"
-#include "mainwindow/MainWindowIds.h"
+#include "mainwindow/commands/CycleDataCommands.h"
+#include "mainwindow/frame/MainWindowIds.h"
 #include "systeminput/CondenserSheet.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "systeminput/EvaporatorSheets.h"

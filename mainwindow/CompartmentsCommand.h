@@ -1,8 +1,0 @@
-// The Compartments sheet as the main view runs it for its Compartments command.
-#pragma once
-
-#include "mainwindow/SectionSheets.h"
-
-class CWnd;
-
-SectionSheetRunner CompartmentsCommand(CWnd* view);

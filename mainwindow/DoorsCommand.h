@@ -1,8 +1,0 @@
-// The Doors sheet as the main view runs it for its Doors command.
-#pragma once
-
-#include "mainwindow/SectionSheets.h"
-
-class CWnd;
-
-SectionSheetRunner DoorsCommand(CWnd* view);

@@ -1,0 +1,10 @@
+#include "mainwindow/commands/CabinetDesignCommand.h"
+
+#include "cabinetinput/Cabinet.h"
+
+SectionSheetRunner CabinetDesignCommand(CWnd* view) {
+  return [view](const CRect& placement) {
+    const WizardOutcome outcome = RunCabinetDesign(view, placement);
+    return SectionSheetOutcome{outcome.result, outcome.modified};
+  };
+}

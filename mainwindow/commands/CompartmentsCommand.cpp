@@ -1,0 +1,10 @@
+#include "mainwindow/commands/CompartmentsCommand.h"
+
+#include "cabinetinput/Compartments.h"
+
+SectionSheetRunner CompartmentsCommand(CWnd* view) {
+  return [view](const CRect& placement) {
+    const WizardOutcome outcome = RunCompartments(view, placement);
+    return SectionSheetOutcome{outcome.result, outcome.modified};
+  };
+}

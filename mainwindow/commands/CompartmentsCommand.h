@@ -1,0 +1,8 @@
+// The Compartments sheet as the main view runs it for its Compartments command.
+#pragma once
+
+#include "mainwindow/frame/SectionSheets.h"
+
+class CWnd;
+
+SectionSheetRunner CompartmentsCommand(CWnd* view);

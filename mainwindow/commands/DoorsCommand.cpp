@@ -1,0 +1,10 @@
+#include "mainwindow/commands/DoorsCommand.h"
+
+#include "cabinetinput/Doors.h"
+
+SectionSheetRunner DoorsCommand(CWnd* view) {
+  return [view](const CRect& placement) {
+    const WizardOutcome outcome = RunDoors(view, placement);
+    return SectionSheetOutcome{outcome.result, outcome.modified};
+  };
+}

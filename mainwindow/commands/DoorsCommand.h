@@ -1,0 +1,8 @@
+// The Doors sheet as the main view runs it for its Doors command.
+#pragma once
+
+#include "mainwindow/frame/SectionSheets.h"
+
+class CWnd;
+
+SectionSheetRunner DoorsCommand(CWnd* view);

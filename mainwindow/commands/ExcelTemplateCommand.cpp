@@ -1,0 +1,67 @@
+#include "mainwindow/commands/ExcelTemplateCommand.h"
+
+#include <ctime>
+
+#include "core/AnalysisApp.h"
+#include "core/Windows1252Text.h"
+#include "excel/InputTemplateWriter.h"
+#include "mainwindow/commands/OptionDialogsCommands.h"
+#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/frame/MainFrame.h"
+#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/frame/RunControl.h"
+#include "mainwindow/template/TemplateSheet.h"
+
+namespace {
+
+constexpr const char* kUnableToOpen =
+    "   Unable to open Excel template.  See Help, Frequent Questions    ";
+
+std::tm Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// The prepared template: written from the wizard's choices and opened.
+void WritePreparedTemplate(CCycleView& view, const inputbook::Paths& paths) {
+  CWorkbookCells& cells = view.m_runControl->m_workbookCells;
+  try {
+    inputbook::WriteInputTemplate(cells, App(), *view.m_pDoc, paths, Now());
+  } catch (const workbook::AutomationError& e) {
+    view.ShowMessage(std::string(kUnableToOpen) + "\n   " + Utf8ToWindows1252(e.what()) + "   ",
+                     MB_ICONERROR);
+    return;
+  }
+  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result);
+}
+
+}  // namespace
+
+void OnExcelTemplate(CCycleView& view) {
+  CAnalysisApp& app = App();
+  const int savedHelp = app.m_nHelpContext;
+  app.m_nHelpContext = CTemplatePage::kHelpTopic;
+  const WizardOutcome outcome = RunTemplateWizard(&view, MeasureWorkArea(view));
+  if (outcome.result == IDCANCEL) {
+    app.m_nHelpContext = savedHelp;
+    return;
+  }
+  const inputbook::Paths paths = inputbook::PathsFor(app.m_szProgramFolder, view.m_dataFolder);
+  const bool prepared = app.m_nTemplateMode != TEMPLATE_RAW;
+  const std::filesystem::path target = prepared ? paths.workingCopy : paths.result;
+  std::error_code copyFailed;
+  std::filesystem::copy_file(paths.blank, target, std::filesystem::copy_options::overwrite_existing,
+                             copyFailed);
+  app.m_strExcelTargetPath = target.string();
+  app.m_nHelpContext = savedHelp;
+  if (prepared) {
+    WritePreparedTemplate(view, paths);
+  } else if (copyFailed) {
+    // Nothing to open: the spreadsheet program would only say the file is missing.
+    view.ShowMessage(kUnableToOpen, MB_ICONERROR);
+  } else if (view.m_pMainFrame) {
+    view.m_pMainFrame->PostMessage(WM_FRAME_OPEN_EXCEL_OUTPUT);
+  }
+}

@@ -1,0 +1,212 @@
+#include "mainwindow/commands/FileCommandHandlers.h"
+
+#include <optional>
+#include <system_error>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/FileCommands.h"
+#include "mainwindow/commands/FileCommandActionDialog.h"
+#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/frame/MainFrame.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+const char* const kInputExtension = "zeb";
+const char* const kMainTitle = "VEMO Cabinet Loads and Cycle Analysis";
+
+// What the user is told after a command: a failure as an error, a read with gaps as a warning.
+void Tell(const FileCommandResult& result) {
+  if (result.message.empty()) return;
+  AfxMessageBox(result.message, MB_OK | (result.done ? MB_ICONWARNING : MB_ICONERROR));
+}
+
+// The name that Save As would write is a name a user can give: not a pattern, not empty.
+bool IsSaveAsName(const std::filesystem::path& chosen) {
+  std::string name = SaveAsTarget(chosen).filename().string();
+  if (name.find_first_of("*?") != std::string::npos) return false;
+  const std::string extension = std::string(".") + kInputExtension;
+  while (name.size() >= extension.size() &&
+         name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+    name.resize(name.size() - extension.size());
+  }
+  return name.find_first_not_of(" .") != std::string::npos;
+}
+
+}  // namespace
+
+CDocumentFileCommands::CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CMainFrame* frame)
+    : m_doc(doc), m_app(app), m_frame(frame) {}
+
+std::filesystem::path CDocumentFileCommands::FilesFolder() const {
+  // The dialogs start there, so it should exist; a folder that cannot be made is no failure.
+  std::error_code ignored;
+  std::filesystem::create_directories(InputFilesFolder(m_app), ignored);
+  return InputFilesFolder(m_app);
+}
+
+void CDocumentFileCommands::ShowCurrentFile() {
+  if (m_frame) m_frame->SetCurrentFile(m_doc.m_strFilePath);
+}
+
+void CDocumentFileCommands::OnFileOpen() {
+  m_app.m_bDataLoaded = 0;
+  CActionFileDialog dialog(true, 0, kInputExtension, "*.zeb", "Input files (*.zeb) | *.zeb |",
+                           FilesFolder());
+  const auto chosen = dialog.DoModal();
+  if (!chosen) return;
+  const std::filesystem::path file = InInputFilesFolder(m_app, *chosen);
+  if (!HasInputFileExtension(file)) return;
+  OpenFile(file);
+}
+
+void CDocumentFileCommands::OpenFile(const std::filesystem::path& file) {
+  m_app.m_bDataLoaded = 0;
+  const FileCommandResult result = ReadInputFileIntoModel(m_doc, m_app, file, true);
+  Tell(result);
+  if (result.done) ShowCurrentFile();
+}
+
+void CDocumentFileCommands::OnFileSave() {
+  const FileCommandResult result = SaveInputFile(m_doc, m_app);
+  Tell(result);
+}
+
+bool CDocumentFileCommands::OnFileSaveAs() {
+  CActionFileDialog dialog(false, 0, kInputExtension, "*.zeb", "VEMO files (*.zeb) | *.zeb ||",
+                           FilesFolder());
+  std::optional<std::filesystem::path> chosen;
+  // A pattern or a name that is empty once cut is no file name: the dialog comes again.
+  do {
+    chosen = dialog.DoModal();
+    if (!chosen) return false;
+  } while (!IsSaveAsName(InInputFilesFolder(m_app, *chosen)));
+  const FileCommandResult result = SaveInputFileAs(m_doc, m_app, *chosen);
+  Tell(result);
+  if (result.done) ShowCurrentFile();
+  return result.done;
+}
+
+void CDocumentFileCommands::OnFileMru(int entry) {
+  OpenRecentFile(m_app.GetRecentFileName(entry));
+}
+
+void CDocumentFileCommands::OpenRecentFile(const std::filesystem::path& file) {
+  m_app.m_bDataLoaded = 0;
+  if (file.empty()) return;
+  const FileCommandResult result = ReadInputFileIntoModel(m_doc, m_app, file, false);
+  Tell(result);
+  if (result.done) ShowCurrentFile();
+}
+
+void CDocumentFileCommands::OnDeleteInputFile() {
+  CActionFileDialog dialog(true, CActionFileDialog::kDelete, kInputExtension, "",
+                           "VEMO files (*.zeb)|*.zeb||", FilesFolder());
+  const auto chosen = dialog.DoModal();
+  if (!chosen) return;
+  const std::filesystem::path file = InInputFilesFolder(m_app, *chosen);
+  if (AfxMessageBox(DeleteQuestion(file), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  DeleteInputFile(file);
+}
+
+void CDocumentFileCommands::OnClearRecentFileList() {
+  m_app.ClearRecentFileList();
+}
+
+void SetTitleForCabinetType(CCycleView& view) {
+  static constexpr std::array<const char*, 9> kTypeTitles = {": Upright with coil housing",
+                                                             ": Upright with interior coil",
+                                                             ": Roll-in swith coil housing",
+                                                             ": Back bar / keg cooler",
+                                                             ": Horizontal bottle cooler",
+                                                             ": Worktop / Undercounter",
+                                                             ": Base model",
+                                                             ": Milk cooler",
+                                                             ": Over / Under Dual-Temp model"};
+  const int type = App().m_nCabinetType;
+  view.m_strTitle = kMainTitle;
+  if (type < 1 || type > 9) return;
+  view.m_strTitle += kTypeTitles[static_cast<std::size_t>(type - 1)];
+  view.m_nPicture = view.m_nCabinetPicture = type + 3;
+  view.InvalidateRect(view.m_rcWorkArea);
+  if (view.m_pMainFrame) view.m_pMainFrame->SetWindowText(view.m_strTitle);
+}
+
+namespace {
+
+void AfterRead(CCycleView& view) {
+  if (!App().m_bDataLoaded) return;
+  view.ResetForNewModel();
+  SetTitleForCabinetType(view);
+}
+
+}  // namespace
+
+bool SaveModifiedInputs(CCycleView& view) {
+  if (!view.m_bInputsChanged || !view.m_pDoc) return true;
+  switch (view.ShowMessage("   The data have been changed.  Do you wish to save the changes?   ",
+                           MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDNO:
+      return true;
+    case IDYES:
+      RunViewFileCommand(view, view.m_pDoc->m_strFilePath.empty() ? ID_FILE_SAVE_AS : ID_FILE_SAVE);
+      // A save that was cancelled or failed keeps the user where the inputs are.
+      return !view.m_bInputsChanged;
+    default:
+      return false;
+  }
+}
+
+void OpenFileNamedAtStart(CCycleView& view, const std::filesystem::path& file) {
+  if (!view.m_pDoc || file.empty()) return;
+  CDocumentFileCommands(*view.m_pDoc, App(), view.m_pMainFrame).OpenFile(file);
+  AfterRead(view);
+}
+
+void RunViewFileCommand(CCycleView& view, UINT id) {
+  if (!view.m_pDoc) return;
+  const bool replacesModel = id == ID_FILE_OPEN || id == ID_CONVERT_ULQ_FILE ||
+                             (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4);
+  if (replacesModel && !SaveModifiedInputs(view)) return;
+  CDocumentFileCommands commands(*view.m_pDoc, App(), view.m_pMainFrame);
+  const auto afterRead = [&view] { AfterRead(view); };
+  switch (id) {
+    case ID_FILE_OPEN:
+    case ID_CONVERT_ULQ_FILE:
+      view.m_strTitle = kMainTitle;
+      if (id == ID_FILE_OPEN) {
+        commands.OnFileOpen();
+      } else {
+        commands.OnConvertUlqFile();
+      }
+      afterRead();
+      break;
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+      view.m_pDoc->m_bDataChanged = view.m_bInputsChanged;
+      if (id == ID_FILE_SAVE) {
+        commands.OnFileSave();
+      } else {
+        commands.OnFileSaveAs();
+      }
+      view.m_bInputsChanged = view.m_pDoc->m_bDataChanged;
+      break;
+    case ID_DELETE_INPUT_FILE:
+      commands.OnDeleteInputFile();
+      break;
+    case ID_CLEAR_RECENT_FILE_LIST:
+      commands.OnClearRecentFileList();
+      break;
+    default:
+      if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
+        commands.OnFileMru(static_cast<int>(id - ID_FILE_MRU_FILE1));
+        afterRead();
+      }
+      break;
+  }
+}
+
+void UpdateViewFileSave(const CCycleView& view, CCmdUI& ui) {
+  ui.Enable(view.m_pDoc && !view.m_pDoc->m_strFilePath.empty());
+}

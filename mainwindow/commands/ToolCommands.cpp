@@ -1,0 +1,53 @@
+#include "mainwindow/commands/ToolCommands.h"
+
+#include "cabinetinput/AntiSweatEstimateDlg.h"
+#include "cabinetinput/BreakerHeatDlg.h"
+#include "cabinetinput/ConvertDlg.h"
+#include "cabinetinput/DoorWedgeDlg.h"
+#include "cabinetinput/FlangeHeatDlg.h"
+#include "cabinetinput/GasketHeatDlg.h"
+#include "cabinetinput/ViewFactorDlg.h"
+#include "cabinetinput/WizardMessages.h"
+#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/frame/MainFrame.h"
+
+namespace {
+
+template <typename Dialog>
+void RunCentred(CCycleView& view) {
+  CRect rect = view.GetWindowRect();
+  rect.left += CCycleView::kPanelWidth;
+  Dialog dialog(&view);
+  dialog.m_viewRect = rect;
+  dialog.DoModal();
+}
+
+// The tools keep the place their template gives them; the placement is not used.
+template <typename Dialog>
+ModelessToolMaker Maker() {
+  return [](const CRect&) -> CDialog* { return new Dialog; };
+}
+
+}  // namespace
+
+void RunViewToolCommand(CCycleView& view, UINT id) {
+  switch (id) {
+    case ID_DOOR_WEDGE:
+      RunCentred<CDoorWedgeDlg>(view);
+      break;
+    case ID_VIEW_CALCULATIONS:
+      RunCentred<CViewFactorDlg>(view);
+      break;
+    default:
+      return;
+  }
+  if (view.m_nDesktopMode == kReportsDesktop) view.Invalidate();
+}
+
+void RegisterToolDialogs(CMainFrame& frame) {
+  frame.RegisterTool(ModelessTool::Converter, Maker<CConvertDlg>());
+  frame.RegisterTool(ModelessTool::FlangeEstimator, Maker<CFlangeHeatDlg>());
+  frame.RegisterTool(ModelessTool::GasketEstimator, Maker<CGasketHeatDlg>());
+  frame.RegisterTool(ModelessTool::AntiSweatEstimator, Maker<CAntiSweatEstimateDlg>());
+  frame.RegisterTool(ModelessTool::BreakerEstimator, Maker<CBreakerHeatDlg>());
+}

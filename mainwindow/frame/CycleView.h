@@ -1,0 +1,159 @@
+// The main view: the left panel of section buttons with their check marks, and the work area
+// with the picture of the situation (cabinet-type chooser, a cabinet, the cycle diagram, a run
+// figure) or a report, on four desktops.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "mainwindow/frame/SectionSheets.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/View.h"
+
+class QSettings;
+class CAnalysisApp;
+class CCycleDoc;
+class CMainFrame;
+class CRunControl;
+
+enum DesktopMode : int {
+  kCabinetDesktop = 0,
+  kCycleDesktop = 1,
+  kReportsDesktop = 2,
+  kBlankDesktop = 3
+};
+
+// Picture codes of the work area besides the cabinets (cabinet type + 3).
+enum WorkAreaPicture : int {
+  kCycleDiagram = 0,
+  kCabinetChooser = 3,
+  kWhiteArea = 13,
+  kCalculating = 50,
+  kWriting = 51,
+  kNoPicture = 99,
+};
+
+class CCycleView : public CView {
+ public:
+  static constexpr int kPanelWidth = 190;
+  static constexpr int kPictureZoneCount = 13;  // nine chooser types, then four components
+
+  CCycleView();
+  ~CCycleView() override;
+
+  void OnInitialUpdate() override;
+  void OnDraw(CDC& dc) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // A message box captioned "VEMO", centred over the work area; the main window takes no input
+  // while it is up. Returns the button pressed.
+  int ShowMessage(const std::string& text, UINT type);
+  void MarkSectionReviewed(int section);
+  void RefreshDesktop();
+  void OnCabinetDesktop();
+  void OnCycleDesktop();
+  void OnCabinetDesign();
+  void OnFileNew();
+  // At start-up, the first-run hints while their marker file is missing.
+  void PostFirstRunHintsAtStart();
+  void ResetForNewModel();
+  void SetCycleCaption();
+  void InvalidateResults();
+  // Tools "Unit Conversion" and the door-data synchronisation toggle of the Options menu.
+  void OnUnitConversion();
+  void OnSyncDoorData();
+
+  // The sheet or dialog of an input section 1 to 11; its command is greyed without one.
+  void SetSectionSheet(int section, SectionSheetRunner runner);
+
+  // The profile and the data folder that the initial update makes the results folder.
+  QSettings* m_profile = nullptr;
+  std::filesystem::path m_dataFolder;
+
+  CAnalysisApp* m_pApp = nullptr;
+  CMainFrame* m_pMainFrame = nullptr;
+  CCycleDoc* m_pDoc = nullptr;
+  // The run commands, the engine objects with the results of the last run, and the reports.
+  std::unique_ptr<CRunControl> m_runControl;
+
+  int m_nDesktopMode = kCabinetDesktop;
+  // The desktop that the panel and help context were last set for.
+  int m_nShownDesktopMode = kCabinetDesktop;
+  int m_nPicture = kCabinetChooser;
+  int m_nCabinetPicture = kCabinetChooser;
+  int m_nCyclePicture = kCycleDiagram;
+  std::array<int, 6> m_bCabinetChecked{};
+  std::array<int, 5> m_bCycleChecked{};
+  int m_bInputsChanged = 0;
+  int m_bCabinetDesignDone = 0;
+  int m_bCycleParamsAccepted = 0;
+  int m_bSectionOpenedByCheck = 0;
+  int m_bRunning = 0;
+  int m_bSummaryRunMode = 0;
+  int m_bSummaryContinued = 0;
+  int m_nSummarySection = 0;
+  int m_nReportKind = 0;
+  int m_bResultsValid = 0;
+  int m_bReportShown = 0;
+  int m_bPrintingReport = 0;
+  int m_bCapacityWarning = 0;
+  std::string m_strCapacityWarning;
+  int m_nScrollLine = 0;
+  int m_nScrollPos = 0;
+  int m_nScrollMax = 0;
+  int m_bRecalcScroll = 0;
+  int m_bScrollBarShown = 0;
+  std::string m_strTitle;
+  std::string m_strCycleCaption;
+  std::string m_strCabinetCaption;
+  CRect m_rcWorkAreaScreen;
+  CRect m_rcWorkArea;
+  CRect m_rcPanel;
+  CRect m_rcCabinetCheckColumn;
+  CRect m_rcCycleCheckColumn;
+  std::array<CRect, 6> m_rcCabinetCell{};
+  std::array<CRect, 5> m_rcCycleCell{};
+  std::array<CRect, 4> m_rcReportCell{};
+  std::array<CRect, kPictureZoneCount> m_rcPictureZone{};
+  int m_bErasePanel = 1;
+  // x, y, width and height of the area the next erase whitens.
+  CRect m_rcErase;
+  int m_bFirstSize = 1;
+  HCURSOR m_hArrowCursor = 0;
+  HCURSOR m_hHandCursor = 0;
+  HCURSOR m_hCursor = 0;
+
+ private:
+  friend class CRunControl;
+  // A panel of section buttons: the buttons' bitmap at its top, the note below them, and the
+  // bitmap whose 27 x 28 blocks carry the check marks.
+  struct SectionPanel {
+    int buttons;
+    int buttonsTop;
+    int buttonsHeight;
+    int note;
+    int checks;
+  };
+  void DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int* marks, int count);
+  void ShowSectionDesktop(int mode, int picture);
+  void GreyReportsMenu();
+  LRESULT OnEraseBkgnd(CDC& dc);
+  void OnLButtonDown(CPoint point);
+  void OnMouseMove(CPoint point);
+  void OnSize();
+  void OnVScroll(int code, int position);
+  void OnMouseWheel(int delta);
+  LRESULT OnRedrawArea(WPARAM wParam);
+  const CBitmap* PictureBitmap(int picture) const;
+  void RecomputePictureZones();
+  CRect WorkAreaOnScreen() const;
+  void RunCommand(UINT id);
+  void SetMainTitle(const std::string& title);
+
+  std::map<int, SectionSheetRunner> m_sectionSheets;
+  // The view's pictures by resource id.
+  std::map<int, CBitmap> m_bitmaps;
+};

@@ -1,0 +1,216 @@
+// The input-section commands other than Cabinet Design: the order in which sections are
+// reviewed, their marks, and the results a changed input makes stale. A section opens only
+// when its sheet or dialog has been registered with the view.
+#include <array>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/NumberText.h"
+#include "engine/InputChecks.h"
+#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/frame/MainFrame.h"
+#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/frame/RunControl.h"
+
+namespace {
+
+const char* const kCabinetDataTitle = "VEMO Cabinet Data: ";
+const char* const kCycleDataTitle = "VEMO Cycle Data: ";
+
+// Help contexts while a section's sheet is open, by section 1 to 11.
+constexpr std::array<int, 11> kSectionHelp = {130, 140, 170, 210, 220, 230,
+                                              300, 310, 390, 480, 500};
+
+std::string DoorSectionSuffix(int type, int sections) {
+  static constexpr std::array<const char*, 4> kHinged = {
+      " - One Door Section", " - Two Door Sections", " - Three Door Sections",
+      " - Four Door Sections"};
+  static constexpr std::array<const char*, 3> kSliding = {
+      " - One Sliding Door", " - Two Sliding Doors", " - Three Sliding Doors"};
+  if (type == 8) return {};
+  if (type == 9) return ": Lower Section";
+  if (type == 5) {
+    return sections >= 1 && sections <= 3 ? kSliding[static_cast<std::size_t>(sections - 1)] : "";
+  }
+  return sections >= 1 && sections <= 4 ? kHinged[static_cast<std::size_t>(sections - 1)] : "";
+}
+
+std::string SheetTitle(int section, const CAnalysisApp& app) {
+  const int type = app.m_nCabinetType;
+  const std::string name =
+      type >= 1 && type <= 9 ? CabinetTypeNames[static_cast<std::size_t>(type - 1)] : "";
+  switch (section) {
+    case 2:
+      return "Cabinet Compartments: " + name;
+    case 3:
+      return "Doors: " + name + DoorSectionSuffix(type, app.m_doorSections);
+    case 4:
+      return "Compartment Temperatures: " + name;
+    case 5:
+      return "Accessories: " + name;
+    case 6:
+      return "Anti-Sweat Heat: " + name;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+bool CRunControl::HasSectionSheet(int section) const {
+  return m_view.m_sectionSheets.count(section) != 0;
+}
+
+SectionSheetOutcome CRunControl::RunSectionSheet(int section) {
+  CAnalysisApp& app = App();
+  app.m_nHelpContext = kSectionHelp[static_cast<std::size_t>(section - 1)];
+  return m_view.m_sectionSheets.at(section)(m_view.m_rcWorkAreaScreen);
+}
+
+void CRunControl::OnCabinetSection(int section) {
+  CCycleView& v = m_view;
+  CAnalysisApp& app = App();
+  if (!HasSectionSheet(section)) return;
+  if (!v.m_bCabinetChecked[0]) {
+    v.ShowMessage("   The cabinet parameters need to be reviewed first ...  ", MB_ICONINFORMATION);
+    RunSectionCommand(1);
+    if (v.m_nPicture == kCabinetChooser || !v.m_bCabinetDesignDone) return;
+  }
+  v.OnCabinetDesktop();
+  // The Doors command keeps the rectangle measured last.
+  if (section != 3) v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
+  if (section == 4) app.m_antiSweatFlag = 1;
+  app.m_sheetTitle = SheetTitle(section, app);
+  const SectionSheetOutcome outcome = RunSectionSheet(section);
+  v.SetMainTitle(kCabinetDataTitle + v.m_strCabinetCaption);
+  app.m_nHelpContext = 70;
+  if (outcome.result == IDCANCEL) return;
+  if (outcome.modified) v.m_bInputsChanged = 1;
+  v.m_bCabinetChecked[static_cast<std::size_t>(section - 1)] = 1;
+  if (section == 3) v.m_bCabinetChecked[5] = 0;
+  v.InvalidateRect(v.m_rcCabinetCheckColumn);
+  v.MarkSectionReviewed(section);
+  if (outcome.modified) v.InvalidateResults();
+}
+
+bool CRunControl::CycleParametersFirst(int section) {
+  CCycleView& v = m_view;
+  const bool openedByCheck = (section == 8 || section == 9) && v.m_bSectionOpenedByCheck;
+  if (v.m_bCycleChecked[0] || openedByCheck) return true;
+  if (App().m_nCabinetType == 0) {
+    v.ShowMessage("   Please select the cabinet design first...   ", MB_ICONINFORMATION);
+    v.OnCabinetDesktop();
+    return false;
+  }
+  v.ShowMessage("   The cycle parameters need to be reviewed first ...  ", MB_ICONINFORMATION);
+  OnCycleParameters();
+  return v.m_bCycleParamsAccepted != 0;
+}
+
+void CRunControl::OnCycleParameters() {
+  CCycleView& v = m_view;
+  CAnalysisApp& app = App();
+  if (!HasSectionSheet(7)) return;
+  const int oldRefrigerant = app.m_refrigIndex;
+  if (app.m_nCabinetType == 0) {
+    v.ShowMessage("   Please select the cabinet design first.   ", MB_ICONWARNING);
+    v.OnCabinetDesktop();
+    return;
+  }
+  v.OnCycleDesktop();
+  v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
+  const SectionSheetOutcome outcome = RunSectionSheet(7);
+  app.m_nHelpContext = 75;
+  if (outcome.result != IDOK) {
+    v.m_bCycleParamsAccepted = 0;
+    return;
+  }
+  if (outcome.modified) v.m_bInputsChanged = 1;
+  v.m_bCycleChecked[0] = 1;
+  if (app.m_refrigIndex != oldRefrigerant) {
+    v.m_bCycleChecked[3] = 0;
+    v.MarkSectionReviewed(10);
+  }
+  v.SetCycleCaption();
+  v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
+  v.m_nDesktopMode = kCycleDesktop;
+  v.MarkSectionReviewed(7);
+  if (outcome.modified) v.InvalidateResults();
+  v.Invalidate();
+  v.m_bCycleParamsAccepted = 1;
+}
+
+void CRunControl::OnCycleSection(int section) {
+  CCycleView& v = m_view;
+  CAnalysisApp& app = App();
+  if (!HasSectionSheet(section)) return;
+  if (!CycleParametersFirst(section)) return;
+  if (section == 8 || section == 9) v.m_bSectionOpenedByCheck = 0;
+  v.OnCycleDesktop();
+  v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
+  v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
+  const SectionSheetOutcome outcome = RunSectionSheet(section);
+  if (section != 11) v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
+  const bool accepted = outcome.result != IDCANCEL;
+  if (section == 10 && !accepted) v.m_bCycleChecked[3] = 0;
+  if (accepted) {
+    if (outcome.modified) v.m_bInputsChanged = 1;
+    v.m_bCycleChecked[static_cast<std::size_t>(section - 7)] = 1;
+    v.InvalidateRect(v.m_rcCycleCheckColumn);
+    if (section != 10) v.MarkSectionReviewed(section);
+    if (outcome.modified) v.InvalidateResults();
+  }
+  if (section == 10) {
+    v.InvalidateRect(v.m_rcCycleCheckColumn);
+    v.MarkSectionReviewed(10);
+  }
+  app.m_nHelpContext = 75;
+  if (section == 8 && v.m_pDoc) {
+    v.m_pDoc->ConvertInputs();
+    const CCycleDoc& doc = *v.m_pDoc;
+    const int type = app.m_nCabinetType;
+    if (LowerEvaporatorSuperheatK(doc, type) < 0.5555 ||
+        (type == 9 && doc.m_evapSuperheatFFK < 0.5555)) {
+      v.ShowMessage("   The minimum superheat is 1.0 F.  Please correct value.  ", MB_ICONERROR);
+    }
+  }
+  if (section == 9) {
+    if (ParseNumber(app.m_subcooling) < 1.0) {
+      v.ShowMessage("   The minimum subcooling is 1.0 F.  Please correct value.  ", MB_ICONERROR);
+    }
+    if (app.m_cycleType == 1 && ParseNumber(app.m_subcoolingFF) < 1.0 &&
+        (app.m_condConfigFF == 1 || app.m_condConfigFF == 3)) {
+      v.ShowMessage(
+          "   The minimum subcooling is 1.0 F.  Please correct value in fresh food "
+          "loop.  ",
+          MB_ICONERROR);
+    }
+  }
+}
+
+void CRunControl::MapSectionCommands() {
+  CCycleView& v = m_view;
+  static constexpr std::array<std::pair<UINT, int>, 10> kCommands = {{
+      {ID_COMPARTMENTS, 2},
+      {ID_DOORS, 3},
+      {ID_TEMPERATURES, 4},
+      {ID_ACCESSORIES, 5},
+      {ID_ANTI_SWEAT, 6},
+      {ID_CYCLE_PARAMETERS, 7},
+      {ID_EVAPORATOR, 8},
+      {ID_CONDENSER, 9},
+      {ID_COMPRESSOR, 10},
+      {ID_INTERCHANGER, 11},
+  }};
+  for (const auto& [id, section] : kCommands) {
+    if (section <= 6) {
+      v.MapCommand(id, [this, s = section] { OnCabinetSection(s); });
+    } else if (section == 7) {
+      v.MapCommand(id, [this] { OnCycleParameters(); });
+    } else {
+      v.MapCommand(id, [this, s = section] { OnCycleSection(s); });
+    }
+    // A section without its sheet offers nothing.
+    v.MapUpdateCommand(id, [this, s = section](CCmdUI& ui) { ui.Enable(HasSectionSheet(s)); });
+  }
+}

@@ -1,0 +1,36 @@
+#include "mainwindow/options/PropRoutineDlg.h"
+
+#include "core/AnalysisApp.h"
+#include "platform/ui/DataExchange.h"
+
+namespace {
+
+// The Help button of this dialog has no topic of its own.
+constexpr UINT kHelpButton = 1686;
+
+}  // namespace
+
+CPropRoutineDlg::CPropRoutineDlg(CWnd* parent) : COptionDialog(312, -1, parent) {
+  MapCommand(kHelpButton, [] {});
+}
+
+BOOL CPropRoutineDlg::OnInitDialog() {
+  m_choice = App().m_propRoutine;
+  return COptionDialog::OnInitDialog();
+}
+
+void CPropRoutineDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Radio(pDX, 1689, m_choice);
+}
+
+void CPropRoutineDlg::OnAccepted() {
+  CAnalysisApp& app = App();
+  m_changed = m_choice != app.m_propRoutine ? 1 : 0;
+  app.m_propRoutine = m_choice;
+  app.m_useRefprop = m_choice == 0 ? 1 : 0;
+}
+
+void CPropRoutineDlg::OnCancel() {
+  m_changed = 0;
+  COptionDialog::OnCancel();
+}

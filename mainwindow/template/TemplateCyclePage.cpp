@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "cabinetinput/WizardMessages.h"
+#include "core/AnalysisApp.h"
+#include "core/MapFolderListing.h"
+#include "core/RefrigerantList.h"
+#include "mainwindow/template/TemplatePages.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+using C = CSelectCycle;
+using N = NewModelChoices;
+
+constexpr int kInteriorCoil = 2;
+constexpr int kMilkCooler = 8;
+constexpr int kOverUnder = 9;
+
+const std::vector<TemplateCheck> kLowerChecks = {
+    {C::kColdWallEvap, &N::coldWallEvap},
+    {C::kLowerCondUserAirSide, &N::lowerCondUserAirSide},
+    {C::kCyclingLosses, &N::cyclingLosses},
+    {C::kLowerEvapUserAirSide, &N::lowerEvapUserAirSide},
+    {C::kLowerMicrochannel, &N::lowerMicrochannel},
+    {C::kShellInletTemp, &N::shellInletTemp},
+    {C::kLowerWireFin, &N::lowerWireFin},
+};
+const std::vector<TemplateCheck> kUpperChecks = {
+    {C::kUpperCondUserAirSide, &N::upperCondUserAirSide},
+    {C::kUpperEvapUserAirSide, &N::upperEvapUserAirSide},
+    {C::kUpperMicrochannel, &N::upperMicrochannel},
+    {C::kUpperWireFin, &N::upperWireFin},
+};
+
+// Boxes of which at most one may be ticked: the condenser kinds of each column, and the cold
+// wall against the user-given air side of the lower evaporator.
+const std::vector<std::vector<TemplateCheck>> kExclusiveSets = {
+    {{C::kLowerCondUserAirSide, &N::lowerCondUserAirSide},
+     {C::kLowerWireFin, &N::lowerWireFin},
+     {C::kLowerMicrochannel, &N::lowerMicrochannel}},
+    {{C::kUpperCondUserAirSide, &N::upperCondUserAirSide},
+     {C::kUpperWireFin, &N::upperWireFin},
+     {C::kUpperMicrochannel, &N::upperMicrochannel}},
+    {{C::kColdWallEvap, &N::coldWallEvap}, {C::kLowerEvapUserAirSide, &N::lowerEvapUserAirSide}},
+};
+
+std::vector<TemplateCheck> AllChecks() {
+  std::vector<TemplateCheck> all = kLowerChecks;
+  all.insert(all.end(), kUpperChecks.begin(), kUpperChecks.end());
+  return all;
+}
+
+// The selected entry of a list, or -1 and "" when it has none.
+std::pair<int, std::string> Selection(const CComboBox& list) {
+  const int index = list.GetCurSel();
+  if (index < 0 || index >= list.GetCount()) return {-1, {}};
+  return {index, list.GetLBText(index)};
+}
+
+}  // namespace
+
+CSelectCycle::CSelectCycle() : CTemplatePage(kTemplateId, kHelpTopic) {
+  OnChecksClicked(AllChecks(), [this](int clicked) {
+    UpdateControls();
+    ApplyExclusions(clicked);
+  });
+}
+
+void CSelectCycle::DoDataExchange(CDataExchange* pDX) {
+  CTemplatePage::DoDataExchange(pDX);
+  DDX_Control(pDX, kRefrigerantRight, m_refrigerantRight);
+  DDX_Control(pDX, kRefrigerantLeft, m_refrigerantLeft);
+  DDX_Control(pDX, kLowerMapList, m_lowerMaps);
+  DDX_Control(pDX, kUpperMapList, m_upperMaps);
+  ExchangeChecks(pDX, AllChecks());
+}
+
+BOOL CSelectCycle::OnInitDialog() {
+  CTemplatePage::OnInitDialog();
+  FillLists();
+  for (CComboBox* list : {&m_refrigerantRight, &m_refrigerantLeft, &m_lowerMaps, &m_upperMaps}) {
+    if (list->GetCount() > 0) list->SetCurSel(0);
+  }
+  UpdateData(true);
+  UpdateControls();
+  UpdateData(false);
+  return TRUE;
+}
+
+void CSelectCycle::FillLists() {
+  for (CComboBox* list : {&m_refrigerantRight, &m_refrigerantLeft}) {
+    list->ResetContent();
+    for (const RefrigerantRecord& record : BuiltInRefrigerants()) list->AddString(record.m_name);
+  }
+  m_lowerMaps.ResetContent();
+  m_upperMaps.ResetContent();
+  // A title with a dot in it is no plain map name.
+  const auto titles = ListMapFileTitles(m_pApp->m_szProgramFolder / "Maps", SIZE_MAX);
+  std::size_t listed = 0;
+  for (const std::string& title : titles.value_or(std::vector<std::string>{})) {
+    if (listed == kListedMaps) break;
+    if (title.find('.') != std::string::npos) continue;
+    m_lowerMaps.AddString(title);
+    m_upperMaps.AddString(title);
+    ++listed;
+  }
+}
+
+void CSelectCycle::UpdateControls() {
+  const NewModelChoices& cabinet = m_pApp->m_newModel;
+  const int type = cabinet.CabinetType();
+  const bool overUnder = type == kOverUnder;
+  if (!overUnder) {
+    for (const TemplateCheck& check : kUpperChecks) m_choices.*check.field = 0;
+  }
+  SetDlgItemText(kFirstHeading, overUnder ? "Lower Cab" : "Cabinet");
+  SetDlgItemText(kLowerMapLabel, overUnder ? "Lower Cabinet Compressor File" : "Compressor File");
+  for (int id : {kUpperHeading, kUpperMapList, kUpperMapLabel}) EnableControl(id, overUnder);
+  for (const TemplateCheck& check : kUpperChecks) EnableControl(check.id, overUnder);
+  for (int id : {kRefrigerantLeft, kRefrigerantLeftLabel}) ShowControl(id, overUnder);
+
+  const bool coldWallPossible = type == kInteriorCoil || type == kMilkCooler;
+  EnableControl(kColdWallEvap, coldWallPossible);
+  if (!coldWallPossible) {
+    m_choices.coldWallEvap = 0;
+    return;
+  }
+  if (m_choices.coldWallEvap && type == kInteriorCoil && cabinet.lowerBackDoor) {
+    AfxMessageBox(
+        "    A coldwall evaporator cannot be present in an upright cabinet with a back door    ",
+        MB_ICONERROR);
+    m_choices.coldWallEvap = 0;
+  }
+  if (m_choices.coldWallEvap && type == kMilkCooler && cabinet.milkEvapCover) {
+    AfxMessageBox(
+        "    A coldwall evaporator cannot be present in a milk cooler with a evaporator cover    ",
+        MB_ICONERROR);
+    m_choices.coldWallEvap = 0;
+  }
+}
+
+void CSelectCycle::ApplyExclusions(int clicked) {
+  for (const auto& set : kExclusiveSets) {
+    const auto hit = std::find_if(set.begin(), set.end(),
+                                  [clicked](const TemplateCheck& c) { return c.id == clicked; });
+    if (hit == set.end() || !(m_choices.*hit->field)) continue;
+    for (const TemplateCheck& other : set) {
+      if (other.id != clicked) m_choices.*other.field = 0;
+    }
+  }
+}
+
+BOOL CSelectCycle::OnWizardFinish() {
+  UpdateData(true);
+  NewModelChoices& chosen = m_pApp->m_newModel;
+  std::tie(chosen.lowerMapListIndex, chosen.lowerMapTitle) = Selection(m_lowerMaps);
+  std::tie(chosen.upperMapListIndex, chosen.upperMapTitle) = Selection(m_upperMaps);
+  chosen.refrigIndex = std::max(m_refrigerantRight.GetCurSel(), 0);
+  chosen.refrigIndexCopy = chosen.refrigIndex;
+  chosen.secondRefrigIndex = std::max(m_refrigerantLeft.GetCurSel(), 0);
+  for (const TemplateCheck& check : AllChecks()) chosen.*check.field = m_choices.*check.field;
+  return TRUE;
+}
+
+LRESULT CSelectCycle::OnWizardBack() {
+  PostToSheet(WM_SHEET_SHOW_NEXT);
+  PostToSheet(WM_SHEET_REMOVE_PAGE, kTemplateCyclePage);
+  return 0;
+}
