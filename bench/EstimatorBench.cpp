@@ -10,7 +10,7 @@
 #include "calculators/ViewFactor.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
-#include "engine/ThermalBreakBottleCooler.h"
+#include "engine/doorframe/ThermalBreakBottleCooler.h"
 
 namespace {
 

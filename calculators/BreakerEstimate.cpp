@@ -2,7 +2,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
-#include "engine/ThermalBreakBottleCooler.h"
+#include "engine/doorframe/ThermalBreakBottleCooler.h"
 
 BreakerEstimate EstimateBreakerHeat(const CAnalysisApp& app, const BreakerSizes& sizes) {
   BottleBreakerInputs in;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ThermalBreakGrid.h"
+#include "engine/doorframe/ThermalBreakGrid.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "calculators/GasketEstimate.h"
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
-#include "engine/DoorFrameLeak.h"
-#include "engine/ThermalBreakCalc.h"
+#include "engine/doorframe/DoorFrameLeak.h"
+#include "engine/doorframe/ThermalBreakCalc.h"
 #include "excel/InputRowLookup.h"
 #include "excel/InputWorkbookLayout.h"
 

@@ -10,8 +10,8 @@
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
 #include "core/Windows1252Text.h"
-#include "engine/CabinetLoads.h"
-#include "engine/ResultFigures.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/ResultFigures.h"
 #include "excel/InputWorkbookLayout.h"
 #include "excel/ResultsSheetRows.h"
 

@@ -5,7 +5,7 @@
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
-#include "engine/ResultFigures.h"
+#include "engine/run/ResultFigures.h"
 #include "excel/ResultsSheetRows.h"
 #include "excel/ResultsWorkbook.h"
 

@@ -3,7 +3,7 @@
 // to stop. A close of a window and the messages posted meanwhile wait for the run's end.
 #pragma once
 
-#include "engine/AbortPoller.h"
+#include "engine/cycle/AbortPoller.h"
 #include "platform/ui/MessageDrain.h"
 
 class RunAbortPoller final : public AbortPoller {

@@ -11,7 +11,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
-#include "engine/InputChecks.h"
+#include "engine/run/InputChecks.h"
 #include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
 #include "mainwindow/frame/MainWindowIds.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/CabinetLoads.h"
-#include "engine/CycleSolver.h"
-#include "engine/RunSequence.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/RunSequence.h"
 #include "excel/WorkbookCells.h"
 #include "mainwindow/frame/SectionSheets.h"
 #include "mainwindow/reports/ReportRenderer.h"

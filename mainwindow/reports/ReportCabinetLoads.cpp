@@ -4,7 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/UnitConversion.h"
-#include "engine/CabinetLoads.h"
+#include "engine/loads/CabinetLoads.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/UnitConversion.h"
-#include "engine/CycleSolver.h"
-#include "engine/ResultFigures.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/run/ResultFigures.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
 namespace {

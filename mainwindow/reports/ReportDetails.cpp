@@ -4,8 +4,8 @@
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
-#include "engine/CycleSolver.h"
-#include "engine/ResultFigures.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/run/ResultFigures.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
-#include "engine/CabinetLoads.h"
-#include "engine/CycleSolver.h"
-#include "engine/ResultFigures.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/ResultFigures.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
 namespace {

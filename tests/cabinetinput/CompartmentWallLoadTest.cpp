@@ -5,7 +5,7 @@
 #include "CompartmentsFixture.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
-#include "engine/CabinetLoads.h"
+#include "engine/loads/CabinetLoads.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // calculation of the door conductances says.
 #include "DoorsSheetFixture.h"
 #include "core/NumberText.h"
-#include "engine/InputChecks.h"
+#include "engine/run/InputChecks.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
-#include "engine/CabinetLoads.h"
+#include "engine/loads/CabinetLoads.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
-#include "engine/ThermalBreakBottleCooler.h"
+#include "engine/doorframe/ThermalBreakBottleCooler.h"
 
 namespace {
 

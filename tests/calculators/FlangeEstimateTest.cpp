@@ -8,8 +8,8 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
-#include "engine/DoorFrameGrids.h"
-#include "engine/DoorFrameLeak.h"
+#include "engine/doorframe/DoorFrameGrids.h"
+#include "engine/doorframe/DoorFrameLeak.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/CabinetLoads.h"
+#include "engine/loads/CabinetLoads.h"
 
 // The factory-default cabinet in SI, converted by hand from the default input texts
 // (in x 0.0254, F x 5/9 + 255.37, hr-ft2-F/Btu-in x 6.93, Btu/hr-ft-F / 0.5777893,

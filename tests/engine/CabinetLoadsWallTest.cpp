@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/CabinetLoadsWall.h"
+#include "engine/loads/CabinetLoadsWall.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "CoilStepFluid.h"
-#include "engine/CoilResult.h"
-#include "engine/CoilStepCondenser.h"
-#include "engine/CondenserModel.h"
+#include "engine/coils/CoilResult.h"
+#include "engine/coils/CoilStepCondenser.h"
+#include "engine/coils/CondenserModel.h"
 #include "properties/RefrigStateKind.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "CoilStepFluid.h"
 #include "CrossFlowExchanger.h"
-#include "engine/CoilResult.h"
-#include "engine/CoilStepEvaporator.h"
+#include "engine/coils/CoilResult.h"
+#include "engine/coils/CoilStepEvaporator.h"
 #include "properties/RefrigStateKind.h"
 
 namespace {

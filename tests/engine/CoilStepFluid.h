@@ -9,7 +9,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
-#include "engine/CoilStepStatePoint.h"
+#include "engine/coils/CoilStepStatePoint.h"
 #include "properties/Helmholtz.h"
 #include "properties/RefrigState.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputChecks.h"
-#include "engine/SolverResult.h"
+#include "engine/cycle/SolverResult.h"
+#include "engine/run/InputChecks.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {

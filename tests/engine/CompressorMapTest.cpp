@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/CompressorMap.h"
+#include "engine/cycle/CompressorMap.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
-#include "engine/CycleSolver.h"
-#include "engine/RunSequence.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/run/RunSequence.h"
 #include "properties/Helmholtz.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "CoilStepFluid.h"
-#include "engine/CoilResult.h"
-#include "engine/CondenserModel.h"
-#include "engine/CondenserModelFF.h"
-#include "engine/CondenserModelMarch.h"
+#include "engine/coils/CoilResult.h"
+#include "engine/coils/CondenserModel.h"
+#include "engine/coils/CondenserModelFF.h"
+#include "engine/coils/CondenserModelMarch.h"
 
 namespace {
 

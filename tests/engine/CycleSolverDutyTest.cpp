@@ -2,7 +2,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
-#include "engine/CycleSolver.h"
+#include "engine/cycle/CycleSolver.h"
 
 namespace {
 

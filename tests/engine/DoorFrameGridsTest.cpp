@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/DoorFrameGrids.h"
+#include "engine/doorframe/DoorFrameGrids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
-#include "engine/DoorFrameLeak.h"
+#include "engine/doorframe/DoorFrameLeak.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Door-opening loads: psychrometrics, exchanged air, convection and moisture while open.
 #include <gtest/gtest.h>
 
-#include "engine/DoorOpening.h"
-#include "engine/DoorOpeningPsychrometrics.h"
+#include "engine/loads/DoorOpening.h"
+#include "engine/loads/DoorOpeningPsychrometrics.h"
 
 namespace {
 

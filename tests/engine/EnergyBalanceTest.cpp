@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultFigures.h"
+#include "engine/run/ResultFigures.h"
 #include "tests/engine/SampleSweep.h"
 
 namespace {

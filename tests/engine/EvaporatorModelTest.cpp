@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "CoilStepFluid.h"
-#include "engine/CoilResult.h"
-#include "engine/EvaporatorModel.h"
-#include "engine/EvaporatorModelFF.h"
-#include "engine/EvaporatorModelMarch.h"
-#include "engine/HeatExchangerEffectiveness.h"
+#include "engine/coils/CoilResult.h"
+#include "engine/coils/EvaporatorModel.h"
+#include "engine/coils/EvaporatorModelFF.h"
+#include "engine/coils/EvaporatorModelMarch.h"
+#include "engine/coils/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/HeatExchangerCorrelations.h"
+#include "engine/coils/HeatExchangerCorrelations.h"
 
 namespace {
 

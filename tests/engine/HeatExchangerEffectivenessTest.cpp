@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "CrossFlowExchanger.h"
-#include "engine/HeatExchangerEffectiveness.h"
+#include "engine/coils/HeatExchangerEffectiveness.h"
 
 namespace {
 

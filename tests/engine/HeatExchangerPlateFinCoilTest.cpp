@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/HeatExchangerPlateFinCoil.h"
+#include "engine/coils/HeatExchangerPlateFinCoil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "RunSequenceFixture.h"
-#include "engine/InputChecks.h"
+#include "engine/run/InputChecks.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "RunSequenceFixture.h"
 #include "core/NumberText.h"
-#include "engine/InputChecks.h"
-#include "engine/InputRangeChecks.h"
+#include "engine/run/InputChecks.h"
+#include "engine/run/InputRangeChecks.h"
 
 namespace {
 

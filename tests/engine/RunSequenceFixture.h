@@ -7,9 +7,9 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
-#include "engine/CabinetLoads.h"
-#include "engine/CycleSolver.h"
-#include "engine/RunSequence.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
 
 inline const std::filesystem::path kSourceDataFolder =

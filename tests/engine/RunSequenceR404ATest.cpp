@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/CoilStepStatePoint.h"
+#include "engine/coils/CoilStepStatePoint.h"
 #include "properties/RefrigStateKind.h"
 #include "tests/engine/RunSequenceFixture.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/InputChecks.h"
+#include "engine/run/InputChecks.h"
 #include "tests/engine/SampleSweep.h"
 
 namespace {

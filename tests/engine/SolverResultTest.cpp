@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SolverResult.h"
+#include "engine/cycle/SolverResult.h"
 
 namespace {
 

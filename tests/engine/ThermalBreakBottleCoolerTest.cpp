@@ -7,8 +7,8 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
-#include "engine/ThermalBreakBottleCooler.h"
-#include "engine/ThermalBreakCalc.h"
+#include "engine/doorframe/ThermalBreakBottleCooler.h"
+#include "engine/doorframe/ThermalBreakCalc.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
-#include "engine/DoorFrameLeak.h"
-#include "engine/ThermalBreakCalc.h"
+#include "engine/doorframe/DoorFrameLeak.h"
+#include "engine/doorframe/ThermalBreakCalc.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbookLayout.h"
 

@@ -8,7 +8,7 @@
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/UnitConversion.h"
-#include "engine/ResultFigures.h"
+#include "engine/run/ResultFigures.h"
 #include "excel/ResultsWorkbook.h"
 #include "platform/workbook/CellNumbers.h"
 #include "tests/engine/RunSequenceFixture.h"

@@ -6,9 +6,9 @@
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "core/NumberText.h"
-#include "engine/CabinetLoads.h"
-#include "engine/InputChecks.h"
-#include "engine/RunSequence.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/InputChecks.h"
+#include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "engine/CycleSolver.h"
-#include "engine/RunSequence.h"
-#include "engine/SolverResult.h"
+#include "engine/cycle/CycleSolver.h"
+#include "engine/cycle/SolverResult.h"
+#include "engine/run/RunSequence.h"
 #include "tests/mainwindow/RunControlFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/CycleDoc.h"
 #include "core/MapFolderRead.h"
-#include "engine/RunSequence.h"
+#include "engine/run/RunSequence.h"
 #include "mapper/analysis/SmoothedMap.h"
 #include "tests/mapanalysis/MapAnalysisFixture.h"
 

@@ -13,7 +13,7 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "systeminput/CondenserSheet.h"
-#include "engine/StatePoint.h"
+#include "engine/cycle/StatePoint.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "engine/CondenserModelFF.h"
-
-#include "engine/CoilResult.h"
-
-int CCondenserModelFF::Solve(int, double tCond, double pCond, double molarFlow) {
-  if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
-  return Rate(UpperCondenserDesign(*m_pDoc), tCond, pCond, molarFlow);
-}

@@ -1,0 +1,15 @@
+#include "engine/coils/CondenserModel.h"
+
+#include "engine/coils/CoilResult.h"
+
+int CCondenserModel::Solve(int, double tCond, double pCond, double molarFlow) {
+  if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
+  const CondenserDesign design = LowerCondenserDesign(*m_pDoc);
+  // Static and hot-wall condensers have no coil step and no air-side model to rate.
+  if (design.config == 0 || design.config == 2) {
+    m_rating = CondenserRating{};
+    m_tubeLength = m_airflow = m_areaM2 = 0;
+    return COIL_OK;
+  }
+  return Rate(design, tCond, pCond, molarFlow);
+}

@@ -1,0 +1,8 @@
+#include "engine/coils/CondenserModelFF.h"
+
+#include "engine/coils/CoilResult.h"
+
+int CCondenserModelFF::Solve(int, double tCond, double pCond, double molarFlow) {
+  if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
+  return Rate(UpperCondenserDesign(*m_pDoc), tCond, pCond, molarFlow);
+}

@@ -1,0 +1,635 @@
+#include "engine/run/InputChecks.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+#include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
+#include "core/InputCountLimits.h"
+#include "core/NumberText.h"
+#include "engine/loads/CabinetLoads.h"
+#include "engine/run/InputRangeChecks.h"
+
+namespace {
+
+// The text's leading number as the C library reads it: blanks skipped, a comma ends it.
+double LeadingNumber(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+  if (start < text.size() && text[start] == '+') ++start;
+  double value = 0;
+  std::from_chars(text.data() + start, text.data() + text.size(), value);
+  return value;
+}
+
+struct EvaporatorData {
+  double rowProduct, tubeWall, tubeOD, pitchDeep, rowWidth, pitchNormal, circuits;
+  double userU, userArea;
+  double plain[4], wavy[5], bone[6];
+  double plainFraction, wavyFraction, boneFraction;
+};
+
+EvaporatorData LowerEvaporator(const CCycleDoc& d) {
+  return {static_cast<double>(d.m_evapRowsNormal) * d.m_evapRowsDeep,
+          d.m_evapTubeWallMm,
+          d.m_evapTubeODMm,
+          d.m_evapPitchDeepCm,
+          d.m_evapRowWidthCm,
+          d.m_evapPitchNormalCm,
+          static_cast<double>(d.m_evapCircuits),
+          d.m_evapUserUValueSi,
+          d.m_evapUserAreaM2,
+          {d.m_evapPlainFinThicknessMm, d.m_evapPlainFinConductivitySi, d.m_evapPlainFinsPerInch,
+           d.m_evapPlainFinFraction},
+          {d.m_evapWavyFinConductivitySi, d.m_evapWavyFinDepthMm, d.m_evapWavyFinThicknessMm,
+           d.m_evapWavyFinFraction, d.m_evapWavyFinsPerInch},
+          {d.m_evapBoneFinDepthMm, d.m_evapBoneFinFraction, d.m_evapBoneFinConductivitySi,
+           d.m_evapBoneHalfWaveMm, d.m_evapBoneFinsPerInch, d.m_evapBoneFinThicknessMm},
+          d.m_evapPlainFinFraction,
+          d.m_evapWavyFinFraction,
+          d.m_evapBoneFinFraction};
+}
+
+EvaporatorData UpperEvaporator(const CCycleDoc& d) {
+  return {static_cast<double>(d.m_evapRowsNormalFF) * d.m_evapRowsDeepFF,
+          d.m_evapTubeWallFFMm,
+          d.m_evapTubeODFFMm,
+          d.m_evapPitchDeepFFCm,
+          d.m_evapRowWidthFFCm,
+          d.m_evapPitchNormalFFCm,
+          static_cast<double>(d.m_evapCircuitsFF),
+          d.m_evapUserUValueFFSi,
+          d.m_evapUserAreaFFM2,
+          {d.m_evapPlainFinThicknessFFMm, d.m_evapPlainFinConductivityFFSi,
+           d.m_evapPlainFinsPerInchFF, d.m_evapPlainFinFractionFF},
+          {d.m_evapWavyFinConductivityFFSi, d.m_evapWavyFinDepthFFMm, d.m_evapWavyFinThicknessFFMm,
+           d.m_evapWavyFinFractionFF, d.m_evapWavyFinsPerInchFF},
+          {d.m_evapBoneFinDepthFFMm, d.m_evapBoneFinFractionFF, d.m_evapBoneFinConductivityFFSi,
+           d.m_evapBoneHalfWaveFFMm, d.m_evapBoneFinsPerInchFF, d.m_evapBoneFinThicknessFFMm},
+          d.m_evapPlainFinFractionFF,
+          d.m_evapWavyFinFractionFF,
+          d.m_evapBoneFinFractionFF};
+}
+
+template <std::size_t N>
+double Product(const double (&values)[N]) {
+  double p = 1;
+  for (double v : values) p *= v;
+  return p;
+}
+
+// 0, or 32 for a zero design value, or 33 for a finned fraction above 1.
+int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
+  int code = 0;
+  if (e.rowProduct * e.tubeWall * e.tubeOD * e.pitchDeep * e.rowWidth * e.pitchNormal *
+          e.circuits ==
+      0) {
+    code = 32;
+  }
+  if (userAirSide) {
+    if (e.userU * e.userArea == 0) code = 32;
+    return code;
+  }
+  double product = 1;
+  double fraction = 0;
+  switch (finType) {
+    case 0:
+      product = Product(e.plain), fraction = e.plainFraction;
+      break;
+    case 1:
+      product = Product(e.wavy), fraction = e.wavyFraction;
+      break;
+    case 2:
+      product = Product(e.bone), fraction = e.boneFraction;
+      break;
+    default:
+      return code;
+  }
+  if (product == 0) code = 32;
+  if (fraction > 1) code = 33;
+  return code;
+}
+
+bool Outside(double value, double low, double high) {
+  return value < low || value > high;
+}
+
+// Door rows in inches, read from the input texts.
+struct DoorInches {
+  const CAnalysisApp& a;
+  double Num(const std::string& text) const { return LeadingNumber(text); }
+  double RowWidth(const std::string& separation, const std::string& width) const {
+    const double n = a.m_doorSections;
+    return (n - 1) * Num(separation) + n * Num(width);
+  }
+  double Height(const std::string& height, int halfDoors, const std::string& separation) const {
+    return halfDoors ? 2 * Num(height) + Num(separation) : Num(height);
+  }
+  bool Glass(int doorType, const std::string& uValue) const {
+    return (doorType == DOOR_GLASS_FULL || doorType == DOOR_GLASS_HALF) && Num(uValue) > 0.6;
+  }
+};
+
+int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int type) {
+  const DoorInches in{a};
+  const double H = in.Num(a.m_cabinetHeight);
+  double Wd = in.Num(a.m_cabinetWidth);
+  if (type == 4 || type == 7) Wd -= in.Num(a.m_compartmentWidth);
+  const double top = in.Num(a.m_cabTopThickness);
+  const double bottom = in.Num(a.m_cabBottomThickness);
+  const double side = in.Num(a.m_cabSideThickness);
+  const double mullH = in.Num(a.m_horizontalMullionHeight);
+  const double mullW = in.Num(a.m_verticalMullionWidth);
+  const double k = type == 7 ? 1 : 2;
+  int code = 0;
+  const auto sizeChecks = [&](double height, double row, double sideFactor) {
+    if (height > (type <= 3 ? H : H - top)) code = 53;
+    if (height < H - top - bottom) code = 54;
+    if (row > Wd) code = 51;
+    if (row < Wd - sideFactor * side) code = 52;
+  };
+
+  sizeChecks(in.Height(a.m_frontDoorHeight, a.m_doorFlagB1, a.m_frontHalfDoorSeparation),
+             in.RowWidth(a.m_frontDoorSectionSeparation, a.m_frontDoorWidth), k);
+  if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
+  if (a.m_doorFlagB2 && in.Num(a.m_frontDoorSectionSeparation) > mullW) code = 40;
+  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
+
+  const bool backDoors =
+      (type <= 3 && a.m_doorLayoutBack1 != 4) || (type == 4 && a.m_doorLayoutBack4 != 2);
+  if (!backDoors) return code;
+  sizeChecks(in.Height(a.m_backDoorHeight, a.m_doorFlagB3, a.m_backHalfDoorSeparation),
+             in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth), 2);
+  if (a.m_doorFlagB1 && in.Num(a.m_backHalfDoorSeparation) > mullH) code = 39;
+  if (a.m_doorFlagB2 && in.Num(a.m_backDoorSectionSeparation) > mullW) code = 40;
+  if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
+  return code;
+}
+
+int CheckMilkCoolerDoors(const CCycleDoc& d) {
+  int code = 0;
+  if (d.m_milkDoorHeight2M > 0.9 * d.m_cabinetHeightM) code = 35;
+  if (d.m_doorLayoutBack8 != 1 && (d.m_milkDoorHeight2M != d.m_milkDoorHeightM ||
+                                   d.m_milkDoorThickness2M != d.m_milkDoorThicknessM ||
+                                   d.m_milkDoorResistivity2Si != d.m_milkDoorResistivitySi)) {
+    code = 36;
+  }
+  return code;
+}
+
+int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
+  const DoorInches in{a};
+  const double H = in.Num(a.m_cabinetHeight);
+  const double Wd = in.Num(a.m_cabinetWidth);
+  const double mullH = in.Num(a.m_horizontalMullionHeight);
+  const double S = in.Num(a.m_mullionWallThickness);
+  const double T = in.Num(a.m_topDistance);
+  const double upperTop = in.Num(a.m_upperTopThickness);
+  const double lowerBottom = in.Num(a.m_lowerBottomThickness);
+  const double lowerSide = in.Num(a.m_lowerSideThickness);
+  const double upperSide = in.Num(a.m_upperSideThickness);
+  const double innerHeight = H - upperTop - lowerBottom - S;
+  int code = 0;
+
+  const auto stacked = [&](double upper, double lower) {
+    if (H < upper + lower) code = 49;
+    if (innerHeight > upper + lower) code = 50;
+  };
+  const auto lowerRow = [&](double row) {
+    if (row > Wd) code = 45;
+    if (row < Wd - 2 * lowerSide) code = 46;
+  };
+  const auto upperRow = [&](double row) {
+    if (row > Wd) code = 47;
+    if (row < Wd - 2 * upperSide) code = 48;
+  };
+  const auto upperFit = [&](double upper) {
+    if (T + S < upper) code = 41;
+    if (T - upperTop > upper) code = 42;
+  };
+  const auto lowerFit = [&](double lower) {
+    if (H - T < lower) code = 43;
+    if (H - T - S - lowerBottom > lower) code = 44;
+  };
+
+  const double lowerHeight =
+      in.Height(a.m_frontDoorHeight, a.m_doorFlagB1, a.m_frontHalfDoorSeparation);
+  const double upperHeight =
+      in.Height(a.m_upperFrontDoorHeight, a.m_doorFlagC1, a.m_upperFrontHalfSeparation);
+  const double upperRowWidth = in.RowWidth(a.m_upperDoorSectionSeparation, a.m_upperFrontDoorWidth);
+  stacked(upperHeight, lowerHeight);
+  lowerRow(in.RowWidth(a.m_frontDoorSectionSeparation, a.m_frontDoorWidth));
+  upperRow(upperRowWidth);
+  if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
+  if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
+  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_upperFrontDoorType, a.m_upperFrontGlassUValue)) code = 34;
+  upperFit(upperHeight);
+  lowerFit(lowerHeight);
+
+  const bool lowerBack = a.m_doorLayoutBack9 != 4;
+  const bool upperBack = a.m_doorLayoutExtra2 != 4;
+  if (!lowerBack && !upperBack) return code;
+  const double upperBackHeight = in.Height(
+      a.m_upperBackDoorHeight, a.m_doorFlagC2 || a.m_doorFlagC1, a.m_upperFrontHalfSeparation);
+  if (lowerBack) {
+    const double lowerBackHeight =
+        in.Height(a.m_backDoorHeight, a.m_doorFlagB3 || a.m_doorFlagB1, a.m_backHalfDoorSeparation);
+    if (upperBack) stacked(upperBackHeight, lowerBackHeight);
+    lowerRow(in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth));
+    if (a.m_doorFlagB3 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
+    if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
+    lowerFit(lowerBackHeight);
+  }
+  if (!upperBack) return code;
+  upperRow(upperRowWidth);
+  if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
+  if (in.Glass(loads.m_upperBackDoorType, a.m_upperBackGlassUValue)) code = 34;
+  upperFit(upperBackHeight);
+  return code;
+}
+
+}  // namespace
+
+namespace {
+
+// The superheat of the only or lower evaporator of a cabinet type: as typed (F) and in the model.
+struct SuperheatFields {
+  std::string CAnalysisApp::*typed;
+  double CCycleDoc::*kelvin;
+};
+
+SuperheatFields LowerEvaporatorSuperheat(int cabinetType) {
+  switch (cabinetType) {
+    case 2:
+      return {&CAnalysisApp::m_type2Superheat, &CCycleDoc::m_type2SuperheatK};
+    case 5:
+      return {&CAnalysisApp::m_chestSuperheat, &CCycleDoc::m_chestSuperheatK};
+    case 8:
+      return {&CAnalysisApp::m_milkSuperheat, &CCycleDoc::m_milkSuperheatK};
+    case 9:
+      return {&CAnalysisApp::m_evapSuperheat, &CCycleDoc::m_evapSuperheatK};
+    default:
+      return {&CAnalysisApp::m_uprightSuperheat, &CCycleDoc::m_uprightSuperheatK};
+  }
+}
+
+// A temperature or difference as typed, in the unit its message states (F), so that a stated
+// limit passes as typed.
+double TypedF(const CAnalysisApp& app, const std::string CAnalysisApp::*text) {
+  return ParseNumber(app.*text);
+}
+
+}  // namespace
+
+double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
+  return doc.*LowerEvaporatorSuperheat(cabinetType).kelvin;
+}
+
+std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
+  const std::array<std::pair<const char*, const std::string*>, 3> dimensions = {
+      {{"width", &app.m_cabinetWidth},
+       {"depth", &app.m_cabinetDepth},
+       {"height", &app.m_cabinetHeight}}};
+  std::vector<const char*> missing;
+  for (const auto& [name, text] : dimensions) {
+    if (ParseNumber(*text) == 0.0) missing.push_back(name);
+  }
+  if (missing.empty()) return {};
+  std::string names = missing[0];
+  for (std::size_t i = 1; i < missing.size(); ++i) {
+    names += i + 1 == missing.size() ? " and " : ", ";
+    names += missing[i];
+  }
+  return "   The cabinet " + names + (missing.size() == 1 ? " has" : " have") +
+         " no value.  Please enter " + (missing.size() == 1 ? "it" : "them") +
+         " in Cabinet Design.   ";
+}
+
+int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
+  const int type = app.m_nCabinetType;
+  switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+      return CheckOneSectionDoors(app, loads, type);
+    case 5:
+      return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(app.m_bottleGlassUValue) > 0.6
+                 ? 34
+                 : 0;
+    case 8:
+      return CheckMilkCoolerDoors(doc);
+    case 9:
+      return CheckDualTempDoors(app, loads);
+    default:
+      return 0;
+  }
+}
+
+InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
+                                 const CCabinetLoads& loads) {
+  InputCheckOutcome out;
+  const int type = app.m_nCabinetType;
+  const bool dual = type == 9;
+  const auto fail = [&](int code, int section) {
+    out.code = code;
+    if (section != 0) out.section = section;
+  };
+  const auto sectionWhen = [&](std::initializer_list<int> codes, int section) {
+    for (int c : codes) {
+      if (out.code == c) out.section = section;
+    }
+  };
+
+  RunInputSizeChecks(app, loads, out);
+
+  // 1, 2: minimum superheat and subcooling.
+  if (type >= 1 && type <= 9 &&
+      (LowerEvaporatorSuperheatK(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555))) {
+    fail(1, 8);
+  }
+  if (d.m_subcoolingK < 0.555 || (dual && d.m_subcoolingFFK < 0.555)) fail(2, 9);
+
+  // 3 to 7: cold walls against the cabinet.
+  if (type == 8 && app.m_evapArrangementMilk == 1) {
+    // The inner side area already counts both sides.
+    const bool tooLarge =
+        app.m_milkWallSide
+            ? (loads.m_areaSidesInner + loads.m_areaBackInner < d.m_milkSideAreaM2 ||
+               d.m_milkFrontAreaM2 > loads.m_areaFrontInner)
+            : (loads.m_areaSidesInner < d.m_milkSideAreaM2 ||
+               loads.m_areaBackInner + loads.m_areaFrontInner < d.m_milkFrontAreaM2);
+    if (tooLarge) fail(5, 8);
+    if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, 8);
+  }
+  if (type == 2 && app.m_evapArrangementType2 == 1) {
+    if (d.m_type2SideAreaM2 > loads.m_areaSidesInner ||
+        d.m_type2BackAreaM2 > loads.m_areaBackInner || d.m_type2TopAreaM2 > loads.m_areaTopInner) {
+      fail(5, 8);
+    }
+    if (d.m_type2SideAreaM2 == 0 && d.m_type2BackAreaM2 == 0 && d.m_type2TopAreaM2 != 0) fail(6, 8);
+    if (app.m_doorLayoutBack1 != 4) fail(30, 3);
+  }
+
+  // 8 to 11: interchanger and compressor factors.
+  if (d.m_ihxEffectiveness > 1.0 || (dual && d.m_ihxEffectivenessFF > 1.0)) fail(8, 0);
+  if (d.m_ihxSpecifyInlet2 && Outside(TypedF(app, &CAnalysisApp::m_ihxShellInletTemp), 40, 110)) {
+    fail(9, 0);
+  }
+  sectionWhen({8, 9}, 11);
+  const auto badFactor = [](double v) { return Outside(v, 0.25, 1.75); };
+  if (badFactor(d.m_capacityMult) || badFactor(d.m_powerMult) || badFactor(d.m_speedMult) ||
+      (dual && (badFactor(d.m_capacityMultFF) || badFactor(d.m_powerMultFF) ||
+                badFactor(d.m_speedMultFF)))) {
+    fail(10, 0);
+  }
+  sectionWhen({10}, 10);
+
+  // 12 to 19: zero dimensions and materials.
+  if (d.m_cabinetWidthM * d.m_cabinetDepthM * d.m_cabinetHeightM * d.m_innerConductivitySi *
+          d.m_innerThicknessM * d.m_exteriorConductivitySi * d.m_exteriorThicknessM ==
+      0) {
+    fail(13, 1);
+  }
+  if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
+  const bool compartment = type >= 4 && type <= 7;
+  if (compartment && d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) fail(15, 0);
+  if (compartment && d.m_compartmentWidthM * d.m_compartmentHeightM == 0) fail(16, 2);
+  sectionWhen({14, 15, 16, 17}, 2);
+  if (type == 5) {
+    if (d.m_bottleTopInsulatedFraction * d.m_bottleBottomThicknessM * d.m_cabTopThicknessM *
+            d.m_cabSideThicknessM * d.m_wallResistivitySi ==
+        0) {
+      fail(18, 2);
+    }
+  } else if (type == 9) {
+    if (d.m_lowerSideThicknessM * d.m_lowerBackThicknessM * d.m_lowerResistivitySi *
+            d.m_lowerBottomThicknessM * d.m_upperTopThicknessM * d.m_upperBackThicknessM *
+            d.m_upperResistivitySi * d.m_upperSideThicknessM ==
+        0) {
+      fail(18, 2);
+    }
+    if (d.m_mullionWallThicknessM * d.m_mullionWallResistivitySi * d.m_topDistanceM == 0 ||
+        d.m_topDistanceM > 0.8 * d.m_cabinetHeightM) {
+      fail(20, 2);
+    }
+  } else if (type >= 1 && type <= 8) {
+    if (d.m_cabBottomThicknessM * d.m_cabBackThicknessM * d.m_cabTopThicknessM *
+            d.m_cabSideThicknessM * d.m_wallResistivitySi ==
+        0) {
+      fail(18, 2);
+    }
+  }
+  sectionWhen({18, 19, 20}, 2);
+
+  // 20, 21: doors, thermal breaks and gaskets.
+  if (const int doorCode = CheckDoorGeometry(app, d, loads); doorCode != 0) fail(doorCode, 3);
+  if (d.m_breakerHeatLowerSi == 0 || d.m_gasketHeatLowerSi == 0 ||
+      (dual && (d.m_breakerHeatUpperSi == 0 || d.m_gasketHeatUpperSi == 0))) {
+    fail(31, 3);
+  }
+
+  // 22 to 25: room, temperatures and anti-sweat.
+  if (d.m_roomHumidity > 90) fail(22, 3);
+  const auto outsideF = [&app](const std::string CAnalysisApp::*text, double low, double high) {
+    return Outside(TypedF(app, text), low, high);
+  };
+  if (outsideF(&CAnalysisApp::m_tempRoomAir, 60, 115) ||
+      outsideF(&CAnalysisApp::m_tempCondenserAir, 60, 115) ||
+      outsideF(&CAnalysisApp::m_tempCompressorCompartment, 60, 115)) {
+    fail(23, 4);
+  }
+  if (outsideF(&CAnalysisApp::m_tempLowCompartment, -25, 50) ||
+      (dual && outsideF(&CAnalysisApp::m_tempMediumCompartment, -25, 50))) {
+    fail(24, 4);
+  }
+  const auto overLimit = [&](int use, double lower, double upper) {
+    return use && (lower > 0.9 || (dual && upper > 0.9));
+  };
+  if (overLimit(d.m_antiSweatUseSource1, d.m_antiSweatLowerFraction, d.m_antiSweatUpperFraction) ||
+      overLimit(d.m_antiSweatUseSource2, d.m_antiSweatLowerCycleFraction,
+                d.m_antiSweatUpperCycleFraction) ||
+      overLimit(d.m_antiSweatOption3, d.m_antiSweatValue18, d.m_antiSweatValue16)) {
+    fail(25, 6);
+  }
+
+  // 26, 27: desuperheating zones and the order of the set points.
+  if (d.m_desuperheatZones < 1 || d.m_desuperheatZones > 10) fail(27, 12);
+  if (dual && ParseNumber(app.m_tempMediumCompartment) <= ParseNumber(app.m_tempLowCompartment)) {
+    fail(29, 4);
+  }
+
+  // 28, 29: evaporator data.
+  const bool coldWall =
+      (type == 2 && d.m_evapArrangementType2 == 1) || (type == 8 && d.m_evapArrangementMilk == 1);
+  if (type >= 1 && type <= 9 && !coldWall) {
+    if (const int c =
+            CheckEvaporatorData(LowerEvaporator(d), app.m_evapUserAirSide, app.m_evapFinType)) {
+      fail(c, 8);
+    }
+  }
+  if (dual) {
+    if (const int c =
+            CheckEvaporatorData(UpperEvaporator(d), app.m_evapUserAirSideFF, app.m_evapFinTypeFF)) {
+      fail(c, 8);
+    }
+  }
+
+  // 30 to 33.
+  if (type == 5 && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
+  if (type >= 1 && type <= 9 && TypedF(app, LowerEvaporatorSuperheat(type).typed) > 15) {
+    fail(57, 8);
+  }
+  if (type == 8 && app.m_coldWallCabinet == 0 && app.m_evapArrangementMilk == 1) fail(59, 2);
+  if (type == 8 && app.m_coldWallCabinet != 0 && app.m_evapArrangementMilk == 0) fail(60, 2);
+  // Files may hold any count; the engine's sums take them only up to a bound.
+  if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
+
+  // Heaters that no page limits but a file or a workbook may hold.
+  const bool electricDefrost = d.m_manualDefrost == DEFROST_ELECTRIC;
+  if (electricDefrost && Outside(d.m_defrostHeaterOnTime, 0.0, d.m_defrostInterval * 60.0)) {
+    fail(62, 5);
+  }
+  for (const double watts :
+       {d.m_accessoryInsideLower, d.m_accessoryInsideUpper, d.m_accessoryOutside,
+        d.m_accessoryInsideLower2, d.m_accessoryInsideUpper2, d.m_accessoryOutside2,
+        d.m_accessoryInsideLower3, d.m_accessoryInsideUpper3}) {
+    if (watts < 0.0) fail(63, 5);
+  }
+  if (electricDefrost && d.m_defrostHeaterPower < 0.0) fail(64, 5);
+
+  // The range of each input, after the checks above: an input out of its range names itself
+  // rather than a door or a wall that it makes impossible.
+  RunInputRangeChecks(app, loads, out);
+
+  std::string missing = MissingCabinetDimensionMessage(app);
+  if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
+  out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
+                                                           : InputCheckMessage(out.code);
+  if (!out.Failed()) out.message.clear();
+  return out;
+}
+
+std::string InputCheckMessage(int code) {
+  switch (code) {
+    case 1:
+      return "   The minimum superheat is 1.0 F.  Please press OK to continue.  ";
+    case 2:
+      return "   The minimum subcooling is 1.0 F.  Please press OK to continue.  ";
+    case 5:
+      return "   The dimensions of the cold wall are too large.   ";
+    case 6:
+      return "   Zero area cold wall or cold plate evaporator is not allowed.  ";
+    case 8:
+      return "   Interchanger effectiveness > 1.0   ";
+    case 9:
+      return "   Temperature of the refrigerant entering the    \r\n"
+             "   compressor must be between 40 F and 110 F.   ";
+    case 10:
+      return "   Compressor capacity, power, and speed multipliers    \r\n"
+             "   must each +be between 0.25 and 1.75   ";
+    case 13:
+      return "   A cabinet design parameter has a value of 0.    ";
+    case 14:
+      return "   Specified refrigerated volume equals 0.    ";
+    case 15:
+      return "   One or more compressor cabinet wall thickness values is 0.    ";
+    case 16:
+      return "   One or more compressor cabinet dimension values is 0.   ";
+    case 18:
+      return "   One of more cabinet parameters has an invalid value of 0.    ";
+    case 20:
+      return "   Error in the definition of the separator between over/under cabinets.    ";
+    case 22:
+      return "   Specified room relative humidity > 90%    ";
+    case 23:
+      return "   Temperature of room air, entering condenser or compressor    \r\n"
+             "   compartment is outside the range 60 F to 115 F.    ";
+    case 24:
+      return "   Cabinet temperature outside the range of -25 F to 50 F.    ";
+    case 25:
+      return "   Fraction of anti-sweat heat leak into a cabinet section exceeds 0.9    ";
+    case 27:
+      return "   The number of zones in the condenser vapor region must be in the range from 1 "
+             "to 10    ";
+    case 29:
+      return "   The fresh food section temperature must be higher than the freezer "
+             "temperature    ";
+    case 30:
+      return "   The upright cabinet with interior coil cannot have a back door with a cold wall "
+             "evaporator   ";
+    case 31:
+      return "   The door thermal break heat leak or the gasket heat leak is invalid    ";
+    case 32:
+      return "   One or more evaporator parameters has value 0    ";
+    case 33:
+      return "   Fraction of fined area of evaporator > 1    ";
+    case 34:
+      return "   Door glass U-value includes indoor and outdoor heat transfer conductances, and "
+             "hence must be less than 0.6    ";
+    case 35:
+      return "   Milk cooler door too large    ";
+    case 36:
+      return "   Front and back doors on a milk cooler must have the same properties    ";
+    case 39:
+      return "   The horizontal mullion height is less than the half-door separation    ";
+    case 40:
+      return "   The vertical mullion width is less than the door section separation    ";
+    case 41:
+      return "   The upper cabinet door is too long    ";
+    case 42:
+      return "   The upper cabinet door does not overlap the cabinets separating wall    ";
+    case 43:
+      return "   The lower cabinet door is too long    ";
+    case 44:
+      return "   The lower cabinet door does not overlap the cabinets separating wall    ";
+    case 45:
+      return "   The lower cabinet door is too big for the cabinet    ";
+    case 46:
+      return "   The lower cabinet door is too small for the cabinet    ";
+    case 47:
+      return "   The upper cabinet door is too big for the cabinet    ";
+    case 48:
+      return "   The upper cabinet door is too small for the cabinet    ";
+    case 49:
+      return "   The upper and lower cabinet doors overlap    ";
+    case 50:
+      return "   The upper and lower cabinet doors do not overlap the separating wall   ";
+    case 51:
+      return "   The door is too wide for the cabinet    ";
+    case 52:
+      return "   The door is too narrow for the cabinet    ";
+    case 53:
+      return "   The door is too long for the cabinet    ";
+    case 54:
+      return "   The door is too short for the cabinet    ";
+    case 55:
+      return "   The door flange width must be greater than the side wall thickness    ";
+    case 57:
+      return "   The specified superheat is greater than 15 F.  Superheat is measured at "
+             "evaporator exit.    ";
+    case 59:
+      return "   A cold wall evaporator and evaporator housing cannot both be specified.    ";
+    case 60:
+      return "   A milk cooler with forced air evaporator must have an evaporator housing.     ";
+    case 61:
+      return "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or "
+             "iterations is negative or greater than " +
+             std::to_string(kMaxInputCount) + "    ";
+    case 62:
+      return "   The defrost heater on-time (min) must be between 0 and the defrost time interval "
+             "(hr) x 60.    ";
+    case 63:
+      return "   An accessory energy use (W) is negative; it must be 0 or more.    ";
+    case 64:
+      return "   The defrost power (W) is negative; it must be 0 or more.    ";
+    default:
+      return InputRangeCheckMessage(code);
+  }
+}
