@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/FollowedText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/TemperaturePictures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cabinetinput/Shell.h"
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 
 class CCabinet : public CWizardSheet {
  public:

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "cabinetinput/CompartmentWalls.h"
 
 #include "cabinetinput/CabinetPictureDialogs.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
 
 namespace {

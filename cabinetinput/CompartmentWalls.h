@@ -6,7 +6,7 @@
 #include <span>
 
 #include "cabinetinput/PageTextFields.h"
-#include "cabinetinput/WizardPage.h"
+#include "platform/wizard/WizardPage.h"
 
 // Member page numbers of the Compartments sheet.
 enum CompartmentsPage : int {

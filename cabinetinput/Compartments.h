@@ -4,7 +4,7 @@
 
 #include "cabinetinput/CompartmentWalls.h"
 #include "cabinetinput/CompressorCompartmentPage.h"
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 
 class CCompartments : public CWizardSheet {
  public:

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "cabinetinput/CompartmentWalls.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
 
 namespace {

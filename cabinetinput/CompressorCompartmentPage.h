@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cabinetinput/PageTextFields.h"
-#include "cabinetinput/WizardPage.h"
+#include "platform/wizard/WizardPage.h"
 
 class CCabinets : public CWizardPage {
  public:

@@ -1,9 +1,9 @@
 #include "cabinetinput/ControlsHeat.h"
 
 #include "cabinetinput/PageFields.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

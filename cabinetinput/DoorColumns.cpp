@@ -1,7 +1,7 @@
 #include "cabinetinput/DoorColumns.h"
 
-#include "cabinetinput/WizardMessages.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/PageFields.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/HeatLeakPictures.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "cabinetinput/DoorPage.h"
 
 #include "cabinetinput/Doors.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/DoorPictures.h"
 
 CDoorPage::CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4)

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cabinetinput/PageTextFields.h"
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 
 class CAnalysisApp;
 

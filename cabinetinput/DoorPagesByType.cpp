@@ -1,8 +1,8 @@
 #include "cabinetinput/DoorPagesByType.h"
 
 #include "cabinetinput/DoorLayout.h"
-#include "cabinetinput/WizardMessages.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

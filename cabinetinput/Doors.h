@@ -7,7 +7,7 @@
 #include "cabinetinput/DoorColumns.h"
 #include "cabinetinput/DoorFlange.h"
 #include "cabinetinput/DoorPagesByType.h"
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 
 class CDoors : public CWizardSheet {
  public:

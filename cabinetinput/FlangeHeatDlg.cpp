@@ -4,7 +4,7 @@
 #include "cabinetinput/CalculatorControls.h"
 #include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/PageFields.h"
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 #include "core/NumberText.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"

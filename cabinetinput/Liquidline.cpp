@@ -4,11 +4,11 @@
 
 #include "cabinetinput/EstimatorMessages.h"
 #include "cabinetinput/PageFields.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

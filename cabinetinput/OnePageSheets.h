@@ -7,7 +7,7 @@
 #include "cabinetinput/CabTemps.h"
 #include "cabinetinput/ControlsHeat.h"
 #include "cabinetinput/Liquidline.h"
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 
 template <typename Page>
 class COnePageSheet : public CWizardSheet {

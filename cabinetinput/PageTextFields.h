@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 
 class CAnalysisApp;
 class CDataExchange;

@@ -4,11 +4,11 @@
 
 #include "cabinetinput/CabinetPictureDialogs.h"
 #include "cabinetinput/Liquidline.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
 
 namespace {

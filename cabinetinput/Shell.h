@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 
 class CShell : public CWizardPage {
  public:

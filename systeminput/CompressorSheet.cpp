@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

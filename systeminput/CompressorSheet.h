@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 #include "systeminput/MapGridPages.h"
 #include "systeminput/MapListPages.h"
 

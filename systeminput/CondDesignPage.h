@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
 
 // CondenserConfig and CondenserFinType as the input file stores them.

@@ -1,6 +1,5 @@
 #include "systeminput/CycleParamsDlg.h"
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
@@ -8,6 +7,7 @@
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

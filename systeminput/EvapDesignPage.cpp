@@ -1,6 +1,6 @@
 #include "systeminput/EvapDesignPage.h"
 
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 
 class CAnalysisApp;
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/CondenserPictures.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "systeminput/InterchangerDlg.h"
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/InterchangerPicture.h"
 
 namespace {

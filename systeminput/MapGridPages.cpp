@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/CompressorMapFile.h"
 #include "core/CompressorMapValues.h"
@@ -10,6 +9,7 @@
 #include "core/MapFolderRead.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

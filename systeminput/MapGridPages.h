@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "cabinetinput/WizardPage.h"
 #include "core/CompressorMapValues.h"
 #include "platform/ui/FilterEdits.h"
 #include "platform/ui/GridCtrl.h"
+#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
 
 // What tells the two map pages apart.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FocusEdit.h"
 #include "platform/ui/StripedListCtrl.h"
+#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
 #include "systeminput/MapFileScan.h"
 

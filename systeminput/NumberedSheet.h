@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/WizardSheet.h"
+#include "platform/wizard/WizardSheet.h"
 
 class CNumberedSheet : public CWizardSheet {
  public:

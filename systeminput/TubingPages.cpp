@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/SystemInputPictures.h"
 
 namespace {

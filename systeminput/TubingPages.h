@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/WizardPage.h"
 #include "platform/ui/FilterEdits.h"
+#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
 
 // One control of a tubing page and its field.

@@ -7,9 +7,9 @@
 #include "cabinetinput/FlangeHeatDlg.h"
 #include "cabinetinput/GasketHeatDlg.h"
 #include "cabinetinput/ViewFactorDlg.h"
-#include "cabinetinput/WizardMessages.h"
 #include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

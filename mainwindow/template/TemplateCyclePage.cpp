@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/MapFolderListing.h"
 #include "core/RefrigerantList.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/WizardPage.h"
 #include "core/NewModelChoices.h"
 #include "mainwindow/options/OptionDialogsTextBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/wizard/WizardPage.h"
 
 // The template wizard's member page numbers.
 inline constexpr int kTemplateCabPage = 1;

@@ -2,8 +2,8 @@
 // refrigeration system it starts from. It edits no input, so it keeps no snapshot.
 #pragma once
 
-#include "cabinetinput/WizardSheet.h"
 #include "mainwindow/template/TemplatePages.h"
+#include "platform/wizard/WizardSheet.h"
 
 class CTemplate : public CWizardSheet {
  public:

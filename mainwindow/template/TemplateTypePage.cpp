@@ -1,8 +1,8 @@
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
 #include "resources/pictures/TemplateExamplePicture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

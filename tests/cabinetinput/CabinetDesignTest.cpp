@@ -11,11 +11,11 @@
 #include "WizardTestWindows.h"
 #include "cabinetinput/Cabinet.h"
 #include "cabinetinput/CabinetPictureDialogs.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "CompartmentsFixture.h"
 #include "SheetDriver.h"
 #include "cabinetinput/Compartments.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/InputFileItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ResourceFiles.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "cabinetinput/DoorFlange.h"
-#include "cabinetinput/WizardMessages.h"
-#include "cabinetinput/WizardSheet.h"
 #include "core/AnalysisApp.h"
+#include "platform/wizard/WizardMessages.h"
+#include "platform/wizard/WizardSheet.h"
 
 class FlangeHostFirstPage : public CWizardPage {
  public:

@@ -4,7 +4,7 @@
 // pictures.
 #include "DoorsSheetFixture.h"
 #include "cabinetinput/EstimatorMessages.h"
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include "cabinetinput/GasketHeatDlg.h"
 #include "cabinetinput/VacuumPanelDlg.h"
 #include "cabinetinput/ViewFactorDlg.h"
-#include "cabinetinput/WizardMessages.h"
 #include "calculators/FlangeEstimate.h"
 #include "calculators/UnitConverter.h"
 #include "calculators/VacuumPanel.h"
 #include "core/NumberText.h"
 #include "mainwindow/commands/ToolCommands.h"
 #include "mainwindow/frame/MainFrame.h"
+#include "platform/wizard/WizardMessages.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/ResourceFiles.h"
+#include "platform/wizard/WizardMessages.h"
 
 namespace {
 

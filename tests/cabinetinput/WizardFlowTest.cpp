@@ -7,13 +7,13 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardMessages.h"
-#include "cabinetinput/WizardPage.h"
-#include "cabinetinput/WizardSheet.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
+#include "platform/wizard/WizardPage.h"
+#include "platform/wizard/WizardSheet.h"
 
 namespace {
 

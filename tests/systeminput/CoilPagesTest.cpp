@@ -10,8 +10,8 @@
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "platform/wizard/WizardMessages.h"
 #include "systeminput/EvaporatorSheets.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputFileItems.h"
+#include "platform/wizard/WizardMessages.h"
 #include "systeminput/CondenserSheet.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "tests/engine/RunSequenceFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SheetDriver.h"
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"

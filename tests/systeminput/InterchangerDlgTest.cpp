@@ -7,12 +7,12 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardMessages.h"
 #include "systeminput/InterchangerDlg.h"
 #include "tests/mainwindow/ProgramFixture.h"
 

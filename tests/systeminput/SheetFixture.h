@@ -7,10 +7,10 @@
 #include <string>
 
 #include "WizardTestWindows.h"
-#include "cabinetinput/WizardSheet.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
+#include "platform/wizard/WizardSheet.h"
 
 class SheetFixture : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 
 #include "systeminput/EvaporatorSheets.h"
 #include "SheetDriver.h"
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"

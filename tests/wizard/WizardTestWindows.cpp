@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cabinetinput/EstimatorMessages.h"
-#include "cabinetinput/WizardMessages.h"
+#include "platform/wizard/WizardMessages.h"
 
 RecordingFrame::RecordingFrame() {
   CreateFromWidget(new WindowWidget, nullptr);

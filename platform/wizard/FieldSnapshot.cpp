@@ -1,4 +1,4 @@
-#include "cabinetinput/FieldSnapshot.h"
+#include "platform/wizard/FieldSnapshot.h"
 
 #include "core/AnalysisApp.h"
 

@@ -1,7 +1,7 @@
-#include "cabinetinput/WizardPage.h"
+#include "platform/wizard/WizardPage.h"
 
-#include "cabinetinput/WizardMessages.h"
 #include "core/AnalysisApp.h"
+#include "platform/wizard/WizardMessages.h"
 
 CWizardPage::CWizardPage(int templateId, int helpTopic)
     : CPropertyPage(templateId), m_nHelpTopic(helpTopic) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cabinetinput/FieldSnapshot.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/wizard/FieldSnapshot.h"
 
 class CAnalysisApp;
 
