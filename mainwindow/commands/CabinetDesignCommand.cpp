@@ -1,6 +1,6 @@
 #include "mainwindow/commands/CabinetDesignCommand.h"
 
-#include "cabinetinput/Cabinet.h"
+#include "cabinetinput/pages/Cabinet.h"
 
 SectionSheetRunner CabinetDesignCommand(CWnd* view) {
   return [view](const CRect& placement) {

@@ -1,6 +1,6 @@
 #include "mainwindow/commands/CabinetHeatCommands.h"
 
-#include "cabinetinput/OnePageSheets.h"
+#include "cabinetinput/pages/OnePageSheets.h"
 
 namespace {
 

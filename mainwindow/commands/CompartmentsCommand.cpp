@@ -1,6 +1,6 @@
 #include "mainwindow/commands/CompartmentsCommand.h"
 
-#include "cabinetinput/Compartments.h"
+#include "cabinetinput/pages/Compartments.h"
 
 SectionSheetRunner CompartmentsCommand(CWnd* view) {
   return [view](const CRect& placement) {

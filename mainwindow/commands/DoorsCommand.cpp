@@ -1,6 +1,6 @@
 #include "mainwindow/commands/DoorsCommand.h"
 
-#include "cabinetinput/Doors.h"
+#include "cabinetinput/pages/Doors.h"
 
 SectionSheetRunner DoorsCommand(CWnd* view) {
   return [view](const CRect& placement) {

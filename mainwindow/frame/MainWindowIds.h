@@ -1,7 +1,7 @@
 // Private window messages of the frame and the view, and the command ids of the main menu.
 #pragma once
 
-#include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/estimators/EstimatorMessages.h"
 #include "platform/ui/WinTypes.h"
 #include "platform/wizard/WizardMessages.h"
 
@@ -12,7 +12,7 @@ constexpr UINT WM_VIEW_SHOW_FIRST_RUN_HINTS = WM_USER + 0x13;
 constexpr UINT WM_VIEW_SHOW_TEMPLATE_HINT = WM_USER + 0x25;
 
 // Messages to the frame; the input pages post the converter and estimator ones too
-// (platform/wizard/WizardMessages.h, cabinetinput/EstimatorMessages.h).
+// (platform/wizard/WizardMessages.h, cabinetinput/estimators/EstimatorMessages.h).
 constexpr UINT WM_FRAME_RUN_MAP_UTILITY = WM_USER + 0x15;
 constexpr UINT WM_FRAME_OPEN_EXCEL_OUTPUT = WM_USER + 0x24;
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "SheetDriver.h"
-#include "cabinetinput/Cabinet.h"
+#include "cabinetinput/pages/Cabinet.h"
 #include "mainwindow/commands/CabinetDesignCommand.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"

@@ -9,8 +9,8 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/Cabinet.h"
-#include "cabinetinput/CabinetPictureDialogs.h"
+#include "cabinetinput/pages/Cabinet.h"
+#include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Cursors.h"

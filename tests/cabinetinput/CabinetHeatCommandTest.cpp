@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "SheetDriver.h"
-#include "cabinetinput/OnePageSheets.h"
+#include "cabinetinput/pages/OnePageSheets.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"

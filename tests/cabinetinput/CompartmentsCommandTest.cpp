@@ -1,7 +1,7 @@
 // The main view's Compartments command with the real sheet: its title, the section's mark, and
 // the results that a changed wall makes stale.
 #include "SheetDriver.h"
-#include "cabinetinput/Compartments.h"
+#include "cabinetinput/pages/Compartments.h"
 #include "mainwindow/commands/CompartmentsCommand.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"

@@ -10,7 +10,7 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/Compartments.h"
+#include "cabinetinput/pages/Compartments.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"

@@ -9,7 +9,7 @@
 
 #include "CompartmentsFixture.h"
 #include "SheetDriver.h"
-#include "cabinetinput/Compartments.h"
+#include "cabinetinput/pages/Compartments.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/InputFileItems.h"

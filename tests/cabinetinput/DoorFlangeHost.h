@@ -2,7 +2,7 @@
 // whose Next adds it, as the Doors sheet does.
 #pragma once
 
-#include "cabinetinput/DoorFlange.h"
+#include "cabinetinput/pages/DoorFlange.h"
 #include "core/AnalysisApp.h"
 #include "platform/wizard/WizardMessages.h"
 #include "platform/wizard/WizardSheet.h"

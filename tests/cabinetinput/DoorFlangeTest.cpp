@@ -5,7 +5,7 @@
 #include "DoorFlangeHost.h"
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/estimators/EstimatorMessages.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
 

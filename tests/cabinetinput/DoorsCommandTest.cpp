@@ -1,7 +1,7 @@
 // The main view's Doors command with the real sheet: its title, and the section marks after
 // Finish and after Cancel.
 #include "SheetDriver.h"
-#include "cabinetinput/Doors.h"
+#include "cabinetinput/pages/Doors.h"
 #include "mainwindow/commands/DoorsCommand.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"

@@ -12,7 +12,7 @@
 
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
-#include "cabinetinput/Doors.h"
+#include "cabinetinput/pages/Doors.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"

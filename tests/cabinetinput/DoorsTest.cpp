@@ -3,7 +3,7 @@
 // counts, the page order on to the heat-leak paths page, Back, Cancel, the keys and the
 // pictures.
 #include "DoorsSheetFixture.h"
-#include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/estimators/EstimatorMessages.h"
 #include "platform/wizard/WizardMessages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "WizardTestWindows.h"
-#include "cabinetinput/OnePageSheets.h"
+#include "cabinetinput/pages/OnePageSheets.h"
 #include "platform/ui/Prompts.h"
 
 template <typename Sheet>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "cabinetinput/EstimatorDialog.h"
+#include "cabinetinput/estimators/EstimatorDialog.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"

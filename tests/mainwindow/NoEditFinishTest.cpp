@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SheetDriver.h"
-#include "cabinetinput/Cabinet.h"
+#include "cabinetinput/pages/Cabinet.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"

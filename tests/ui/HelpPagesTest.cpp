@@ -27,7 +27,7 @@ std::map<int, std::string> TopicsSetInSources() {
   static const std::regex number(R"(\d+)");
   std::map<int, std::string> topics;
   for (const char* folder : {"cabinetinput", "systeminput", "mainwindow", "calculators"}) {
-    for (const auto& entry : fs::directory_iterator(kSourceRoot / folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
       std::ifstream in(entry.path());

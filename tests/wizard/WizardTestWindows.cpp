@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cabinetinput/EstimatorMessages.h"
+#include "cabinetinput/estimators/EstimatorMessages.h"
 #include "platform/wizard/WizardMessages.h"
 
 RecordingFrame::RecordingFrame() {

@@ -1,0 +1,113 @@
+#include "cabinetinput/estimators/AntiSweatEstimateDlg.h"
+
+#include "calculators/AntiSweatEnergy.h"
+#include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorMessages.h"
+#include "cabinetinput/estimators/PageFields.h"
+#include "core/NumberText.h"
+
+namespace {
+
+using Dlg = CAntiSweatEstimateDlg;
+
+constexpr PageField<Dlg, std::string> kTexts[] = {
+    {2133, &Dlg::m_fullHeight, &CAnalysisApp::m_antiSweatEstHeight1},
+    {2247, &Dlg::m_fullWidth, &CAnalysisApp::m_antiSweatEstWidth1},
+    {2249, &Dlg::m_fullHeat, &CAnalysisApp::m_antiSweatEstHeat1},
+    {2253, &Dlg::m_halfHeight, &CAnalysisApp::m_antiSweatEstHeight2},
+    {2254, &Dlg::m_halfWidth, &CAnalysisApp::m_antiSweatEstWidth2},
+    {2256, &Dlg::m_halfHeat, &CAnalysisApp::m_antiSweatEstHeat2},
+    {2250, &Dlg::m_overHeight, &CAnalysisApp::m_antiSweatEstHeight3},
+    {2251, &Dlg::m_overWidth, &CAnalysisApp::m_antiSweatEstWidth3},
+    {2252, &Dlg::m_overHeat, &CAnalysisApp::m_antiSweatEstHeat3},
+    {Dlg::kLowerTotal, &Dlg::m_lowerTotal, &CAnalysisApp::m_antiSweatEnergyLower},
+    {Dlg::kUpperTotal, &Dlg::m_upperTotal, &CAnalysisApp::m_antiSweatEnergyUpper},
+};
+constexpr PageField<Dlg, int> kCounts[] = {
+    {Dlg::kFullCount, &Dlg::m_fullCount, &CAnalysisApp::m_antiSweatEstOpenings1},
+    {Dlg::kHalfCount, &Dlg::m_halfCount, &CAnalysisApp::m_antiSweatEstOpenings2},
+};
+
+constexpr CEstimatorDialog::Protocol kProtocol{Dlg::kCalculate,
+                                               &CAnalysisApp::m_bAntiSweatEstimatorOpen, 260,
+                                               WM_PAGE_USE_ANTISWEAT_ENERGY,
+                                               CEstimatorDialog::Delivery::Send};
+
+}  // namespace
+
+CAntiSweatEstimateDlg::CAntiSweatEstimateDlg(CWnd* parent)
+    : CEstimatorDialog(kTemplateId, parent, kProtocol) {}
+
+void CAntiSweatEstimateDlg::DoDataExchange(CDataExchange* pDX) {
+  ExchangeFields(pDX, *this, kTexts, m_edits);
+  for (int i = 0; i < 2; ++i) {
+    DDX_Control(pDX, kCounts[i].id, m_counts[i]);
+    DDX_Text(pDX, kCounts[i].id, this->*kCounts[i].member);
+  }
+}
+
+void CAntiSweatEstimateDlg::LoadInputs() {
+  const CAnalysisApp& app = *m_pApp;
+  LoadFields(*this, app, kTexts);
+  const bool overUnder = app.m_nCabinetType == 9;
+  m_fullCount = overUnder ? app.m_nDoorUnitsLower : app.m_nFullDoors;
+  m_halfCount = overUnder ? app.m_nDoorUnitsUpper : app.m_nHalfDoors;
+  const int type = app.m_nCabinetType;
+  if (type >= 4 && type <= 8) m_halfCount = 0;
+}
+
+BOOL CAntiSweatEstimateDlg::OnInitDialog() {
+  CEstimatorDialog::OnInitDialog();
+  UpdateControls();
+  PassFocusOn(*this, {kFullCount, kHalfCount, kLowerTotal, kUpperTotal}, kCalculate);
+  return TRUE;
+}
+
+void CAntiSweatEstimateDlg::UpdateControls() {
+  const int type = m_pApp->m_nCabinetType;
+  if (type != 7) {
+    for (const int id : {2250, 2251, 2252}) GetDlgItem(id)->EnableWindow(false);
+  }
+  if (type == 9) {
+    SetDlgItemText(2259, "Lower Cabinet");
+    SetDlgItemText(2261, "Upper Cabinet");
+  } else {
+    SetDlgItemText(2262, "Total energy (W)");
+    GetDlgItem(2208)->ShowWindow(SW_HIDE);
+    GetDlgItem(kUpperTotal)->ShowWindow(SW_HIDE);
+  }
+  if (type >= 4 && type <= 8) {
+    for (const int id : {2253, 2254, 2255, 2256}) GetDlgItem(id)->EnableWindow(false);
+  }
+  UpdateData(false);
+}
+
+CEstimatorDialog::Outcome CAntiSweatEstimateDlg::Calculate() {
+  // The door counts are read afresh, so a change of the Doors wizard counts at once.
+  const CAnalysisApp& app = *m_pApp;
+  AntiSweatEnergyInputs in;
+  in.cabinetType = app.m_nCabinetType;
+  in.full = {ParseNumber(m_fullHeight), ParseNumber(m_fullWidth), ParseNumber(m_fullHeat)};
+  in.half = {ParseNumber(m_halfHeight), ParseNumber(m_halfWidth), ParseNumber(m_halfHeat)};
+  in.overCompressor = {ParseNumber(m_overHeight), ParseNumber(m_overWidth),
+                       ParseNumber(m_overHeat)};
+  in.fullDoors = app.m_nFullDoors;
+  in.halfDoors = app.m_nHalfDoors;
+  in.doorUnitsLower = app.m_nDoorUnitsLower;
+  in.doorUnitsUpper = app.m_nDoorUnitsUpper;
+  const AntiSweatEnergy e = EstimateAntiSweatEnergy(in);
+  m_lowerTotal = FormatNumber(e.lower, -3);
+  if (in.cabinetType == 9) m_upperTotal = FormatNumber(e.upper, -3);
+  return Outcome::Shown;
+}
+
+void CAntiSweatEstimateDlg::StoreUseResults() {
+  UpdateData(true);
+  m_pApp->m_antiSweatEnergyLower = m_lowerTotal;
+  m_pApp->m_antiSweatEnergyUpper = m_upperTotal;
+}
+
+void CAntiSweatEstimateDlg::StoreToApp() {
+  StoreFields(*this, *m_pApp, kTexts);
+  StoreFields(*this, *m_pApp, kCounts);
+}

@@ -1,0 +1,111 @@
+#include "cabinetinput/pages/CabTemps.h"
+
+#include <array>
+
+#include "core/AnalysisApp.h"
+#include "core/FollowedText.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
+#include "resources/cabinetinput/TemperaturePictures.h"
+
+namespace {
+
+constexpr int kRoomAirEdit = 1376;
+constexpr int kHumidityEdit = 1904;
+constexpr int kCompressorEdit = 1378;
+constexpr int kLowerEdit = 1379;
+constexpr int kUpperEdit = 1380;
+constexpr int kRoomAirLabel = 1729;
+constexpr int kCompressorLabel = 1746;
+constexpr int kLowerLabel = 1381;
+constexpr int kUpperLabel = 1382;
+
+}  // namespace
+
+int CCabTemps::PictureOfType(int type) {
+  static constexpr std::array<int, 9> kPictures = {394, 393, 394, 398, 401, 405, 403, 407, 392};
+  return type >= 1 && type <= 9 ? kPictures[static_cast<std::size_t>(type - 1)] : 0;
+}
+
+CCabTemps::CCabTemps() : CWizardPage(kTemplateId, kHelpTopic) {}
+
+void CCabTemps::DoDataExchange(CDataExchange* pDX) {
+  CWizardPage::DoDataExchange(pDX);
+  DDX_Control(pDX, kRoomAirEdit, m_roomAirEdit);
+  DDX_Control(pDX, kHumidityEdit, m_humidityEdit);
+  DDX_Control(pDX, kCompressorEdit, m_compressorEdit);
+  DDX_Control(pDX, kLowerEdit, m_lowerEdit);
+  DDX_Control(pDX, kUpperEdit, m_upperEdit);
+  DDX_Text(pDX, kRoomAirEdit, m_roomAirTemp);
+  DDX_Text(pDX, kHumidityEdit, m_roomHumidity);
+  DDX_Text(pDX, kCompressorEdit, m_compressorLocationTemp);
+  DDX_Text(pDX, kLowerEdit, m_lowerCompartmentTemp);
+  DDX_Text(pDX, kUpperEdit, m_upperCompartmentTemp);
+}
+
+BOOL CCabTemps::PreTranslateMessage(MSG* msg) {
+  return PagePreTranslateF4(msg);
+}
+
+void CCabTemps::ConvertUnits(bool store) {
+  // The humidity has no unit to convert.
+  const UnitText texts[] = {{&m_roomAirTemp, UNIT_TEMP},
+                            {&m_compressorLocationTemp, UNIT_TEMP},
+                            {&m_lowerCompartmentTemp, UNIT_TEMP},
+                            {&m_upperCompartmentTemp, UNIT_TEMP}};
+  CWizardPage::ConvertUnits(texts, store);
+}
+
+BOOL CCabTemps::OnInitDialog() {
+  CWizardPage::OnInitDialog();
+  const CAnalysisApp& app = *m_pApp;
+  m_roomAirTemp = app.m_tempRoomAir;
+  m_compressorLocationTemp = app.m_tempCompressorCompartment;
+  m_lowerCompartmentTemp = app.m_tempLowCompartment;
+  m_upperCompartmentTemp = app.m_tempMediumCompartment;
+  m_roomHumidity = app.m_roomHumidity;
+  ConvertUnits(false);
+  UpdateData(false);
+  SetupControls();
+  if (const int picture = PictureOfType(app.m_nCabinetType); picture != 0) m_nPicture = picture;
+  if (CWnd* control = GetDlgItem(kPicture)) SetPicture(*control, DrawTemperaturePicture(m_nPicture));
+  m_pApp->m_nHelpContext = kHelpTopic;
+  return TRUE;
+}
+
+void CCabTemps::SetupControls() {
+  const bool english = m_pApp->m_bEnglishUnits != 0;
+  if (english) {
+    SetDlgItemText(kRoomAirLabel, "Room air (F)");
+    SetDlgItemText(kCompressorLabel, "Compressor location (F) *");
+    SetDlgItemText(kLowerLabel, "Lower compartment (F)");
+    SetDlgItemText(kUpperLabel, "Upper compartment (F)");
+  }
+  if (m_pApp->m_nCabinetType != 9) {
+    SetDlgItemText(kLowerLabel, english ? "Cabinet (F)" : "Cabinet (C)");
+    // Hidden, but its text is still written back as it was.
+    for (const int id : {kUpperLabel, kUpperEdit}) {
+      if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+    }
+  }
+}
+
+void CCabTemps::OnCancel() {
+  PageOnCancel();
+}
+
+BOOL CCabTemps::OnWizardFinish() {
+  if (!UpdateData(true)) return FALSE;
+  ConvertUnits(true);
+  CAnalysisApp& app = *m_pApp;
+  app.m_tempRoomAir = m_roomAirTemp;
+  // The air entering the condenser is taken at the compressor's temperature once that changes.
+  SetFollowedText(app.m_tempCompressorCompartment, app.m_tempCondenserAir,
+                  m_compressorLocationTemp);
+  app.m_tempLowCompartment = m_lowerCompartmentTemp;
+  app.m_tempMediumCompartment = m_upperCompartmentTemp;
+  app.m_roomHumidity = m_roomHumidity;
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}

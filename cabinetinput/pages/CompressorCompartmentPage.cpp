@@ -1,0 +1,274 @@
+#include "cabinetinput/pages/CompressorCompartmentPage.h"
+
+#include <QLineEdit>
+#include <array>
+
+#include "cabinetinput/pages/CompartmentWalls.h"
+#include "core/AnalysisApp.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
+#include "resources/cabinetinput/CompartmentPictures.h"
+
+namespace {
+
+using A = CAnalysisApp;
+
+constexpr int kPictureLine = 1454;
+constexpr int kViewHint = 1850;
+constexpr int kGroup = 1771;
+constexpr int kColdWallCheck = 1815;
+constexpr int kCalculate = 2122;
+constexpr int kHousingArea = 1775;
+constexpr int kAreaLabel = 1576;
+constexpr int kStarLine = 1918;
+
+// The storage volumes are plain boxes; a text that is no number is refused on leaving the page,
+// as a stray letter would otherwise turn into another volume without a word.
+constexpr PageTextField kFields[] = {
+    {1459, &A::m_compartmentHeight, UNIT_CM},
+    {1460, &A::m_compartmentWidth, UNIT_CM},
+    {1481, &A::m_dividingWallThickness, UNIT_CM},
+    {1482, &A::m_dividingWallThickness2, UNIT_CM},
+    {kHousingArea, &A::m_housingArea, UNIT_AREA},
+    {1776, &A::m_housingThickness, UNIT_CM},
+    {1777, &A::m_housingResistivity, UNIT_RESISTIVITY},
+    {1872, &A::m_housingTopFraction, kNoUnit},
+    {2113, &A::m_bottomOverCompartment, kNoUnit},
+    {1566, &A::m_storageVolume, UNIT_VOLUME, TextEdit::CheckedNumber},
+    {1565, &A::m_storageVolumeUpper, UNIT_VOLUME, TextEdit::CheckedNumber},
+};
+
+struct TypeViews {
+  const char* line;
+  int first;
+  int second;  // 0: no second view
+};
+
+// By cabinet type 1 to 9; the milk cooler's pictures follow its cold wall.
+constexpr std::array<TypeViews, 9> kViews = {{
+    {"Compressor on top of unit", 394, 0},
+    {"Compressor on top of unit", 393, 0},
+    {"Compressor on top of unit", 394, 0},
+    {"Compressor outside refrigerated space", 398, 399},
+    {"Compressor in side cutout", 400, 401},
+    {"Compressor in back cutout", 397, 405},
+    {"Compressor in side cutout", 402, 403},
+    {"Compressor is located under cabinet on all models", 406, 407},
+    {"Compressor on top of unit", 392, 0},
+}};
+constexpr int kMilkColdWallFirst = 491;
+constexpr int kMilkColdWallSecond = 490;
+
+}  // namespace
+
+CCabinets::CCabinets() : CWizardPage(kTemplateId, kHelpTopic), m_fields(kFields) {
+  MapCommand(kEvapCover, [this] { OnEvapCover(); });
+}
+
+void CCabinets::DoDataExchange(CDataExchange* pDX) {
+  CWizardPage::DoDataExchange(pDX);
+  DDX_Check(pDX, kEvapCover, m_bEvapCover);
+  DDX_Check(pDX, kColdWallCheck, m_bColdWallCheck);
+  m_fields.Exchange(pDX);
+}
+
+int CCabinets::Type() const {
+  return m_pApp ? m_pApp->m_nCabinetType : 0;
+}
+
+int CCabinets::FirstView() const {
+  const int t = Type();
+  if (t < 1 || t > 9) return 0;
+  if (t == 8 && m_bColdWall) return kMilkColdWallFirst;
+  return kViews[static_cast<std::size_t>(t - 1)].first;
+}
+
+int CCabinets::SecondView() const {
+  const int t = Type();
+  if (t < 1 || t > 9) return 0;
+  if (t == 8 && m_bColdWall) return kMilkColdWallSecond;
+  return kViews[static_cast<std::size_t>(t - 1)].second;
+}
+
+void CCabinets::ShowPicture(int resourceId) {
+  m_pictureShown = resourceId;
+  if (CWnd* picture = GetDlgItem(kPicture)) {
+    SetPicture(*picture, DrawCompartmentPicture(resourceId));
+  }
+}
+
+BOOL CCabinets::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F5 && m_bHasSecondView) {
+    m_bFirstView = m_bFirstView ? 0 : 1;
+    ShowPicture(m_bFirstView ? FirstView() : SecondView());
+  }
+  return PagePreTranslateF4(msg);
+}
+
+BOOL CCabinets::OnInitDialog() {
+  CWizardPage::OnInitDialog();
+  // The display box of the milk cooler's calculated area never holds the focus.
+  if (CWnd* calculate = GetDlgItem(kCalculate)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(calculate->Widget())) {
+      edit->setReadOnly(true);
+      edit->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  LoadFromApp();
+  OnEvapCover();
+
+  const int t = Type();
+  m_bCompCompartment = t >= 4 && t <= 7 ? 1 : 0;
+  m_bHasSecondView = t >= 4 && t <= 8 ? 1 : 0;
+  if (t >= 1 && t <= 9) {
+    ShowPicture(FirstView());
+    SetDlgItemText(kPictureLine, kViews[static_cast<std::size_t>(t - 1)].line);
+  }
+  ShowControl(*this, kViewHint, m_bHasSecondView != 0);
+  SetupControls();
+  if (t == 8) {
+    // The housing rows take the place of the compartment rows, which the milk cooler has not.
+    for (const int id : {1576, 1917, 1916, 1915, 1775, 1776, 1777, 1577, 1585, 1872, 1573}) {
+      MoveControlUp(*this, id, 48);
+    }
+    for (const int id : {2113, 2114}) MoveControlUp(*this, id, 60);
+  }
+  m_bFirstView = 1;
+  m_pApp->m_nHelpContext = kHelpTopic;
+  return TRUE;
+}
+
+void CCabinets::LoadFromApp() {
+  const CAnalysisApp& app = *m_pApp;
+  m_fields.Load(app);
+  m_bCompCompartment = app.m_compartmentInCabinet;
+  m_bEvapCover = app.m_compartmentLocation;
+  m_bColdWallCheck = app.m_coldWallCabinet;
+  const std::vector<UnitText> texts = m_fields.UnitTexts();
+  ConvertUnits(texts, false);
+  m_bColdWall = app.m_coldWallCabinet;
+  // Evap Cover always starts as the opposite of the cold wall.
+  m_bEvapCover = m_bColdWall ? 0 : 1;
+  UpdateData(false);
+}
+
+void CCabinets::StoreToApp() {
+  UpdateData(true);
+  const std::vector<UnitText> texts = m_fields.UnitTexts();
+  ConvertUnits(texts, true);
+  m_bColdWallCheck = m_bColdWall;
+  CAnalysisApp& app = *m_pApp;
+  m_fields.Store(app);
+  app.m_compartmentInCabinet = m_bCompCompartment;
+  app.m_compartmentLocation = m_bEvapCover;
+  app.m_coldWallCabinet = m_bColdWall;
+}
+
+void CCabinets::SetupControls() {
+  const int t = Type();
+  const bool english = m_pApp->m_bEnglishUnits != 0;
+  if (t == 1 || t == 3) {
+    SetDlgItemText(1774, "The compressor and evaporator housing are on top of the cabinet");
+  }
+  if (t == 2 || t == 9) {
+    SetDlgItemText(
+        1774,
+        "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
+  }
+  const bool divided = t >= 5 && t <= 7;
+  ShowControl(*this, 1974, divided);
+  ShowControl(*this, 1975, divided);
+  for (const int id : {1872, 1573, 2113, 2114}) ShowControl(*this, id, t == 8);
+  if (t == 8) SetDlgItemText(1573, "Fraction of top area covered (-)");
+  ShowControl(*this, 1871, false);
+  if (english) {
+    SetDlgItemText(kAreaLabel, "Width (in)");
+    SetDlgItemText(1691, "Height (in)");
+    SetDlgItemText(1773, "Wall (in) +");
+    SetDlgItemText(1784, "Storage volume (cu-ft)");
+  }
+  if (t == 1 || t == 3) SetDlgItemText(kGroup, "Evaporator Coil Housing Data");
+  if (t == 2 || t == 9) SetDlgItemText(kGroup, "Compressor and Evaporator Locations");
+
+  if (!m_bCompCompartment) {
+    for (const int id : {1459, 1460, 1481, 1482, 1691, 1576, 1577, 1773}) {
+      ShowControl(*this, id, false);
+    }
+    ShowControl(*this, 1774, true);
+    ShowControl(*this, 1779, false);
+    if (t == 1 || t == 3 || t == 8) {
+      SetDlgItemText(kAreaLabel, english ? (t == 8 ? "Exterior surface area of housing (ft2) *"
+                                                   : "Exterior surface area of housing (ft2)")
+                                         : "Exterior surface area of housing (m2)");
+      SetDlgItemText(1577, english ? "Insulation thickness (in)" : "Insulation thickness (cm)");
+      SetDlgItemText(1585, english ? "Insulation resistivity (hr-ft2-F/Btu-in)"
+                                   : "Insulation resistivity (m2-C/W-cm)");
+      for (const int id : {1576, 1577, 1585, 1775, 1776, 1777}) ShowControl(*this, id, true);
+    }
+    if (t == 2 || t == 9) ShowControl(*this, 1778, true);
+  }
+
+  SetDlgItemText(1567, t == 9 ? "Lower" : "Cabinet");
+  ShowControl(*this, 1568, t == 9);
+  ShowControl(*this, 1565, t == 9);
+
+  if (t == 4 || t == 5 || t == 7) {
+    SetDlgItemText(kAreaLabel, english ? "Width (in)" : "Width (cm)");
+    ShowControl(*this, 1585, false);
+  }
+  if (t == 4) {
+    for (const int id : {1773, 1481, 1482}) ShowControl(*this, id, false);
+    SetDlgItemText(
+        1779,
+        "The compressor compartment is separate from the refrigerated cabinet space, but "
+        "it is included in the definition of cabinet width");
+  }
+  if (t == 8) {
+    for (const int id : {1774, 1920, kColdWallCheck}) ShowControl(*this, id, false);
+    ShowControl(*this, kEvapCover, true);
+    ShowColdWallState();
+  } else {
+    for (const int id : {kCalculate, kStarLine, 1917, 1920, kColdWallCheck, kEvapCover}) {
+      ShowControl(*this, id, false);
+    }
+  }
+}
+
+void CCabinets::ShowColdWallState() {
+  const bool cold = m_bColdWall != 0;
+  ShowControl(*this, kCalculate, cold);
+  ShowControl(*this, kHousingArea, !cold);
+  SetDlgItemText(kAreaLabel, cold ? "Stationary member exterior area (ft2)*"
+                                  : "Exterior surface area of housing (ft2)*");
+  SetDlgItemText(kStarLine, cold ? "* The program will automatically calculate the area"
+                                 : "* The evaporator housing area includes housing sides");
+  SetDlgItemText(kGroup, cold ? "Top Stationary Member and Cabinet Bottom Information"
+                              : "Evaporator Housing and Cabinet Bottom Information");
+}
+
+void CCabinets::OnEvapCover() {
+  if (Type() != 8) return;
+  // Only the box is read: the texts are taken, and checked, when the page is left.
+  CDataExchange read(this, true);
+  DDX_Check(&read, kEvapCover, m_bEvapCover);
+  m_bColdWall = m_bEvapCover ? 0 : 1;
+  ShowColdWallState();
+  m_bFirstView = 1;
+  ShowPicture(FirstView());
+}
+
+void CCabinets::OnCancel() {
+  PageOnCancel();
+}
+
+LRESULT CCabinets::OnWizardNext() {
+  if (!UpdateData(true)) return -1;
+  StoreToApp();
+  const bool dual = Type() == 9;
+  SendToSheet(WM_SHEET_SHOW_NEXT);
+  SendToSheet(WM_SHEET_ENABLE_BACK);
+  SendToSheet(WM_SHEET_ADD_PAGE, dual ? kLowerWallsPage : kCabinetWallsPage);
+  SendToSheet(dual ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+  return 0;
+}

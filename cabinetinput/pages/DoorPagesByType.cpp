@@ -1,0 +1,316 @@
+#include "cabinetinput/pages/DoorPagesByType.h"
+
+#include "cabinetinput/pages/DoorLayout.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/wizard/WizardMessages.h"
+
+namespace {
+
+constexpr int kLength = 12;
+constexpr int kResistivity = 19;
+
+// ---- Tables of the pages
+
+constexpr PageTextField kBottleTexts[] = {
+    {1955, &CAnalysisApp::m_bottleDoorThickness, kLength},
+    {1902, &CAnalysisApp::m_bottleDoorSeparation, kNoUnit},
+    {2062, &CAnalysisApp::m_doorFrameWidth, kNoUnit},
+    {2100, &CAnalysisApp::m_doorFrameFrontLip, kNoUnit},
+    {1956, &CAnalysisApp::m_bottleDoorResistivity, kResistivity},
+};
+constexpr std::pair<int, const char*> kBottleEnglish[] = {
+    {1911, "Door thickness (in)"}, {1943, "Door resistivity (ft2-F/Btu-in)"}};
+const DoorPictureViews kBottlePictures = {
+    522, "Press F5 to View Door Frame and Front Lip Detail", 523,
+    "Press F5 to View Horizontal Sliding Door(s)",
+    "Press F5 to View Door Frame and Front Lip Details"};
+
+// Front edits, then back edits, row by row.
+constexpr PageTextField kMilkTexts[] = {
+    {1921, &CAnalysisApp::m_milkDoorHeight2, kLength},
+    {1946, &CAnalysisApp::m_milkDoorThickness2, kLength},
+    {1948, &CAnalysisApp::m_milkDoorResistivity2, kResistivity},
+    {1952, &CAnalysisApp::m_milkDoorHeight, kLength},
+    {1947, &CAnalysisApp::m_milkDoorThickness, kLength},
+    {1949, &CAnalysisApp::m_milkDoorResistivity, kResistivity},
+};
+constexpr int kMilkRows = 3;
+constexpr std::pair<int, const char*> kMilkEnglish[] = {
+    {1691, "Height of door (in)"},
+    {1911, "Average door thickness (in)"},
+    {1943, "Solid door resistivity (hr-ft2-F/Btu-in)"}};
+const DoorPictureViews kMilkPictures = {414, "Press F5 to Change View", 413,
+                                        "Press F5 to Change View", "Press F5 to Change View"};
+constexpr int kMilkFrontList = 1944;
+constexpr int kMilkBackList = 1945;
+constexpr int kMilkBackNone = 1;
+
+constexpr PageTextField kMullionTexts[] = {
+    {2021, &CAnalysisApp::m_verticalMullionWidth, kLength},
+    {2019, &CAnalysisApp::m_verticalMullionThickness, kLength},
+    {2023, &CAnalysisApp::m_horizontalMullionHeight, kLength},
+    {2020, &CAnalysisApp::m_horizontalMullionThickness, kLength},
+    {2040, &CAnalysisApp::m_mullionResistivity, kResistivity},
+};
+const DoorPictureViews kMullionPictures = {
+    454, "Press F5 to View Multiple-Door Vertical Mullion Top Section", 457,
+    "Press F5 to View Half-Door \n Mullion Overlap",
+    "Press F5 to View Multiple-Door Vertical Mullion Top Section"};
+
+constexpr PageTextField kOverTexts[] = {
+    {2093, &CAnalysisApp::m_overDoorHeight, kNoUnit},
+    {2094, &CAnalysisApp::m_overDoorWidth, kNoUnit},
+    {2111, &CAnalysisApp::m_overDoorFaceMullion, kNoUnit},
+};
+const DoorPictureViews kOverPictures = {483, "Press F5 to View Details of the Door ", 484,
+                                        "Press F5 to View Cabinet",
+                                        "Press F5 to View Details of the Door "};
+// The front doors' properties, shown and never typed into.
+constexpr int kOverShown[] = {2092, 2095, 2096, 2097, 2098};
+
+}  // namespace
+
+// ---- Bottle cooler
+
+CBottle::CBottle() : CDoorTextsPage(419, 175, kBottlePictures, true, kBottleTexts) {}
+
+BOOL CBottle::OnInitDialog() {
+  CDoorTextsPage::OnInitDialog();
+  LoadTexts();
+  if (m_pApp->m_bEnglishUnits) SetCaptions(kBottleEnglish);
+  // The sliding doors are the sections: one door has nothing to separate.
+  EnableControl(1902, m_pApp->m_doorSections > 1);
+  UpdateData(false);
+  m_pApp->m_nHelpContext = m_nHelpTopic;
+  return TRUE;
+}
+
+void CBottle::StoreToApp() {
+  StoreTexts();
+  m_pApp->m_doorLayout5 = 1;
+}
+
+bool CBottle::LeaveForward() {
+  if (!UpdateData(true)) return false;
+  StoreToApp();
+  CAnalysisApp& app = *m_pApp;
+  // Sliding doors are solid.
+  app.m_doorFlagA1 = app.m_doorFlagA2 = app.m_doorFlagA3 = app.m_doorFlagA4 = 0;
+  app.m_nHalfDoors = 1;
+  app.m_nFullDoors = 0;
+  return true;
+}
+
+LRESULT CBottle::OnWizardNext() {
+  if (!LeaveForward()) return -1;
+  SendToSheet(WM_SHEET_ADD_PAGE, kDoorFlangePage);
+  SendToSheet(WM_SHEET_ENABLE_BACK);
+  SendToSheet(WM_SHEET_SHOW_FINISH);
+  return 0;
+}
+
+BOOL CBottle::OnWizardFinish() {
+  if (!LeaveForward()) return FALSE;
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}
+
+void CBottle::OnCancel() {
+  PageOnCancel();
+}
+
+// ---- Milk cooler
+
+CMilkDoors::CMilkDoors() : CDoorTextsPage(447, 180, kMilkPictures, true, kMilkTexts) {
+  MapCommand(kMilkBackList, [this] { OnBackDoorsChange(); });
+  for (int row = 0; row < kMilkRows; ++row) {
+    const int front = kMilkTexts[row].control;
+    const int back = kMilkTexts[row + kMilkRows].control;
+    MapKillFocus(front, [this, front, back] { CopyRow(front, back); });
+    MapKillFocus(back, [this, front, back] { CopyRow(back, front); });
+  }
+}
+
+void CMilkDoors::DoDataExchange(CDataExchange* pDX) {
+  CDoorTextsPage::DoDataExchange(pDX);
+  DDX_Control(pDX, kMilkFrontList, m_frontList);
+  DDX_Control(pDX, kMilkBackList, m_backList);
+}
+
+BOOL CMilkDoors::OnInitDialog() {
+  CDoorTextsPage::OnInitDialog();
+  m_frontCode = DoorCodeWithin(m_pApp->m_doorLayout8, 1);
+  m_backCode = DoorCodeWithin(m_pApp->m_doorLayoutBack8, 2);
+  LoadTexts();
+  UpdateData(true);
+  m_bSelecting = true;
+  m_frontList.AddString("Solid Full");
+  m_backList.AddString("Solid Full");
+  m_backList.AddString("None");
+  m_frontList.SetCurSel(m_frontCode);
+  m_backList.SetCurSel(m_backCode);
+  m_bSelecting = false;
+  if (m_pApp->m_bEnglishUnits) SetCaptions(kMilkEnglish);
+  ShowBackColumn();
+  UpdateData(false);
+  return TRUE;
+}
+
+void CMilkDoors::ShowBackColumn() {
+  for (int row = 0; row < kMilkRows; ++row) {
+    ShowControl(kMilkTexts[row + kMilkRows].control, m_backCode != kMilkBackNone);
+  }
+}
+
+void CMilkDoors::OnBackDoorsChange() {
+  if (m_bSelecting) return;
+  if (const int selected = m_backList.GetCurSel(); selected >= 0) m_backCode = selected;
+  ShowBackColumn();
+}
+
+void CMilkDoors::CopyRow(int from, int to) {
+  if (!m_pApp->m_bSyncFrontBackDoors) return;
+  UpdateData(true);
+  *TextOf(to) = *TextOf(from);
+  UpdateData(false);
+}
+
+void CMilkDoors::StoreToApp() {
+  StoreTexts();
+  CAnalysisApp& app = *m_pApp;
+  app.m_doorLayout8 = m_frontCode;
+  app.m_doorLayoutBack8 = m_backCode;
+  app.m_nHalfDoors = 0;
+  const bool singleService = m_backCode == kMilkBackNone;
+  app.m_milkWallSide = singleService ? 1 : 0;
+  app.m_nFullDoors = singleService ? 1 : 2;
+}
+
+LRESULT CMilkDoors::OnWizardNext() {
+  if (!UpdateData(true)) return -1;
+  StoreToApp();
+  SendToSheet(WM_SHEET_ADD_PAGE, kDoorFlangePage);
+  SendToSheet(WM_SHEET_ENABLE_BACK);
+  SendToSheet(WM_SHEET_SHOW_FINISH);
+  return 0;
+}
+
+BOOL CMilkDoors::OnWizardFinish() {
+  if (!UpdateData(true)) return FALSE;
+  StoreToApp();
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}
+
+void CMilkDoors::OnCancel() {
+  PageOnCancel();
+}
+
+// ---- Door mullions
+
+CDoorMullion::CDoorMullion()
+    : CDoorTextsPage(455, 185, kMullionPictures, true, kMullionTexts) {}
+
+BOOL CDoorMullion::OnInitDialog() {
+  CDoorTextsPage::OnInitDialog();
+  LoadTexts();
+  const CAnalysisApp& app = *m_pApp;
+  // Vertical mullions stand between door sections (the base model's also beside the door over
+  // its compressor compartment); horizontal ones between half doors.
+  const bool vertical = app.m_doorSections != 1 || app.m_nCabinetType == 7;
+  EnableControl(2019, vertical);
+  EnableControl(2021, vertical);
+  const bool horizontal = app.m_hasVerticalMullion || app.m_hasHorizontalMullion;
+  EnableControl(2020, horizontal);
+  EnableControl(2023, horizontal);
+  return TRUE;
+}
+
+int CDoorMullion::NextPageNumber() const {
+  return m_pApp->m_nCabinetType == 7 ? kOverPage : kDoorFlangePage;
+}
+
+LRESULT CDoorMullion::OnWizardNext() {
+  if (!UpdateData(true)) return -1;
+  StoreTexts();
+  const int next = NextPageNumber();
+  GoOn(next, next == kDoorFlangePage);
+  return 0;
+}
+
+LRESULT CDoorMullion::OnWizardBack() {
+  if (!UpdateData(true)) return -1;
+  StoreTexts();
+  SendToSheet(WM_SHEET_SHOW_NEXT);
+  PostToSheet(WM_SHEET_REMOVE_PAGE, kDoorMullionPage);
+  // Before this page stands the upper section's page or the first page.
+  if (m_pApp->m_nCabinetType != 9) {
+    SendToSheet(WM_SHEET_DISABLE_BACK);
+    PostToSheet(WM_SHEET_REFRESH_TITLE);
+  }
+  return 0;
+}
+
+BOOL CDoorMullion::OnWizardFinish() {
+  if (!UpdateData(true)) return FALSE;
+  StoreTexts();
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}
+
+void CDoorMullion::OnCancel() {
+  PageOnCancel();
+}
+
+// ---- The base model's door over the compressor compartment
+
+COver::COver() : CDoorTextsPage(485, 190, kOverPictures, false, kOverTexts) {
+  for (const int id : kOverShown) MapSetFocus(id, [this] {
+    if (CWnd* picture = GetDlgItem(kPicture)) picture->SetFocus();
+  });
+}
+
+void COver::DoDataExchange(CDataExchange* pDX) {
+  CDoorTextsPage::DoDataExchange(pDX);
+  DDX_Text(pDX, 2092, m_type);
+  DDX_Text(pDX, 2095, m_thickness);
+  DDX_Text(pDX, 2096, m_resistivity);
+  DDX_Text(pDX, 2097, m_glassU);
+  DDX_Text(pDX, 2098, m_frameWidth);
+}
+
+BOOL COver::OnInitDialog() {
+  CDoorTextsPage::OnInitDialog();
+  const CAnalysisApp& app = *m_pApp;
+  const bool glass = DoorCodeWithin(app.m_doorLayout6, 2) == 1;
+  m_type = glass ? "Glass" : "Solid";
+  m_thickness = app.m_frontDoorThickness;
+  m_resistivity = app.m_frontDoorResistivity;
+  m_glassU = app.m_frontGlassUValue;
+  m_frameWidth = app.m_frontFrameWidth;
+  EnableControl(2095, !glass);
+  EnableControl(2096, !glass);
+  EnableControl(2097, glass);
+  EnableControl(2098, glass);
+  LoadTexts();
+  return TRUE;
+}
+
+LRESULT COver::OnWizardNext() {
+  StoreTexts();
+  GoOn(kDoorFlangePage, true);
+  return 0;
+}
+
+LRESULT COver::OnWizardBack() {
+  // What was typed since the last Next is dropped.
+  SendToSheet(WM_SHEET_SHOW_NEXT);
+  PostToSheet(WM_SHEET_REMOVE_PAGE, kOverPage);
+  return 0;
+}
+
+BOOL COver::OnWizardFinish() {
+  StoreTexts();
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}

@@ -1,0 +1,260 @@
+#include "cabinetinput/pages/Shell.h"
+
+#include <algorithm>
+
+#include "cabinetinput/pages/CabinetPictureDialogs.h"
+#include "cabinetinput/pages/Liquidline.h"
+#include "core/AnalysisApp.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/PropertyPagePicture.h"
+#include "platform/wizard/WizardMessages.h"
+#include "resources/cabinetinput/CabinetInputPictures.h"
+
+namespace {
+
+constexpr int kTypeList = 1366;
+constexpr int kPicture = 1375;
+constexpr int kBasicGroup = 1608;
+constexpr int kNote = 1813;
+
+constexpr std::array<const char*, 10> kTypeEntries = {"Select cabinet type",
+                                                      "Upright with coil housing",
+                                                      "Upright with interior coil",
+                                                      "Roll-in with coil housing",
+                                                      "Back bar / keg cooler",
+                                                      "Horizontal bottle cooler",
+                                                      "Worktop / Undercounter",
+                                                      "Base model",
+                                                      "Milk cooler",
+                                                      "Over / Under Dual-Temp"};
+
+constexpr UnitCode kLengthInches = 12;
+constexpr UnitCode kThicknessInches = 11;
+constexpr UnitCode kConductivity = 17;
+
+}  // namespace
+
+CShell::DigitRange CShell::DigitRangeOf(int type) {
+  switch (type) {
+    case 4:
+      return {2, 3};
+    case 7:
+      return {1, 4};
+    case 8:
+    case 9:
+      return {1, 1};
+    default:
+      return {1, 3};
+  }
+}
+
+CShell::CShell() : CWizardPage(kTemplateId, kHelpTopic) {
+  MapPointer(WM_LBUTTONDOWN, [this](CPoint point) { OnLButtonDown(point); });
+  MapPointer(WM_MOUSEMOVE, [this](CPoint point) { OnMouseMove(point); });
+  MapMessage(WM_PAGE_SHOW_PICTURE, [this](WPARAM, LPARAM) {
+    OnShowPicture();
+    return LRESULT{0};
+  });
+  MapCommand(kTypeList, [this] { OnSelchangeType(); });
+}
+
+void CShell::DoDataExchange(CDataExchange* pDX) {
+  CWizardPage::DoDataExchange(pDX);
+  DDX_Control(pDX, kTypeList, m_typeList);
+  DDX_Control(pDX, 1367, m_heightEdit);
+  DDX_Control(pDX, 1368, m_widthEdit);
+  DDX_Control(pDX, 1369, m_depthEdit);
+  DDX_Control(pDX, 1370, m_sectionsEdit);
+  DDX_Control(pDX, 1371, m_outerThicknessEdit);
+  DDX_Control(pDX, 1372, m_outerConductivityEdit);
+  DDX_Control(pDX, 1373, m_innerThicknessEdit);
+  DDX_Control(pDX, 1374, m_innerConductivityEdit);
+  DDX_Text(pDX, 2133, m_modelNumber);
+  DDX_Text(pDX, 1367, m_height);
+  DDX_Text(pDX, 1368, m_width);
+  DDX_Text(pDX, 1369, m_depth);
+  DDX_Text(pDX, 1371, m_outerThickness);
+  DDX_Text(pDX, 1372, m_outerConductivity);
+  DDX_Text(pDX, 1373, m_innerThickness);
+  DDX_Text(pDX, 1374, m_innerConductivity);
+  // The one exchange that can fail comes last, so the texts typed before it are kept.
+  DDX_Text(pDX, 1370, m_sections);
+}
+
+BOOL CShell::PreTranslateMessage(MSG* msg) {
+  return PagePreTranslateF4F5(msg);
+}
+
+BOOL CShell::OnInitDialog() {
+  CWizardPage::OnInitDialog();
+  m_hArrowCursor = LoadStandardCursor(IDC_ARROW);
+  m_hHandCursor = m_pApp->m_hHandCursor;
+  m_hCursor = m_hArrowCursor;
+  for (std::size_t i = 0; i < m_hotRect.size(); ++i) {
+    const auto& [left, top, right, bottom] = kTypeTargets[i];
+    m_hotRect[i] = {left, top, right, bottom};
+  }
+  for (const char* entry : kTypeEntries) m_typeList.AddString(entry);
+  if (CWnd* picture = GetDlgItem(kPicture))
+    SetPicture(*picture, DrawCabinetInputPicture(kTypePicture));
+
+  LoadFromApp();
+  UpdateForType();
+  m_pApp->m_bDigitRange = 1;
+  SelectListEntry(m_type);
+  m_pApp->m_nHelpContext = kHelpTopic;
+  return TRUE;
+}
+
+void CShell::ConvertUnits(bool store) {
+  const UnitText texts[] = {{&m_height, kLengthInches},
+                            {&m_width, kLengthInches},
+                            {&m_depth, kLengthInches},
+                            {&m_outerThickness, kThicknessInches},
+                            {&m_outerConductivity, kConductivity},
+                            {&m_innerThickness, kThicknessInches},
+                            {&m_innerConductivity, kConductivity}};
+  CWizardPage::ConvertUnits(texts, store);
+}
+
+void CShell::LoadFromApp() {
+  const CAnalysisApp& app = *m_pApp;
+  m_height = app.m_cabinetHeight;
+  m_width = app.m_cabinetWidth;
+  m_depth = app.m_cabinetDepth;
+  m_outerThickness = app.m_exteriorThickness;
+  m_outerConductivity = app.m_exteriorConductivity;
+  m_innerThickness = app.m_innerThickness;
+  m_innerConductivity = app.m_innerConductivity;
+  m_sections = app.m_doorSections;
+  m_type = app.m_nCabinetType;
+  m_modelNumber = app.m_strFileTitle;
+  ConvertUnits(false);
+  UpdateData(false);
+}
+
+void CShell::StoreToApp() {
+  UpdateData(true);
+  ConvertUnits(true);
+  CAnalysisApp& app = *m_pApp;
+  app.m_cabinetHeight = m_height;
+  app.m_cabinetWidth = m_width;
+  app.m_cabinetDepth = m_depth;
+  app.m_exteriorThickness = m_outerThickness;
+  app.m_exteriorConductivity = m_outerConductivity;
+  app.m_innerThickness = m_innerThickness;
+  app.m_innerConductivity = m_innerConductivity;
+  if (const int selected = m_typeList.GetCurSel(); selected >= 0) m_type = selected;
+  // Several allowed digits in a row ("33") pass the edit's filter; the count stays within its
+  // type's range, and within 1 to 4 without a type, as the door sections rely on.
+  const DigitRange range = m_type >= 1 && m_type <= 9 ? DigitRangeOf(m_type) : DigitRange{1, 4};
+  m_sections = std::clamp(m_sections, range.min, range.max);
+  app.m_doorSections = m_sections;
+  app.m_nCabinetType = m_type;
+  app.m_strFileTitle = m_modelNumber;
+}
+
+void CShell::SetCaption(int id, const std::string& text) {
+  SetDlgItemText(id, text);
+}
+
+void CShell::ShowNote(const std::string& text) {
+  SetCaption(kNote, text);
+  if (CWnd* note = GetDlgItem(kNote)) note->ShowWindow(SW_SHOW);
+}
+
+void CShell::UpdateForType() {
+  const int t = m_type;
+  const bool english = m_pApp->m_bEnglishUnits != 0;
+  if (t == 4) {
+    ShowNote(
+        "* The compressor cabinet is not part of the refrigerated volume.  But the defined width "
+        "includes the compressor compartment.");
+  } else if (CWnd* note = GetDlgItem(kNote)) {
+    note->ShowWindow(SW_HIDE);
+  }
+  SetCaption(1691,
+             english ? "Height of insulated cabinet  (in)" : "Height of insulated cabinet  (cm)");
+  SetCaption(kBasicGroup, "Basic Cabinet Data");
+  if (t < 4 || t == 9) {
+    ShowNote(
+        "* For pass-thru cabinets, the depth is from the front face of the cabinet to the back "
+        "face of the cabinet (not including front or back doors)");
+  }
+  SetCaption(1958, t == 5 ? "Number of sliding doors (-)" : "Number of door / drawer sections (-)");
+  if (english) {
+    SetCaption(1722,
+               t == 4 ? "Width of insulated cabinet (in) *" : "Width of insulated cabinet (in)");
+    SetCaption(1723, t > 3 && t < 9 ? "Depth of insulated cabinet (in)"
+                                    : "Depth of insulated cabinet (in) *");
+    SetCaption(1725, "Exterior material thickness (in)");
+    SetCaption(1726, "Exterior mat'l conductivity (Bth/hr-ft-F)");
+    SetCaption(1727, "Inner material thickness (in)");
+    SetCaption(1728, "Inner mat'l conductivity (Btu/hr-ft-F)");
+  }
+  if (CWnd* group = GetDlgItem(kBasicGroup)) group->Invalidate();
+  SetDigitRange();
+}
+
+void CShell::SetDigitRange() {
+  if (m_type >= 1 && m_type <= 9) {
+    const DigitRange range = DigitRangeOf(m_type);
+    m_pApp->m_nDigitMin = range.min;
+    m_pApp->m_nDigitMax = range.max;
+  }
+  if (m_sections < m_pApp->m_nDigitMin) m_sections = m_pApp->m_nDigitMin;
+  if (m_sections > m_pApp->m_nDigitMax) m_sections = m_pApp->m_nDigitMax;
+  UpdateData(false);
+}
+
+void CShell::SelectListEntry(int index) {
+  m_bSelecting = true;
+  m_typeList.SetCurSel(index);
+  m_bSelecting = false;
+}
+
+void CShell::OnLButtonDown(CPoint point) {
+  UpdateData(true);
+  for (int type = 1; type <= 9; ++type) {
+    if (m_hotRect[static_cast<std::size_t>(type - 1)].PtInRect(point)) m_type = type;
+  }
+  SelectListEntry(m_type);
+  UpdateForType();
+}
+
+void CShell::OnMouseMove(CPoint point) {
+  const bool hot = std::any_of(m_hotRect.begin(), m_hotRect.end(),
+                               [point](const CRect& r) { return r.PtInRect(point); });
+  m_hCursor = hot ? m_hHandCursor : m_hArrowCursor;
+  SetCursor(m_hCursor);
+}
+
+void CShell::OnSelchangeType() {
+  if (m_bSelecting) return;
+  UpdateData(true);
+  m_type = m_typeList.GetCurSel();
+  UpdateForType();
+}
+
+void CShell::OnShowPicture() {
+  ShowShellPicture(m_type, GetParent());
+}
+
+void CShell::OnCancel() {
+  m_pApp->m_bDigitRange = 0;
+  PageOnCancel();
+}
+
+BOOL CShell::OnWizardFinish() {
+  if (!UpdateData(true)) return FALSE;
+  StoreToApp();
+  const int flag = m_pApp->m_doorSections >= 2 && m_pApp->m_nCabinetType != 5 ? 1 : 0;
+  m_pApp->m_doorFlagB2 = flag;
+  m_pApp->m_doorFlagB4 = flag;
+  // The anti-sweat page's mullion flag follows the sections the same way.
+  m_pApp->m_antiSweatDoorFlag5 = HasDoorMullions(*m_pApp) ? 1 : 0;
+  m_pApp->m_bDigitRange = 0;
+  PostToFrame(WM_FRAME_CLOSE_CONVERTER);
+  return TRUE;
+}
