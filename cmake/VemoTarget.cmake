@@ -11,6 +11,10 @@ function(vemo_target_settings target)
   endif()
 endfunction()
 
+# Every test process binds dialog controls strictly: a binding to a control that the dialog does
+# not have throws instead of losing an input without a sign.
+set(VEMO_STRICT_BINDINGS_PROPERTY ENVIRONMENT_MODIFICATION "VEMO_STRICT_BINDINGS=set:1")
+
 # A test executable of one folder, registered with CTest.
 function(vemo_add_test_executable target)
   add_executable(${target} ${ARGN})
@@ -18,7 +22,8 @@ function(vemo_add_test_executable target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ${VEMO_STRICT_BINDINGS_PROPERTY})
 endfunction()
 
 # A static library of the .cpp files of the calling folder (its sub-folders are their own,
@@ -63,7 +68,8 @@ function(vemo_add_decimal_comma_tests target)
   if(TARGET ${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_PREFIX "DecimalComma."
                          TEST_LIST ${target}_DECIMAL_COMMA_TESTS
-                         PROPERTIES ENVIRONMENT "VEMO_TEST_LOCALE=de_DE.UTF-8")
+                         PROPERTIES ENVIRONMENT "VEMO_TEST_LOCALE=de_DE.UTF-8"
+                                    ${VEMO_STRICT_BINDINGS_PROPERTY})
   endif()
 endfunction()
 

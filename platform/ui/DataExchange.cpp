@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <atomic>
 #include <charconv>
+#include <cstdlib>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/ui/Controls.h"
@@ -30,11 +33,32 @@ bool ParseWhole(const std::string& text, Number& value) {
   return error == std::errc() && end == last;
 }
 
-QAbstractButton* ButtonOf(CWnd* control) {
-  return control ? qobject_cast<QAbstractButton*>(control->Widget()) : nullptr;
+std::atomic<bool>& Strictness() {
+  static std::atomic<bool> strict = [] {
+    const char* setting = std::getenv("VEMO_STRICT_BINDINGS");
+    return setting && std::string_view(setting) == "1";
+  }();
+  return strict;
+}
+
+// The button of a bound check box or radio button, nullptr (a fault) for any other control.
+QAbstractButton* ButtonOf(CDataExchange* pDX, int id, const char* binding) {
+  CWnd* control = pDX->Control(id, binding);
+  if (!control) return nullptr;
+  auto* button = qobject_cast<QAbstractButton*>(control->Widget());
+  if (!button) pDX->BindingFault(id, binding, "is not a button");
+  return button;
 }
 
 }  // namespace
+
+bool StrictBindings() {
+  return Strictness();
+}
+
+void SetStrictBindings(bool strict) {
+  Strictness() = strict;
+}
 
 bool ParseDialogInt(const std::string& text, int& value) {
   return ParseWhole(text, value);
@@ -52,12 +76,23 @@ void CDataExchange::Fail(int controlId, const std::string& message) {
   m_bFailed = true;
 }
 
-CWnd* CDataExchange::Control(int controlId) const {
-  return m_bFailed ? nullptr : m_pDlgWnd->GetDlgItem(controlId);
+CWnd* CDataExchange::Control(int controlId, const char* binding) const {
+  if (m_bFailed) return nullptr;
+  CWnd* control = m_pDlgWnd->GetDlgItem(controlId);
+  if (!control) BindingFault(controlId, binding, "does not exist");
+  return control;
+}
+
+void CDataExchange::BindingFault(int controlId, const char* binding,
+                                 const std::string& fault) const {
+  if (!StrictBindings()) return;
+  throw MissingControlError(std::string(binding) + ": control " + std::to_string(controlId) +
+                            " of dialog " + std::to_string(m_pDlgWnd->TemplateId()) + " \"" +
+                            m_pDlgWnd->TemplateCaption() + "\" " + fault);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
-  CWnd* control = pDX->Control(id);
+  CWnd* control = pDX->Control(id, "DDX_Text");
   if (!control) return;
   if (pDX->m_bSaveAndValidate) {
     value = control->GetWindowText();
@@ -71,7 +106,7 @@ namespace {
 // Shows a number in its control, or reads it back; a text that does not parse fails the exchange.
 template <typename Number>
 void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const char* failure) {
-  CWnd* control = pDX->Control(id);
+  CWnd* control = pDX->Control(id, "DDX_Text");
   if (!control) return;
   if (!pDX->m_bSaveAndValidate) {
     char buffer[64];
@@ -104,7 +139,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
-  QAbstractButton* button = ButtonOf(pDX->Control(id));
+  QAbstractButton* button = ButtonOf(pDX, id, "DDX_Check");
   if (!button) return;
   button->setCheckable(true);
   if (pDX->m_bSaveAndValidate) {
@@ -123,13 +158,16 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].id == id && controls[i].kind == ControlKind::Radio) first = i;
   }
-  if (first == controls.size()) return;
+  if (first == controls.size()) {
+    pDX->BindingFault(id, "DDX_Radio", dialog->GetDlgItem(id) ? "is not a radio button"
+                                                                : "does not exist");
+    return;
+  }
   if (pDX->m_bSaveAndValidate) value = -1;
   int index = 0;
   for (std::size_t i = first; i < controls.size(); ++i) {
     if (i > first && (controls[i].groupStart || controls[i].kind != ControlKind::Radio)) break;
-    QAbstractButton* button = ButtonOf(dialog->GetDlgItem(controls[i].id));
-    if (button) {
+    if (QAbstractButton* button = ButtonOf(pDX, controls[i].id, "DDX_Radio")) {
       button->setCheckable(true);
       if (pDX->m_bSaveAndValidate) {
         if (button->isChecked()) value = index;
@@ -142,7 +180,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value) {
-  CWnd* control = pDX->Control(id);
+  CWnd* control = pDX->Control(id, "DDX_CBIndex");
   if (!control) return;
   if (auto* combo = qobject_cast<QComboBox*>(control->Widget())) {
     if (pDX->m_bSaveAndValidate) {
@@ -156,11 +194,13 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& value) {
     } else {
       list->setCurrentRow(value);
     }
+  } else {
+    pDX->BindingFault(id, "DDX_CBIndex", "is neither a combo box nor a list");
   }
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   if (control.IsWindow()) return;
-  CWnd* window = pDX->Control(id);
+  CWnd* window = pDX->Control(id, "DDX_Control");
   if (window) control.Subclass(*window);
 }

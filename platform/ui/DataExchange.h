@@ -1,10 +1,21 @@
 // Data exchange between dialog controls and members, with the framework's failure messages.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 class CDialog;
 class CWnd;
+
+// A binding whose control the dialog does not have, or whose control is of another kind: a
+// mistyped id that would lose an input. The program lets such a binding pass without a sign; with
+// strict bindings it throws this. The test processes run strict (VEMO_STRICT_BINDINGS=1).
+class MissingControlError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+bool StrictBindings();
+void SetStrictBindings(bool strict);
 
 class CDataExchange {
  public:
@@ -12,8 +23,12 @@ class CDataExchange {
 
   // Tells the user, puts the focus on the control and fails the whole exchange.
   void Fail(int controlId, const std::string& message);
-  // The control, or nullptr when the exchange already failed or there is no such control.
-  CWnd* Control(int controlId) const;
+  // The control, or nullptr when the exchange already failed or there is no such control (which
+  // throws MissingControlError with strict bindings; binding names the caller in the message).
+  CWnd* Control(int controlId, const char* binding = "exchange") const;
+  // Throws MissingControlError with strict bindings: the control is missing or not what the
+  // binding needs.
+  void BindingFault(int controlId, const char* binding, const std::string& fault) const;
 
   CDialog* m_pDlgWnd;
   bool m_bSaveAndValidate;

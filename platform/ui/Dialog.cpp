@@ -109,6 +109,10 @@ const std::vector<ControlTemplate>& CDialog::TemplateControls() const {
   return m_template ? m_template->controls : none;
 }
 
+std::string CDialog::TemplateCaption() const {
+  return m_template ? m_template->caption : std::string();
+}
+
 bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
   if (!m_template) m_template = LoadDialogTemplate(m_templateId);
   if (!m_template) return false;

@@ -21,6 +21,8 @@ class CDialog : public CWnd {
   int TemplateId() const { return m_templateId; }
   // The controls of the template, in tab order; empty before the window exists.
   const std::vector<ControlTemplate>& TemplateControls() const;
+  // The caption of the template; empty before the window exists.
+  std::string TemplateCaption() const;
 
   // Runs the dialog until it ends; its result, or -1 when its window could not be made.
   int DoModal();
