@@ -2,24 +2,27 @@
 
 #include "calculators/AntiSweatEnergy.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorIds.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
 #include "core/NumberText.h"
 
 namespace {
 
+using namespace anti_sweat_estimate;
+
 using Dlg = CAntiSweatEstimateDlg;
 
 constexpr PageField<Dlg, std::string> kTexts[] = {
-    {2133, &Dlg::m_fullHeight, &CAnalysisApp::m_antiSweatEstHeight1},
-    {2247, &Dlg::m_fullWidth, &CAnalysisApp::m_antiSweatEstWidth1},
-    {2249, &Dlg::m_fullHeat, &CAnalysisApp::m_antiSweatEstHeat1},
-    {2253, &Dlg::m_halfHeight, &CAnalysisApp::m_antiSweatEstHeight2},
-    {2254, &Dlg::m_halfWidth, &CAnalysisApp::m_antiSweatEstWidth2},
-    {2256, &Dlg::m_halfHeat, &CAnalysisApp::m_antiSweatEstHeat2},
-    {2250, &Dlg::m_overHeight, &CAnalysisApp::m_antiSweatEstHeight3},
-    {2251, &Dlg::m_overWidth, &CAnalysisApp::m_antiSweatEstWidth3},
-    {2252, &Dlg::m_overHeat, &CAnalysisApp::m_antiSweatEstHeat3},
+    {kFullHeightEdit, &Dlg::m_fullHeight, &CAnalysisApp::m_antiSweatEstHeight1},
+    {kFullWidthEdit, &Dlg::m_fullWidth, &CAnalysisApp::m_antiSweatEstWidth1},
+    {kFullHeatEdit, &Dlg::m_fullHeat, &CAnalysisApp::m_antiSweatEstHeat1},
+    {kHalfHeightEdit, &Dlg::m_halfHeight, &CAnalysisApp::m_antiSweatEstHeight2},
+    {kHalfWidthEdit, &Dlg::m_halfWidth, &CAnalysisApp::m_antiSweatEstWidth2},
+    {kHalfHeatEdit, &Dlg::m_halfHeat, &CAnalysisApp::m_antiSweatEstHeat2},
+    {kOverCompressorHeightEdit, &Dlg::m_overHeight, &CAnalysisApp::m_antiSweatEstHeight3},
+    {kOverCompressorWidthEdit, &Dlg::m_overWidth, &CAnalysisApp::m_antiSweatEstWidth3},
+    {kOverCompressorHeatEdit, &Dlg::m_overHeat, &CAnalysisApp::m_antiSweatEstHeat3},
     {Dlg::kLowerTotal, &Dlg::m_lowerTotal, &CAnalysisApp::m_antiSweatEnergyLower},
     {Dlg::kUpperTotal, &Dlg::m_upperTotal, &CAnalysisApp::m_antiSweatEnergyUpper},
 };
@@ -66,18 +69,22 @@ BOOL CAntiSweatEstimateDlg::OnInitDialog() {
 void CAntiSweatEstimateDlg::UpdateControls() {
   const int type = m_pApp->m_nCabinetType;
   if (type != 7) {
-    for (const int id : {2250, 2251, 2252}) GetDlgItem(id)->EnableWindow(false);
+    for (const int id :
+         {kOverCompressorHeightEdit, kOverCompressorWidthEdit, kOverCompressorHeatEdit}) {
+      GetDlgItem(id)->EnableWindow(false);
+    }
   }
   if (type == 9) {
-    SetDlgItemText(2259, "Lower Cabinet");
-    SetDlgItemText(2261, "Upper Cabinet");
+    SetDlgItemText(kFullOpeningsGroup, "Lower Cabinet");
+    SetDlgItemText(kHalfOpeningsGroup, "Upper Cabinet");
   } else {
-    SetDlgItemText(2262, "Total energy (W)");
-    GetDlgItem(2208)->ShowWindow(SW_HIDE);
+    SetDlgItemText(kLowerTotalLabel, "Total energy (W)");
+    GetDlgItem(kUpperTotalLabel)->ShowWindow(SW_HIDE);
     GetDlgItem(kUpperTotal)->ShowWindow(SW_HIDE);
   }
   if (type >= 4 && type <= 8) {
-    for (const int id : {2253, 2254, 2255, 2256}) GetDlgItem(id)->EnableWindow(false);
+    for (const int id : {kHalfHeightEdit, kHalfWidthEdit, kHalfCount, kHalfHeatEdit})
+      GetDlgItem(id)->EnableWindow(false);
   }
   UpdateData(false);
 }

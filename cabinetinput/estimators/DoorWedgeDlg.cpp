@@ -2,6 +2,7 @@
 
 #include "calculators/DoorWedge.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorIds.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -10,16 +11,20 @@
 
 namespace {
 
+using namespace door_wedge;
+
 using Dlg = CDoorWedgeDlg;
 
 struct Input {
   int id;
   std::string Dlg::*text;
 };
-constexpr Input kInputs[] = {{2101, &Dlg::m_strA},  {2102, &Dlg::m_strB},  {2103, &Dlg::m_strDx},
-                             {2104, &Dlg::m_strK},  {2105, &Dlg::m_strHo}, {2106, &Dlg::m_strHi}};
-constexpr Input kResults[] = {{2107, &Dlg::m_strQa}, {2108, &Dlg::m_strQab}, {2109, &Dlg::m_strQwedge}};
-constexpr int kResultLabels[] = {2123, 2125, 2124};
+constexpr Input kInputs[] = {{kAEdit, &Dlg::m_strA},   {kBEdit, &Dlg::m_strB},
+                             {kDxEdit, &Dlg::m_strDx}, {kKEdit, &Dlg::m_strK},
+                             {kHoEdit, &Dlg::m_strHo}, {kHiEdit, &Dlg::m_strHi}};
+constexpr Input kResults[] = {
+    {kQaEdit, &Dlg::m_strQa}, {kQabEdit, &Dlg::m_strQab}, {kQwedgeEdit, &Dlg::m_strQwedge}};
+constexpr int kResultLabels[] = {kQaLabel, kQabLabel, kQwedgeLabel};
 
 }  // namespace
 
@@ -43,7 +48,7 @@ void CDoorWedgeDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CDoorWedgeDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_viewRect.Width() > 0) CenterInRect(m_viewRect);
-  if (CWnd* picture = GetDlgItem(2110)) SetPicture(*picture, DrawEstimatorPicture(487));
+  if (CWnd* picture = GetDlgItem(kPicture)) SetPicture(*picture, DrawEstimatorPicture(487));
   ShowResults(false);
   // Touching an input hides the results until the next calculation.
   for (const Input& in : kInputs) OnEditFocus(*this, in.id, [this] { ShowResults(false); });

@@ -2,6 +2,7 @@
 
 #include "calculators/FlangeEstimate.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorIds.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
 #include "platform/wizard/WizardMessages.h"
@@ -12,15 +13,17 @@
 
 namespace {
 
+using namespace flange_heat;
+
 using Dlg = CFlangeHeatDlg;
 
 // The breaker inputs, filtered as numbers, and the lower fraction, which is filtered too.
 constexpr PageField<Dlg, std::string> kFiltered[] = {
-    {2042, &Dlg::m_strCapWidth, &CAnalysisApp::m_flangeCapWidth},
-    {2043, &Dlg::m_strCapThickness, &CAnalysisApp::m_flangeCapThickness},
-    {2044, &Dlg::m_strBreakerThickness, &CAnalysisApp::m_flangeBreakerThickness},
-    {2045, &Dlg::m_strLinerGap, &CAnalysisApp::m_flangeLinerGap},
-    {2046, &Dlg::m_strConductivity, &CAnalysisApp::m_flangeConductivity},
+    {kCapWidthEdit, &Dlg::m_strCapWidth, &CAnalysisApp::m_flangeCapWidth},
+    {kCapThicknessEdit, &Dlg::m_strCapThickness, &CAnalysisApp::m_flangeCapThickness},
+    {kBreakerThicknessEdit, &Dlg::m_strBreakerThickness, &CAnalysisApp::m_flangeBreakerThickness},
+    {kLinerGapEdit, &Dlg::m_strLinerGap, &CAnalysisApp::m_flangeLinerGap},
+    {kConductivityEdit, &Dlg::m_strConductivity, &CAnalysisApp::m_flangeConductivity},
     {Dlg::kFractionLower, &Dlg::m_strFractionLower, &CAnalysisApp::m_breakerEstimateFraction},
 };
 constexpr PageField<Dlg, std::string> kResults[] = {
@@ -75,30 +78,31 @@ void CFlangeHeatDlg::SetUpLabels() {
   const int mode = m_pApp->m_doorModelMode;
   const int type = m_pApp->m_nCabinetType;
   if (mode == 2) {
-    SetDlgItemText(2058, "Lower Cab (Btu/hr-ft-100F)");
-    SetDlgItemText(1723, "Upper Cab (Btu/hr-ft-100F)");
-    Show({kHeatLeak, kHeatLeakLower, 1723, 2058}, true);
-    Show({kFraction, kFractionLower, 2057}, false);
-    SetDlgItemText(2059, "Breaker Heat Leak to Cabinet");
+    SetDlgItemText(kLowerFractionLabel, "Lower Cab (Btu/hr-ft-100F)");
+    SetDlgItemText(kCabinetHeatLabel, "Upper Cab (Btu/hr-ft-100F)");
+    Show({kHeatLeak, kHeatLeakLower, kCabinetHeatLabel, kLowerFractionLabel}, true);
+    Show({kFraction, kFractionLower, kUpperFractionLabel}, false);
+    SetDlgItemText(kCalculateGroup, "Breaker Heat Leak to Cabinet");
   } else if (mode == 4) {
-    Show({1723, kHeatLeak, kHeatLeakLower}, false);
-    SetDlgItemText(2059, "Fraction of Anti-sweat Energy");
+    Show({kCabinetHeatLabel, kHeatLeak, kHeatLeakLower}, false);
+    SetDlgItemText(kCalculateGroup, "Fraction of Anti-sweat Energy");
     if (type == 9) {
-      SetDlgItemText(2057, "Upper cab fraction (-)");
-      SetDlgItemText(2058, "Lower cab fraction (-)");
-      Show({2057, 2058, kFraction, kFractionLower}, true);
+      SetDlgItemText(kUpperFractionLabel, "Upper cab fraction (-)");
+      SetDlgItemText(kLowerFractionLabel, "Lower cab fraction (-)");
+      Show({kUpperFractionLabel, kLowerFractionLabel, kFraction, kFractionLower}, true);
     } else {
-      SetDlgItemText(2057, "Cabinet fraction (-)");
-      Show({2057, kFraction}, true);
-      Show({2058, kFractionLower}, false);
+      SetDlgItemText(kUpperFractionLabel, "Cabinet fraction (-)");
+      Show({kUpperFractionLabel, kFraction}, true);
+      Show({kLowerFractionLabel, kFractionLower}, false);
     }
   } else if (mode == 1 || mode == 5 || mode == 6) {
-    SetDlgItemText(1723, "Cabinet heat (Btu/hr-ft-100F)");
-    Show({1723, kHeatLeak}, true);
-    Show({kFraction, kFractionLower, kHeatLeakLower, 2057, 2058}, false);
-    SetDlgItemText(2059, "Breaker Heat Leak to Cabinet");
+    SetDlgItemText(kCabinetHeatLabel, "Cabinet heat (Btu/hr-ft-100F)");
+    Show({kCabinetHeatLabel, kHeatLeak}, true);
+    Show({kFraction, kFractionLower, kHeatLeakLower, kUpperFractionLabel, kLowerFractionLabel},
+         false);
+    SetDlgItemText(kCalculateGroup, "Breaker Heat Leak to Cabinet");
   }
-  if (type == 5 || type == 8) GetDlgItem(2043)->EnableWindow(false);
+  if (type == 5 || type == 8) GetDlgItem(kCapThicknessEdit)->EnableWindow(false);
 }
 
 CEstimatorDialog::Outcome CFlangeHeatDlg::Calculate() {

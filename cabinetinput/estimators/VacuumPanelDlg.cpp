@@ -1,6 +1,7 @@
 #include "cabinetinput/estimators/VacuumPanelDlg.h"
 
 #include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorIds.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+using namespace vacuum_panel;
+
 using Dlg = CVacuumPanelDlg;
 
 struct Text {
@@ -16,23 +19,30 @@ struct Text {
   std::string Dlg::*text;
 };
 constexpr Text kTexts[] = {
-    {1610, &Dlg::m_strSide1},           {1611, &Dlg::m_strSide2},
-    {1612, &Dlg::m_strInsulation},      {1613, &Dlg::m_strFoamResistivity},
-    {1614, &Dlg::m_strCoverage},        {1615, &Dlg::m_strPanelFraction},
-    {1616, &Dlg::m_strPanelResistivity}, {1617, &Dlg::m_strEnclosureThickness},
-    {1618, &Dlg::m_strEnclosureConductivity}, {1714, &Dlg::m_strAreaPerimeter},
+    {kOuterAreaEdit, &Dlg::m_strSide1},
+    {kInnerAreaEdit, &Dlg::m_strSide2},
+    {kInsulationThicknessEdit, &Dlg::m_strInsulation},
+    {kFoamResistivityEdit, &Dlg::m_strFoamResistivity},
+    {kCoverageEdit, &Dlg::m_strCoverage},
+    {kPanelFractionEdit, &Dlg::m_strPanelFraction},
+    {kPanelResistivityEdit, &Dlg::m_strPanelResistivity},
+    {kEnclosureThicknessEdit, &Dlg::m_strEnclosureThickness},
+    {kEnclosureConductivityEdit, &Dlg::m_strEnclosureConductivity},
+    {kAreaPerimeterEdit, &Dlg::m_strAreaPerimeter},
     {Dlg::kResult, &Dlg::m_strNetResistivity},
 };
 // The enclosure's own inputs count only when the panel resistivity leaves the shunt out.
-constexpr int kEnclosureControls[] = {1710, 1617, 1711, 1618, 1715, 1714};
+constexpr int kEnclosureControls[] = {kEnclosureThicknessLabel,    kEnclosureThicknessEdit,
+                                      kEnclosureConductivityLabel, kEnclosureConductivityEdit,
+                                      kAreaPerimeterLabel,         kAreaPerimeterEdit};
 
 }  // namespace
 
 CVacuumPanelDlg::CVacuumPanelDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
   MapCommand(kCalculate, [this] { OnCalculate(); });
   MapCommand(kShuntIncluded, [this] { OnShuntIncluded(); });
-  MapCommand(1712, [this] { UpdateData(true); });
-  MapCommand(1713, [this] { UpdateData(true); });
+  MapCommand(kLinerRadio, [this] { UpdateData(true); });
+  MapCommand(kShellRadio, [this] { UpdateData(true); });
 }
 
 void CVacuumPanelDlg::DoDataExchange(CDataExchange* pDX) {
@@ -41,14 +51,15 @@ void CVacuumPanelDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, kTexts[i].id, this->*kTexts[i].text);
   }
   DDX_Check(pDX, kShuntIncluded, m_bShuntIncluded);
-  DDX_Radio(pDX, 1713, m_nPanelLocation);
+  DDX_Radio(pDX, kShellRadio, m_nPanelLocation);
 }
 
 BOOL CVacuumPanelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (CWnd* picture = GetDlgItem(1619)) SetPicture(*picture, DrawEstimatorPicture(288));
+  if (CWnd* picture = GetDlgItem(kPicture)) SetPicture(*picture, DrawEstimatorPicture(288));
   // The section's values and the result are shown, not typed.
-  PassFocusOn(*this, {1610, 1611, 1612, kResult}, 1613);
+  PassFocusOn(*this, {kOuterAreaEdit, kInnerAreaEdit, kInsulationThicknessEdit, kResult},
+              kFoamResistivityEdit);
   OnShuntIncluded();
   return TRUE;
 }

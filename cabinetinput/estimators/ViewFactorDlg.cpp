@@ -2,6 +2,7 @@
 
 #include "calculators/ViewFactor.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
+#include "cabinetinput/estimators/EstimatorIds.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -10,21 +11,21 @@
 
 namespace {
 
-constexpr int kEdges[] = {1554, 1555, 1556};
-constexpr int kEdgeLabels[] = {1558, 1559, 1560};
-constexpr int kF12 = 1561;
-constexpr int kA1F12 = 1562;
+using namespace view_factor;
+
+constexpr int kEdges[] = {kEdgeAEdit, kEdgeBEdit, kEdgeCEdit};
+constexpr int kEdgeLabels[] = {kEdgeALabel, kEdgeBLabel, kEdgeCLabel};
 
 }  // namespace
 
 CViewFactorDlg::CViewFactorDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
   MapCommand(kCalculate, [this] { OnCalculate(); });
-  MapCommand(1552, [this] { OnGeometry(); });
-  MapCommand(1553, [this] { OnGeometry(); });
+  MapCommand(kParallelRadio, [this] { OnGeometry(); });
+  MapCommand(kOrthogonalRadio, [this] { OnGeometry(); });
 }
 
 void CViewFactorDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Radio(pDX, 1552, m_nGeometry);
+  DDX_Radio(pDX, kParallelRadio, m_nGeometry);
   std::string* texts[] = {&m_strEdgeA, &m_strEdgeB, &m_strEdgeC};
   for (int i = 0; i < 3; ++i) {
     DDX_Control(pDX, kEdges[i], m_edits[i]);

@@ -1,5 +1,6 @@
 #include "cabinetinput/pages/CompartmentWalls.h"
 
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -8,10 +9,11 @@
 
 namespace {
 
+using namespace compartment_walls;
+
 using A = CAnalysisApp;
 using M = WallPageMessage;
 
-constexpr int kPicture = 1847;
 constexpr UnitCode kCm = UNIT_CM;
 constexpr UnitCode kResistivity = UNIT_RESISTIVITY;
 constexpr int kWallsHelp = 150;
@@ -31,57 +33,69 @@ constexpr M Remove(int page) {
 }
 
 constexpr PageTextField kLowerFields[] = {
-    {1484, &A::m_lowerSideThickness, kCm},       {1485, &A::m_lowerBackThickness, kCm},
-    {1486, &A::m_lowerBottomThickness, kCm},     {1980, &A::m_lowerResistivity, kResistivity},
-    {1495, &A::m_lowerPenetrationHeat, kNoUnit},
+    {kLowerSideWallEdit, &A::m_lowerSideThickness, kCm},
+    {kLowerBackWallEdit, &A::m_lowerBackThickness, kCm},
+    {kLowerBottomWallEdit, &A::m_lowerBottomThickness, kCm},
+    {kLowerResistivityEdit, &A::m_lowerResistivity, kResistivity},
+    {kLowerPenetrationHeatEdit, &A::m_lowerPenetrationHeat, kNoUnit},
 };
-constexpr WallCaption kLowerEnglish[] = {{1780, "Side wall thickness (in)"},
-                                         {1510, "Back wall thickness (in)*"},
-                                         {1579, "Bottom wall thickness (in)"},
-                                         {1981, "Resistivity (hr-ft2-F/Btu-in)"}};
+constexpr WallCaption kLowerEnglish[] = {
+    {kSectionSideWallLabel, "Side wall thickness (in)"},
+    {kBackWallLabel, "Back wall thickness (in)*"},
+    {kBottomWallLabel, "Bottom wall thickness (in)"},
+    {kSectionResistivityLabel, "Resistivity (hr-ft2-F/Btu-in)"}};
 constexpr M kLowerNext[] = {kShowNext, kCloseFlange, Add(kUpperWallsPage)};
 constexpr M kLowerBack[] = {kShowNext, kDisableBack, Remove(kLowerWallsPage), kCloseFlange,
                             kRefreshTitle};
 
 constexpr PageTextField kUpperFields[] = {
-    {1496, &A::m_upperTopThickness, kCm},        {1497, &A::m_upperSideThickness, kCm},
-    {1498, &A::m_upperBackThickness, kCm},       {1982, &A::m_upperResistivity, kResistivity},
-    {1508, &A::m_upperPenetrationHeat, kNoUnit},
+    {kUpperTopWallEdit, &A::m_upperTopThickness, kCm},
+    {kUpperSideWallEdit, &A::m_upperSideThickness, kCm},
+    {kUpperBackWallEdit, &A::m_upperBackThickness, kCm},
+    {kUpperResistivityEdit, &A::m_upperResistivity, kResistivity},
+    {kUpperPenetrationHeatEdit, &A::m_upperPenetrationHeat, kNoUnit},
 };
-constexpr WallCaption kUpperEnglish[] = {{1509, "Top wall thickness (in)"},
-                                         {1780, "Side wall thickness (in)"},
-                                         {1510, "Back wall thickness (in)*"},
-                                         {1981, "Resistivity (hr-ft2-F/Btu-in)"}};
+constexpr WallCaption kUpperEnglish[] = {
+    {kTopWallLabel, "Top wall thickness (in)"},
+    {kSectionSideWallLabel, "Side wall thickness (in)"},
+    {kBackWallLabel, "Back wall thickness (in)*"},
+    {kSectionResistivityLabel, "Resistivity (hr-ft2-F/Btu-in)"}};
 constexpr M kUpperNext[] = {kShowFinish, kCloseFlange, Add(kSeparatorPage)};
 constexpr M kUpperBack[] = {kShowNext, kEnableBack, kCloseFlange, Remove(kUpperWallsPage)};
 
 // The bottle cooler's bottom and top fraction share the places of the back and bottom walls;
 // every text is exchanged, so the hidden ones go back unchanged.
 constexpr PageTextField kCabinetFields[] = {
-    {1466, &A::m_cabTopThickness, kCm},          {1470, &A::m_cabSideThickness, kCm},
-    {1471, &A::m_cabBackThickness, kCm},         {1880, &A::m_bottleBottomThickness, kCm},
-    {1480, &A::m_cabBottomThickness, kCm},       {1882, &A::m_bottleTopInsulatedFraction, kNoUnit},
-    {1479, &A::m_wallResistivity, kResistivity}, {1477, &A::m_cabPenetrationHeat, kNoUnit},
+    {kCabinetTopWallEdit, &A::m_cabTopThickness, kCm},
+    {kCabinetSideWallEdit, &A::m_cabSideThickness, kCm},
+    {kCabinetBackWallEdit, &A::m_cabBackThickness, kCm},
+    {kBottleBottomWallEdit, &A::m_bottleBottomThickness, kCm},
+    {kCabinetBottomWallEdit, &A::m_cabBottomThickness, kCm},
+    {kBottleTopFractionEdit, &A::m_bottleTopInsulatedFraction, kNoUnit},
+    {kCabinetResistivityEdit, &A::m_wallResistivity, kResistivity},
+    {kCabinetPenetrationHeatEdit, &A::m_cabPenetrationHeat, kNoUnit},
 };
-constexpr WallCaption kCabinetEnglish[] = {{1509, "Top wall thickness (in)"},
-                                           {1578, "Side wall thickness (in)"},
-                                           {1510, "Back wall thickness (in)*"},
-                                           {1579, "Bottom wall thickness (in)"},
-                                           {1979, "Resistivity (hr-ft2-F/Btu-in)"}};
+constexpr WallCaption kCabinetEnglish[] = {
+    {kTopWallLabel, "Top wall thickness (in)"},
+    {kSideWallLabel, "Side wall thickness (in)"},
+    {kBackWallLabel, "Back wall thickness (in)*"},
+    {kBottomWallLabel, "Bottom wall thickness (in)"},
+    {kCabinetResistivityLabel, "Resistivity (hr-ft2-F/Btu-in)"}};
 constexpr M kCabinetBack[] = {kShowNext, kDisableBack, Remove(kCabinetWallsPage), kCloseFlange,
                               kRefreshTitle};
 constexpr M kCabinetFinish[] = {kCloseConverter, kCloseFlange};
 
 // The side distance is kept in a hidden, disabled box and written back as it was.
 constexpr PageTextField kSeparatorFields[] = {
-    {1514, &A::m_topDistance, kCm},
-    {1516, &A::m_mullionWallThickness, kCm},
-    {1517, &A::m_mullionWallResistivity, kResistivity},
-    {1515, &A::m_sideDistanceFF, kCm},
+    {kTopDistanceEdit, &A::m_topDistance, kCm},
+    {kSeparatingWallEdit, &A::m_mullionWallThickness, kCm},
+    {kSeparatingResistivityEdit, &A::m_mullionWallResistivity, kResistivity},
+    {kSideDistanceEdit, &A::m_sideDistanceFF, kCm},
 };
-constexpr WallCaption kSeparatorEnglish[] = {{1518, "Height of upper section (in)"},
-                                             {1760, "Separating wall thickness (in)*"},
-                                             {1783, "Insulation resistivity (hr-ft2-F/Btu-lb)"}};
+constexpr WallCaption kSeparatorEnglish[] = {
+    {kTopDistanceLabel, "Height of upper section (in)"},
+    {kSeparatingWallLabel, "Separating wall thickness (in)*"},
+    {kSeparatingResistivityLabel, "Insulation resistivity (hr-ft2-F/Btu-lb)"}};
 constexpr M kSeparatorBack[] = {kShowNext, Remove(kSeparatorPage)};
 constexpr M kSeparatorFinish[] = {kCloseConverter};
 
@@ -250,28 +264,31 @@ void CCabWalls::SetupControls() {
   const int t = m_pApp->m_nCabinetType;
   const bool english = m_pApp->m_bEnglishUnits != 0;
   const bool bottle = t == 5;
-  ShowControl(*this, 1812, t > 3);
-  for (const int id : {1471, 1480}) ShowControl(*this, id, !bottle);
-  for (const int id : {1880, 1882}) ShowControl(*this, id, bottle);
-  ShowControl(*this, 1510, true);
-  ShowControl(*this, 1579, true);
+  ShowControl(*this, kCabinetDetailHint, t > 3);
+  for (const int id : {kCabinetBackWallEdit, kCabinetBottomWallEdit})
+    ShowControl(*this, id, !bottle);
+  for (const int id : {kBottleBottomWallEdit, kBottleTopFractionEdit})
+    ShowControl(*this, id, bottle);
+  ShowControl(*this, kBackWallLabel, true);
+  ShowControl(*this, kBottomWallLabel, true);
   if (bottle) {
-    SetDlgItemText(1510, "Bottom wall thickness (cm)");
-    SetDlgItemText(1579, "Insulated top depth fraction (-)");
-    SetDlgItemText(1509, "Top wall thickness (cm)");
-    SetDlgItemText(1578, "Side wall thickness (cm)");
+    SetDlgItemText(kBackWallLabel, "Bottom wall thickness (cm)");
+    SetDlgItemText(kBottomWallLabel, "Insulated top depth fraction (-)");
+    SetDlgItemText(kTopWallLabel, "Top wall thickness (cm)");
+    SetDlgItemText(kSideWallLabel, "Side wall thickness (cm)");
   } else {
-    SetDlgItemText(1509, "Top wall (cm)");
-    SetDlgItemText(1578, "Side wall (cm)");
+    SetDlgItemText(kTopWallLabel, "Top wall (cm)");
+    SetDlgItemText(kSideWallLabel, "Side wall (cm)");
   }
-  if (t == 8) SetDlgItemText(1510, "Front / Back walls (cm)");
+  if (t == 8) SetDlgItemText(kBackWallLabel, "Front / Back walls (cm)");
   if (english) {
     ApplyEnglishCaptions();
     if (bottle) {
-      SetDlgItemText(1510, "Bottom wall thickness (in)");
-      SetDlgItemText(1579, "Insulated top depth fraction (-)");
+      SetDlgItemText(kBackWallLabel, "Bottom wall thickness (in)");
+      SetDlgItemText(kBottomWallLabel, "Insulated top depth fraction (-)");
     }
-    if (t == 8) SetDlgItemText(1510, "Front / Back wall thickness (in)");
+    if (t == 8) SetDlgItemText(kBackWallLabel, "Front / Back wall thickness (in)");
   }
-  if (t == 8) SetDlgItemText(1509, english ? "Top lid thickness (in)" : "Top panel thickness (cm)");
+  if (t == 8)
+    SetDlgItemText(kTopWallLabel, english ? "Top lid thickness (in)" : "Top panel thickness (cm)");
 }

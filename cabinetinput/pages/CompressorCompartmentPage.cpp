@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CompartmentWalls.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
@@ -12,31 +13,24 @@
 
 namespace {
 
-using A = CAnalysisApp;
+using namespace compressor_compartment;
 
-constexpr int kPictureLine = 1454;
-constexpr int kViewHint = 1850;
-constexpr int kGroup = 1771;
-constexpr int kColdWallCheck = 1815;
-constexpr int kCalculate = 2122;
-constexpr int kHousingArea = 1775;
-constexpr int kAreaLabel = 1576;
-constexpr int kStarLine = 1918;
+using A = CAnalysisApp;
 
 // The storage volumes are plain boxes; a text that is no number is refused on leaving the page,
 // as a stray letter would otherwise turn into another volume without a word.
 constexpr PageTextField kFields[] = {
-    {1459, &A::m_compartmentHeight, UNIT_CM},
-    {1460, &A::m_compartmentWidth, UNIT_CM},
-    {1481, &A::m_dividingWallThickness, UNIT_CM},
-    {1482, &A::m_dividingWallThickness2, UNIT_CM},
+    {kHeightEdit, &A::m_compartmentHeight, UNIT_CM},
+    {kWidthEdit, &A::m_compartmentWidth, UNIT_CM},
+    {kWallHeightEdit, &A::m_dividingWallThickness, UNIT_CM},
+    {kWallWidthEdit, &A::m_dividingWallThickness2, UNIT_CM},
     {kHousingArea, &A::m_housingArea, UNIT_AREA},
-    {1776, &A::m_housingThickness, UNIT_CM},
-    {1777, &A::m_housingResistivity, UNIT_RESISTIVITY},
-    {1872, &A::m_housingTopFraction, kNoUnit},
-    {2113, &A::m_bottomOverCompartment, kNoUnit},
-    {1566, &A::m_storageVolume, UNIT_VOLUME, TextEdit::CheckedNumber},
-    {1565, &A::m_storageVolumeUpper, UNIT_VOLUME, TextEdit::CheckedNumber},
+    {kInsulationThicknessEdit, &A::m_housingThickness, UNIT_CM},
+    {kInsulationResistivityEdit, &A::m_housingResistivity, UNIT_RESISTIVITY},
+    {kTopCoveredEdit, &A::m_housingTopFraction, kNoUnit},
+    {kBottomOverCompressorEdit, &A::m_bottomOverCompartment, kNoUnit},
+    {kStorageVolumeEdit, &A::m_storageVolume, UNIT_VOLUME, TextEdit::CheckedNumber},
+    {kUpperStorageVolumeEdit, &A::m_storageVolumeUpper, UNIT_VOLUME, TextEdit::CheckedNumber},
 };
 
 struct TypeViews {
@@ -129,10 +123,14 @@ BOOL CCabinets::OnInitDialog() {
   SetupControls();
   if (t == 8) {
     // The housing rows take the place of the compartment rows, which the milk cooler has not.
-    for (const int id : {1576, 1917, 1916, 1915, 1775, 1776, 1777, 1577, 1585, 1872, 1573}) {
+    for (const int id :
+         {kAreaLabel, kResistivityStar, kInsulationThicknessStar, kHousingAreaStar, kHousingArea,
+          kInsulationThicknessEdit, kInsulationResistivityEdit, kInsulationThicknessLabel,
+          kInsulationResistivityLabel, kTopCoveredEdit, kTopCoveredLabel}) {
       MoveControlUp(*this, id, 48);
     }
-    for (const int id : {2113, 2114}) MoveControlUp(*this, id, 60);
+    for (const int id : {kBottomOverCompressorEdit, kBottomOverCompressorLabel})
+      MoveControlUp(*this, id, 60);
   }
   m_bFirstView = 1;
   m_pApp->m_nHelpContext = kHelpTopic;
@@ -169,67 +167,79 @@ void CCabinets::SetupControls() {
   const int t = Type();
   const bool english = m_pApp->m_bEnglishUnits != 0;
   if (t == 1 || t == 3) {
-    SetDlgItemText(1774, "The compressor and evaporator housing are on top of the cabinet");
+    SetDlgItemText(kHousingNote, "The compressor and evaporator housing are on top of the cabinet");
   }
   if (t == 2 || t == 9) {
     SetDlgItemText(
-        1774,
+        kHousingNote,
         "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
   }
   const bool divided = t >= 5 && t <= 7;
-  ShowControl(*this, 1974, divided);
-  ShowControl(*this, 1975, divided);
-  for (const int id : {1872, 1573, 2113, 2114}) ShowControl(*this, id, t == 8);
-  if (t == 8) SetDlgItemText(1573, "Fraction of top area covered (-)");
-  ShowControl(*this, 1871, false);
+  ShowControl(*this, kCompartmentHeading, divided);
+  ShowControl(*this, kDividingHeading, divided);
+  for (const int id :
+       {kTopCoveredEdit, kTopCoveredLabel, kBottomOverCompressorEdit, kBottomOverCompressorLabel}) {
+    ShowControl(*this, id, t == 8);
+  }
+  if (t == 8) SetDlgItemText(kTopCoveredLabel, "Fraction of top area covered (-)");
+  ShowControl(*this, kPleaseEnterNote, false);
   if (english) {
     SetDlgItemText(kAreaLabel, "Width (in)");
-    SetDlgItemText(1691, "Height (in)");
-    SetDlgItemText(1773, "Wall (in) +");
-    SetDlgItemText(1784, "Storage volume (cu-ft)");
+    SetDlgItemText(kHeightLabel, "Height (in)");
+    SetDlgItemText(kWallHeading, "Wall (in) +");
+    SetDlgItemText(kStorageVolumeLabel, "Storage volume (cu-ft)");
   }
   if (t == 1 || t == 3) SetDlgItemText(kGroup, "Evaporator Coil Housing Data");
   if (t == 2 || t == 9) SetDlgItemText(kGroup, "Compressor and Evaporator Locations");
 
   if (!m_bCompCompartment) {
-    for (const int id : {1459, 1460, 1481, 1482, 1691, 1576, 1577, 1773}) {
+    for (const int id : {kHeightEdit, kWidthEdit, kWallHeightEdit, kWallWidthEdit, kHeightLabel,
+                         kAreaLabel, kInsulationThicknessLabel, kWallHeading}) {
       ShowControl(*this, id, false);
     }
-    ShowControl(*this, 1774, true);
-    ShowControl(*this, 1779, false);
+    ShowControl(*this, kHousingNote, true);
+    ShowControl(*this, kDividingWallNote, false);
     if (t == 1 || t == 3 || t == 8) {
       SetDlgItemText(kAreaLabel, english ? (t == 8 ? "Exterior surface area of housing (ft2) *"
                                                    : "Exterior surface area of housing (ft2)")
                                          : "Exterior surface area of housing (m2)");
-      SetDlgItemText(1577, english ? "Insulation thickness (in)" : "Insulation thickness (cm)");
-      SetDlgItemText(1585, english ? "Insulation resistivity (hr-ft2-F/Btu-in)"
-                                   : "Insulation resistivity (m2-C/W-cm)");
-      for (const int id : {1576, 1577, 1585, 1775, 1776, 1777}) ShowControl(*this, id, true);
+      SetDlgItemText(kInsulationThicknessLabel,
+                     english ? "Insulation thickness (in)" : "Insulation thickness (cm)");
+      SetDlgItemText(kInsulationResistivityLabel, english
+                                                      ? "Insulation resistivity (hr-ft2-F/Btu-in)"
+                                                      : "Insulation resistivity (m2-C/W-cm)");
+      for (const int id : {kAreaLabel, kInsulationThicknessLabel, kInsulationResistivityLabel,
+                           kHousingArea, kInsulationThicknessEdit, kInsulationResistivityEdit}) {
+        ShowControl(*this, id, true);
+      }
     }
-    if (t == 2 || t == 9) ShowControl(*this, 1778, true);
+    if (t == 2 || t == 9) ShowControl(*this, kNoHousingNote, true);
   }
 
-  SetDlgItemText(1567, t == 9 ? "Lower" : "Cabinet");
-  ShowControl(*this, 1568, t == 9);
-  ShowControl(*this, 1565, t == 9);
+  SetDlgItemText(kLowerHeading, t == 9 ? "Lower" : "Cabinet");
+  ShowControl(*this, kUpperHeading, t == 9);
+  ShowControl(*this, kUpperStorageVolumeEdit, t == 9);
 
   if (t == 4 || t == 5 || t == 7) {
     SetDlgItemText(kAreaLabel, english ? "Width (in)" : "Width (cm)");
-    ShowControl(*this, 1585, false);
+    ShowControl(*this, kInsulationResistivityLabel, false);
   }
   if (t == 4) {
-    for (const int id : {1773, 1481, 1482}) ShowControl(*this, id, false);
+    for (const int id : {kWallHeading, kWallHeightEdit, kWallWidthEdit})
+      ShowControl(*this, id, false);
     SetDlgItemText(
-        1779,
+        kDividingWallNote,
         "The compressor compartment is separate from the refrigerated cabinet space, but "
         "it is included in the definition of cabinet width");
   }
   if (t == 8) {
-    for (const int id : {1774, 1920, kColdWallCheck}) ShowControl(*this, id, false);
+    for (const int id : {kHousingNote, kColdWallLabel, kColdWallCheck})
+      ShowControl(*this, id, false);
     ShowControl(*this, kEvapCover, true);
     ShowColdWallState();
   } else {
-    for (const int id : {kCalculate, kStarLine, 1917, 1920, kColdWallCheck, kEvapCover}) {
+    for (const int id :
+         {kCalculate, kStarLine, kResistivityStar, kColdWallLabel, kColdWallCheck, kEvapCover}) {
       ShowControl(*this, id, false);
     }
   }

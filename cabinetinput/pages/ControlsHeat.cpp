@@ -1,18 +1,14 @@
 #include "cabinetinput/pages/ControlsHeat.h"
 
 #include "cabinetinput/estimators/PageFields.h"
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/wizard/WizardMessages.h"
 
 namespace {
 
-constexpr int kManualRadio = 1418;
-constexpr int kElectricRadio = 1419;
-constexpr int kRunTimeCheck = 2231;
-constexpr int kIntervalEdit = 1421;
-constexpr int kOnTimeEdit = 1422;
-constexpr int kPowerEdit = 1423;
+using namespace controls_heat;
 
 // The eleven edits with their texts, in the order of the page and of the application object.
 using EditField = PageField<CControlsHeat, std::string>;
@@ -20,14 +16,14 @@ constexpr EditField kEditFields[] = {
     {kIntervalEdit, &CControlsHeat::m_defrostInterval, &CAnalysisApp::m_defrostInterval},
     {kOnTimeEdit, &CControlsHeat::m_defrostHeaterOnTime, &CAnalysisApp::m_defrostHeaterOnTime},
     {kPowerEdit, &CControlsHeat::m_defrostPower, &CAnalysisApp::m_defrostHeaterPower},
-    {1424, &CControlsHeat::m_accCycleOutsideW, &CAnalysisApp::m_accessoryOutside2},
-    {1425, &CControlsHeat::m_accCycleLowerW, &CAnalysisApp::m_accessoryInsideLower2},
-    {1426, &CControlsHeat::m_accCycleUpperW, &CAnalysisApp::m_accessoryInsideUpper2},
-    {1427, &CControlsHeat::m_accConstOutsideW, &CAnalysisApp::m_accessoryOutside},
-    {1428, &CControlsHeat::m_accConstLowerW, &CAnalysisApp::m_accessoryInsideLower},
-    {1429, &CControlsHeat::m_accConstUpperW, &CAnalysisApp::m_accessoryInsideUpper},
-    {2133, &CControlsHeat::m_accDoorOpenLowerW, &CAnalysisApp::m_accessoryInsideLower3},
-    {2135, &CControlsHeat::m_accDoorOpenUpperW, &CAnalysisApp::m_accessoryInsideUpper3},
+    {kCycleOutsideEdit, &CControlsHeat::m_accCycleOutsideW, &CAnalysisApp::m_accessoryOutside2},
+    {kCycleInsideEdit, &CControlsHeat::m_accCycleLowerW, &CAnalysisApp::m_accessoryInsideLower2},
+    {kCycleUpperEdit, &CControlsHeat::m_accCycleUpperW, &CAnalysisApp::m_accessoryInsideUpper2},
+    {kConstantOutsideEdit, &CControlsHeat::m_accConstOutsideW, &CAnalysisApp::m_accessoryOutside},
+    {kConstantInsideEdit, &CControlsHeat::m_accConstLowerW, &CAnalysisApp::m_accessoryInsideLower},
+    {kConstantUpperEdit, &CControlsHeat::m_accConstUpperW, &CAnalysisApp::m_accessoryInsideUpper},
+    {kDoorInsideEdit, &CControlsHeat::m_accDoorOpenLowerW, &CAnalysisApp::m_accessoryInsideLower3},
+    {kDoorUpperEdit, &CControlsHeat::m_accDoorOpenUpperW, &CAnalysisApp::m_accessoryInsideUpper3},
 };
 
 }  // namespace
@@ -81,19 +77,22 @@ void CControlsHeat::UpdateControls() {
     for (const int id : {kIntervalEdit, kOnTimeEdit, kPowerEdit, kRunTimeCheck}) enable(id, false);
   }
   if (m_pApp->m_nCabinetType == 9) {
-    SetDlgItemText(1430, "Inside lower section (W)");
-    SetDlgItemText(1432, "Inside lower section (W)");
-    SetDlgItemText(2137, "Inside lower section (W)");
-    enable(1431, true);
-    show(2136, true);
-    show(2135, true);
+    SetDlgItemText(kCycleInsideLabel, "Inside lower section (W)");
+    SetDlgItemText(kConstantInsideLabel, "Inside lower section (W)");
+    SetDlgItemText(kDoorInsideLabel, "Inside lower section (W)");
+    enable(kCycleUpperLabel, true);
+    show(kDoorUpperLabel, true);
+    show(kDoorUpperEdit, true);
   } else {
-    SetDlgItemText(1430, "Inside the cabinet W)");
-    show(1431, false);
-    SetDlgItemText(1432, "Inside the cabinet (W)");
-    SetDlgItemText(2137, "Inside the cabinet (W)");
+    SetDlgItemText(kCycleInsideLabel, "Inside the cabinet W)");
+    show(kCycleUpperLabel, false);
+    SetDlgItemText(kConstantInsideLabel, "Inside the cabinet (W)");
+    SetDlgItemText(kDoorInsideLabel, "Inside the cabinet (W)");
     // Hidden, but their texts are still written back as they were.
-    for (const int id : {2136, 2135, 1433, 1426, 1429}) show(id, false);
+    for (const int id : {kDoorUpperLabel, kDoorUpperEdit, kConstantUpperLabel, kCycleUpperEdit,
+                         kConstantUpperEdit}) {
+      show(id, false);
+    }
   }
   UpdateData(false);
 }

@@ -1,10 +1,13 @@
 #include "cabinetinput/pages/DoorPagesByType.h"
 
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/DoorLayout.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/wizard/WizardMessages.h"
 
 namespace {
+
+using namespace door_pages;
 
 constexpr int kLength = 12;
 constexpr int kResistivity = 19;
@@ -12,14 +15,15 @@ constexpr int kResistivity = 19;
 // ---- Tables of the pages
 
 constexpr PageTextField kBottleTexts[] = {
-    {1955, &CAnalysisApp::m_bottleDoorThickness, kLength},
-    {1902, &CAnalysisApp::m_bottleDoorSeparation, kNoUnit},
-    {2062, &CAnalysisApp::m_doorFrameWidth, kNoUnit},
-    {2100, &CAnalysisApp::m_doorFrameFrontLip, kNoUnit},
-    {1956, &CAnalysisApp::m_bottleDoorResistivity, kResistivity},
+    {kBottleDoorThicknessEdit, &CAnalysisApp::m_bottleDoorThickness, kLength},
+    {kBottleDoorSeparationEdit, &CAnalysisApp::m_bottleDoorSeparation, kNoUnit},
+    {kBottleFrameWidthEdit, &CAnalysisApp::m_doorFrameWidth, kNoUnit},
+    {kBottleFrameLipEdit, &CAnalysisApp::m_doorFrameFrontLip, kNoUnit},
+    {kBottleDoorResistivityEdit, &CAnalysisApp::m_bottleDoorResistivity, kResistivity},
 };
 constexpr std::pair<int, const char*> kBottleEnglish[] = {
-    {1911, "Door thickness (in)"}, {1943, "Door resistivity (ft2-F/Btu-in)"}};
+    {kDoorThicknessLabel, "Door thickness (in)"},
+    {kDoorResistivityLabel, "Door resistivity (ft2-F/Btu-in)"}};
 const DoorPictureViews kBottlePictures = {
     522, "Press F5 to View Door Frame and Front Lip Detail", 523,
     "Press F5 to View Horizontal Sliding Door(s)",
@@ -27,30 +31,28 @@ const DoorPictureViews kBottlePictures = {
 
 // Front edits, then back edits, row by row.
 constexpr PageTextField kMilkTexts[] = {
-    {1921, &CAnalysisApp::m_milkDoorHeight2, kLength},
-    {1946, &CAnalysisApp::m_milkDoorThickness2, kLength},
-    {1948, &CAnalysisApp::m_milkDoorResistivity2, kResistivity},
-    {1952, &CAnalysisApp::m_milkDoorHeight, kLength},
-    {1947, &CAnalysisApp::m_milkDoorThickness, kLength},
-    {1949, &CAnalysisApp::m_milkDoorResistivity, kResistivity},
+    {kMilkFrontHeightEdit, &CAnalysisApp::m_milkDoorHeight2, kLength},
+    {kMilkFrontThicknessEdit, &CAnalysisApp::m_milkDoorThickness2, kLength},
+    {kMilkFrontResistivityEdit, &CAnalysisApp::m_milkDoorResistivity2, kResistivity},
+    {kMilkBackHeightEdit, &CAnalysisApp::m_milkDoorHeight, kLength},
+    {kMilkBackThicknessEdit, &CAnalysisApp::m_milkDoorThickness, kLength},
+    {kMilkBackResistivityEdit, &CAnalysisApp::m_milkDoorResistivity, kResistivity},
 };
 constexpr int kMilkRows = 3;
 constexpr std::pair<int, const char*> kMilkEnglish[] = {
-    {1691, "Height of door (in)"},
-    {1911, "Average door thickness (in)"},
-    {1943, "Solid door resistivity (hr-ft2-F/Btu-in)"}};
+    {kMilkDoorHeightLabel, "Height of door (in)"},
+    {kDoorThicknessLabel, "Average door thickness (in)"},
+    {kDoorResistivityLabel, "Solid door resistivity (hr-ft2-F/Btu-in)"}};
 const DoorPictureViews kMilkPictures = {414, "Press F5 to Change View", 413,
                                         "Press F5 to Change View", "Press F5 to Change View"};
-constexpr int kMilkFrontList = 1944;
-constexpr int kMilkBackList = 1945;
 constexpr int kMilkBackNone = 1;
 
 constexpr PageTextField kMullionTexts[] = {
-    {2021, &CAnalysisApp::m_verticalMullionWidth, kLength},
-    {2019, &CAnalysisApp::m_verticalMullionThickness, kLength},
-    {2023, &CAnalysisApp::m_horizontalMullionHeight, kLength},
-    {2020, &CAnalysisApp::m_horizontalMullionThickness, kLength},
-    {2040, &CAnalysisApp::m_mullionResistivity, kResistivity},
+    {kMullionVerticalWidthEdit, &CAnalysisApp::m_verticalMullionWidth, kLength},
+    {kMullionVerticalThicknessEdit, &CAnalysisApp::m_verticalMullionThickness, kLength},
+    {kMullionHorizontalHeightEdit, &CAnalysisApp::m_horizontalMullionHeight, kLength},
+    {kMullionHorizontalThicknessEdit, &CAnalysisApp::m_horizontalMullionThickness, kLength},
+    {kMullionResistivityEdit, &CAnalysisApp::m_mullionResistivity, kResistivity},
 };
 const DoorPictureViews kMullionPictures = {
     454, "Press F5 to View Multiple-Door Vertical Mullion Top Section", 457,
@@ -58,15 +60,16 @@ const DoorPictureViews kMullionPictures = {
     "Press F5 to View Multiple-Door Vertical Mullion Top Section"};
 
 constexpr PageTextField kOverTexts[] = {
-    {2093, &CAnalysisApp::m_overDoorHeight, kNoUnit},
-    {2094, &CAnalysisApp::m_overDoorWidth, kNoUnit},
-    {2111, &CAnalysisApp::m_overDoorFaceMullion, kNoUnit},
+    {kOverDoorHeightEdit, &CAnalysisApp::m_overDoorHeight, kNoUnit},
+    {kOverDoorWidthEdit, &CAnalysisApp::m_overDoorWidth, kNoUnit},
+    {kOverFaceMullionWidthEdit, &CAnalysisApp::m_overDoorFaceMullion, kNoUnit},
 };
 const DoorPictureViews kOverPictures = {483, "Press F5 to View Details of the Door ", 484,
                                         "Press F5 to View Cabinet",
                                         "Press F5 to View Details of the Door "};
 // The front doors' properties, shown and never typed into.
-constexpr int kOverShown[] = {2092, 2095, 2096, 2097, 2098};
+constexpr int kOverShown[] = {kOverTypeEdit, kOverDoorThicknessEdit, kOverDoorResistanceEdit,
+                              kOverGlassPackUEdit, kOverGlassFrameWidthEdit};
 
 }  // namespace
 
@@ -79,7 +82,7 @@ BOOL CBottle::OnInitDialog() {
   LoadTexts();
   if (m_pApp->m_bEnglishUnits) SetCaptions(kBottleEnglish);
   // The sliding doors are the sections: one door has nothing to separate.
-  EnableControl(1902, m_pApp->m_doorSections > 1);
+  EnableControl(kBottleDoorSeparationEdit, m_pApp->m_doorSections > 1);
   UpdateData(false);
   m_pApp->m_nHelpContext = m_nHelpTopic;
   return TRUE;
@@ -218,11 +221,11 @@ BOOL CDoorMullion::OnInitDialog() {
   // Vertical mullions stand between door sections (the base model's also beside the door over
   // its compressor compartment); horizontal ones between half doors.
   const bool vertical = app.m_doorSections != 1 || app.m_nCabinetType == 7;
-  EnableControl(2019, vertical);
-  EnableControl(2021, vertical);
+  EnableControl(kMullionVerticalThicknessEdit, vertical);
+  EnableControl(kMullionVerticalWidthEdit, vertical);
   const bool horizontal = app.m_hasVerticalMullion || app.m_hasHorizontalMullion;
-  EnableControl(2020, horizontal);
-  EnableControl(2023, horizontal);
+  EnableControl(kMullionHorizontalThicknessEdit, horizontal);
+  EnableControl(kMullionHorizontalHeightEdit, horizontal);
   return TRUE;
 }
 
@@ -272,11 +275,11 @@ COver::COver() : CDoorTextsPage(485, 190, kOverPictures, false, kOverTexts) {
 
 void COver::DoDataExchange(CDataExchange* pDX) {
   CDoorTextsPage::DoDataExchange(pDX);
-  DDX_Text(pDX, 2092, m_type);
-  DDX_Text(pDX, 2095, m_thickness);
-  DDX_Text(pDX, 2096, m_resistivity);
-  DDX_Text(pDX, 2097, m_glassU);
-  DDX_Text(pDX, 2098, m_frameWidth);
+  DDX_Text(pDX, kOverTypeEdit, m_type);
+  DDX_Text(pDX, kOverDoorThicknessEdit, m_thickness);
+  DDX_Text(pDX, kOverDoorResistanceEdit, m_resistivity);
+  DDX_Text(pDX, kOverGlassPackUEdit, m_glassU);
+  DDX_Text(pDX, kOverGlassFrameWidthEdit, m_frameWidth);
 }
 
 BOOL COver::OnInitDialog() {
@@ -288,10 +291,10 @@ BOOL COver::OnInitDialog() {
   m_resistivity = app.m_frontDoorResistivity;
   m_glassU = app.m_frontGlassUValue;
   m_frameWidth = app.m_frontFrameWidth;
-  EnableControl(2095, !glass);
-  EnableControl(2096, !glass);
-  EnableControl(2097, glass);
-  EnableControl(2098, glass);
+  EnableControl(kOverDoorThicknessEdit, !glass);
+  EnableControl(kOverDoorResistanceEdit, !glass);
+  EnableControl(kOverGlassPackUEdit, glass);
+  EnableControl(kOverGlassFrameWidthEdit, glass);
   LoadTexts();
   return TRUE;
 }

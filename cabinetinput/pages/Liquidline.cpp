@@ -4,6 +4,7 @@
 
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
@@ -12,31 +13,39 @@
 
 namespace {
 
-constexpr int kElectricCheck = 1405;
-constexpr int kVaporCheck = 1406;
-constexpr int kFrontCheck = 1961;
-constexpr int kBackCheck = 1962;
-constexpr int kCycledCheck = 2134;
+using namespace anti_sweat_heat;
 
 // The grid: electric, vapor, front and back columns; energy, fraction, upper energy and upper
 // fraction rows.
 constexpr PageField<CLiquidline, std::string> kEditFields[] = {
-    {1384, &CLiquidline::m_asElectricEnergy, &CAnalysisApp::m_antiSweatLowerRate},
-    {1385, &CLiquidline::m_asElectricFraction, &CAnalysisApp::m_antiSweatLowerFraction},
-    {1386, &CLiquidline::m_asElectricEnergyUpper, &CAnalysisApp::m_antiSweatUpperRate},
-    {1387, &CLiquidline::m_asElectricFractionUpper, &CAnalysisApp::m_antiSweatUpperFraction},
-    {1398, &CLiquidline::m_asVaporEnergy, &CAnalysisApp::m_antiSweatLowerCycleRate},
-    {1392, &CLiquidline::m_asVaporFraction, &CAnalysisApp::m_antiSweatLowerCycleFraction},
-    {1393, &CLiquidline::m_asVaporEnergyUpper, &CAnalysisApp::m_antiSweatUpperCycleRate},
-    {1394, &CLiquidline::m_asVaporFractionUpper, &CAnalysisApp::m_antiSweatUpperCycleFraction},
-    {1959, &CLiquidline::m_asFrontEnergy, &CAnalysisApp::m_antiSweatFrontRate},
-    {1963, &CLiquidline::m_asFrontFraction, &CAnalysisApp::m_antiSweatFrontFraction},
-    {1965, &CLiquidline::m_asFrontEnergyUpper, &CAnalysisApp::m_antiSweatUpperFrontRate},
-    {1967, &CLiquidline::m_asFrontFractionUpper, &CAnalysisApp::m_antiSweatUpperFrontFraction},
-    {1960, &CLiquidline::m_asBackEnergy, &CAnalysisApp::m_antiSweatBackRate},
-    {1964, &CLiquidline::m_asBackFraction, &CAnalysisApp::m_antiSweatBackFraction},
-    {1966, &CLiquidline::m_asBackEnergyUpper, &CAnalysisApp::m_antiSweatUpperBackRate},
-    {1968, &CLiquidline::m_asBackFractionUpper, &CAnalysisApp::m_antiSweatUpperBackFraction},
+    {kElectricEnergyEdit, &CLiquidline::m_asElectricEnergy, &CAnalysisApp::m_antiSweatLowerRate},
+    {kElectricFractionEdit, &CLiquidline::m_asElectricFraction,
+     &CAnalysisApp::m_antiSweatLowerFraction},
+    {kElectricUpperEnergyEdit, &CLiquidline::m_asElectricEnergyUpper,
+     &CAnalysisApp::m_antiSweatUpperRate},
+    {kElectricUpperFractionEdit, &CLiquidline::m_asElectricFractionUpper,
+     &CAnalysisApp::m_antiSweatUpperFraction},
+    {kVaporEnergyEdit, &CLiquidline::m_asVaporEnergy, &CAnalysisApp::m_antiSweatLowerCycleRate},
+    {kVaporFractionEdit, &CLiquidline::m_asVaporFraction,
+     &CAnalysisApp::m_antiSweatLowerCycleFraction},
+    {kVaporUpperEnergyEdit, &CLiquidline::m_asVaporEnergyUpper,
+     &CAnalysisApp::m_antiSweatUpperCycleRate},
+    {kVaporUpperFractionEdit, &CLiquidline::m_asVaporFractionUpper,
+     &CAnalysisApp::m_antiSweatUpperCycleFraction},
+    {kFrontGlassEnergyEdit, &CLiquidline::m_asFrontEnergy, &CAnalysisApp::m_antiSweatFrontRate},
+    {kFrontGlassFractionEdit, &CLiquidline::m_asFrontFraction,
+     &CAnalysisApp::m_antiSweatFrontFraction},
+    {kFrontGlassUpperEnergyEdit, &CLiquidline::m_asFrontEnergyUpper,
+     &CAnalysisApp::m_antiSweatUpperFrontRate},
+    {kFrontGlassUpperFractionEdit, &CLiquidline::m_asFrontFractionUpper,
+     &CAnalysisApp::m_antiSweatUpperFrontFraction},
+    {kBackGlassEnergyEdit, &CLiquidline::m_asBackEnergy, &CAnalysisApp::m_antiSweatBackRate},
+    {kBackGlassFractionEdit, &CLiquidline::m_asBackFraction,
+     &CAnalysisApp::m_antiSweatBackFraction},
+    {kBackGlassUpperEnergyEdit, &CLiquidline::m_asBackEnergyUpper,
+     &CAnalysisApp::m_antiSweatUpperBackRate},
+    {kBackGlassUpperFractionEdit, &CLiquidline::m_asBackFractionUpper,
+     &CAnalysisApp::m_antiSweatUpperBackFraction},
 };
 
 constexpr PageField<CLiquidline, int> kCheckFields[] = {
@@ -105,19 +114,30 @@ void CLiquidline::UpdateControls() {
   UpdateData(true);
   const int type = app.m_nCabinetType;
   if (type != 9) {
-    SetDlgItemText(1410, "Energy (W)");
-    SetDlgItemText(1411, "Fraction heat leak to cabinet (-)");
+    SetDlgItemText(kEnergyLabel, "Energy (W)");
+    SetDlgItemText(kFractionLabel, "Fraction heat leak to cabinet (-)");
   } else if (app.m_bEnglishUnits) {
-    SetDlgItemText(1410, "Energy: lower cabinet (W)");
-    SetDlgItemText(1411, "Fraction heat leak to lower cabinet (-)");
+    SetDlgItemText(kEnergyLabel, "Energy: lower cabinet (W)");
+    SetDlgItemText(kFractionLabel, "Fraction heat leak to lower cabinet (-)");
   }
   if (type == 9) {
-    for (const int id : {1384, 1385, 1386, 1387, kCycledCheck}) enable(id, m_bAntiSweatElectric);
-    for (const int id : {1398, 1392, 1393, 1394}) enable(id, m_bAntiSweatVapor);
+    for (const int id : {kElectricEnergyEdit, kElectricFractionEdit, kElectricUpperEnergyEdit,
+                         kElectricUpperFractionEdit, kCycledCheck}) {
+      enable(id, m_bAntiSweatElectric);
+    }
+    for (const int id :
+         {kVaporEnergyEdit, kVaporFractionEdit, kVaporUpperEnergyEdit, kVaporUpperFractionEdit}) {
+      enable(id, m_bAntiSweatVapor);
+    }
   } else {
-    for (const int id : {1384, 1385, kCycledCheck}) enable(id, m_bAntiSweatElectric);
-    for (const int id : {1398, 1392}) enable(id, m_bAntiSweatVapor);
-    for (const int id : {1386, 1387, 1393, 1394, 1408, 1409}) enable(id, false);
+    for (const int id : {kElectricEnergyEdit, kElectricFractionEdit, kCycledCheck})
+      enable(id, m_bAntiSweatElectric);
+    for (const int id : {kVaporEnergyEdit, kVaporFractionEdit}) enable(id, m_bAntiSweatVapor);
+    for (const int id :
+         {kElectricUpperEnergyEdit, kElectricUpperFractionEdit, kVaporUpperEnergyEdit,
+          kVaporUpperFractionEdit, kUpperEnergyLabel, kUpperFractionLabel}) {
+      enable(id, false);
+    }
     // A single cabinet has no upper section to heat.
     m_asElectricEnergyUpper = m_asElectricFractionUpper = "0.0";
     m_asVaporEnergyUpper = m_asVaporFractionUpper = "0.0";
@@ -149,12 +169,20 @@ void CLiquidline::UpdateControls() {
       for (const int id : ids) enable(id, false);
     }
   };
-  glassColumn(frontGlass, m_bAsDoorFront, kFrontCheck, {1959, 1963, 1965, 1967});
-  glassColumn(backGlass, m_bAsDoorBack, kBackCheck, {1960, 1964, 1966, 1968});
-  for (const int id : {1959, 1963}) enable(id, app.m_doorFlagA1 && m_bAsDoorFront);
-  for (const int id : {1965, 1967}) enable(id, app.m_doorFlagA2 && m_bAsDoorFront);
-  for (const int id : {1960, 1964}) enable(id, app.m_doorFlagA3 && m_bAsDoorBack);
-  for (const int id : {1966, 1968}) enable(id, app.m_doorFlagA4 && m_bAsDoorBack);
+  glassColumn(frontGlass, m_bAsDoorFront, kFrontCheck,
+              {kFrontGlassEnergyEdit, kFrontGlassFractionEdit, kFrontGlassUpperEnergyEdit,
+               kFrontGlassUpperFractionEdit});
+  glassColumn(backGlass, m_bAsDoorBack, kBackCheck,
+              {kBackGlassEnergyEdit, kBackGlassFractionEdit, kBackGlassUpperEnergyEdit,
+               kBackGlassUpperFractionEdit});
+  for (const int id : {kFrontGlassEnergyEdit, kFrontGlassFractionEdit})
+    enable(id, app.m_doorFlagA1 && m_bAsDoorFront);
+  for (const int id : {kFrontGlassUpperEnergyEdit, kFrontGlassUpperFractionEdit})
+    enable(id, app.m_doorFlagA2 && m_bAsDoorFront);
+  for (const int id : {kBackGlassEnergyEdit, kBackGlassFractionEdit})
+    enable(id, app.m_doorFlagA3 && m_bAsDoorBack);
+  for (const int id : {kBackGlassUpperEnergyEdit, kBackGlassUpperFractionEdit})
+    enable(id, app.m_doorFlagA4 && m_bAsDoorBack);
 
   app.m_antiSweatDoorFlag3 = frontGlass ? 1 : 0;
   app.m_antiSweatDoorFlag4 = backGlass ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "cabinetinput/pages/Liquidline.h"
 #include "core/AnalysisApp.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr int kTypeList = 1366;
-constexpr int kPicture = 1375;
-constexpr int kBasicGroup = 1608;
-constexpr int kNote = 1813;
+using namespace cabinet_design;
 
 constexpr std::array<const char*, 10> kTypeEntries = {"Select cabinet type",
                                                       "Upright with coil housing",
@@ -62,24 +60,24 @@ CShell::CShell() : CWizardPage(kTemplateId, kHelpTopic) {
 void CShell::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
   DDX_Control(pDX, kTypeList, m_typeList);
-  DDX_Control(pDX, 1367, m_heightEdit);
-  DDX_Control(pDX, 1368, m_widthEdit);
-  DDX_Control(pDX, 1369, m_depthEdit);
-  DDX_Control(pDX, 1370, m_sectionsEdit);
-  DDX_Control(pDX, 1371, m_outerThicknessEdit);
-  DDX_Control(pDX, 1372, m_outerConductivityEdit);
-  DDX_Control(pDX, 1373, m_innerThicknessEdit);
-  DDX_Control(pDX, 1374, m_innerConductivityEdit);
-  DDX_Text(pDX, 2133, m_modelNumber);
-  DDX_Text(pDX, 1367, m_height);
-  DDX_Text(pDX, 1368, m_width);
-  DDX_Text(pDX, 1369, m_depth);
-  DDX_Text(pDX, 1371, m_outerThickness);
-  DDX_Text(pDX, 1372, m_outerConductivity);
-  DDX_Text(pDX, 1373, m_innerThickness);
-  DDX_Text(pDX, 1374, m_innerConductivity);
+  DDX_Control(pDX, kHeightEdit, m_heightEdit);
+  DDX_Control(pDX, kWidthEdit, m_widthEdit);
+  DDX_Control(pDX, kDepthEdit, m_depthEdit);
+  DDX_Control(pDX, kSectionsEdit, m_sectionsEdit);
+  DDX_Control(pDX, kExteriorThicknessEdit, m_outerThicknessEdit);
+  DDX_Control(pDX, kExteriorConductivityEdit, m_outerConductivityEdit);
+  DDX_Control(pDX, kInnerThicknessEdit, m_innerThicknessEdit);
+  DDX_Control(pDX, kInnerConductivityEdit, m_innerConductivityEdit);
+  DDX_Text(pDX, kModelNumberEdit, m_modelNumber);
+  DDX_Text(pDX, kHeightEdit, m_height);
+  DDX_Text(pDX, kWidthEdit, m_width);
+  DDX_Text(pDX, kDepthEdit, m_depth);
+  DDX_Text(pDX, kExteriorThicknessEdit, m_outerThickness);
+  DDX_Text(pDX, kExteriorConductivityEdit, m_outerConductivity);
+  DDX_Text(pDX, kInnerThicknessEdit, m_innerThickness);
+  DDX_Text(pDX, kInnerConductivityEdit, m_innerConductivity);
   // The one exchange that can fail comes last, so the texts typed before it are kept.
-  DDX_Text(pDX, 1370, m_sections);
+  DDX_Text(pDX, kSectionsEdit, m_sections);
 }
 
 BOOL CShell::PreTranslateMessage(MSG* msg) {
@@ -174,7 +172,7 @@ void CShell::UpdateForType() {
   } else if (CWnd* note = GetDlgItem(kNote)) {
     note->ShowWindow(SW_HIDE);
   }
-  SetCaption(1691,
+  SetCaption(kHeightLabel,
              english ? "Height of insulated cabinet  (in)" : "Height of insulated cabinet  (cm)");
   SetCaption(kBasicGroup, "Basic Cabinet Data");
   if (t < 4 || t == 9) {
@@ -182,16 +180,17 @@ void CShell::UpdateForType() {
         "* For pass-thru cabinets, the depth is from the front face of the cabinet to the back "
         "face of the cabinet (not including front or back doors)");
   }
-  SetCaption(1958, t == 5 ? "Number of sliding doors (-)" : "Number of door / drawer sections (-)");
+  SetCaption(kSectionsLabel,
+             t == 5 ? "Number of sliding doors (-)" : "Number of door / drawer sections (-)");
   if (english) {
-    SetCaption(1722,
+    SetCaption(kWidthLabel,
                t == 4 ? "Width of insulated cabinet (in) *" : "Width of insulated cabinet (in)");
-    SetCaption(1723, t > 3 && t < 9 ? "Depth of insulated cabinet (in)"
-                                    : "Depth of insulated cabinet (in) *");
-    SetCaption(1725, "Exterior material thickness (in)");
-    SetCaption(1726, "Exterior mat'l conductivity (Bth/hr-ft-F)");
-    SetCaption(1727, "Inner material thickness (in)");
-    SetCaption(1728, "Inner mat'l conductivity (Btu/hr-ft-F)");
+    SetCaption(kDepthLabel, t > 3 && t < 9 ? "Depth of insulated cabinet (in)"
+                                           : "Depth of insulated cabinet (in) *");
+    SetCaption(kExteriorThicknessLabel, "Exterior material thickness (in)");
+    SetCaption(kExteriorConductivityLabel, "Exterior mat'l conductivity (Bth/hr-ft-F)");
+    SetCaption(kInnerThicknessLabel, "Inner material thickness (in)");
+    SetCaption(kInnerConductivityLabel, "Inner mat'l conductivity (Btu/hr-ft-F)");
   }
   if (CWnd* group = GetDlgItem(kBasicGroup)) group->Invalidate();
   SetDigitRange();

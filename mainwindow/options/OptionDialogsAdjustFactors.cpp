@@ -2,9 +2,12 @@
 
 #include "core/AnalysisApp.h"
 #include "core/UnitConversion.h"
+#include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
+
+using namespace adjust_factors;
 
 struct TextField {
   int id;
@@ -13,25 +16,28 @@ struct TextField {
 };
 
 constexpr std::array<TextField, CAdjustFactorsDlg::kTextCount> kTextFields = {{
-    {1626, &CAnalysisApp::m_evapUAMult, false},
-    {1628, &CAnalysisApp::m_evapDPMult, false},
-    {1627, &CAnalysisApp::m_evapUAMultFF, false},
-    {1629, &CAnalysisApp::m_evapDPMultFF, false},
-    {1630, &CAnalysisApp::m_condUAMult, false},
-    {1631, &CAnalysisApp::m_condDPMult, false},
-    {1632, &CAnalysisApp::m_condUAMultFF, false},
-    {1633, &CAnalysisApp::m_condDPMultFF, false},
-    {1679, &CAnalysisApp::m_evapDP, true},
-    {1680, &CAnalysisApp::m_evapDPFF, true},
-    {1682, &CAnalysisApp::m_condDP, true},
-    {1683, &CAnalysisApp::m_condDPFF, true},
+    {kEvaporatorUaEdit, &CAnalysisApp::m_evapUAMult, false},
+    {kEvaporatorDropFactorEdit, &CAnalysisApp::m_evapDPMult, false},
+    {kUpperEvaporatorUaEdit, &CAnalysisApp::m_evapUAMultFF, false},
+    {kUpperEvaporatorDropFactorEdit, &CAnalysisApp::m_evapDPMultFF, false},
+    {kCondenserUaEdit, &CAnalysisApp::m_condUAMult, false},
+    {kCondenserDropFactorEdit, &CAnalysisApp::m_condDPMult, false},
+    {kUpperCondenserUaEdit, &CAnalysisApp::m_condUAMultFF, false},
+    {kUpperCondenserDropFactorEdit, &CAnalysisApp::m_condDPMultFF, false},
+    {kEvaporatorDropEdit, &CAnalysisApp::m_evapDP, true},
+    {kUpperEvaporatorDropEdit, &CAnalysisApp::m_evapDPFF, true},
+    {kCondenserDropEdit, &CAnalysisApp::m_condDP, true},
+    {kUpperCondenserDropEdit, &CAnalysisApp::m_condDPFF, true},
 }};
 
 constexpr int kOverUnderCabinet = 9;
 
 // The upper-section controls with their labels, hidden for a single-section cabinet.
-constexpr std::array<int, 12> kUpperSectionControls = {1627, 1629, 1632, 1633, 1680, 1683,
-                                                       1636, 1637, 1640, 1641, 1684, 1685};
+constexpr std::array<int, 12> kUpperSectionControls = {
+    kUpperEvaporatorUaEdit,         kUpperEvaporatorDropFactorEdit,  kUpperCondenserUaEdit,
+    kUpperCondenserDropFactorEdit,  kUpperEvaporatorDropEdit,        kUpperCondenserDropEdit,
+    kUpperEvaporatorUaLabel,        kUpperEvaporatorDropFactorLabel, kUpperCondenserUaLabel,
+    kUpperCondenserDropFactorLabel, kUpperEvaporatorDropLabel,       kUpperCondenserDropLabel};
 
 const char* const kInformation =
     "\r\n"
@@ -47,7 +53,8 @@ const char* const kInformation =
 }  // namespace
 
 CAdjustFactorsDlg::CAdjustFactorsDlg(CWnd* parent) : COptionDialog(299, 560, parent) {
-  MapCheckBoxes({1678, 1681}, [this] { SetLabelsAndStates(); });
+  MapCheckBoxes({kOverrideEvaporatorDropCheck, kOverrideCondenserDropCheck},
+                [this] { SetLabelsAndStates(); });
 }
 
 BOOL CAdjustFactorsDlg::OnInitDialog() {
@@ -61,7 +68,7 @@ BOOL CAdjustFactorsDlg::OnInitDialog() {
   m_overrideCondDP = app.m_overrideCondDP;
   const BOOL result = COptionDialog::OnInitDialog();
   SetLabelsAndStates();
-  if (m_information.CreateOver(*this, 1625)) {
+  if (m_information.CreateOver(*this, kInformationBox)) {
     m_information.SetMargins(4, 4);
     m_information.SetText(kInformation);
   }
@@ -76,41 +83,46 @@ void CAdjustFactorsDlg::SetLabelsAndStates() {
   };
   const bool evapOverride = m_overrideEvapDP != 0;
   const bool condOverride = m_overrideCondDP != 0;
-  enable(1628, !evapOverride);
-  enable(1679, evapOverride);
-  enable(1631, !condOverride);
-  enable(1682, condOverride);
+  enable(kEvaporatorDropFactorEdit, !evapOverride);
+  enable(kEvaporatorDropEdit, evapOverride);
+  enable(kCondenserDropFactorEdit, !condOverride);
+  enable(kCondenserDropEdit, condOverride);
   if (overUnder) {
-    for (int id : {1634, 1638}) SetDlgItemText(id, "Lower cab loop UA");
-    for (int id : {1635, 1639}) SetDlgItemText(id, "Lower cab loop pressure drop");
-    for (int id : {1636, 1640}) SetDlgItemText(id, "Upper cab loop UA");
-    for (int id : {1637, 1641}) SetDlgItemText(id, "Upper cab loop pressure drop");
-    for (int id : {1750, 1751}) SetDlgItemText(id, "Lower cab loop pressure drop (kPa)");
-    for (int id : {1684, 1685}) SetDlgItemText(id, "Upper cab loop pressure drop (kPa)");
-    enable(1629, !evapOverride);
-    enable(1680, evapOverride);
-    enable(1633, !condOverride);
-    enable(1683, condOverride);
+    for (int id : {kEvaporatorUaLabel, kCondenserUaLabel}) SetDlgItemText(id, "Lower cab loop UA");
+    for (int id : {kEvaporatorDropFactorLabel, kCondenserDropFactorLabel})
+      SetDlgItemText(id, "Lower cab loop pressure drop");
+    for (int id : {kUpperEvaporatorUaLabel, kUpperCondenserUaLabel})
+      SetDlgItemText(id, "Upper cab loop UA");
+    for (int id : {kUpperEvaporatorDropFactorLabel, kUpperCondenserDropFactorLabel})
+      SetDlgItemText(id, "Upper cab loop pressure drop");
+    for (int id : {kEvaporatorDropLabel, kCondenserDropLabel})
+      SetDlgItemText(id, "Lower cab loop pressure drop (kPa)");
+    for (int id : {kUpperEvaporatorDropLabel, kUpperCondenserDropLabel})
+      SetDlgItemText(id, "Upper cab loop pressure drop (kPa)");
+    enable(kUpperEvaporatorDropFactorEdit, !evapOverride);
+    enable(kUpperEvaporatorDropEdit, evapOverride);
+    enable(kUpperCondenserDropFactorEdit, !condOverride);
+    enable(kUpperCondenserDropEdit, condOverride);
   } else {
-    SetDlgItemText(1634, "Evaporator UA");
-    SetDlgItemText(1635, "Evaporator pressure drop");
-    SetDlgItemText(1638, "Condenser UA");
-    SetDlgItemText(1639, "Condenser pressure drop");
-    SetDlgItemText(1750, "Evaporator pressure drop (kPa)");
-    SetDlgItemText(1751, "Condenser pressure drop (kPa)");
+    SetDlgItemText(kEvaporatorUaLabel, "Evaporator UA");
+    SetDlgItemText(kEvaporatorDropFactorLabel, "Evaporator pressure drop");
+    SetDlgItemText(kCondenserUaLabel, "Condenser UA");
+    SetDlgItemText(kCondenserDropFactorLabel, "Condenser pressure drop");
+    SetDlgItemText(kEvaporatorDropLabel, "Evaporator pressure drop (kPa)");
+    SetDlgItemText(kCondenserDropLabel, "Condenser pressure drop (kPa)");
     for (int id : kUpperSectionControls) {
       if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
     }
   }
   if (app.m_bEnglishUnits) {
     if (overUnder) {
-      SetDlgItemText(1750, "Lower cab pressure drop (psi)");
-      SetDlgItemText(1684, "Upper cab pressure drop (psi)");
-      SetDlgItemText(1751, "Lower cab loop pressure drop (psi)");
-      SetDlgItemText(1685, "Upper cab loop pressure drop (psi)");
+      SetDlgItemText(kEvaporatorDropLabel, "Lower cab pressure drop (psi)");
+      SetDlgItemText(kUpperEvaporatorDropLabel, "Upper cab pressure drop (psi)");
+      SetDlgItemText(kCondenserDropLabel, "Lower cab loop pressure drop (psi)");
+      SetDlgItemText(kUpperCondenserDropLabel, "Upper cab loop pressure drop (psi)");
     } else {
-      SetDlgItemText(1750, "Evaporator pressure drop (psi)");
-      SetDlgItemText(1751, "Condenser pressure drop (psi)");
+      SetDlgItemText(kEvaporatorDropLabel, "Evaporator pressure drop (psi)");
+      SetDlgItemText(kCondenserDropLabel, "Condenser pressure drop (psi)");
     }
   }
 }
@@ -120,8 +132,8 @@ void CAdjustFactorsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kTextFields[i].id, m_edits[i]);
     DDX_Text(pDX, kTextFields[i].id, m_texts[i]);
   }
-  DDX_Check(pDX, 1678, m_overrideEvapDP);
-  DDX_Check(pDX, 1681, m_overrideCondDP);
+  DDX_Check(pDX, kOverrideEvaporatorDropCheck, m_overrideEvapDP);
+  DDX_Check(pDX, kOverrideCondenserDropCheck, m_overrideCondDP);
 }
 
 void CAdjustFactorsDlg::OnAccepted() {

@@ -2,9 +2,12 @@
 
 #include "core/AnalysisApp.h"
 #include "core/UnitConversion.h"
+#include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
+
+using namespace convergence;
 
 constexpr int kMinIterations = 1;
 constexpr int kMaxIterations = 30;
@@ -26,28 +29,29 @@ BOOL CConvergenceDlg::OnInitDialog() {
   m_desuperheatZones = app.m_desuperheatZones;
   const BOOL result = COptionDialog::OnInitDialog();
   if (english) {
-    SetDlgItemText(1646, "Condenser tolerance (F)");
-    SetDlgItemText(1648, "Evaporator tolerance (F)");
-    SetDlgItemText(1650, "Loop tolerance (F)");
+    SetDlgItemText(kCondenserToleranceLabel, "Condenser tolerance (F)");
+    SetDlgItemText(kEvaporatorToleranceLabel, "Evaporator tolerance (F)");
+    SetDlgItemText(kLoopToleranceLabel, "Loop tolerance (F)");
   }
   return result;
 }
 
 void CConvergenceDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, 1644, m_condenserEdit);
-  DDX_Control(pDX, 1645, m_evaporatorEdit);
-  DDX_Control(pDX, 1649, m_loopEdit);
-  DDX_Control(pDX, 1653, m_zonesEdit);
-  DDX_Text(pDX, 1644, m_tolCondenser);
-  DDX_Text(pDX, 1645, m_tolEvaporator);
-  DDX_Text(pDX, 1649, m_tolLoop);
-  DDX_Text(pDX, 1647, m_maxIterations);
+  DDX_Control(pDX, kCondenserToleranceEdit, m_condenserEdit);
+  DDX_Control(pDX, kEvaporatorToleranceEdit, m_evaporatorEdit);
+  DDX_Control(pDX, kLoopToleranceEdit, m_loopEdit);
+  DDX_Control(pDX, kZonesEdit, m_zonesEdit);
+  DDX_Text(pDX, kCondenserToleranceEdit, m_tolCondenser);
+  DDX_Text(pDX, kEvaporatorToleranceEdit, m_tolEvaporator);
+  DDX_Text(pDX, kLoopToleranceEdit, m_tolLoop);
+  DDX_Text(pDX, kMaxIterationsEdit, m_maxIterations);
   if (pDX->m_bSaveAndValidate && !pDX->m_bFailed &&
       (m_maxIterations < kMinIterations || m_maxIterations > kMaxIterations)) {
-    pDX->Fail(1647, "Please enter an integer between " + std::to_string(kMinIterations) + " and " +
-                        std::to_string(kMaxIterations) + ".");
+    pDX->Fail(kMaxIterationsEdit, "Please enter an integer between " +
+                                      std::to_string(kMinIterations) + " and " +
+                                      std::to_string(kMaxIterations) + ".");
   }
-  DDX_Text(pDX, 1653, m_desuperheatZones);
+  DDX_Text(pDX, kZonesEdit, m_desuperheatZones);
 }
 
 void CConvergenceDlg::OnAccepted() {

@@ -4,12 +4,12 @@
 
 #include "core/AnalysisApp.h"
 #include "mainwindow/options/AnalysisHelp.h"
+#include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
 
-constexpr int kTextBox = 1360;
-constexpr UINT kHelpButton = 1362;
+using namespace description;
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "mainwindow/options/OptionDialogsInitialConditions.h"
 
 #include "core/AnalysisApp.h"
+#include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
 
+using namespace initial_conditions;
+
 CInitialConditionsDlg::CInitialConditionsDlg(CWnd* parent) : COptionDialog(308, 600, parent) {
-  MapCheckBoxes({1666, 1668}, [this] { EnableValues(); });
+  MapCheckBoxes({kSpecifyEvaporatorCheck, kSpecifyCondenserCheck}, [this] { EnableValues(); });
 }
 
 BOOL CInitialConditionsDlg::OnInitDialog() {
@@ -19,17 +22,17 @@ BOOL CInitialConditionsDlg::OnInitDialog() {
 }
 
 void CInitialConditionsDlg::EnableValues() {
-  if (CWnd* edit = GetDlgItem(1667)) edit->EnableWindow(m_specifyEvaporator != 0);
-  if (CWnd* edit = GetDlgItem(1669)) edit->EnableWindow(m_specifyCondenser != 0);
+  if (CWnd* edit = GetDlgItem(kEvaporatorValueEdit)) edit->EnableWindow(m_specifyEvaporator != 0);
+  if (CWnd* edit = GetDlgItem(kCondenserValueEdit)) edit->EnableWindow(m_specifyCondenser != 0);
 }
 
 void CInitialConditionsDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, 1667, m_evaporatorEdit);
-  DDX_Control(pDX, 1669, m_condenserEdit);
-  DDX_Check(pDX, 1666, m_specifyEvaporator);
-  DDX_Text(pDX, 1667, m_evaporatorTemp);
-  DDX_Check(pDX, 1668, m_specifyCondenser);
-  DDX_Text(pDX, 1669, m_condenserTemp);
+  DDX_Control(pDX, kEvaporatorValueEdit, m_evaporatorEdit);
+  DDX_Control(pDX, kCondenserValueEdit, m_condenserEdit);
+  DDX_Check(pDX, kSpecifyEvaporatorCheck, m_specifyEvaporator);
+  DDX_Text(pDX, kEvaporatorValueEdit, m_evaporatorTemp);
+  DDX_Check(pDX, kSpecifyCondenserCheck, m_specifyCondenser);
+  DDX_Text(pDX, kCondenserValueEdit, m_condenserTemp);
 }
 
 void CInitialConditionsDlg::OnAccepted() {

@@ -6,6 +6,7 @@
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
+#include "mainwindow/options/PropertyDialogIds.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 #include "properties/Helmholtz.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kRefrigerantCombo = 1534;
-constexpr UINT kCalculateButton = 1551;
+using namespace prop_query;
+
 constexpr int kBuiltInCount = 7;
 
 struct BuiltInLimits {
@@ -57,8 +58,12 @@ constexpr std::array<KindInputs, 8> kInputs = {{
 }};
 
 // The value boxes and their labels with the inch-pound label texts.
-constexpr std::array<int, 8> kValueBoxes = {1535, 1536, 1539, 1537, 1538, 1548, 1549, 1550};
-constexpr std::array<int, 8> kLabels = {1752, 1753, 1754, 1755, 1756, 1757, 1758, 1759};
+constexpr std::array<int, 8> kValueBoxes = {kTemperatureEdit,  kPressureEdit, kDensityEdit,
+                                            kEnthalpyEdit,     kEntropyEdit,  kCpEdit,
+                                            kConductivityEdit, kViscosityEdit};
+constexpr std::array<int, 8> kLabels = {kTemperatureLabel,  kPressureLabel, kDensityLabel,
+                                        kEnthalpyLabel,     kEntropyLabel,  kCpLabel,
+                                        kConductivityLabel, kViscosityLabel};
 constexpr std::array<const char*, 8> kEnglishLabels = {
     "Temperature (R)",    "Pressure (psi)", "Density (lb/ft3)", "Enthalpy (Btu/lb)",
     "Entropy (Btu/lb-F)", "Cp (Btu/lb-F)",  "k (mBtuh/ft-F)",   "\xB5 (lb/ft-hr)"};
@@ -114,15 +119,15 @@ void CPropQueryDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kRefrigerantCombo, m_refrigerants);
   for (std::size_t i = 0; i < kValueBoxes.size(); ++i) DDX_Control(pDX, kValueBoxes[i], m_edits[i]);
   DDX_CBIndex(pDX, kRefrigerantCombo, m_position);
-  DDX_Radio(pDX, 1540, m_kind);
-  DDX_Text(pDX, 1535, m_temperature);
-  DDX_Text(pDX, 1536, m_pressure);
-  DDX_Text(pDX, 1539, m_density);
-  DDX_Text(pDX, 1537, m_enthalpy);
-  DDX_Text(pDX, 1538, m_entropy);
-  DDX_Text(pDX, 1548, m_cp);
-  DDX_Text(pDX, 1549, m_conductivity);
-  DDX_Text(pDX, 1550, m_viscosity);
+  DDX_Radio(pDX, kFirstKindRadio, m_kind);
+  DDX_Text(pDX, kTemperatureEdit, m_temperature);
+  DDX_Text(pDX, kPressureEdit, m_pressure);
+  DDX_Text(pDX, kDensityEdit, m_density);
+  DDX_Text(pDX, kEnthalpyEdit, m_enthalpy);
+  DDX_Text(pDX, kEntropyEdit, m_entropy);
+  DDX_Text(pDX, kCpEdit, m_cp);
+  DDX_Text(pDX, kConductivityEdit, m_conductivity);
+  DDX_Text(pDX, kViscosityEdit, m_viscosity);
 }
 
 BOOL CPropQueryDlg::PreTranslateMessage(MSG* msg) {

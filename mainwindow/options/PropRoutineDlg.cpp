@@ -1,16 +1,13 @@
 #include "mainwindow/options/PropRoutineDlg.h"
 
 #include "core/AnalysisApp.h"
+#include "mainwindow/options/PropertyDialogIds.h"
 #include "platform/ui/DataExchange.h"
 
-namespace {
-
-// The Help button of this dialog has no topic of its own.
-constexpr UINT kHelpButton = 1686;
-
-}  // namespace
+using namespace prop_routine;
 
 CPropRoutineDlg::CPropRoutineDlg(CWnd* parent) : COptionDialog(312, -1, parent) {
+  // The Help button of this dialog has no topic of its own.
   MapCommand(kHelpButton, [] {});
 }
 
@@ -20,7 +17,7 @@ BOOL CPropRoutineDlg::OnInitDialog() {
 }
 
 void CPropRoutineDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Radio(pDX, 1689, m_choice);
+  DDX_Radio(pDX, kFirstRoutineRadio, m_choice);
 }
 
 void CPropRoutineDlg::OnAccepted() {
