@@ -330,6 +330,33 @@ TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
   EXPECT_EQ(App().m_mapFile, "") << "Edit Map cancels the wizard";
 }
 
+// The program only ever fills the lists' choice box; reading it back (strictly, in the tests)
+// still finds every bound control of each list page and gives the file that the box shows.
+TEST_F(Compressor, EachMapListPageReadsItsChoiceBack) {
+  const auto readBack = [](CCompressor& sheet, const std::string& title) {
+    CMapListPage& list = ListPage(sheet);
+    ASSERT_TRUE(ClickRow(list, title));
+    list.m_selectedFileText.clear();
+    EXPECT_TRUE(list.UpdateData(true));
+    EXPECT_EQ(list.m_selectedFileText, title + ".cmp");
+  };
+  Run([&](CCompressor& sheet) {
+    ASSERT_TRUE(dynamic_cast<CMapFiles*>(sheet.GetActivePage()));
+    readBack(sheet, "Sample R290 2cc");
+  });
+  App().m_cycleType = 1;
+  Run([&](CCompressor& sheet) {
+    ASSERT_TRUE(dynamic_cast<CDualFiles*>(sheet.GetActivePage()));
+    readBack(sheet, "Sample R134a 2cc");
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    sheet.PressButton(ID_WIZNEXT);
+    ProcessPostedMessages();
+    ASSERT_TRUE(dynamic_cast<CMapFilesFF*>(sheet.GetActivePage()));
+    readBack(sheet, "Sample R600a 4.5cc");
+  });
+}
+
 }  // namespace
 
 namespace {
