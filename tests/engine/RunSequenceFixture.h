@@ -11,6 +11,7 @@
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
+#include "tests/support/FreshModel.h"
 
 inline const std::filesystem::path kSourceDataFolder =
     std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
@@ -24,7 +25,8 @@ inline constexpr const char* kSampleFileOfType[9] = {
     "Over under dual-temp model.zeb",
 };
 
-class SampleRun {
+// A sample opened in a freshly started program: nothing of an earlier run or test carries over.
+class SampleRun : private FreshProgram {
  public:
   // Reads the sample input file of a cabinet type (1 to 9) into the application object.
   explicit SampleRun(int cabinetType)
