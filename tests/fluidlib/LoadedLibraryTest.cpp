@@ -1,7 +1,8 @@
 // The shared library as the program uses it: loaded by name from the program folder, it
-// finds its fluid files beside itself. Only this test loads it, so it starts unselected.
+// finds its fluid files beside itself.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -28,9 +29,34 @@ class WithoutFluidFolderVariable {
   std::optional<std::string> saved_;
 };
 
+// A copy of the program folder's library with the program's fluids beside it, in a folder of its
+// own: the loader keeps a library it has loaded once for the whole process, so only a file of
+// its own starts unselected however often and in whatever order the tests run.
+class LibraryCopy {
+ public:
+  LibraryCopy() {
+    static int counter = 0;
+    const std::filesystem::path program(VEMO_PROGRAM_DIR);
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vemofluid-load-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(program / "libvemofluid.so", Library());
+    std::filesystem::create_directory_symlink(program / "fluids", folder_ / "fluids");
+  }
+  ~LibraryCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::filesystem::path Library() const { return folder_ / "libvemofluid.so"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 TEST(LoadedLibrary, StartsUnselectedThenFindsItsFluidsBesideItself) {
-  const auto library = std::filesystem::path(VEMO_PROGRAM_DIR) / "libvemofluid.so";
-  ASSERT_TRUE(std::filesystem::exists(library)) << library;
+  ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(VEMO_PROGRAM_DIR) / "libvemofluid.so"));
+  const LibraryCopy copy;
+  const auto library = copy.Library();
   WithoutFluidFolderVariable unset;
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << dlerror();
