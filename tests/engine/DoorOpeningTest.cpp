@@ -33,18 +33,22 @@ constexpr DoorOpeningCompartments kLowerOnly{0.0, 0.3, 0.0, 3.0, 0.5};
 
 TEST(DoorOpening, HandCalculationAboveAndBelowFreezing) {
   // 0.3 m3 (10.594 ft3) compartment with 3 m2 (32.29 ft2) of inner surface, half its air
-  // exchanged 10 times an hour from 90 F, 50 % room air, doors open 2 % of the time; worked by
-  // hand through the moist-air enthalpies of the model.
+  // exchanged 10 times an hour from 90 F, 50 % room air, doors open 2 % of the time. Worked by
+  // hand (python) from the moist-air relations of the model: room air W = 0.01496 lb/lb and
+  // 0.07434 lb/ft3, so 3.938 lb/h exchanged; per pound 12.83 Btu sensible and 12.06 Btu
+  // condensed to 32 F saturation at 38 F, 22.04 Btu sensible (corrected to 32 F), 11.87 Btu
+  // condensed and 17.07 Btu condensed plus frozen at 0 F; while open 33.25 and 57.54 Btu/h of
+  // convection and 32.68 and 46.92 Btu/h of deposit. Sums x 0.29300 W per Btu/h, 4 digits.
   struct Expect {
     double tLower, sensible, condensation, condensationFrost;
   };
-  for (const Expect& e : {Expect{38.0, 24.539557640206795, 23.48666834254974, 23.48666834254974},
-                          Expect{0.0, 42.28893177258546, 27.442292136814206, 33.443773073125634}}) {
+  constexpr double kHalfOfLastDigit = 0.005;
+  for (const Expect& e : {Expect{38.0, 24.54, 23.49, 23.49}, Expect{0.0, 42.29, 27.44, 33.44}}) {
     CDoorOpening d = Case(e.tLower, 0.5);
     d.ComputeLoads(kLowerOnly);
-    EXPECT_NEAR(d.m_qSensLower, e.sensible, 1e-9) << e.tLower;
-    EXPECT_NEAR(d.m_qCondLower, e.condensation, 1e-9) << e.tLower;
-    EXPECT_NEAR(d.m_qCondFrostLower, e.condensationFrost, 1e-9) << e.tLower;
+    EXPECT_NEAR(d.m_qSensLower, e.sensible, kHalfOfLastDigit) << e.tLower;
+    EXPECT_NEAR(d.m_qCondLower, e.condensation, kHalfOfLastDigit) << e.tLower;
+    EXPECT_NEAR(d.m_qCondFrostLower, e.condensationFrost, kHalfOfLastDigit) << e.tLower;
   }
 }
 
@@ -91,10 +95,11 @@ TEST(DoorOpening, ChestModeHasNoUpperCompartment) {
   EXPECT_EQ(d.m_qCondUpper, 0.0);
   EXPECT_EQ(d.m_qSens2Upper, 0.0);
   EXPECT_EQ(d.m_qCondFrostUpper, 0.0);
-  // A lid lets out 45 % of the convection and a quarter of the exchanged moisture.
-  const double w = 0.2929973630237328;
-  EXPECT_NEAR(d.m_qSensLower, 0.45 * d.m_convLower * w, 1e-12);
-  EXPECT_NEAR(d.m_qCondLower, (0.45 * d.m_depositLower + 0.25 * d.m_exchangeLower[0]) * w, 1e-12);
+  // A lid lets out 45 % of the convection and a quarter of the exchanged moisture. By hand
+  // (python): 33.25 Btu/h of convection (52 F x 32.29 ft2 x 0.02 x 0.99), 42.87 Btu/h of deposit
+  // from 60 % room air, 3.938 lb/h exchanged at 15.38 Btu/lb condensed; x 0.29300 W per Btu/h.
+  EXPECT_NEAR(d.m_qSensLower, 4.384, 0.0005);
+  EXPECT_NEAR(d.m_qCondLower, 10.09, 0.005);
 }
 
 }  // namespace
