@@ -7,8 +7,7 @@
 
 namespace {
 
-// Plate-fin coil of 3/8 in tubes at 1 in x 0.866 in pitch, 12 fins per inch of 0.006 in; the
-// expected factors are hand calculations of the published correlations for these numbers.
+// Plate-fin coil of 3/8 in tubes at 1 in x 0.866 in pitch, 12 fins per inch of 0.006 in.
 PlateFinInputs SampleCoil(int rows) {
   constexpr double kInch = 1.0 / 12;
   PlateFinInputs in;
@@ -32,6 +31,11 @@ PlateFinInputs SampleCoil(int rows) {
   return in;
 }
 
+// Within half a unit of the fourth significant digit, as the hand calculations give them.
+double FourDigits(double value) {
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 3);
+}
+
 struct FinCase {
   int fin;
   int rows;
@@ -46,20 +50,24 @@ TEST_P(PlateFinFactorsTest, MatchesHandCalculation) {
   double j = -1;
   double f = -1;
   PlateFinFactors(c.fin, SampleCoil(c.rows), &j, &f);
-  EXPECT_NEAR(j, c.j, 1e-9 * c.j);
-  EXPECT_NEAR(f, c.f, 1e-9 * c.f);
+  EXPECT_NEAR(j, c.j, FourDigits(c.j));
+  EXPECT_NEAR(f, c.f, FourDigits(c.f));
 }
 
+// The published correlations (smooth wavy and slit fins as the coil model states them; plain
+// fin: Wang, Chi and Chang 2000; herringbone: Wang, Jang and Chiou 1999) evaluated by hand in
+// python for the sample coil: Dc = 9.830 mm, Fp = 2.117 mm, Re 1500, Re_2s 800, Re_e 300,
+// tan(theta) 0.3, Af/At = 10/1.5, six slits of 0.08 in x 0.04 in.
 INSTANTIATE_TEST_SUITE_P(
     FinCodes, PlateFinFactorsTest,
-    ::testing::Values(FinCase{FIN_SMOOTH_WAVY, 2, 0.026387410436974, 0.0867250272693082},
-                      FinCase{FIN_SLIT, 2, 0.020736381997363967, 0.06858370212887145},
+    ::testing::Values(FinCase{FIN_SMOOTH_WAVY, 2, 0.02639, 0.08673},
+                      FinCase{FIN_SLIT, 2, 0.02074, 0.06858},
                       // one row takes the single-row j of the plain fin
-                      FinCase{FIN_PLAIN, 1, 0.01976307778942141, 0.04722169710535162},
-                      // Two rows would give 0.0074780589854819505, less heat than the
-                      // first row alone: held at the one row's conductance over two rows.
-                      FinCase{FIN_PLAIN, 2, 0.01976307778942141 / 2, 0.04854885335644336},
-                      FinCase{FIN_HERRINGBONE, 2, 0.027965059359384186, 1.0611164087078673}));
+                      FinCase{FIN_PLAIN, 1, 0.01976, 0.04722},
+                      // Two rows would give j = 0.007478, less heat than the first row alone:
+                      // held at the one row's conductance over two rows, 0.01976 / 2.
+                      FinCase{FIN_PLAIN, 2, 0.009882, 0.04855},
+                      FinCase{FIN_HERRINGBONE, 2, 0.02797, 1.061}));
 
 // A coil of more rows has more surface and never less conductance: j times the row count
 // never falls with the rows, at low and high Reynolds numbers and past the data's six rows.
@@ -131,23 +139,23 @@ TEST(EvaporatorFinFactors, CodesMapToPlainWavyAndHerringbone) {
 }
 
 TEST(CylinderNusselt, EachBoundBelongsToItsOwnRow) {
-  const double pr = 0.7;
-  const double prTerm = std::pow(pr, 0.37);
-  EXPECT_NEAR(CylinderNusselt(40, pr), 0.75 * std::pow(40, 0.4) * prTerm, 1e-12);
-  EXPECT_NEAR(CylinderNusselt(1000, pr), 0.52 * std::sqrt(1000.0) * prTerm, 1e-12);
-  EXPECT_NEAR(CylinderNusselt(200000, pr), 0.26 * std::pow(200000, 0.6) * prTerm, 1e-9);
-  EXPECT_NEAR(CylinderNusselt(41, pr), 0.52 * std::sqrt(41.0) * prTerm, 1e-12);
-  EXPECT_NEAR(CylinderNusselt(300000, pr), 0.023 * std::pow(300000, 0.8) * prTerm, 1e-9);
-  // Re 40, Pr 0.7: 0.75 x 4.3734 x 0.8765 = 2.875 by hand.
-  EXPECT_NEAR(CylinderNusselt(40, pr), 2.875, 0.001);
+  // Nu = C Re^m Pr^0.37 at Pr 0.7 (Pr^0.37 = 0.8764), by hand (python) with the coil model's
+  // rows (C, m) = (0.75, 0.4) to Re 40, (0.52, 0.5) to 1000, (0.26, 0.6) to 200000, then
+  // (0.023, 0.8). At each bound the next row would give another fourth digit: 2.882 at 40,
+  // 14.38 at 1000, 350.9 at 200000.
+  const struct {
+    double re, nu;
+  } cases[] = {{40, 2.875}, {41, 2.918}, {1000, 14.41}, {200000, 345.4}, {300000, 485.4}};
+  for (const auto& c : cases) EXPECT_NEAR(CylinderNusselt(c.re, 0.7), c.nu, FourDigits(c.nu)) << c.re;
 }
 
 TEST(LouverFin, ColburnAndFrictionMatchHandCalculation) {
   // Re 200, 27 degrees, louver pitch 1.4, fin pitch 1.5, fin height 8, fin depth 20, louver
-  // length 6.5, tube pitch 10, fin 0.1 (mm).
+  // length 6.5, tube pitch 10, fin 0.1 (mm); j of Chang and Wang (1997) and the model's
+  // friction power law, by hand (python).
   const LouverFinInputs in{200, 27, 1.4, 1.5, 8, 20, 6.5, 10, 0.1};
-  EXPECT_NEAR(LouverFinColburn(in), 0.03262969715316336, 1e-12);
-  EXPECT_NEAR(LouverFinFriction(in), 0.0433426143687796, 1e-12);
+  EXPECT_NEAR(LouverFinColburn(in), 0.03263, FourDigits(0.03263));
+  EXPECT_NEAR(LouverFinFriction(in), 0.04334, FourDigits(0.04334));
 }
 
 }  // namespace
