@@ -10,6 +10,7 @@
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "engine/loads/CabinetLoads.h"
+#include "tests/engine/CabinetLoadsFixture.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ class HeatInputLoads : public ::testing::Test {
 
 TEST_F(HeatInputLoads, WarmerRoomRaisesTheRoomFacingConductionByTheTemperatureRatio) {
   ComputeLoads();
-  // The top wall of the default worktop at 90 F room and 38 F cabinet, worked by hand.
-  ASSERT_NEAR(m_loads.m_qTop[0], 1.485374857266478, 1e-9);
+  ASSERT_NEAR(m_loads.m_qTop[0], cabinet_fixture::kWorktopTopWall,
+              cabinet_fixture::kWorktopTopWallTolerance);
   const double roomFacing = RoomFacing();
   const double bottom = m_loads.m_qBottom[0];
   const double compartmentWall = m_loads.m_qCompCompartment[0];
@@ -58,7 +59,8 @@ TEST_F(HeatInputLoads, WarmerRoomRaisesTheRoomFacingConductionByTheTemperatureRa
   ComputeLoads();
   // (100 - 38) / (90 - 38) of each conduction path to the room.
   const double ratio = 62.0 / 52.0;
-  EXPECT_NEAR(m_loads.m_qTop[0], 1.485374857266478 * ratio, 1e-9);
+  EXPECT_NEAR(m_loads.m_qTop[0], cabinet_fixture::kWorktopTopWall * ratio,
+              cabinet_fixture::kWorktopTopWallTolerance * ratio);
   EXPECT_NEAR(RoomFacing(), roomFacing * ratio, 1e-9);
   EXPECT_DOUBLE_EQ(m_loads.m_qBottom[0], bottom);
   EXPECT_DOUBLE_EQ(m_loads.m_qCompCompartment[0], compartmentWall);

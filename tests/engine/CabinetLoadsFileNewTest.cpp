@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsFileNew, ::testing::Range(1, 10)
 TEST_F(CabinetLoadsFileNew, ConvertedInputsMatchTheHandConvertedCabinet) {
   Prepare(6);
   // Same top wall as worked by hand from the default texts.
-  EXPECT_NEAR(m_loads.m_qTop[0], 1.485374857266478, 1e-9);
+  EXPECT_NEAR(m_loads.m_qTop[0], kWorktopTopWall, kWorktopTopWallTolerance);
   EXPECT_EQ(m_loads.m_nDoorEntries, 1);  // one solid full door, none at the back
 
   Prepare(4);

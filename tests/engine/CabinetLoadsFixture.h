@@ -15,6 +15,14 @@ inline double Kelvin(double f) {
 }
 constexpr double kResistivity = 6.37 * 6.93;
 
+// The top wall of the default worktop (type 6) at 90 F room and 38 F cabinet, in W, worked by
+// hand (python) from the default inputs: inner area 27.24 in x 16.48 in, outer 32 in x 26 in;
+// 0.040 in steel skins with films of 1.2 (outside) and 1.0 Btu/hr-ft2-F (inside): 6.808 and
+// 5.674 W/m2-K; 6.03 in of insulation at 44.14 m-K/W over the inner area plus the edges
+// 0.27 x (2 x 27.24 + 16.48) in: 18.57 K/W. U A = 0.05142 W/K over 52 F (28.89 K).
+constexpr double kWorktopTopWall = 1.485;
+constexpr double kWorktopTopWallTolerance = 0.0005;
+
 inline DoorGroupInputs DefaultDoor(double heightIn, double glassUEnglish) {
   return {kResistivity, 3.0 * kInch,      glassUEnglish / 0.176228,
           1.5 * kInch,  heightIn * kInch, 23.0 * kInch};

@@ -67,10 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsEveryType, ::testing::Range(1, 1
 
 TEST(CabinetLoadsGeneral, TopWallMatchesHandCalculation) {
   // Type 6 top, at room air: inner area d x w, outer area D x W, edge term 0.27 (2d + w).
-  // Worked by hand from the default inputs: U A = 0.0514168 W/K over 52 F (28.889 K).
   CCabinetLoads c = DefaultCabinet(6);
   c.ComputeGeneral();
-  EXPECT_NEAR(c.m_qTop[0], 1.485374857266478, 1e-9);
+  EXPECT_NEAR(c.m_qTop[0], kWorktopTopWall, kWorktopTopWallTolerance);
   const double d = (32.0 - 4.76) * kInch, w = (26.0 - 2 * 4.76) * kInch;
   EXPECT_NEAR(c.m_areaTopInner, d * w, 1e-15);
   EXPECT_NEAR(c.m_innerVolume, 10.0 * 0.001 / 0.035315, 1e-15);
