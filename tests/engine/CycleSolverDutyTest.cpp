@@ -68,8 +68,9 @@ TEST_F(DutyCycle, OffCycleFanHeatEntersTheLoadAndIsKeptPerSection) {
   const double d = solver.m_dutyCycle;
   EXPECT_NEAR(d * 1000.0, 480.0 + 20.0 * d + (1 - d) * 9.0, 1e-9);
   EXPECT_NEAR(d, 489.0 / 989.0, 1e-12);
-  EXPECT_NEAR(solver.m_offCycleHeat[0], (1 - d) * 9.0, 1e-12);
-  EXPECT_NEAR(solver.m_offCycleEnergy[0], (1 - d) * 9.0 * 0.024, 1e-12);
+  // Off 500 / 989 of the day, the pulsed fan adds 9 W x 500 / 989 = 4.550 W, 0.1092 kWh a day.
+  EXPECT_NEAR(solver.m_offCycleHeat[0], 4500.0 / 989.0, 1e-12);
+  EXPECT_NEAR(solver.m_offCycleEnergy[0], 4500.0 / 989.0 * 0.024, 1e-12);
 }
 
 TEST_F(DutyCycle, OffCycleFanWithoutAnEfficiencyCountsItsPowerAsHeat) {
@@ -77,9 +78,9 @@ TEST_F(DutyCycle, OffCycleFanWithoutAnEfficiencyCountsItsPowerAsHeat) {
   PulsedFan(20, 9, 0, 0.5);
   solver.m_loadTotal = 480;
   solver.UpdateAfterPass(0);
-  const double d = solver.m_dutyCycle;
-  EXPECT_NEAR(d * 1000.0, 480.0 + 20.0 * d + (1 - d) * 4.5, 1e-9);
-  EXPECT_NEAR(solver.m_offCycleHeat[0], (1 - d) * 4.5, 1e-12);
+  // The whole 9 W x 0.5 as heat: d = 484.5 / 984.5, off 500 / 984.5 of the day.
+  EXPECT_NEAR(solver.m_dutyCycle, 484.5 / 984.5, 1e-12);
+  EXPECT_NEAR(solver.m_offCycleHeat[0], 4.5 * 500.0 / 984.5, 1e-12);
 }
 
 TEST_F(DutyCycle, AboveCapacityThePulsedFanHasNoOffTime) {
