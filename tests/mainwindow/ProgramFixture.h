@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/Profile.h"
 #include "platform/base/ProgramFolder.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
 
 struct ProcessRun {
@@ -51,6 +53,10 @@ class ProgramFixture : public ::testing::Test {
 
   void TearDown() override {
     m_program.reset();
+    // The program ends with its help window, as closing its frame ends it; left open, it would
+    // lie over the next test's window and take its pointer moves.
+    CloseHelpWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetProgramFolderForTests({});
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
