@@ -146,7 +146,8 @@ TEST(CylinderNusselt, EachBoundBelongsToItsOwnRow) {
   const struct {
     double re, nu;
   } cases[] = {{40, 2.875}, {41, 2.918}, {1000, 14.41}, {200000, 345.4}, {300000, 485.4}};
-  for (const auto& c : cases) EXPECT_NEAR(CylinderNusselt(c.re, 0.7), c.nu, FourDigits(c.nu)) << c.re;
+  for (const auto& c : cases)
+    EXPECT_NEAR(CylinderNusselt(c.re, 0.7), c.nu, FourDigits(c.nu)) << c.re;
 }
 
 TEST(LouverFin, ColburnAndFrictionMatchHandCalculation) {

@@ -34,27 +34,38 @@ struct Session : private FreshProgram {
       const std::string tag = loop == 0 ? "lower " : "upper ";
       const SummaryColumn s = SummaryFigures(App(), doc, loads, solver, loop);
       for (std::size_t i = 0; i < s.loads.size(); ++i) add(tag + kSummaryLoadLabels[i], s.loads[i]);
-      for (const auto& [what, v] :
-           {std::pair{"capacity", s.capacity}, {"mass flow", s.massFlow}, {"COP", s.copSteady},
-            {"cycling COP", s.copCycling}, {"duty", s.duty}, {"kWh/day", s.energy.Total()},
-            {"compressor kWh/day", s.energy.compressor}, {"fans kWh/day", s.energy.fans}}) {
+      for (const auto& [what, v] : {std::pair{"capacity", s.capacity},
+                                    {"mass flow", s.massFlow},
+                                    {"COP", s.copSteady},
+                                    {"cycling COP", s.copCycling},
+                                    {"duty", s.duty},
+                                    {"kWh/day", s.energy.Total()},
+                                    {"compressor kWh/day", s.energy.compressor},
+                                    {"fans kWh/day", s.energy.fans}}) {
         add(tag + what, v);
       }
       const CycleLoopView c = CycleLoopFigures(doc, solver, loop == 1);
       for (int p = 0; p < kStatePointCount; ++p) {
         const std::string point = tag + "point " + std::to_string(p) + " ";
-        for (const auto& [what, v] : {std::pair{"T", c.T[p]}, {"P", c.P[p]}, {"h", c.h[p]},
-                                      {"s", c.s[p]}, {"rho", c.rho[p]}, {"x", c.x[p]}}) {
+        for (const auto& [what, v] : {std::pair{"T", c.T[p]},
+                                      {"P", c.P[p]},
+                                      {"h", c.h[p]},
+                                      {"s", c.s[p]},
+                                      {"rho", c.rho[p]},
+                                      {"x", c.x[p]}}) {
           add(point + what, v);
         }
       }
       const DetailsLoop d = DetailsLoopFigures(App(), doc, solver, loop == 1);
-      for (const auto& [what, v] :
-           {std::pair{"loop iterations", double(d.loopIterations)},
-            {"evaporator UA", d.evapUMean}, {"condenser UA", d.condUMean},
-            {"evaporator air out", d.evapAirOut}, {"condenser air out", d.condAirOut},
-            {"superheat fraction", d.evapFracSuperheat}, {"subcool fraction", d.condFracSubcool},
-            {"compressor power", c.power}, {"pressure ratio", c.pressureRatio}}) {
+      for (const auto& [what, v] : {std::pair{"loop iterations", double(d.loopIterations)},
+                                    {"evaporator UA", d.evapUMean},
+                                    {"condenser UA", d.condUMean},
+                                    {"evaporator air out", d.evapAirOut},
+                                    {"condenser air out", d.condAirOut},
+                                    {"superheat fraction", d.evapFracSuperheat},
+                                    {"subcool fraction", d.condFracSubcool},
+                                    {"compressor power", c.power},
+                                    {"pressure ratio", c.pressureRatio}}) {
         add(tag + what, v);
       }
     }

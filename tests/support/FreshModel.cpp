@@ -6,9 +6,7 @@
 
 #include "core/AnalysisApp.h"
 
-void StartFreshProgram() {
-  App() = CAnalysisApp();
-}
+void StartFreshProgram() { App() = CAnalysisApp(); }
 
 namespace {
 
