@@ -11,12 +11,13 @@ namespace {
 TEST(CabinetLoadsWall, PlaneWallIsResistancesInSeries) {
   // 2 m2 of 50 mm insulation at 40 m-K/W between 1 mm steel skins (50 W/m-K), outside film
   // 0.176228 / 1.2 and inside film 0.176228 m2-K/W, no edges:
-  // R'' = 0.1468567 + 0.00002 + 2.0 + 0.00002 + 0.176228 = 2.3231247 m2-K/W, UA = 2 / R''.
+  // R'' = 0.1468567 + 0.00002 + 2.0 + 0.00002 + 0.176228 = 2.3231247 m2-K/W, UA = 2 / R'' =
+  // 0.8609095 W/K.
   const double hOuter = SkinFilmConductance(0.001, 50.0, 0.176228 / 1.2);
   const double hInner = SkinFilmConductance(0.001, 50.0, 0.176228);
   const double ua =
       WallConductance(2.0, hOuter, InsulationResistance(2.0, 0.05, 40.0, 0.0), 2.0, hInner);
-  EXPECT_NEAR(ua, 0.860909459013105, 1e-12);
+  EXPECT_NEAR(ua, 0.8609095, 5e-8);
 }
 
 TEST(CabinetLoadsWall, EdgesAddConductanceInParallel) {

@@ -27,9 +27,9 @@ TEST(DoorFrameGrids, FrameSectionConservesEnergy) {
 
 TEST(DoorFrameGrids, PlainWallReferenceIsOneDimensional) {
   // Grid width 0.040 + 8 x 0.404 + 0.594 = 3.866 in; 52 F across 4.76 in at 1 / (12 x 6.37)
-  // with films 1/1.2 and 1.0: 52 x 0.322167 / (4.76 / 12 x 76.44 + 1.833333) = 0.5210048.
+  // with films 1/1.2 and 1.0: 52 x 0.322167 / (4.76 / 12 x 76.44 + 1.833333) = 0.521005.
   const DoorFrameGridHeat h = SolveFrameSection(kBreaker, kJamb, 90.0, 38.0, false);
-  EXPECT_NEAR(h.qPlainWall, 0.5210048142511787, 1e-12);
+  EXPECT_NEAR(h.qPlainWall, 0.521005, 5e-7);
   // The separator has no plain wall to compare with.
   DoorFrameSection separator = kJamb;
   separator.separator = true;

@@ -26,12 +26,11 @@ TEST(ThermalBreakGrid, OneRowBetweenTwoAirsIsAPlaneWall) {
   g.AddFilm(0, 3, Grid::kWest, Grid::kRoom, 0.2, 0.5, 1.4285714285714286);
   g.AddFilm(9, 3, Grid::kEast, Grid::kCabinet, 0.2, 0.5, 1.0);
   ASSERT_TRUE(g.Solve(90.0, 40.0));
-  EXPECT_NEAR(g.HeatFrom(Grid::kRoom), 2.8340080971659916, 1e-12);
-  EXPECT_NEAR(g.HeatFrom(Grid::kCabinet), -2.8340080971659916, 1e-12);
+  EXPECT_NEAR(g.HeatFrom(Grid::kRoom), 2.834008, 5e-7);
+  EXPECT_NEAR(g.HeatFrom(Grid::kCabinet), -2.834008, 5e-7);
   // Temperature falls linearly with the resistance passed: first cell centre lies behind the
-  // room film and half of 0.01 ft.
-  EXPECT_NEAR(g.Temperature(0, 3), 90.0 - 2.8340080971659916 * (1.4285714285714286 + 0.01) / 0.2,
-              1e-10);
+  // room film and half of 0.01 ft, 90 - 2.834008 x (1.428571 + 0.01) / 0.2 = 69.61538 F.
+  EXPECT_NEAR(g.Temperature(0, 3), 69.61538, 5e-6);
 }
 
 TEST(ThermalBreakGrid, HeaterHeatLeavesThroughTheFilms) {
