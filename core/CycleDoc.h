@@ -32,6 +32,8 @@ class CCycleDoc {
 
   CCycleDoc(const CCycleDoc&) = delete;
   CCycleDoc& operator=(const CCycleDoc&) = delete;
+  // Field by field: two documents of the same inputs and the same runs compare equal.
+  bool operator==(const CCycleDoc&) const = default;
 
   // Mode 1 writes an input file, 3 reads one, 2 reads a compressor map into the staging
   // block of the application object.

@@ -21,6 +21,7 @@ struct InputReadResult {
   bool Succeeded() const {
     return status == InputReadStatus::kRead || status == InputReadStatus::kReadShort;
   }
+  bool operator==(const InputReadResult&) const = default;
 };
 
 // Writes the current version and every item. A failing stream throws CArchiveException.

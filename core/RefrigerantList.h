@@ -24,6 +24,8 @@ struct RefrigerantRecord {
   std::array<float, 4> m_value{};
   std::array<std::string, kMaxComponents> m_componentFile;  // fluid file of each component
   std::string m_name;
+
+  bool operator==(const RefrigerantRecord&) const = default;
 };
 
 struct RefrigerantList {

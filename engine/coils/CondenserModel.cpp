@@ -4,7 +4,7 @@
 
 int CCondenserModel::Solve(int, double tCond, double pCond, double molarFlow) {
   if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
-  const CondenserDesign design = LowerCondenserDesign(*m_pDoc);
+  const CondenserDesign design = CondenserDesignOf(*m_pDoc, kLowerCondenser);
   // Static and hot-wall condensers have no coil step and no air-side model to rate.
   if (design.config == 0 || design.config == 2) {
     m_rating = CondenserRating{};

@@ -1,28 +1,125 @@
 #include "engine/coils/CondenserModelDesign.h"
 
+#include <array>
+
 #include "core/CycleDoc.h"
 
 namespace {
 
-struct FinFields {
-  double fraction;
-  double pitchMm;
-  double thicknessMm;
-  double conductivitySi;
+using D = CCycleDoc;
+using C = CondenserDesign;
+
+constexpr LoopField<C, int> kIntFields[] = {
+    {&C::config, {&D::m_condConfig, &D::m_condConfigFF}},
+    {&C::circuits, {&D::m_condCircuits, &D::m_condCircuitsFF}},
+    {&C::rowsAlongFlow, {&D::m_condRowsAlongFlow, &D::m_condRowsAlongFlowFF}},
+    {&C::tubesNormal, {&D::m_condTubesNormal, &D::m_condTubesNormalFF}},
+    {&C::slitsPerRow, {&D::m_condSlitsPerRow, &D::m_condSlitsPerRowFF}},
+    {&C::wireRowsW, {&D::m_wireRowsW, &D::m_wireRowsWFF}},
+    {&C::wireRowsH, {&D::m_wireRowsH, &D::m_wireRowsHFF}},
+    {&C::wireDirection, {&D::m_wireDirection, &D::m_wireDirectionFF}},
+    {&C::wireCount, {&D::m_wireCount, &D::m_wireCountFF}},
+    {&C::wireOneSide, {&D::m_wireOneSide, &D::m_wireOneSideFF}},
+    {&C::microPasses, {&D::m_microRowsAlongFlow, &D::m_microRowsAlongFlowFF}},
+    {&C::microChannels, {&D::m_microChannels, &D::m_microChannelsFF}},
+    {&C::microTubes, {&D::m_microRowsNormal, &D::m_microRowsNormalFF}},
 };
 
-void TakeFin(CondenserDesign& d, const FinFields& fin) {
-  d.finFraction = fin.fraction;
-  d.finPitchMm = fin.pitchMm;
-  d.finThicknessMm = fin.thicknessMm;
-  d.finConductivitySi = fin.conductivitySi;
-}
+constexpr LoopField<C, double> kDoubleFields[] = {
+    {&C::tubeODMm, {&D::m_condTubeODMm, &D::m_condTubeODFFMm}},
+    {&C::tubeWallMm, {&D::m_condTubeWallMm, &D::m_condTubeWallFFMm}},
+    {&C::pitchAlongCm, {&D::m_condPitchAlongFlowCm, &D::m_condPitchAlongFlowFFCm}},
+    {&C::pitchNormalCm, {&D::m_condPitchNormalCm, &D::m_condPitchNormalFFCm}},
+    {&C::rowWidthCm, {&D::m_condRowWidthCm, &D::m_condRowWidthFFCm}},
+    {&C::airFraction, {&D::m_condAirFraction, &D::m_condAirFractionFF}},
+    {&C::waveDepthMm, {&D::m_condWavyFinDepthMm, &D::m_condWavyFinDepthFFMm}},
+    {&C::slitHeightMm, {&D::m_condSlitHeightMm, &D::m_condSlitHeightFFMm}},
+    {&C::slitWidthMm, {&D::m_condSlitWidthMm, &D::m_condSlitWidthFFMm}},
+    {&C::boneDepthMm, {&D::m_condBoneFinDepthMm, &D::m_condBoneFinDepthFFMm}},
+    {&C::boneHalfWaveMm, {&D::m_condBoneHalfWaveMm, &D::m_condBoneHalfWaveFFMm}},
+    {&C::wireTubeODMm, {&D::m_wireTubeODMm, &D::m_wireTubeODFFMm}},
+    {&C::wireTubeWallMm, {&D::m_wireTubeWallMm, &D::m_wireTubeWallFFMm}},
+    {&C::wireTubeLengthCm, {&D::m_wireTubeLengthCm, &D::m_wireTubeLengthFFCm}},
+    {&C::wirePitchWCm, {&D::m_wirePitchWCm, &D::m_wirePitchWFFCm}},
+    {&C::wirePitchHCm, {&D::m_wirePitchHCm, &D::m_wirePitchHFFCm}},
+    {&C::wireAirFraction, {&D::m_wireAirFraction, &D::m_wireAirFractionFF}},
+    {&C::wireDiameterMm, {&D::m_wireDiameterMm, &D::m_wireDiameterFFMm}},
+    {&C::wireConductivitySi, {&D::m_wireConductivitySi, &D::m_wireConductivityFFSi}},
+    {&C::wireLengthCm, {&D::m_wireLengthCm, &D::m_wireLengthFFCm}},
+    {&C::microPassPitchCm, {&D::m_microTubePitchCm, &D::m_microTubePitchFFCm}},
+    {&C::microHydraulicDiameterMm,
+     {&D::m_microHydraulicDiameterMm, &D::m_microHydraulicDiameterFFMm}},
+    {&C::microAirFraction, {&D::m_microAirFraction, &D::m_microAirFractionFF}},
+    {&C::microCoreWidthCm, {&D::m_microRowWidthCm, &D::m_microRowWidthFFCm}},
+    {&C::microTubePitchCm, {&D::m_microPitchCm, &D::m_microPitchFFCm}},
+    {&C::microTubeWidthMm, {&D::m_microTubeWidthMm, &D::m_microTubeWidthFFMm}},
+    {&C::microTubeHeightMm, {&D::m_microTubeHeightMm, &D::m_microTubeHeightFFMm}},
+    {&C::louverAngle, {&D::m_louverAngle, &D::m_louverAngleFF}},
+    {&C::louverFinPitchMm, {&D::m_louverFinPitchMm, &D::m_louverFinPitchFFMm}},
+    {&C::louverFinThicknessMm, {&D::m_louverFinThicknessMm, &D::m_louverFinThicknessFFMm}},
+    {&C::louverLengthMm, {&D::m_louverLengthMm, &D::m_louverLengthFFMm}},
+    {&C::louverPitchMm, {&D::m_louverPitchMm, &D::m_louverPitchFFMm}},
+    {&C::louverFinConductivitySi, {&D::m_louverFinConductivitySi, &D::m_louverFinConductivityFFSi}},
+    {&C::userAreaM2, {&D::m_condUserAreaM2, &D::m_condUserAreaFFM2}},
+    {&C::userUValueSi, {&D::m_condUserUValueSi, &D::m_condUserUValueFFSi}},
+    {&C::uaMult, {&D::m_condUAMult, &D::m_condUAMultFF}},
+    {&C::dpMult, {&D::m_condDPMult, &D::m_condDPMultFF}},
+};
+
+struct FinMembers {
+  double D::*fraction;
+  double D::*pitchMm;
+  double D::*thicknessMm;
+  double D::*conductivitySi;
+};
+
+// The plate fins of fin types 1 to 4: wavy, slit, plain and herringbone, by loop.
+constexpr std::array<std::array<FinMembers, 2>, 4> kFins = {{
+    {{{&D::m_condWavyFinFraction, &D::m_condWavyFinsPerInchPitchMm, &D::m_condWavyFinThicknessMm,
+       &D::m_condWavyFinConductivitySi},
+      {&D::m_condWavyFinFractionFF, &D::m_condWavyFinsPerInchFFPitchMm,
+       &D::m_condWavyFinThicknessFFMm, &D::m_condWavyFinConductivityFFSi}}},
+    {{{&D::m_condSlitFinFraction, &D::m_condSlitFinsPerInchPitchMm, &D::m_condSlitFinThicknessMm,
+       &D::m_condSlitFinConductivitySi},
+      {&D::m_condSlitFinFractionFF, &D::m_condSlitFinsPerInchFFPitchMm,
+       &D::m_condSlitFinThicknessFFMm, &D::m_condSlitFinConductivityFFSi}}},
+    {{{&D::m_condPlainFinFraction, &D::m_condPlainFinsPerInchPitchMm, &D::m_condPlainFinThicknessMm,
+       &D::m_condPlainFinConductivitySi},
+      {&D::m_condPlainFinFractionFF, &D::m_condPlainFinsPerInchFFPitchMm,
+       &D::m_condPlainFinThicknessFFMm, &D::m_condPlainFinConductivityFFSi}}},
+    {{{&D::m_condBoneFinFraction, &D::m_condBoneFinsPerInchPitchMm, &D::m_condBoneFinThicknessMm,
+       &D::m_condBoneFinConductivitySi},
+      {&D::m_condBoneFinFractionFF, &D::m_condBoneFinsPerInchFFPitchMm,
+       &D::m_condBoneFinThicknessFFMm, &D::m_condBoneFinConductivityFFSi}}},
+}};
+
+// The fin type, the specified-air-side flag and the fan of each loop.
+constexpr std::array<int D::*, 2> kFinType = {&D::m_condFinType, &D::m_condFinTypeFF};
+constexpr std::array<int D::*, 2> kUserAirSide = {&D::m_condUserAirSide, &D::m_condUserAirSideFF};
+
+struct FanMembers {
+  double D::*airflowLps;
+  double D::*speed;
+  double D::*ratedSpeed;
+};
+
+constexpr std::array<FanMembers, 2> kFans = {{
+    {&D::m_condAirFlowLps, &D::m_condFanSpeed, &D::m_condFanRatedSpeed},
+    {&D::m_condAirFlowFFLps, &D::m_condFanSpeedFF, &D::m_condFanRatedSpeedFF},
+}};
 
 // The plate fin of the fin type, and the air-side branch of the loop's configuration.
-void ChooseAirSide(CondenserDesign& d, int finType, bool userAirSide, bool microchannel,
-                   const FinFields (&fins)[4]) {
+void ChooseAirSide(CondenserDesign& d, const CCycleDoc& doc, std::size_t loop, bool microchannel) {
+  const int finType = doc.*kFinType[loop];
+  const bool userAirSide = doc.*kUserAirSide[loop] != 0;
   d.airSideCode = userAirSide ? kUserAirSideCode : finType;
-  if (finType >= 1 && finType <= 4) TakeFin(d, fins[finType - 1]);
+  if (finType >= 1 && finType <= 4) {
+    const FinMembers& fin = kFins[static_cast<std::size_t>(finType - 1)][loop];
+    d.finFraction = doc.*fin.fraction;
+    d.finPitchMm = doc.*fin.pitchMm;
+    d.finThicknessMm = doc.*fin.thicknessMm;
+    d.finConductivitySi = doc.*fin.conductivitySi;
+  }
   if (userAirSide) {
     d.airSide = CondenserAirSideKind::Specified;
   } else if (microchannel) {
@@ -34,152 +131,30 @@ void ChooseAirSide(CondenserDesign& d, int finType, bool userAirSide, bool micro
   }
 }
 
-double FanAirflow(double airflowLps, double speed, double ratedSpeed) {
-  return ratedSpeed > 0 ? airflowLps * speed / ratedSpeed : 0;
-}
-
 }  // namespace
 
 double CondenserFanAirflow(const CCycleDoc& doc, int loop) {
-  return loop == 1
-             ? FanAirflow(doc.m_condAirFlowFFLps, doc.m_condFanSpeedFF, doc.m_condFanRatedSpeedFF)
-             : FanAirflow(doc.m_condAirFlowLps, doc.m_condFanSpeed, doc.m_condFanRatedSpeed);
+  const FanMembers& fan = kFans[LoopSectionOf(loop).Column()];
+  const double ratedSpeed = doc.*fan.ratedSpeed;
+  return ratedSpeed > 0 ? doc.*fan.airflowLps * (doc.*fan.speed) / ratedSpeed : 0;
 }
 
-CondenserDesign LowerCondenserDesign(const CCycleDoc& doc) {
+CondenserDesign CondenserDesignOf(const CCycleDoc& doc, const CondenserSection& section) {
+  const std::size_t loop = section.loop.Column();
   CondenserDesign d;
-  d.refrigIndex = doc.m_refrigIndex;
-  d.config = doc.m_condConfig;
-  d.airInK = (d.config == 1 || d.config == 3) ? doc.m_tempCondenserAirK : doc.m_tempRoomAirK;
-  d.airflowLps = CondenserFanAirflow(doc, 0);
-  d.circuits = doc.m_condCircuits;
-  d.rowsAlongFlow = doc.m_condRowsAlongFlow;
-  d.tubesNormal = doc.m_condTubesNormal;
-  d.tubeODMm = doc.m_condTubeODMm;
-  d.tubeWallMm = doc.m_condTubeWallMm;
-  d.pitchAlongCm = doc.m_condPitchAlongFlowCm;
-  d.pitchNormalCm = doc.m_condPitchNormalCm;
-  d.rowWidthCm = doc.m_condRowWidthCm;
-  d.airFraction = doc.m_condAirFraction;
-  d.waveDepthMm = doc.m_condWavyFinDepthMm;
-  d.slitHeightMm = doc.m_condSlitHeightMm;
-  d.slitWidthMm = doc.m_condSlitWidthMm;
-  d.slitsPerRow = doc.m_condSlitsPerRow;
-  d.boneDepthMm = doc.m_condBoneFinDepthMm;
-  d.boneHalfWaveMm = doc.m_condBoneHalfWaveMm;
-  d.wireRowsW = doc.m_wireRowsW;
-  d.wireRowsH = doc.m_wireRowsH;
-  d.wireDirection = doc.m_wireDirection;
-  d.wireCount = doc.m_wireCount;
-  d.wireOneSide = doc.m_wireOneSide;
-  d.wireTubeODMm = doc.m_wireTubeODMm;
-  d.wireTubeWallMm = doc.m_wireTubeWallMm;
-  d.wireTubeLengthCm = doc.m_wireTubeLengthCm;
-  d.wirePitchWCm = doc.m_wirePitchWCm;
-  d.wirePitchHCm = doc.m_wirePitchHCm;
-  d.wireAirFraction = doc.m_wireAirFraction;
-  d.wireDiameterMm = doc.m_wireDiameterMm;
-  d.wireConductivitySi = doc.m_wireConductivitySi;
-  d.wireLengthCm = doc.m_wireLengthCm;
-  d.microPasses = doc.m_microRowsAlongFlow;
-  d.microChannels = doc.m_microChannels;
-  d.microTubes = doc.m_microRowsNormal;
-  d.microPassPitchCm = doc.m_microTubePitchCm;
-  d.microHydraulicDiameterMm = doc.m_microHydraulicDiameterMm;
-  d.microAirFraction = doc.m_microAirFraction;
-  d.microCoreWidthCm = doc.m_microRowWidthCm;
-  d.microTubePitchCm = doc.m_microPitchCm;
-  d.microTubeWidthMm = doc.m_microTubeWidthMm;
-  d.microTubeHeightMm = doc.m_microTubeHeightMm;
-  d.louverAngle = doc.m_louverAngle;
-  d.louverFinPitchMm = doc.m_louverFinPitchMm;
-  d.louverFinThicknessMm = doc.m_louverFinThicknessMm;
-  d.louverLengthMm = doc.m_louverLengthMm;
-  d.louverPitchMm = doc.m_louverPitchMm;
-  d.louverFinConductivitySi = doc.m_louverFinConductivitySi;
-  d.userAreaM2 = doc.m_condUserAreaM2;
-  d.userUValueSi = doc.m_condUserUValueSi;
-  d.uaMult = doc.m_condUAMult;
-  d.dpMult = doc.m_condDPMult;
-  const FinFields fins[4] = {{doc.m_condWavyFinFraction, doc.m_condWavyFinsPerInchPitchMm,
-                              doc.m_condWavyFinThicknessMm, doc.m_condWavyFinConductivitySi},
-                             {doc.m_condSlitFinFraction, doc.m_condSlitFinsPerInchPitchMm,
-                              doc.m_condSlitFinThicknessMm, doc.m_condSlitFinConductivitySi},
-                             {doc.m_condPlainFinFraction, doc.m_condPlainFinsPerInchPitchMm,
-                              doc.m_condPlainFinThicknessMm, doc.m_condPlainFinConductivitySi},
-                             {doc.m_condBoneFinFraction, doc.m_condBoneFinsPerInchPitchMm,
-                              doc.m_condBoneFinThicknessMm, doc.m_condBoneFinConductivitySi}};
-  // Only tube-and-fin and microchannel condensers have an air side here; static and hot-wall
-  // condensers are not rated by this model.
-  const bool rated = d.config == 1 || d.config == 3;
-  if (rated) ChooseAirSide(d, doc.m_condFinType, doc.m_condUserAirSide != 0, d.config == 3, fins);
-  return d;
-}
-
-CondenserDesign UpperCondenserDesign(const CCycleDoc& doc) {
-  CondenserDesign d;
-  d.refrigIndex = doc.m_refrigIndex;
-  d.config = doc.m_condConfigFF;
-  d.airInK = doc.m_tempCondenserAirK;
-  d.airflowLps = CondenserFanAirflow(doc, 1);
-  d.circuits = doc.m_condCircuitsFF;
-  d.rowsAlongFlow = doc.m_condRowsAlongFlowFF;
-  d.tubesNormal = doc.m_condTubesNormalFF;
-  d.tubeODMm = doc.m_condTubeODFFMm;
-  d.tubeWallMm = doc.m_condTubeWallFFMm;
-  d.pitchAlongCm = doc.m_condPitchAlongFlowFFCm;
-  d.pitchNormalCm = doc.m_condPitchNormalFFCm;
-  d.rowWidthCm = doc.m_condRowWidthFFCm;
-  d.airFraction = doc.m_condAirFractionFF;
-  d.waveDepthMm = doc.m_condWavyFinDepthFFMm;
-  d.slitHeightMm = doc.m_condSlitHeightFFMm;
-  d.slitWidthMm = doc.m_condSlitWidthFFMm;
-  d.slitsPerRow = doc.m_condSlitsPerRowFF;
-  d.boneDepthMm = doc.m_condBoneFinDepthFFMm;
-  d.boneHalfWaveMm = doc.m_condBoneHalfWaveFFMm;
-  d.wireRowsW = doc.m_wireRowsWFF;
-  d.wireRowsH = doc.m_wireRowsHFF;
-  d.wireDirection = doc.m_wireDirectionFF;
-  d.wireCount = doc.m_wireCountFF;
-  d.wireOneSide = doc.m_wireOneSideFF;
-  d.wireTubeODMm = doc.m_wireTubeODFFMm;
-  d.wireTubeWallMm = doc.m_wireTubeWallFFMm;
-  d.wireTubeLengthCm = doc.m_wireTubeLengthFFCm;
-  d.wirePitchWCm = doc.m_wirePitchWFFCm;
-  d.wirePitchHCm = doc.m_wirePitchHFFCm;
-  d.wireAirFraction = doc.m_wireAirFractionFF;
-  d.wireDiameterMm = doc.m_wireDiameterFFMm;
-  d.wireConductivitySi = doc.m_wireConductivityFFSi;
-  d.wireLengthCm = doc.m_wireLengthFFCm;
-  d.microPasses = doc.m_microRowsAlongFlowFF;
-  d.microChannels = doc.m_microChannelsFF;
-  d.microTubes = doc.m_microRowsNormalFF;
-  d.microPassPitchCm = doc.m_microTubePitchFFCm;
-  d.microHydraulicDiameterMm = doc.m_microHydraulicDiameterFFMm;
-  d.microAirFraction = doc.m_microAirFractionFF;
-  d.microCoreWidthCm = doc.m_microRowWidthFFCm;
-  d.microTubePitchCm = doc.m_microPitchFFCm;
-  d.microTubeWidthMm = doc.m_microTubeWidthFFMm;
-  d.microTubeHeightMm = doc.m_microTubeHeightFFMm;
-  d.louverAngle = doc.m_louverAngleFF;
-  d.louverFinPitchMm = doc.m_louverFinPitchFFMm;
-  d.louverFinThicknessMm = doc.m_louverFinThicknessFFMm;
-  d.louverLengthMm = doc.m_louverLengthFFMm;
-  d.louverPitchMm = doc.m_louverPitchFFMm;
-  d.louverFinConductivitySi = doc.m_louverFinConductivityFFSi;
-  d.userAreaM2 = doc.m_condUserAreaFFM2;
-  d.userUValueSi = doc.m_condUserUValueFFSi;
-  d.uaMult = doc.m_condUAMultFF;
-  d.dpMult = doc.m_condDPMultFF;
-  const FinFields fins[4] = {{doc.m_condWavyFinFractionFF, doc.m_condWavyFinsPerInchFFPitchMm,
-                              doc.m_condWavyFinThicknessFFMm, doc.m_condWavyFinConductivityFFSi},
-                             {doc.m_condSlitFinFractionFF, doc.m_condSlitFinsPerInchFFPitchMm,
-                              doc.m_condSlitFinThicknessFFMm, doc.m_condSlitFinConductivityFFSi},
-                             {doc.m_condPlainFinFractionFF, doc.m_condPlainFinsPerInchFFPitchMm,
-                              doc.m_condPlainFinThicknessFFMm, doc.m_condPlainFinConductivityFFSi},
-                             {doc.m_condBoneFinFractionFF, doc.m_condBoneFinsPerInchFFPitchMm,
-                              doc.m_condBoneFinThicknessFFMm, doc.m_condBoneFinConductivityFFSi}};
-  // The upper loop rates every configuration other than tube and fin as a microchannel coil.
-  ChooseAirSide(d, doc.m_condFinTypeFF, doc.m_condUserAirSideFF != 0, d.config != 1, fins);
+  d.refrigIndex = section.loop.Refrigerant(doc);
+  TakeLoopFields(d, doc, section.loop, kIntFields);
+  TakeLoopFields(d, doc, section.loop, kDoubleFields);
+  d.airflowLps = CondenserFanAirflow(doc, section.loop.index);
+  // Tube-and-fin (1) and microchannel (3) condensers take the condenser air and have an air
+  // side here; the others are the section's to place.
+  const bool finnedOrMicro = d.config == 1 || d.config == 3;
+  if (finnedOrMicro || section.otherConfigsAreMicrochannel) {
+    d.airInK = doc.m_tempCondenserAirK;
+    ChooseAirSide(d, doc, loop,
+                  section.otherConfigsAreMicrochannel ? d.config != 1 : d.config == 3);
+  } else {
+    d.airInK = doc.m_tempRoomAirK;
+  }
   return d;
 }

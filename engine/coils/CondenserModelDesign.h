@@ -2,7 +2,7 @@
 // lower and the upper loop. Units as the document holds them.
 #pragma once
 
-class CCycleDoc;
+#include "engine/coils/LoopSection.h"
 
 // Air-side codes of a condenser: the fin type, or the user's specified air side.
 inline constexpr int kCondenserWireFin = 0;
@@ -76,11 +76,28 @@ struct CondenserDesign {
   // Adjustment factors of the loop.
   double uaMult = 1;
   double dpMult = 1;
+
+  bool operator==(const CondenserDesign&) const = default;
 };
+
+// What a loop's condenser reads besides its own fields, where the loops differ.
+struct CondenserSection {
+  LoopSection loop;
+  // Static (0) and hot-wall (2) condensers: the lower loop leaves them unrated in the room air;
+  // the upper loop rates every configuration but tube and fin (1) as a microchannel coil in the
+  // condenser air.
+  bool otherConfigsAreMicrochannel;
+};
+
+inline constexpr CondenserSection kLowerCondenser{kLowerLoop, false};
+inline constexpr CondenserSection kUpperCondenser{kUpperLoop, true};
+
+inline constexpr const CondenserSection& CondenserSectionOf(int loop) {
+  return loop == 1 ? kUpperCondenser : kLowerCondenser;
+}
 
 // Air flow (L/s) of the loop's condenser fan at its speed: the rated flow scaled by speed over
 // rated speed; 0 without a rated speed. The model and the coil step both take it.
 double CondenserFanAirflow(const CCycleDoc& doc, int loop);
 
-CondenserDesign LowerCondenserDesign(const CCycleDoc& doc);
-CondenserDesign UpperCondenserDesign(const CCycleDoc& doc);
+CondenserDesign CondenserDesignOf(const CCycleDoc& doc, const CondenserSection& section);

@@ -4,5 +4,5 @@
 
 int CCondenserModelFF::Solve(int, double tCond, double pCond, double molarFlow) {
   if (m_pDoc == nullptr) return COIL_COND_DATA_FAULT;
-  return Rate(UpperCondenserDesign(*m_pDoc), tCond, pCond, molarFlow);
+  return Rate(CondenserDesignOf(*m_pDoc, kUpperCondenser), tCond, pCond, molarFlow);
 }

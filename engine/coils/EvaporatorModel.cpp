@@ -5,7 +5,9 @@
 
 int CEvaporatorModel::Solve(int section, double tEvap, double pSuction, double molarFlow) {
   if (m_pDoc == nullptr || m_pApp == nullptr) return COIL_EVAP_DATA_FAULT;
-  const EvaporatorDesign design = LowerEvaporatorDesign(*m_pApp, *m_pDoc, section, m_inletQuality);
+  const EvaporatorDesign design = EvaporatorDesignOf(
+      *m_pApp, *m_pDoc, kLowerEvaporator, section == 0 ? Compartment::Low : Compartment::Medium,
+      m_inletQuality);
   if (design.kind == EvaporatorKind::InteriorColdWall && InteriorCoilColdWall(tEvap) == 0) {
     return COIL_COLD_PLATE_ERROR;
   }

@@ -1,21 +1,63 @@
 #include "engine/coils/EvaporatorModelDesign.h"
 
+#include <array>
+
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CondenserModelDesign.h"
 
 namespace {
 
-struct FinFields {
-  double fraction;
-  double pitchMm;
-  double thicknessMm;
-  double conductivitySi;
-  double waveDepthMm;
-  double tanTheta;
+using D = CCycleDoc;
+using E = EvaporatorDesign;
+
+constexpr LoopField<E, int> kIntFields[] = {
+    {&E::circuits, {&D::m_evapCircuits, &D::m_evapCircuitsFF}},
+    {&E::rowsNormal, {&D::m_evapRowsNormal, &D::m_evapRowsNormalFF}},
+    {&E::rowsDeep, {&D::m_evapRowsDeep, &D::m_evapRowsDeepFF}},
 };
 
-void ChooseFin(EvaporatorDesign& d, int finType, bool userAirSide, const FinFields (&fins)[3]) {
+constexpr LoopField<E, double> kDoubleFields[] = {
+    {&E::pitchNormalCm, {&D::m_evapPitchNormalCm, &D::m_evapPitchNormalFFCm}},
+    {&E::pitchDeepCm, {&D::m_evapPitchDeepCm, &D::m_evapPitchDeepFFCm}},
+    {&E::tubeODMm, {&D::m_evapTubeODMm, &D::m_evapTubeODFFMm}},
+    {&E::tubeWallMm, {&D::m_evapTubeWallMm, &D::m_evapTubeWallFFMm}},
+    {&E::rowWidthCm, {&D::m_evapRowWidthCm, &D::m_evapRowWidthFFCm}},
+    {&E::userAreaM2, {&D::m_evapUserAreaM2, &D::m_evapUserAreaFFM2}},
+    {&E::userUValueSi, {&D::m_evapUserUValueSi, &D::m_evapUserUValueFFSi}},
+    {&E::uaMult, {&D::m_evapUAMult, &D::m_evapUAMultFF}},
+    {&E::dpMult, {&D::m_evapDPMult, &D::m_evapDPMultFF}},
+};
+
+struct FinMembers {
+  double D::*fraction;
+  double D::*pitchMm;
+  double D::*thicknessMm;
+  double D::*conductivitySi;
+  double D::*waveDepthMm;  // none for the plain fin, which has no wave
+  double D::*halfWaveMm;   // none but for the herringbone fin
+};
+
+// The fins of fin types 0 to 2: plain, wavy and herringbone, by loop.
+constexpr std::array<std::array<FinMembers, 2>, 3> kFins = {{
+    {{{&D::m_evapPlainFinFraction, &D::m_evapPlainFinsPerInchPitchMm, &D::m_evapPlainFinThicknessMm,
+       &D::m_evapPlainFinConductivitySi, nullptr, nullptr},
+      {&D::m_evapPlainFinFractionFF, &D::m_evapPlainFinsPerInchFFPitchMm,
+       &D::m_evapPlainFinThicknessFFMm, &D::m_evapPlainFinConductivityFFSi, nullptr, nullptr}}},
+    {{{&D::m_evapWavyFinFraction, &D::m_evapWavyFinsPerInchPitchMm, &D::m_evapWavyFinThicknessMm,
+       &D::m_evapWavyFinConductivitySi, &D::m_evapWavyFinDepthMm, nullptr},
+      {&D::m_evapWavyFinFractionFF, &D::m_evapWavyFinsPerInchFFPitchMm,
+       &D::m_evapWavyFinThicknessFFMm, &D::m_evapWavyFinConductivityFFSi,
+       &D::m_evapWavyFinDepthFFMm, nullptr}}},
+    {{{&D::m_evapBoneFinFraction, &D::m_evapBoneFinsPerInchPitchMm, &D::m_evapBoneFinThicknessMm,
+       &D::m_evapBoneFinConductivitySi, &D::m_evapBoneFinDepthMm, &D::m_evapBoneHalfWaveMm},
+      {&D::m_evapBoneFinFractionFF, &D::m_evapBoneFinsPerInchFFPitchMm,
+       &D::m_evapBoneFinThicknessFFMm, &D::m_evapBoneFinConductivityFFSi,
+       &D::m_evapBoneFinDepthFFMm, &D::m_evapBoneHalfWaveFFMm}}},
+}};
+
+void ChooseFin(EvaporatorDesign& d, const CCycleDoc& doc, std::size_t loop, int finType,
+               bool userAirSide) {
   d.airSideCode = userAirSide ? kUserAirSideCode : finType;
   if (userAirSide) {
     d.kind = EvaporatorKind::Specified;
@@ -23,123 +65,91 @@ void ChooseFin(EvaporatorDesign& d, int finType, bool userAirSide, const FinFiel
   }
   if (finType < 0 || finType > 2) return;
   d.kind = EvaporatorKind::FanCoil;
-  const FinFields& f = fins[finType];
-  d.finFraction = f.fraction;
-  d.finPitchMm = f.pitchMm;
-  d.finThicknessMm = f.thicknessMm;
-  d.finConductivitySi = f.conductivitySi;
-  d.waveDepthMm = f.waveDepthMm;
-  d.tanTheta = f.tanTheta;
-}
-
-double Slope(double depth, double halfWave) {
-  return halfWave != 0 ? depth / halfWave : 0;
+  const FinMembers& f = kFins[static_cast<std::size_t>(finType)][loop];
+  d.finFraction = doc.*f.fraction;
+  d.finPitchMm = doc.*f.pitchMm;
+  d.finThicknessMm = doc.*f.thicknessMm;
+  d.finConductivitySi = doc.*f.conductivitySi;
+  d.waveDepthMm = f.waveDepthMm ? doc.*f.waveDepthMm : 1;
+  const double halfWave = f.halfWaveMm ? doc.*f.halfWaveMm : 0;
+  d.tanTheta = halfWave != 0 ? d.waveDepthMm / halfWave : 0;
 }
 
 }  // namespace
 
-EvaporatorDesign LowerEvaporatorDesign(const CAnalysisApp& app, CCycleDoc& doc, int section,
-                                       double inletQuality) {
-  EvaporatorDesign d;
-  d.refrigIndex = doc.m_refrigIndex;
-  d.airInK = section == 0 ? doc.m_tempLowCompartmentK : doc.m_tempMediumCompartmentK;
-  d.circuits = doc.m_evapCircuits;
-  d.rowsNormal = doc.m_evapRowsNormal;
-  d.rowsDeep = doc.m_evapRowsDeep;
-  d.pitchNormalCm = doc.m_evapPitchNormalCm;
-  d.pitchDeepCm = doc.m_evapPitchDeepCm;
-  d.tubeODMm = doc.m_evapTubeODMm;
-  d.tubeWallMm = doc.m_evapTubeWallMm;
-  d.rowWidthCm = doc.m_evapRowWidthCm;
-  d.userAreaM2 = doc.m_evapUserAreaM2;
-  d.userUValueSi = doc.m_evapUserUValueSi;
-  d.uaMult = doc.m_evapUAMult;
-  d.dpMult = doc.m_evapDPMult;
-  d.inletQuality = inletQuality;
-  const FinFields fins[3] = {
-      {doc.m_evapPlainFinFraction, doc.m_evapPlainFinsPerInchPitchMm, doc.m_evapPlainFinThicknessMm,
-       doc.m_evapPlainFinConductivitySi, 1, 0},
-      {doc.m_evapWavyFinFraction, doc.m_evapWavyFinsPerInchPitchMm, doc.m_evapWavyFinThicknessMm,
-       doc.m_evapWavyFinConductivitySi, doc.m_evapWavyFinDepthMm, 0},
-      {doc.m_evapBoneFinFraction, doc.m_evapBoneFinsPerInchPitchMm, doc.m_evapBoneFinThicknessMm,
-       doc.m_evapBoneFinConductivitySi, doc.m_evapBoneFinDepthMm,
-       Slope(doc.m_evapBoneFinDepthMm, doc.m_evapBoneHalfWaveMm)}};
-
-  int finType = 0;
-  int userFlag = app.m_evapUserAirSide;
+EvaporatorBlockDesign CabinetEvaporatorBlock(const CAnalysisApp& app, const CCycleDoc& doc) {
+  EvaporatorBlockDesign b;
+  b.present = true;
+  b.userAirSide = app.m_evapUserAirSide;
   switch (doc.m_nCabinetType) {
     case 1:
     case 3:
     case 4:
     case 6:
     case 7:
-      finType = doc.m_uprightFinType;
-      d.airflowLps = doc.m_uprightAirFlowLps;
+      b.finType = doc.m_uprightFinType;
+      b.airflowLps = doc.m_uprightAirFlowLps;
       break;
     case 2:
-      userFlag = app.m_type2UserAirSide;
-      if (doc.m_evapArrangementType2 != 0) d.kind = EvaporatorKind::InteriorColdWall;
+      b.userAirSide = app.m_type2UserAirSide;
+      if (doc.m_evapArrangementType2 != 0) b.coldWall = EvaporatorKind::InteriorColdWall;
       // The tubing that the cold-wall pages show.
-      d.coldWallTubeODM = doc.m_type2TubeODMm * 0.001;
-      d.coldWallTubeWallM = doc.m_type2TubeWallMm * 0.001;
-      finType = doc.m_type2FinType;
-      d.airflowLps = doc.m_type2AirFlowLps;
+      b.coldWallTubeODM = doc.m_type2TubeODMm * 0.001;
+      b.coldWallTubeWallM = doc.m_type2TubeWallMm * 0.001;
+      b.finType = doc.m_type2FinType;
+      b.airflowLps = doc.m_type2AirFlowLps;
       break;
     case 5:
-      userFlag = app.m_chestUserAirSide;
-      finType = doc.m_chestFinType;
-      d.airflowLps = doc.m_chestAirFlowLps;
+      b.userAirSide = app.m_chestUserAirSide;
+      b.finType = doc.m_chestFinType;
+      b.airflowLps = doc.m_chestAirFlowLps;
       break;
     case 8:
-      if (doc.m_evapArrangementMilk != 0) d.kind = EvaporatorKind::MilkColdWall;
-      d.coldWallTubeODM = doc.m_milkTubeODM;
-      d.coldWallTubeWallM = doc.m_milkTubeWallM;
-      finType = doc.m_milkFinType;
-      d.airflowLps = doc.m_milkAirFlowLps;
+      if (doc.m_evapArrangementMilk != 0) b.coldWall = EvaporatorKind::MilkColdWall;
+      b.coldWallTubeODM = doc.m_milkTubeODM;
+      b.coldWallTubeWallM = doc.m_milkTubeWallM;
+      b.finType = doc.m_milkFinType;
+      b.airflowLps = doc.m_milkAirFlowLps;
       break;
     case 9:
-      finType = doc.m_evapFinType;
-      d.airflowLps = doc.m_evapAirFlowLps;
+      b.finType = doc.m_evapFinType;
+      b.airflowLps = doc.m_evapAirFlowLps;
       break;
     default:
-      return d;  // no evaporator block
+      return {};
   }
-  doc.m_evapUserAirSide = userFlag;
-  if (d.kind != EvaporatorKind::None) {
-    d.airflowLps = 0;  // a cold wall has no air flow and ignores the flag
-    return d;
-  }
-  ChooseFin(d, finType, userFlag != 0, fins);
-  return d;
+  return b;
 }
 
-EvaporatorDesign UpperEvaporatorDesign(const CCycleDoc& doc, double inletQuality) {
+EvaporatorBlockDesign UpperEvaporatorBlock(const CAnalysisApp&, const CCycleDoc& doc) {
+  EvaporatorBlockDesign b;
+  b.present = true;
+  b.finType = doc.m_evapFinTypeFF;
+  b.airflowLps = doc.m_evapAirFlowFFLps;
+  b.userAirSide = doc.m_evapUserAirSideFF;
+  return b;
+}
+
+EvaporatorDesign EvaporatorDesignOf(const CAnalysisApp& app, const CCycleDoc& doc,
+                                    const EvaporatorSection& section, Compartment compartment,
+                                    double inletQuality) {
   EvaporatorDesign d;
-  d.refrigIndex = doc.m_refrigIndex;
-  d.airInK = doc.m_tempMediumCompartmentK;
-  d.airflowLps = doc.m_evapAirFlowFFLps;
-  d.circuits = doc.m_evapCircuitsFF;
-  d.rowsNormal = doc.m_evapRowsNormalFF;
-  d.rowsDeep = doc.m_evapRowsDeepFF;
-  d.pitchNormalCm = doc.m_evapPitchNormalFFCm;
-  d.pitchDeepCm = doc.m_evapPitchDeepFFCm;
-  d.tubeODMm = doc.m_evapTubeODFFMm;
-  d.tubeWallMm = doc.m_evapTubeWallFFMm;
-  d.rowWidthCm = doc.m_evapRowWidthFFCm;
-  d.userAreaM2 = doc.m_evapUserAreaFFM2;
-  d.userUValueSi = doc.m_evapUserUValueFFSi;
-  d.uaMult = doc.m_evapUAMultFF;
-  d.dpMult = doc.m_evapDPMultFF;
+  d.refrigIndex = section.loop.Refrigerant(doc);
+  d.airInK =
+      compartment == Compartment::Low ? doc.m_tempLowCompartmentK : doc.m_tempMediumCompartmentK;
+  TakeLoopFields(d, doc, section.loop, kIntFields);
+  TakeLoopFields(d, doc, section.loop, kDoubleFields);
   d.inletQuality = inletQuality;
-  const FinFields fins[3] = {
-      {doc.m_evapPlainFinFractionFF, doc.m_evapPlainFinsPerInchFFPitchMm,
-       doc.m_evapPlainFinThicknessFFMm, doc.m_evapPlainFinConductivityFFSi, 1, 0},
-      {doc.m_evapWavyFinFractionFF, doc.m_evapWavyFinsPerInchFFPitchMm,
-       doc.m_evapWavyFinThicknessFFMm, doc.m_evapWavyFinConductivityFFSi,
-       doc.m_evapWavyFinDepthFFMm, 0},
-      {doc.m_evapBoneFinFractionFF, doc.m_evapBoneFinsPerInchFFPitchMm,
-       doc.m_evapBoneFinThicknessFFMm, doc.m_evapBoneFinConductivityFFSi,
-       doc.m_evapBoneFinDepthFFMm, Slope(doc.m_evapBoneFinDepthFFMm, doc.m_evapBoneHalfWaveFFMm)}};
-  ChooseFin(d, doc.m_evapFinTypeFF, doc.m_evapUserAirSideFF != 0, fins);
+
+  const EvaporatorBlockDesign block = section.block(app, doc);
+  if (!block.present) return d;
+  d.coldWallTubeODM = block.coldWallTubeODM;
+  d.coldWallTubeWallM = block.coldWallTubeWallM;
+  if (block.coldWall != EvaporatorKind::None) {
+    d.kind = block.coldWall;
+    return d;  // a cold wall has no air flow and ignores the flag
+  }
+  d.airflowLps = block.airflowLps;
+  ChooseFin(d, doc, section.loop.Column(), block.finType, block.userAirSide != 0);
   return d;
 }

@@ -2,8 +2,9 @@
 // application's specified-air-side flags) so that one rating serves both models.
 #pragma once
 
+#include "engine/coils/LoopSection.h"
+
 class CAnalysisApp;
-class CCycleDoc;
 
 enum class EvaporatorKind { None, FanCoil, Specified, InteriorColdWall, MilkColdWall };
 
@@ -38,10 +39,38 @@ struct EvaporatorDesign {
   double uaMult = 1;
   double dpMult = 1;
   double inletQuality = 0;
+
+  bool operator==(const EvaporatorDesign&) const = default;
 };
 
-// Lower loop: the evaporator block of the cabinet type; copies the block's specified-air-side
-// flag into the document's m_evapUserAirSide.
-EvaporatorDesign LowerEvaporatorDesign(const CAnalysisApp& app, CCycleDoc& doc, int section,
-                                       double inletQuality);
-EvaporatorDesign UpperEvaporatorDesign(const CCycleDoc& doc, double inletQuality);
+// The block of inputs that gives a loop's evaporator its air side.
+struct EvaporatorBlockDesign {
+  bool present = false;  // false: the cabinet type has no evaporator block
+  int finType = 0;
+  double airflowLps = 0;
+  int userAirSide = 0;                             // the block's specified-air-side flag
+  EvaporatorKind coldWall = EvaporatorKind::None;  // or the cold wall the block stands for
+  double coldWallTubeODM = 0;
+  double coldWallTubeWallM = 0;
+};
+
+// The lower loop's block follows the cabinet type and takes its specified-air-side flag from
+// the application's pages; the upper loop's is its own.
+EvaporatorBlockDesign CabinetEvaporatorBlock(const CAnalysisApp& app, const CCycleDoc& doc);
+EvaporatorBlockDesign UpperEvaporatorBlock(const CAnalysisApp& app, const CCycleDoc& doc);
+
+// What a loop's evaporator reads besides its own fields, where the loops differ.
+struct EvaporatorSection {
+  LoopSection loop;
+  EvaporatorBlockDesign (*block)(const CAnalysisApp&, const CCycleDoc&);
+};
+
+inline constexpr EvaporatorSection kLowerEvaporator{kLowerLoop, &CabinetEvaporatorBlock};
+inline constexpr EvaporatorSection kUpperEvaporator{kUpperLoop, &UpperEvaporatorBlock};
+
+// The compartment an evaporator cools: its air is the air the coil takes in.
+enum class Compartment { Low, Medium };
+
+EvaporatorDesign EvaporatorDesignOf(const CAnalysisApp& app, const CCycleDoc& doc,
+                                    const EvaporatorSection& section, Compartment compartment,
+                                    double inletQuality);

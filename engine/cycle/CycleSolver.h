@@ -33,6 +33,12 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   int RunCycle();
   int RunCycleFF();
 
+  // A loop's figures: the working fields of the single or lower loop (0), the upper loop's
+  // copy (1).
+  const CycleLoopState& LoopResults(int loop) const {
+    return loop == 1 ? m_upperLoop : static_cast<const CycleLoopState&>(*this);
+  }
+
   // The loads of the cabinet heat-load model, taken before a run.
   void TakeCabinetLoads(const CabinetLoadHandOver& loads);
 
@@ -211,6 +217,8 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   double FullDutyStep(int loop, double t0, double residual, double relaxed);
 
   CycleLoopState m_savedLower;
+  // The loop whose passes run: 0 the single or lower loop, 1 the upper loop.
+  int m_runningLoop = 0;
   RefrigStateValues m_condInletState;
   bool m_stateFailed = false;
   // The compressor's discharge enthalpy lay beyond the refrigerant's equation while its

@@ -67,6 +67,7 @@ void CCycleSolver::TakeEvaporatorBlock(const EvaporatorBlock& block) {
 }
 
 int CCycleSolver::RunCycle() {
+  m_runningLoop = 0;
   CCycleDoc& doc = *m_pDoc;
   CAnalysisApp& app = *m_pApp;
   TakeTables(m_condenser, m_pApp, m_pDoc);
@@ -114,6 +115,7 @@ int CCycleSolver::RunCycle() {
 }
 
 int CCycleSolver::RunCycleFF() {
+  m_runningLoop = 1;
   CCycleDoc& doc = *m_pDoc;
   PrepareCycleFF(0);
   TakeTables(m_condenserFF, m_pApp, m_pDoc);
@@ -412,7 +414,7 @@ int CCycleSolver::SolveEvaporatorModel(int loop) {
     rc = m_evaporator.Solve(1, m_tEvapUpper, m_pSuction, m_massFlow);
     if (rc != 0) return rc;
     m_evapAreaModel1 = m_evaporator.m_areaM2;
-    m_evapLengthFF = m_evaporator.m_tubeLength / kFeetPerMetre;
+    m_upperLoop.m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;
   }
   return 0;
 }

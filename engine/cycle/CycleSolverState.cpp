@@ -1,5 +1,6 @@
 // The solver's refrigerant state calls, through its eight argument slots.
 #include "core/CycleDoc.h"
+#include "engine/coils/LoopSection.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/cycle/SolverResult.h"
 #include "properties/RefrigState.h"
@@ -32,7 +33,7 @@ int CCycleSolver::StateFailureCode() const {
 }
 
 double CCycleSolver::LoopMolarMass() const {
-  const int index = m_pDoc->m_refrigIndex;
+  const int index = LoopSectionOf(m_runningLoop).Refrigerant(*m_pDoc);
   return index >= 0 && index < kRefrigerantTableSize ? m_molarMass[index] : 0.0;
 }
 

@@ -87,7 +87,7 @@ void CCycleSolver::PrepareCycleFF(int stage) {
     m_dutyCycleSaved = m_dutyCycle;
     return;
   }
-  StoreUpperLoopResults(working, *this);
+  m_upperLoop = working;
   working = m_savedLower;
   m_dutyCycle = m_dutyCycleSaved;
 }

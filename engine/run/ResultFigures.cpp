@@ -5,91 +5,21 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
+#include "engine/coils/LoopSection.h"
 #include "engine/loads/CabinetLoads.h"
 
 namespace {
 
 constexpr double kWPerKJh = 0.2777777777777778;
 
-// One loop's figures for the report.
-
-DetailsLoop LowerDetails(const CAnalysisApp& app, const CCycleDoc& d, const CCycleSolver& v) {
-  return {v.m_loopIterations,
-          v.m_condIterations,
-          v.m_evapIterations,
-          d.m_capacityMult,
-          d.m_powerMult,
-          d.m_speedMult,
-          v.m_hxDutyMax,
-          v.m_hxDuty,
-          d.m_evapUAMult,
-          d.m_condUAMult,
-          v.m_evapAreaModel,
-          v.m_condAreaModel,
-          v.m_evapArea,
-          v.m_condArea,
-          v.m_evapLength,
-          v.m_condLength,
-          v.m_evapModelAirflow,
-          v.m_condModelAirflow,
-          v.m_evapAirCapacity,
-          v.m_condAirCapacity,
-          v.m_evapAirInC[0],
-          v.m_condAirInC[0],
-          v.m_evapAirOutC[0],
-          v.m_condAirOutC[0],
-          v.m_evapFracSuperheat,
-          v.m_evapFracTwoPhase,
-          v.m_condFracDesuperheat,
-          v.m_condFracTwoPhase,
-          v.m_condFracSubcool,
-          v.m_evapUMean,
-          v.m_condUMean,
-          v.m_T,
-          &v.m_evaporator.m_rating,
-          &v.m_condenser.m_rating,
-          app.m_evapUserAirSide,
-          app.m_condUserAirSide};
-}
-
-DetailsLoop UpperDetails(const CAnalysisApp& app, const CCycleDoc& d, const CCycleSolver& v) {
-  return {v.m_loopIterationsFF,
-          v.m_condIterationsFF,
-          v.m_evapIterationsFF,
-          d.m_capacityMultFF,
-          d.m_powerMultFF,
-          d.m_speedMultFF,
-          v.m_hxDutyMaxFF,
-          v.m_hxDutyFF,
-          d.m_evapUAMultFF,
-          d.m_condUAMultFF,
-          v.m_evapAreaModel1,
-          v.m_condAreaModelFF,
-          v.m_evapAreaFF,
-          v.m_condAreaFF,
-          v.m_evapLengthFF,
-          v.m_condLengthFF,
-          v.m_evapModelAirflowFF,
-          v.m_condModelAirflowFF,
-          v.m_evapAirCapacityFF,
-          v.m_condAirCapacityFF,
-          v.m_evapAirInC[1],
-          v.m_condAirInC[1],
-          v.m_evapAirOutC[1],
-          v.m_condAirOutC[1],
-          v.m_evapFracSuperheatFF,
-          v.m_evapFracTwoPhaseFF,
-          v.m_condFracDesuperheatFF,
-          v.m_condFracTwoPhaseFF,
-          v.m_condFracSubcoolFF,
-          v.m_evapUMeanFF,
-          v.m_condUMeanFF,
-          v.m_TFF,
-          &v.m_evaporatorFF.m_rating,
-          &v.m_condenserFF.m_rating,
-          app.m_evapUserAirSideFF,
-          app.m_condUserAirSideFF};
-}
+// The adjustment factors of each loop.
+constexpr LoopField<DetailsLoop, double> kLoopFactors[] = {
+    {&DetailsLoop::capacityMult, {&CCycleDoc::m_capacityMult, &CCycleDoc::m_capacityMultFF}},
+    {&DetailsLoop::powerMult, {&CCycleDoc::m_powerMult, &CCycleDoc::m_powerMultFF}},
+    {&DetailsLoop::speedMult, {&CCycleDoc::m_speedMult, &CCycleDoc::m_speedMultFF}},
+    {&DetailsLoop::fe, {&CCycleDoc::m_evapUAMult, &CCycleDoc::m_evapUAMultFF}},
+    {&DetailsLoop::fc, {&CCycleDoc::m_condUAMult, &CCycleDoc::m_condUAMultFF}},
+};
 
 }  // namespace
 
@@ -98,8 +28,9 @@ DetailsLoop UpperDetails(const CAnalysisApp& app, const CCycleDoc& d, const CCyc
 SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& q,
                              const CCycleSolver& v, int s) {
   const bool dual = app.m_nCabinetType == 9;
+  const CycleLoopState& loop = v.LoopResults(s);
   const double d0 = v.m_dutyCycle;
-  const double ds = s ? v.m_dutyCycleFF : d0;
+  const double ds = loop.m_dutyCycle;
   SummaryColumn c;
   c.setPoint = ParseNumber(s ? app.m_tempMediumCompartment : app.m_tempLowCompartment);
 
@@ -112,7 +43,7 @@ SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, cons
       app.m_antiSweatCycleWithCompressor ? q.m_qElecAntiSweat[s] * ds : q.m_qElecAntiSweat[s];
   const double accessories = (s ? doc.m_accessoryInsideUpper2 : doc.m_accessoryInsideLower2) * ds +
                              q.m_qDoorAccessories[s] + q.m_qAccessories[s];
-  const double evapFan = s ? v.m_evapFanHeatFF : v.m_evapFanHeat;
+  const double evapFan = loop.m_evapFanHeat;
   const double fanHeat =
       EvaporatorFanCycles(app, doc, v, s) ? evapFan * ds + v.m_offCycleHeat[s] : evapFan;
   c.loads = {walls,
@@ -128,15 +59,11 @@ SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, cons
              q.m_qGlassDoorAntiSweat[s],
              dual ? 0.0 : (v.m_coldWallHeatW - v.m_coldWallCabinetHeat) * d0};
 
-  const double capacity = s ? v.m_capacityFF : v.m_capacity;
-  const double power = s ? v.m_compressorPowerFF : v.m_compressorPower;
-  const int refrigerant = s ? doc.m_refrigIndexFF : doc.m_refrigIndex;
-  const double molarMass =
-      refrigerant >= 0 && refrigerant < static_cast<int>(doc.m_dMolarMass.size())
-          ? doc.m_dMolarMass[static_cast<std::size_t>(refrigerant)]
-          : 0.0;
+  const double capacity = loop.m_capacity;
+  const double power = loop.m_compressorPower;
+  const double molarMass = MolarMassOf(doc, LoopSectionOf(s).Refrigerant(doc));
   c.capacity = capacity * kWPerKJh;
-  c.massFlow = (s ? v.m_massFlowFF : v.m_massFlow) * molarMass;
+  c.massFlow = loop.m_massFlow * molarMass;
   c.copSteady = capacity / power;
   c.copCycling = c.copSteady * v.m_cyclingFactor;
   c.duty = ds;
@@ -147,38 +74,23 @@ SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, cons
 // One loop's figures: the lower loop's working fields or the upper loop's copies.
 
 CycleLoopView CycleLoopFigures(const CCycleDoc& doc, const CCycleSolver& v, bool upper) {
-  if (upper) {
-    return {v.m_TFF,
-            v.m_PFF,
-            v.m_hFF,
-            v.m_sFF,
-            v.m_rhoFF,
-            v.m_xFF,
-            v.m_massFlowFF,
-            v.m_capacityFF,
-            v.m_condHeatFF,
-            v.m_shellHeatFF,
-            v.m_mapCapacityFF,
-            v.m_compressorPowerFF,
-            v.m_pressureRatioFF,
-            v.m_isentropicEffFF,
-            doc.m_refrigIndexFF};
-  }
-  return {v.m_T,
-          v.m_P,
-          v.m_h,
-          v.m_s,
-          v.m_rho,
-          v.m_x,
-          v.m_massFlow,
-          v.m_capacity,
-          v.m_condHeat,
-          v.m_shellHeat,
-          v.m_mapCapacity,
-          v.m_compressorPower,
-          v.m_pressureRatio,
-          v.m_isentropicEff,
-          doc.m_refrigIndex};
+  const int s = upper ? 1 : 0;
+  const CycleLoopState& l = v.LoopResults(s);
+  return {l.m_T,
+          l.m_P,
+          l.m_h,
+          l.m_s,
+          l.m_rho,
+          l.m_x,
+          l.m_massFlow,
+          l.m_capacity,
+          l.m_condHeat,
+          l.m_shellHeat,
+          l.m_mapCapacity,
+          l.m_compressorPower,
+          l.m_pressureRatio,
+          l.m_isentropicEff,
+          LoopSectionOf(s).Refrigerant(doc)};
 }
 
 double MolarMassOf(const CCycleDoc& doc, int index) {
@@ -189,7 +101,46 @@ double MolarMassOf(const CCycleDoc& doc, int index) {
 
 DetailsLoop DetailsLoopFigures(const CAnalysisApp& app, const CCycleDoc& d, const CCycleSolver& v,
                                bool upper) {
-  return upper ? UpperDetails(app, d, v) : LowerDetails(app, d, v);
+  const int s = upper ? 1 : 0;
+  const CycleLoopState& l = v.LoopResults(s);
+  DetailsLoop out{upper ? v.m_loopIterationsFF : v.m_loopIterations,
+                  upper ? v.m_condIterationsFF : v.m_condIterations,
+                  upper ? v.m_evapIterationsFF : v.m_evapIterations,
+                  0,  // the factors follow from kLoopFactors
+                  0,
+                  0,
+                  l.m_hxDutyMax,
+                  l.m_hxDuty,
+                  0,
+                  0,
+                  upper ? v.m_evapAreaModel1 : l.m_evapAreaModel,
+                  upper ? v.m_condAreaModelFF : l.m_condAreaModel,
+                  l.m_evapArea,
+                  l.m_condArea,
+                  l.m_evapLength,
+                  l.m_condLength,
+                  l.m_evapModelAirflow,
+                  l.m_condModelAirflow,
+                  l.m_evapAirCapacity,
+                  l.m_condAirCapacity,
+                  v.m_evapAirInC[s],
+                  v.m_condAirInC[s],
+                  v.m_evapAirOutC[s],
+                  v.m_condAirOutC[s],
+                  l.m_evapFracSuperheat,
+                  l.m_evapFracTwoPhase,
+                  l.m_condFracDesuperheat,
+                  l.m_condFracTwoPhase,
+                  l.m_condFracSubcool,
+                  l.m_evapUMean,
+                  l.m_condUMean,
+                  l.m_T,
+                  upper ? &v.m_evaporatorFF.m_rating : &v.m_evaporator.m_rating,
+                  upper ? &v.m_condenserFF.m_rating : &v.m_condenser.m_rating,
+                  upper ? app.m_evapUserAirSideFF : app.m_evapUserAirSide,
+                  upper ? app.m_condUserAirSideFF : app.m_condUserAirSide};
+  TakeLoopFields(out, d, LoopSectionOf(s), kLoopFactors);
+  return out;
 }
 
 double DetailsLoop::EvaporatorMeanTemperature() const {

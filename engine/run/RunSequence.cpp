@@ -3,6 +3,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
+#include "engine/coils/LoopSection.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/loads/CabinetLoads.h"
 #include "properties/Helmholtz.h"
@@ -118,7 +119,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
     if (checkUpper == 2) return stop(RUN_MAP_REFRIGERANT_UPPER, {});
   }
 
-  if (!SelectLoopRefrigerant(app, doc.m_refrigIndex)) {
+  if (!SelectLoopRefrigerant(app, kLowerLoop.Refrigerant(doc))) {
     return stop(RUN_PROPERTY_SETUP, RefrigStateError());
   }
   const int maps = LoadCompressorMaps(doc, solver);
@@ -139,14 +140,11 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   }
 
   if (doc.m_cycleConfig == 1) {
-    const int lowerIndex = doc.m_refrigIndex;
-    doc.m_refrigIndex = doc.m_refrigIndexFF;
-    if (SelectLoopRefrigerant(app, doc.m_refrigIndex)) {
+    if (SelectLoopRefrigerant(app, kUpperLoop.Refrigerant(doc))) {
       out.upperResult = solver.RunCycleFF();
     } else {
       out.upperResult = SOLVE_PROPERTY_ERROR;
     }
-    doc.m_refrigIndex = lowerIndex;
     // A failed lower loop fails the run whatever the upper loop did.
     if (out.lowerResult > 0) out.lastResult = out.upperResult;
     if (out.upperResult < 0) {
@@ -156,7 +154,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   }
 
   const bool upperAtFullDuty =
-      doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_dutyCycleFF >= 1.0;
+      doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_upperLoop.m_dutyCycle >= 1.0;
   out.capacityWarning = solver.m_dutyCycle >= 1.0 || upperAtFullDuty;
   out.energy = ComputeDailyEnergy(app, doc, loads, solver, 0);
   if (doc.m_cycleConfig == 1) out.energyUpper = ComputeDailyEnergy(app, doc, loads, solver, 1);

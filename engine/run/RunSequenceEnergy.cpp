@@ -24,10 +24,11 @@ DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
                                int section) {
   const bool dual = doc.m_nCabinetType == 9;
   const int s = section;
-  const double d = s ? solver.m_dutyCycleFF : solver.m_dutyCycle;
-  const double compressorPower = s ? solver.m_compressorPowerFF : solver.m_compressorPower;
-  const double condFan = s ? solver.m_condFanHeatFF : solver.m_condFanHeat;
-  const double evapFan = s ? solver.m_evapFanHeatFF : solver.m_evapFanHeat;
+  const CycleLoopState& loop = solver.LoopResults(s);
+  const double d = loop.m_dutyCycle;
+  const double compressorPower = loop.m_compressorPower;
+  const double condFan = loop.m_condFanHeat;
+  const double evapFan = loop.m_evapFanHeat;
 
   DailyEnergy e;
   e.compressor = d * compressorPower * kWhPerDayPerW / solver.m_cyclingFactor * kWPerKJh;

@@ -127,7 +127,7 @@ TEST(CycleSolverRange, UpperLoopAtFullDutyRaisesTheCapacityWarning) {
   const RunOutcome out = run.Run();
   ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
   EXPECT_LT(run.solver.m_dutyCycle, 1.0);
-  EXPECT_EQ(run.solver.m_dutyCycleFF, 1.0);
+  EXPECT_EQ(run.solver.m_upperLoop.m_dutyCycle, 1.0);
   EXPECT_TRUE(out.capacityWarning);
 }
 

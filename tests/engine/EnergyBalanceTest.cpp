@@ -105,13 +105,13 @@ double HandEnergyBesidesCompressor(const CCycleDoc& doc, const CCabinetLoads& lo
                                    const CCycleSolver& v, int s) {
   const bool dual = doc.m_nCabinetType == 9;
   const bool upper = s == 1;
-  const double d = upper ? v.m_dutyCycleFF : v.m_dutyCycle;
+  const double d = upper ? v.m_upperLoop.m_dutyCycle : v.m_dutyCycle;
   const double hours = 24.0 / 1000.0;  // kWh per day of one watt
 
   const bool fanCycles = upper ? doc.m_evapFanOffWithCompressorFF
                                : (dual ? doc.m_evapFanOffWithCompressor : v.m_countOffCycleHeat);
-  const double evapFan = upper ? v.m_evapFanHeatFF : v.m_evapFanHeat;
-  const double condFan = upper ? v.m_condFanHeatFF : v.m_condFanHeat;
+  const double evapFan = upper ? v.m_upperLoop.m_evapFanHeat : v.m_evapFanHeat;
+  const double condFan = upper ? v.m_upperLoop.m_condFanHeat : v.m_condFanHeat;
   double watts = condFan * d + evapFan * (fanCycles ? d : 1.0);
   if (fanCycles && d < 1.0) {
     const double pulsed =

@@ -65,7 +65,6 @@ TEST_F(EvaporatorModelTest, SpecifiedAirSideNeedsNoFinData) {
   doc.m_evapPlainFinThicknessMm = doc.m_evapWavyFinThicknessMm = 0;
   doc.m_evapBoneFinThicknessMm = 0;
   ASSERT_EQ(model.Solve(0, kTEvap, kPSuction, kFlow), COIL_OK);
-  EXPECT_EQ(doc.m_evapUserAirSide, 1);
   EXPECT_EQ(model.m_rating.finEfficiency, 1);
   EXPECT_DOUBLE_EQ(model.m_rating.areaEff, 3);
   EXPECT_NEAR(model.m_rating.hAir, 25, 1e-9);

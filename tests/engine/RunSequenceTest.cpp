@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
+#include "engine/cycle/AbortPoller.h"
+#include "engine/cycle/SolverResult.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -74,14 +79,14 @@ TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
   ASSERT_GT(out.lowerResult, 0);
   ASSERT_GT(out.upperResult, 0);
   const CCycleSolver& s = run.solver;
+  const CycleLoopState& u = s.m_upperLoop;
   // The lower loop evaporates below the lower compartment, the upper below the upper one.
   EXPECT_LT(s.m_T[SP_EVAP_SAT_VAPOR], run.doc.m_tempLowCompartmentK);
-  EXPECT_LT(s.m_TFF[SP_EVAP_SAT_VAPOR], run.doc.m_tempMediumCompartmentK);
-  EXPECT_NE(s.m_massFlow, s.m_massFlowFF);
-  const double condenserFF = s.m_massFlowFF * (s.m_hFF[SP_COND_INLET] - s.m_hFF[SP_COND_OUTLET]);
-  const double evaporatorFF = s.m_massFlowFF * (s.m_hFF[SP_EVAP_OUTLET] - s.m_hFF[SP_EVAP_INLET]);
-  EXPECT_NEAR(evaporatorFF + s.m_compressorPowerFF - s.m_shellHeatFF, condenserFF,
-              0.001 * condenserFF);
+  EXPECT_LT(u.m_T[SP_EVAP_SAT_VAPOR], run.doc.m_tempMediumCompartmentK);
+  EXPECT_NE(s.m_massFlow, u.m_massFlow);
+  const double condenserFF = u.m_massFlow * (u.m_h[SP_COND_INLET] - u.m_h[SP_COND_OUTLET]);
+  const double evaporatorFF = u.m_massFlow * (u.m_h[SP_EVAP_OUTLET] - u.m_h[SP_EVAP_INLET]);
+  EXPECT_NEAR(evaporatorFF + u.m_compressorPower - u.m_shellHeat, condenserFF, 0.001 * condenserFF);
   EXPECT_GT(out.energyUpper.Total(), 0.0);
 }
 
@@ -135,8 +140,8 @@ TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopButTheRunFails) {
 TEST(RunSequence, FailedUpperLoopKeepsTheUpperResultsOfTheRunBefore) {
   SampleRun run(9);
   ASSERT_TRUE(run.Run().Succeeded());
-  const double flowBefore = run.solver.m_massFlowFF;
-  const double dutyBefore = run.solver.m_dutyCycleFF;
+  const double flowBefore = run.solver.m_upperLoop.m_massFlow;
+  const double dutyBefore = run.solver.m_upperLoop.m_dutyCycle;
   ASSERT_GT(flowBefore, 0.0);
 
   App().m_condDPMultFF = "100.0";  // the upper condenser only
@@ -144,8 +149,63 @@ TEST(RunSequence, FailedUpperLoopKeepsTheUpperResultsOfTheRunBefore) {
   EXPECT_GT(out.lowerResult, 0);
   EXPECT_EQ(out.upperResult, SOLVE_COND_PRESSURE_DROP);
   EXPECT_FALSE(out.Succeeded());
-  EXPECT_EQ(run.solver.m_massFlowFF, flowBefore);
-  EXPECT_EQ(run.solver.m_dutyCycleFF, dutyBefore);
+  EXPECT_EQ(run.solver.m_upperLoop.m_massFlow, flowBefore);
+  EXPECT_EQ(run.solver.m_upperLoop.m_dutyCycle, dutyBefore);
+}
+
+// The dual-loop sample with R290 in its upper loop, on a map for R290.
+std::unique_ptr<SampleRun> DualLoopOfTwoRefrigerants() {
+  auto run = std::make_unique<SampleRun>(9);
+  App().m_refrigIndexFF = 2;
+  App().m_mapFileFF = "Sample R290 2cc.cmp";
+  return run;
+}
+
+// Answers the solver's polls by what the test says once the upper loop has made a pass.
+class UpperLoopPoller : public AbortPoller {
+ public:
+  UpperLoopPoller(const CCycleSolver& solver, std::function<bool()> answer)
+      : m_solver(solver), m_answer(std::move(answer)) {}
+  bool AbortRequested() override { return m_solver.m_loopIterationsFF > 0 && m_answer(); }
+
+ private:
+  const CCycleSolver& m_solver;
+  std::function<bool()> m_answer;
+};
+
+// However a dual-loop run ends, the model holds what its inputs and the run's own steps make:
+// the document of an aborted or broken-off run equals that of a run to the end.
+TEST(RunSequence, ADualLoopRunLeavesTheModelAsARunToTheEndDoes) {
+  const auto whole = DualLoopOfTwoRefrigerants();
+  const RunOutcome done = whole->Run();
+  ASSERT_TRUE(done.Succeeded()) << (done.messages.empty() ? "" : done.messages[0]);
+  ASSERT_NE(whole->doc.m_refrigIndex, whole->doc.m_refrigIndexFF);
+
+  struct Ending {
+    const char* what;
+    std::function<bool()> answer;
+    bool throws;
+  };
+  const Ending endings[] = {
+      {"Escape in the upper loop", [] { return true; }, false},
+      {"an exception in the upper loop", []() -> bool { throw std::runtime_error("broken off"); },
+       true},
+  };
+  for (const Ending& e : endings) {
+    const auto run = DualLoopOfTwoRefrigerants();
+    UpperLoopPoller poller(run->solver, e.answer);
+    bool threw = false;
+    try {
+      const RunOutcome out = run->Run(&poller);
+      EXPECT_EQ(out.upperResult, SOLVE_ABORTED) << e.what;
+    } catch (const std::runtime_error&) {
+      threw = true;
+    }
+    EXPECT_EQ(threw, e.throws) << e.what;
+    EXPECT_GT(run->solver.m_loopIterationsFF, 0) << e.what;
+    EXPECT_EQ(run->doc.m_refrigIndex, App().m_refrigIndex) << e.what;
+    EXPECT_TRUE(run->doc == whole->doc) << e.what;
+  }
 }
 
 }  // namespace

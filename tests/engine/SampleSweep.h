@@ -80,7 +80,7 @@ inline SweepVerdict RunSample(const SweepSample& sample, bool fluidLibrary,
   v.converged = out.Succeeded();
   v.capacityWarning = out.capacityWarning;
   v.dutyAtOne = run.solver.m_dutyCycle >= 1.0 ||
-                (out.upperResult > 0 && run.solver.m_dutyCycleFF >= 1.0);
+                (out.upperResult > 0 && run.solver.m_upperLoop.m_dutyCycle >= 1.0);
   if (!out.messages.empty()) v.message = out.messages.front();
   for (int loop = 0; loop < 2; ++loop) {
     v.worstBalance = std::max({v.worstBalance, std::fabs(run.solver.m_condBalance[loop]),
