@@ -92,8 +92,6 @@ class CAnalysisApp {
   int m_bDigitRange = 0;
   int m_nDigitMin = 0;
   int m_nDigitMax = 0;
-  // The last run ended without a solution (or its input summary was stopped).
-  int m_bNoSolution = 0;
   // Workbook exchange: the workbook was read, the heat-leak models ran for it, the newer
   // workbook format, the template mode and the path of the template copy.
   int m_bExcelReadDone = 0;

@@ -377,7 +377,7 @@ void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,
   s.Text(y + 3, 1, type == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
 
   int last = y + 5;
-  if (app.m_bNoSolution) {
+  if (in.noSolution) {
     s.Text(last, 1, "No Solution");
   } else {
     last = WriteSummary(s, in, y + 5);

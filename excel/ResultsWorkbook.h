@@ -20,6 +20,7 @@ struct ResultsWorkbookInputs {
   const CCycleDoc& doc;
   const CCabinetLoads& loads;
   const CCycleSolver& solver;
+  bool noSolution = false;  // the run found no solution
 };
 
 // "<title>_<yyyymmdd>-<hhmm>.xlsx" (".xls" unless the xlsx flag is set) inside the folder.

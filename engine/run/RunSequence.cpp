@@ -130,12 +130,11 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   solver.m_pApp = &app;
   solver.m_pDoc = &doc;
   solver.m_pAbortPoller = poller;
-  app.m_bNoSolution = 0;
 
   ClearRefrigStateError();
   out.lowerResult = out.lastResult = solver.RunCycle();
   if (out.lowerResult < 0) {
-    app.m_bNoSolution = 1;
+    out.noSolution = true;
     out.messages.push_back(LoopMessage(out.lowerResult, solver, doc, app.m_mapFile));
   }
 
@@ -148,7 +147,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
     // A failed lower loop fails the run whatever the upper loop did.
     if (out.lowerResult > 0) out.lastResult = out.upperResult;
     if (out.upperResult < 0) {
-      app.m_bNoSolution = 1;
+      out.noSolution = true;
       out.messages.push_back(LoopMessage(out.upperResult, solver, doc, app.m_mapFileFF));
     }
   }

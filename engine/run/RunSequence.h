@@ -38,6 +38,8 @@ struct RunOutcome {
   int lastResult = 0;
   // Every failure in words, in the order met (first loop first).
   std::vector<std::string> messages;
+  // A loop ended without a solution: the reports and the results workbook say "No Solution".
+  bool noSolution = false;
   // The duty cycle reached 1: the cycle cannot meet the load.
   bool capacityWarning = false;
   DailyEnergy energy;  // of the single or lower section

@@ -106,7 +106,8 @@ ReportResults CRunControl::Results() const {
           m_cabinetLoads,
           m_solver,
           m_view.m_bCapacityWarning != 0,
-          m_view.m_strCapacityWarning};
+          m_view.m_strCapacityWarning,
+          m_lastOutcome.noSolution};
 }
 
 void CRunControl::SetReportsMenu(bool enabled) {
@@ -263,9 +264,8 @@ void CRunControl::OnBeginSimulation() {
 }
 
 void CRunControl::OnReviewData() {
-  CAnalysisApp& app = App();
   CCycleView& v = m_view;
-  if (app.m_bNoSolution) {
+  if (m_lastOutcome.noSolution) {
     v.InvalidateResults();
     v.OnCycleDesktop();
   }
@@ -273,6 +273,7 @@ void CRunControl::OnReviewData() {
   v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
   if (v.m_bReportShown) v.m_bPrintingReport = 1;
   int result = IDCANCEL;
+  m_lastOutcome.noSolution = false;
   {
     CInputSummaryDlg dialog(&v);
     dialog.m_viewRect = v.m_rcWorkAreaScreen;
@@ -281,10 +282,9 @@ void CRunControl::OnReviewData() {
     v.m_nSummarySection = dialog.m_nChosenSection;
   }
   v.m_bPrintingReport = 0;
-  if (!v.m_bSummaryRunMode) {
-    app.m_bNoSolution = 0;
-    v.m_bSummaryContinued = 1;
-  }
+  // A run stopped at its input summary has no solution to show.
+  m_lastOutcome.noSolution = v.m_bSummaryRunMode && result == IDCANCEL;
+  if (!v.m_bSummaryRunMode) v.m_bSummaryContinued = 1;
   if (v.m_bReportShown) OnReports();
   if (result == IDOK) {
     v.m_bSummaryContinued = 1;
@@ -340,7 +340,7 @@ void CRunControl::FontMissing() {
 
 void CRunControl::RecalcScroll(int clientHeight) {
   CCycleView& v = m_view;
-  if (App().m_bNoSolution) v.m_bRecalcScroll = 0;
+  if (m_lastOutcome.noSolution) v.m_bRecalcScroll = 0;
   if (!v.m_bRecalcScroll) return;
   const int height = ReportHeightLines(v.m_nReportKind, App().m_cycleType == 1) * v.m_nScrollLine;
   v.m_nScrollMax = height - clientHeight;

@@ -18,7 +18,7 @@ void CRunControl::WriteResultsWorkbook() {
   std::tm local{};
   localtime_r(&now, &local);
   try {
-    WriteExcelReport(m_workbookCells, {App(), *v.m_pDoc, m_cabinetLoads, m_solver}, folder, local);
+    WriteExcelReport(m_workbookCells, {App(), *v.m_pDoc, m_cabinetLoads, m_solver, m_lastOutcome.noSolution}, folder, local);
   } catch (const workbook::AutomationError& e) {
     v.ShowMessage("   The results workbook could not be saved.   \n   " +
                       Utf8ToWindows1252(e.what()) + "   ",

@@ -126,7 +126,7 @@ void DrawCabinetLoadsReport(CReportRenderer& r, const ReportResults& res) {
                  r.Printing() ? CReportRenderer::kPaperFont : CReportRenderer::kHeadingFont, false);
   r.SelectFont(r.BodyFont());
   r.Step(3);
-  if (DrawNoSolution(r, app, 9)) return;
+  if (DrawNoSolution(r, res, 9)) return;
   switch (type) {
     case 1:
     case 2:

@@ -170,7 +170,7 @@ void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool uppe
                  CReportRenderer::kHeadingFont, true);
   r.SelectFont(r.BodyFont());
   r.Step(3);
-  if (DrawNoSolution(r, app, 9)) return;
+  if (DrawNoSolution(r, res, 9)) return;
 
   const CycleLoopView loop = CycleLoopFigures(res.doc, res.solver, false);
   const double M = MolarMassOf(res.doc, loop.refrigerant);

@@ -191,7 +191,7 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
                  "Over / Under model", CReportRenderer::kHeadingFont, true);
   r.SelectFont(r.BodyFont());
   r.Step(2);
-  if (DrawNoSolution(r, app, 9)) return;
+  if (DrawNoSolution(r, res, 9)) return;
 
   const DetailsLoop loop = DetailsLoopFigures(res.app, res.doc, res.solver, false);
   DrawSolutionBlock(r, res, loop);

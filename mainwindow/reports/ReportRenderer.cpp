@@ -239,8 +239,8 @@ std::string ReportCabinetName(int type, const char* dualName) {
   return {};
 }
 
-bool DrawNoSolution(CReportRenderer& r, const CAnalysisApp& app, double linesDown) {
-  if (!app.m_bNoSolution) return false;
+bool DrawNoSolution(CReportRenderer& r, const ReportResults& res, double linesDown) {
+  if (!res.noSolution) return false;
   r.m_nLineY += static_cast<int>(linesDown * r.m_nLineHeight);
   r.Centred("No Solution");
   return true;

@@ -32,6 +32,7 @@ struct ReportResults {
   const CCycleSolver& solver;
   bool capacityWarning = false;
   std::string capacityWarningText;
+  bool noSolution = false;  // the run found none, or it was stopped at its input summary
 };
 
 enum class ReportTarget { Screen, PrintJob, PrintPage };
@@ -122,4 +123,4 @@ std::string ReportCabinetName(int type, const char* dualName);
 void DrawTitleBlock(CReportRenderer& r, const CAnalysisApp& app, const char* title, int titleStep,
                     const char* dualName, CReportRenderer::FontKind heading, bool byCycleType);
 // The block shown in place of the body after a failed run: true when it was drawn.
-bool DrawNoSolution(CReportRenderer& r, const CAnalysisApp& app, double linesDown);
+bool DrawNoSolution(CReportRenderer& r, const ReportResults& res, double linesDown);

@@ -104,7 +104,7 @@ void DrawSummaryReport(CReportRenderer& r, const ReportResults& res) {
                  CReportRenderer::kHeadingFont, false);
   r.SelectFont(r.BodyFont());
   r.Step(4);
-  if (DrawNoSolution(r, app, 5.7)) return;
+  if (DrawNoSolution(r, res, 5.7)) return;
   if (type == 9) {
     DrawBody(r, res, 1, {17, 24, 31}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0), SummaryFigures(res.app, res.doc, res.loads, res.solver, 1)}, true);
   } else if (type >= 1 && type <= 8) {

@@ -30,7 +30,6 @@ BOOL CInputSummaryDlg::OnInitDialog() {
   CAnalysisApp& app = App();
   m_nChosenSection = 0;
   CenterInRect(m_viewRect);
-  app.m_bNoSolution = 0;
   app.m_nSavedHelpContext = app.m_nHelpContext;
   app.m_nHelpContext = 90;
   m_refrigerantNames = SummaryRefrigerantNames();
@@ -75,7 +74,6 @@ void CInputSummaryDlg::OnOK() {
 
 void CInputSummaryDlg::OnCancel() {
   CAnalysisApp& app = App();
-  app.m_bNoSolution = 1;
   app.m_nHelpContext = app.m_nSavedHelpContext;
   EndDialog(IDCANCEL);
 }

@@ -134,7 +134,7 @@ TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopButTheRunFails) {
   EXPECT_FALSE(out.Succeeded());
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0], SolverResultMessage(SOLVE_COND_PRESSURE_DROP));
-  EXPECT_EQ(App().m_bNoSolution, 1);
+  EXPECT_TRUE(out.noSolution);
 }
 
 TEST(RunSequence, FailedUpperLoopKeepsTheUpperResultsOfTheRunBefore) {
@@ -198,6 +198,7 @@ TEST(RunSequence, ADualLoopRunLeavesTheModelAsARunToTheEndDoes) {
     try {
       const RunOutcome out = run->Run(&poller);
       EXPECT_EQ(out.upperResult, SOLVE_ABORTED) << e.what;
+      EXPECT_TRUE(out.noSolution) << e.what;
     } catch (const std::runtime_error&) {
       threw = true;
     }
@@ -206,6 +207,26 @@ TEST(RunSequence, ADualLoopRunLeavesTheModelAsARunToTheEndDoes) {
     EXPECT_EQ(run->doc.m_refrigIndex, App().m_refrigIndex) << e.what;
     EXPECT_TRUE(run->doc == whole->doc) << e.what;
   }
+}
+
+// What a run records is its own: a failed run's "no solution" does not carry into the next.
+TEST(RunSequence, ARunAfterAFailedRunDoesNotCarryItsNoSolution) {
+  SampleRun run(1);
+  const std::string multiplier = App().m_condDPMult;
+  const std::string map = App().m_mapFile;
+  App().m_condDPMult = "100.0";
+  ASSERT_TRUE(run.Run().noSolution);
+
+  App().m_condDPMult = multiplier;
+  App().m_mapFile = "No such map.cmp";
+  const RunOutcome stopped = run.Run();
+  EXPECT_EQ(stopped.stopCode, RUN_MAP_UNREADABLE);
+  EXPECT_FALSE(stopped.noSolution);
+
+  App().m_mapFile = map;
+  const RunOutcome solved = run.Run();
+  EXPECT_TRUE(solved.Succeeded());
+  EXPECT_FALSE(solved.noSolution);
 }
 
 }  // namespace

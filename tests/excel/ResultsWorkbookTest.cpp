@@ -197,6 +197,19 @@ TEST_F(ResultsWorkbook, SingleLoopSampleHasItsBlocksFormatsAndConsistentSums) {
   EXPECT_EQ(s.fit, "True 1 0");  // one page wide
 }
 
+// The workbook says "No Solution" when the run it is given says so, in place of the summary,
+// cabinet and cycle blocks.
+TEST_F(ResultsWorkbook, ARunWithoutASolutionSaysSoInPlaceOfItsBlocks) {
+  const DumpedSheet solved = WriteSample(1);
+  EXPECT_EQ(solved.Find("No Solution"), 0);
+  ResultsWorkbookInputs in = Inputs();
+  in.noSolution = true;
+  const DumpedSheet s = ReadBack(WriteExcelReport(cells, in, folder.Path(), RunTime()));
+  EXPECT_EQ(s.Find("No Solution"), s.Find("SUMMARY DATA") + 5);
+  EXPECT_EQ(s.Find("Thermal Loads (Btu/hr)"), 0);
+  EXPECT_EQ(s.Find("CYCLE DATA"), 0);
+}
+
 TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
   const DumpedSheet s = WriteSample(9);
   const int t = s.Find("Thermal Loads (Btu/hr)");

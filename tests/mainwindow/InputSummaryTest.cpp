@@ -96,7 +96,7 @@ TEST_F(RunControlFixture, RunModeSummaryStopsOrOpensTheSectionClicked) {
   m_prompts.m_messages.clear();
   Frame()->SendMessage(WM_COMMAND, 32786);
   EXPECT_EQ(caption, "Review Input Data, Press Continue Button to Run Simulation");
-  EXPECT_EQ(App().m_bNoSolution, 1);
+  EXPECT_TRUE(Run().m_lastOutcome.noSolution);
   EXPECT_EQ(View()->m_bResultsValid, 0);
   // Stop ends the run without a further message.
   EXPECT_EQ(m_prompts.m_messages.size(), 1u);

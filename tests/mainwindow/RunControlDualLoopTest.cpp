@@ -22,7 +22,7 @@ TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
   ASSERT_EQ(outcome.stopCode, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
   EXPECT_EQ(View()->m_bResultsValid, 1);
   EXPECT_EQ(View()->m_nDesktopMode, kReportsDesktop);
-  ASSERT_EQ(App().m_bNoSolution, 0);
+  ASSERT_FALSE(outcome.noSolution);
 
   const auto print = [&](int kind) {
     Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
@@ -68,7 +68,7 @@ TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
   // The run ends: its results can be read, a new run can start.
   EXPECT_EQ(View()->m_bRunning, 0);
   EXPECT_EQ(View()->m_bResultsValid, 1);
-  EXPECT_EQ(App().m_bNoSolution, 1);
+  EXPECT_TRUE(Run().m_lastOutcome.noSolution);
   // Every report then shows its title lines and "No Solution" only.
   for (int kind : {1, 2, 3, 4}) {
     Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));

@@ -153,7 +153,7 @@ TEST_F(RunControlFixture, ARunEndingWithASolverCodeShowsItsMessage) {
     const std::string map = c.namesMap ? "\r\n   Compressor map: " + App().m_mapFile + "   " : "";
     EXPECT_EQ(box.text, WrittenText(c.code) + map) << c.code;
     EXPECT_EQ(box.Icon(), static_cast<UINT>(MB_ICONERROR)) << c.code;
-    EXPECT_EQ(App().m_bNoSolution, 1) << c.code;
+    EXPECT_TRUE(Run().m_lastOutcome.noSolution) << c.code;
   }
 }
 
