@@ -200,6 +200,9 @@ void CRunControl::OnBeginSimulation() {
   v.m_bSummaryRunMode = 0;
   if (!v.m_bSummaryContinued) return restore(true);
 
+  // From here the loads are the new inputs': an earlier run's reports would mix them with its
+  // cycle, so they stay closed until this run gives its own.
+  v.InvalidateResults();
   PrepareModel(doc, m_cabinetLoads, app.m_nCabinetType);
   if (ValidateInputs()) return restore(true);
 

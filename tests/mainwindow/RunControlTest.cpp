@@ -128,6 +128,38 @@ TEST_F(RunControlFixture, StopsWithItsMessageBeforeSolving) {
   }
 }
 
+// A run that stops once it has recomputed the loads must not leave the last run's reports open:
+// they would show the new loads beside the old cycle.
+TEST_F(RunControlFixture, AStoppedRunClosesTheLastRunsReports) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"missing map file", [] { App().m_mapFile = "No such map.cmp"; }},
+      {"interchanger", [] { App().m_ihxEffectiveness = "1.01"; }},
+      {"humidity", [] { App().m_roomHumidity = "95"; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(OpenSample(1));
+    BeginSimulation();
+    ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << c.what;
+    ASSERT_TRUE(Frame()->IsCommandEnabled(ID_REPORT_SUMMARY)) << c.what;
+    c.spoil();
+    BeginSimulation();
+    EXPECT_EQ(View()->m_bResultsValid, 0) << c.what;
+    // View Reports, the four reports and Print Report.
+    for (UINT id : {32795u, ID_REPORT_SUMMARY, ID_REPORT_CABINET_LOADS, ID_REPORT_CYCLE_DATA,
+                    ID_REPORT_DETAILS, 32801u}) {
+      EXPECT_FALSE(Frame()->IsCommandEnabled(id)) << c.what << " " << id;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath("stale.pdf"));
+    EXPECT_FALSE(Run().PrintReport(printer)) << c.what;
+  }
+}
+
 TEST_F(RunControlFixture, ReportsAndPrintingWaitForARun) {
   for (UINT id : {32795u, 32796u, 32800u, 32801u, 57607u, 57608u}) {
     EXPECT_FALSE(Frame()->IsCommandEnabled(id)) << id;
