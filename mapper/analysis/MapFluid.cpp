@@ -65,7 +65,7 @@ bool CMapFluid::ComputeMapState(MapStateCode code) {
     MapStateCode code;
     int kind;
   } kKinds[] = {{kMapDewPressure, STATE_SAT_VAPOR_T},
-                {kMapBubblePressure, STATE_SAT_LIQUID_T},
+                {kMapBubbleTemperature, STATE_SAT_LIQUID_P},
                 {kMapTemperaturePressure, STATE_TP},
                 {kMapPressureEntropy, STATE_PS}};
   int kind = 0;

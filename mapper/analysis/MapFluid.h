@@ -12,7 +12,7 @@ class CCycleDoc;
 // The state calculations of the map analysis, by the record fields they take and give.
 enum MapStateCode : int {
   kMapDewPressure = 0,          // T -> P of the saturated vapour
-  kMapBubblePressure = 1,       // T -> P of the saturated liquid
+  kMapBubbleTemperature = 2,    // P -> T, h, s of the saturated liquid
   kMapTemperaturePressure = 4,  // T, P -> h, s, density and phase
   kMapPressureEntropy = 6,      // P, s -> T, h
 };

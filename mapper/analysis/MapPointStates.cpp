@@ -74,13 +74,23 @@ std::optional<MapPointStates> ComputePointStates(CMapFluid& fluid, const MapPoin
   states.suctionS = record.s;
   states.suctionDensity = fluid.MolarMass() * record.D;
 
+  // A map's condensing temperature is a dew point, as rating standards state it for a blend and
+  // as the analysis program reads the map; for a pure fluid dew and bubble points are one.
   record.T = point.condensingT;
-  if (!fluid.ComputeMapState(kMapBubblePressure)) return fail("condensing pressure");
+  if (!fluid.ComputeMapState(kMapDewPressure)) return fail("condensing pressure");
   states.condensingP = record.P;
 
-  record.T = point.liquidT;
-  if (!fluid.ComputeMapState(kMapTemperaturePressure)) return fail("liquid state");
+  // A blend's liquid at that pressure is no warmer than its bubble point, which lies the glide
+  // below the condensing temperature: a liquid at or above it is the saturated liquid.
+  if (!fluid.ComputeMapState(kMapBubbleTemperature)) return fail("liquid state");
+  const double bubbleT = record.T;
   states.liquidH = record.h;
+  if (point.liquidT < bubbleT) {
+    record.T = point.liquidT;
+    record.P = states.condensingP;
+    if (!fluid.ComputeMapState(kMapTemperaturePressure)) return fail("liquid state");
+    if (!record.vapour) states.liquidH = record.h;
+  }
 
   record.P = states.condensingP;
   record.s = states.suctionS;

@@ -196,8 +196,8 @@ TEST_F(MapAnalysisTest, FitsTellHowManyPointsTheyLeftOutAndWhy) {
 
 // Every shipped map passes the map page's checks and reduces without a problem; the maps are
 // made from stated efficiencies (data/Maps/README.txt), which the reduction gives back where
-// they are not at their floor. The mixture's glide parts the reduction's bubble-point
-// condensing pressure from the generator's dew-point one, so it is held less tightly.
+// they are not at their floor. The blend R404A is held as tightly as the pure fluids: its
+// condensing pressure is the dew pressure there too, and its liquid the bubble point below it.
 TEST_F(MapAnalysisTest, ShippedMapsPassTheChecksAndGiveBackTheirEfficiencies) {
   int maps = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Maps")) {
@@ -223,7 +223,6 @@ TEST_F(MapAnalysisTest, ShippedMapsPassTheChecksAndGiveBackTheirEfficiencies) {
     }
     ASSERT_GT(cm3, 0);
     const double sweptM3h = cm3 * 1e-6 * 3450 * 60;
-    const double glide = model.m_refrigerant == 3 ? 0.05 : 0.0;
     // The generator turns W into Btuh by 3.412142 and into kcal/h by 0.859845, the utility
     // Btuh and kcal/h into kJ/h by 1.055056 and 4.1848: both scale the reduced flow alike.
     const double units = model.m_englishUnits == 1 ? 3.412142 * 1.055056 / 3.6
@@ -237,10 +236,10 @@ TEST_F(MapAnalysisTest, ShippedMapsPassTheChecksAndGiveBackTheirEfficiencies) {
       const double capacityRounding = 0.05 / r.m_capacity[k] + 2e-4;
       const double powerRounding = 0.05 / r.m_power[k];
       EXPECT_NEAR(r.m_volumeFlow[k] / sweptM3h, volumetric,
-                  volumetric * (capacityRounding + glide)) << k;
+                  volumetric * capacityRounding) << k;
       if (isentropic > 0.31 * units) {
         EXPECT_NEAR(r.m_efficiency[k], isentropic,
-                    isentropic * (capacityRounding + powerRounding + glide)) << k;
+                    isentropic * (capacityRounding + powerRounding)) << k;
       }
     }
   }
