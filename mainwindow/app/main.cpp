@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // A file named on the command line opens as File Open would open it.
   if (argc > 1) options.fileToOpen = argv[1];
   AnalysisProgram program(std::move(options));
-  // A second start ends quietly.
+  // A second start says so and ends.
   if (!program.InitInstance()) return 0;
   program.View()->SetSectionSheet(1, CabinetDesignCommand(program.View()));
   program.View()->SetSectionSheet(4, TemperaturesCommand(program.View()));

@@ -46,7 +46,11 @@ AnalysisProgram::~AnalysisProgram() {
 }
 
 bool AnalysisProgram::InitInstance() {
-  if (!m_lock.Acquire()) return false;
+  if (!m_lock.Acquire()) {
+    // An end without a word looks like a start that failed.
+    AfxMessageBox(m_lock.RefusalText(), MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
 
   CAnalysisApp& app = App();
   int captionHeight = m_options.smallCaptionHeight;

@@ -21,3 +21,12 @@ bool SingleInstanceLock::Acquire() {
   m_lock->setStaleLockTime(0);
   return m_lock->tryLock(0);
 }
+
+std::string SingleInstanceLock::RefusalText() const {
+  if (m_lock && m_lock->error() == QLockFile::LockFailedError) {
+    return "VEMO is already running. Switch to its window; it may be minimised, or behind the "
+           "compressor map utility while that runs.";
+  }
+  return "VEMO cannot start: its lock file " + m_path.string() +
+         " could not be made (the folder may not be writable).";
+}

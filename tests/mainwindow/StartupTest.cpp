@@ -86,17 +86,34 @@ TEST_F(Startup, MenuLosesTheCommandsThisBuildDoesNotOffer) {
   EXPECT_TRUE(Frame().IsCommandEnabled(ID_COMPRESSOR_MAP_PROGRAM));
 }
 
-TEST_F(Startup, ASecondStartEndsQuietlyWhileTheFirstRuns) {
+TEST_F(Startup, ASecondStartSaysThatTheProgramRunsAndEnds) {
   Start();
   AnalysisProgram second(m_options);
   EXPECT_FALSE(second.InitInstance());
   EXPECT_EQ(second.Frame(), nullptr);
-  EXPECT_TRUE(m_prompts.m_messages.empty());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text.rfind("VEMO is already running.", 0), 0u)
+      << m_prompts.m_messages[0].text;
+  EXPECT_EQ(m_prompts.m_messages[0].Icon(), UINT(MB_ICONINFORMATION));
   EXPECT_TRUE(Frame().IsWindowVisible());
   // Once the first has ended, the next start runs.
   m_program.reset();
   Start();
   EXPECT_NE(m_program->Frame(), nullptr);
+}
+
+TEST_F(Startup, ALockFileThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
+  // A file where the lock's folder should be.
+  std::filesystem::create_directories(m_root);
+  std::ofstream(m_root / "not a folder") << "x";
+  m_options.lockFolder = m_root / "not a folder";
+  AnalysisProgram program(m_options);
+  EXPECT_FALSE(program.InitInstance());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_NE(m_prompts.m_messages[0].text.find((m_options.lockFolder / "VEMO.exe.lock").string()),
+            std::string::npos)
+      << m_prompts.m_messages[0].text;
+  EXPECT_EQ(m_prompts.m_messages[0].text.find("already running"), std::string::npos);
 }
 
 TEST_F(Startup, TheLockOfAProgramThatDiedIsTakenOver) {
