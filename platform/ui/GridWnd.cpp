@@ -1,14 +1,18 @@
 #include "platform/ui/GridWnd.h"
 
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/DisplayText.h"
 
 namespace {
+
+constexpr int kLeastColumnWidth = 56;
 
 QTableWidgetItem* ItemAt(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
@@ -37,13 +41,15 @@ bool CGridWnd::Create(CWnd* parent, const CRect& pixels, int id, int rows, int c
   // whichever grid was made last.
   table->setItemDelegate(new QStyledItemDelegate(table));
   table->verticalHeader()->setDefaultSectionSize(20);
-  table->horizontalHeader()->setDefaultSectionSize(56);
+  table->horizontalHeader()->setDefaultSectionSize(kLeastColumnWidth);
+  m_leastWidths.assign(static_cast<std::size_t>(columns), kLeastColumnWidth);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   CreateFromWidget(table, parent, id);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) ItemAt(table, r, c);
   QObject::connect(table, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
+    FitColumn(item->column());
     if (!m_filling && m_onCellChanged) m_onCellChanged(item->row(), item->column());
   });
   table->show();
@@ -64,7 +70,25 @@ void CGridWnd::SetRowHeadings(const std::vector<std::string>& texts) {
 }
 
 void CGridWnd::SetColumnWidth(int column, int pixels) {
-  if (Table()) Table()->setColumnWidth(column, pixels);
+  if (column < 0 || static_cast<std::size_t>(column) >= m_leastWidths.size()) return;
+  m_leastWidths[static_cast<std::size_t>(column)] = pixels;
+  FitColumn(column);
+}
+
+void CGridWnd::FitColumn(int column) {
+  QTableWidget* table = Table();
+  if (!table || column < 0 || static_cast<std::size_t>(column) >= m_leastWidths.size()) return;
+  // A value cut to "8655..." cannot be read: the column takes its widest text, all rows counted.
+  int widest = table->horizontalHeader()->sectionSizeHint(column);
+  QStyleOptionViewItem option;
+  option.initFrom(table->viewport());
+  option.font = table->font();
+  const int gridLine = table->showGrid() ? 1 : 0;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const QSize hint = table->itemDelegate()->sizeHint(option, table->model()->index(r, column));
+    widest = std::max(widest, hint.width() + gridLine);
+  }
+  table->setColumnWidth(column, std::max(widest, m_leastWidths[static_cast<std::size_t>(column)]));
 }
 
 std::string CGridWnd::GetItemText(int row, int column) const {

@@ -19,6 +19,7 @@ class CGridWnd : public CWnd {
   int GetColumnCount() const;
   void SetColumnHeadings(const std::vector<std::string>& texts);
   void SetRowHeadings(const std::vector<std::string>& texts);
+  // The least width of a column; a column widens to show its widest text whole.
   void SetColumnWidth(int column, int pixels);
 
   // Texts are Windows-1252 bytes, converted only for display.
@@ -34,7 +35,9 @@ class CGridWnd : public CWnd {
 
  private:
   QTableWidget* Table() const;
+  void FitColumn(int column);
   bool m_filling = false;
+  std::vector<int> m_leastWidths;
 };
 
 // Up and down arrows beside a count; the handler gets -1 for up and +1 for down, as the

@@ -76,7 +76,8 @@ TEST_F(ChartWindowTest, LinesOfEachSetWithLegendsAndAxes) {
   QGraphicsSimpleTextItem* title = LegendTitle();
   ASSERT_TRUE(title);
   EXPECT_TRUE(title->isVisible());
-  EXPECT_EQ(title->text(), "Condenser temp (F)");
+  // In a window this narrow it takes a line a word, so that the X-axis title is not cut.
+  EXPECT_EQ(title->text(), "Condenser\ntemp\n(F)");
   const QRectF legend = Drawn()->legend()->sceneBoundingRect();
   const QRectF titleRect = title->sceneBoundingRect();
   EXPECT_TRUE(legend.contains(titleRect)) << legend.width() << " " << titleRect.width();

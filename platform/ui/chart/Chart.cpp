@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
@@ -77,6 +78,8 @@ bool CChart::BuildWindow(CWnd* parent, const CRect& pixels) {
   m_legendTitleItem = new QGraphicsSimpleTextItem(chart->legend());
   m_legendTitleItem->setData(kLegendTitleKey, QStringLiteral("legend title"));
   m_legendTitleItem->setVisible(false);
+  QObject::connect(chart, &QChart::plotAreaChanged, chart,
+                   [this](const QRectF& area) { MakeRoomForXTitle(area); });
   auto* view = new QChartView(chart, parent->Widget());
   view->setFrameShape(QFrame::NoFrame);
   view->setBackgroundBrush(Qt::white);
@@ -166,15 +169,35 @@ void CChart::Draw() {
   legendFont.setPointSize(8);
   legend->setFont(legendFont);
 
+  if (m_legendTitleItem) m_legendTitleItem->setFont(legendFont);
+  ShowLegendTitle(ToDisplay(m_legendTitle));
+}
+
+void CChart::ShowLegendTitle(const QString& text) {
+  QChart* chart = Chart();
+  if (!chart) return;
+  QLegend* legend = chart->legend();
   // The title stands in a top margin of the legend, which is made wide enough for it.
   const bool titled = m_legendShown && !m_legendTitle.empty() && m_legendTitleItem;
   if (m_legendTitleItem) {
-    m_legendTitleItem->setText(ToDisplay(m_legendTitle));
-    m_legendTitleItem->setFont(legendFont);
+    m_legendTitleItem->setText(text);
     m_legendTitleItem->setVisible(titled);
     m_legendTitleItem->setPos(kLegendTitleInset, kLegendTitleInset);
   }
   const QRectF title = titled ? m_legendTitleItem->boundingRect() : QRectF();
   legend->setContentsMargins(0, titled ? title.height() + 2 * kLegendTitleInset : 0, 0, 0);
   legend->setMinimumWidth(titled ? title.width() + 2 * kLegendTitleInset : 0);
+}
+
+void CChart::MakeRoomForXTitle(const QRectF& plotArea) {
+  QChart* chart = Chart();
+  if (!chart || !m_legendTitleItem || !m_legendTitleItem->isVisible()) return;
+  const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+  if (axes.isEmpty()) return;
+  const QFontMetricsF title(axes.front()->titleFont());
+  if (title.horizontalAdvance(axes.front()->titleText()) < plotArea.width()) return;
+  QString wrapped = ToDisplay(m_legendTitle);
+  wrapped.replace(QChar(' '), QChar('\n'));
+  // Once wrapped, the title has given all the room it can.
+  if (m_legendTitleItem->text() != wrapped) ShowLegendTitle(wrapped);
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/Wnd.h"
 
 class QChart;
+class QRectF;
+class QString;
 class QGraphicsSimpleTextItem;
 
 class CChart : public CWnd {
@@ -61,6 +63,11 @@ class CChart : public CWnd {
 
  private:
   QChart* Chart() const;
+  // Shows the legend's title as given, the legend wide enough for it.
+  void ShowLegendTitle(const QString& text);
+  // An X-axis title wider than the plot would be cut: the legend's title then takes a line a
+  // word, giving the plot that width.
+  void MakeRoomForXTitle(const QRectF& plotArea);
 
   GraphType m_graphType = GraphType::Lines;
   int m_sets = 0;
