@@ -3,6 +3,7 @@
 #include "core/AnalysisApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include "mapper/model/MapEntryChecks.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
@@ -48,6 +49,8 @@ bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
     m_model.m_commandLineFile = arguments.front();
     const fs::path file = CommandLineMapFile(arguments.front());
     if (!ReadInto(file)) return false;
+    // The analysis page shows a map from the command line as one opened with File Open.
+    SetFirstAnalysisOptions(m_model);
     m_documentPath = file;
   }
   m_frame = std::make_unique<CMapFrame>(*this);
@@ -76,17 +79,31 @@ bool CMapApp::OnFileOpen() {
   const auto chosen = CurrentPrompts().FileDialog(MapFileRequest(true));
   if (!chosen || !ReadInto(*chosen)) return false;
   if (m_frame) m_frame->SetCurrentFile(chosen->string());
-  m_model.m_plotType = 0;
-  m_model.m_smoothingMethod = 0;
-  m_model.m_fitEachRow = 0;
-  m_model.m_fitAllPoints = 1;
+  SetFirstAnalysisOptions(m_model);
   return true;
 }
 
+bool CMapApp::MapIsSavable() {
+  // The analysis program would refuse such a map at its run, long after the typing.
+  const std::vector<std::string> cells = UnsavableMapCells(m_model);
+  if (cells.empty()) return true;
+  AfxMessageBox(ListedProblems("The map is not saved: every temperature in use needs a number, "
+                               "and every capacity and power in use a number above 0.",
+                               cells),
+                MB_ICONERROR);
+  return false;
+}
+
 void CMapApp::SaveMapAs() {
+  if (!MapIsSavable()) return;
   const auto chosen = CurrentPrompts().FileDialog(MapFileRequest(false));
   if (!chosen) return;
   const fs::path target = MapSaveAsTarget(*chosen);
+  // The dialog asked about the name chosen, not about the shorter one written.
+  std::error_code error;
+  if (target != *chosen && fs::exists(target, error) &&
+      AfxMessageBox(MapReplaceQuestion(target), MB_ICONQUESTION | MB_YESNO) != IDYES)
+    return;
   if (WriteTo(target) && m_frame) m_frame->SetCurrentFile(target.string());
 }
 
@@ -106,6 +123,7 @@ void CMapApp::OnFileDelete() {
 }
 
 void CMapApp::OnFileSave() {
+  if (!MapIsSavable()) return;
   if (m_documentPath.empty()) {
     FileDialogRequest request;
     request.open = false;

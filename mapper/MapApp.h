@@ -38,6 +38,8 @@ class CMapApp {
   std::filesystem::path m_documentPath;
 
  private:
+  // False, with the cells named to the user, when the map holds a cell no map file may hold.
+  bool MapIsSavable();
   bool ReadInto(const std::filesystem::path& file);
   bool WriteTo(const std::filesystem::path& file);
 

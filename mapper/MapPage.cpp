@@ -35,14 +35,3 @@ void CMapPage::MapNewAndOpenToDescription() {
     if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
   });
 }
-
-std::string CMapPage::ListedProblems(const std::string& heading,
-                                     const std::vector<std::string>& lines) {
-  // More would not fit on the screen.
-  constexpr std::size_t kShown = 12;
-  std::string text = heading;
-  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
-  if (lines.size() > kShown)
-    text += "\n... and " + std::to_string(lines.size() - kShown) + " more.";
-  return text;
-}

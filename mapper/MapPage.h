@@ -28,9 +28,6 @@ class CMapPage : public CFormView {
   void SetFrameCaption(const std::string& caption);
   // "Compressor Model: <page> (<manufacturer> model <model>)", the caption of the map pages.
   void SetModelCaption(const std::string& page);
-  // A heading over the first lines of a list, one a line, and how many more there are.
-  static std::string ListedProblems(const std::string& heading,
-                                    const std::vector<std::string>& lines);
 
   CMapApp& m_app;
 };

@@ -8,6 +8,7 @@
 #include "mapper/analysis/MapFits.h"
 #include "mapper/analysis/MapFluid.h"
 #include "mapper/analysis/MapReduction.h"
+#include "mapper/model/MapEntryChecks.h"
 #include "mapper/model/MapPlots.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"

@@ -5,6 +5,7 @@
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include "mapper/model/MapEntryChecks.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Prompts.h"

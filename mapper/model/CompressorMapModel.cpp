@@ -97,14 +97,18 @@ void NewMap(CompressorMapModel& model) {
   model.m_liquidIsTemperature = 1;
   model.m_suctionValue = "90.0";
   model.m_liquidValue = "90.0";
-  model.m_plotType = 0;
-  model.m_smoothingMethod = 0;
-  model.m_fitEachRow = 0;
-  model.m_fitAllPoints = 1;
+  SetFirstAnalysisOptions(model);
   // A map file and the analysis program take at most six condenser rows.
   Install(model, kEnglishDefaults);
   model.m_capacity.fill({});
   model.m_power.fill({});
+}
+
+void SetFirstAnalysisOptions(CompressorMapModel& model) {
+  model.m_plotType = 0;
+  model.m_smoothingMethod = 0;
+  model.m_fitEachRow = 0;
+  model.m_fitAllPoints = 1;
 }
 
 void SetDefaultTemperatures(CompressorMapModel& model, bool english, bool si) {
@@ -173,6 +177,12 @@ fs::path MapSaveAsTarget(const fs::path& chosen) {
     }
   }
   return chosen.parent_path() / name;
+}
+
+std::string MapReplaceQuestion(const fs::path& target) {
+  return "A map file's name ends at its second dot, so the map is saved as " +
+         target.filename().string() + " in " + target.parent_path().string() +
+         ", which already exists.\nDo you want to replace it?";
 }
 
 std::string MapDeleteQuestion(const fs::path& file) {

@@ -58,6 +58,10 @@ std::filesystem::path MapsFolder();
 // Puts the default map into the model. The rows are the six a map file holds.
 void NewMap(CompressorMapModel& model);
 
+// The analysis page's choices for a map just made or read: the capacity plot, the original
+// data, and a fit over all temperatures.
+void SetFirstAnalysisOptions(CompressorMapModel& model);
+
 // The default temperatures and counts of a new map in the chosen units (English wins when
 // both are set, as the pages never set both).
 void SetDefaultTemperatures(CompressorMapModel& model, bool english, bool si);
@@ -81,6 +85,9 @@ MapCommandResult WriteMapFile(const CompressorMapModel& model, const std::filesy
 // The file Save As writes for a chosen path: the name is cut at its second '.' and keeps its
 // ".cmp" ending ("a.b.c.cmp" gives "a.b.cmp"); folder names are never changed.
 std::filesystem::path MapSaveAsTarget(const std::filesystem::path& chosen);
+
+// The question asked before Save As replaces an existing file under the cut name.
+std::string MapReplaceQuestion(const std::filesystem::path& target);
 
 // The question asked before a map file is deleted, and the deletion.
 std::string MapDeleteQuestion(const std::filesystem::path& file);

@@ -19,6 +19,65 @@ std::string Refusal(const std::string& what, const std::string& text, const std:
   return "the " + what + " \"" + text + "\" is not " + wanted + ".";
 }
 
+// The temperatures of the rows and columns in use; those that are no number stay empty and are
+// told in `faults`.
+struct EntryTemperatures {
+  int rows = 0;
+  int columns = 0;
+  std::array<std::optional<double>, kEntryRows> cond{};
+  std::array<std::optional<double>, kMapEvapColumns> evap{};
+  std::vector<std::string> faults;
+};
+
+EntryTemperatures ReadTemperatures(const CompressorMapModel& model) {
+  EntryTemperatures t;
+  t.rows = std::clamp(model.m_condRows, 0, kEntryRows);
+  t.columns = std::clamp(model.m_evapColumns, 0, kMapEvapColumns);
+  for (int r = 0; r < t.rows; ++r) {
+    const std::string& text = model.m_condTemp[static_cast<std::size_t>(2 * r)];
+    auto& value = t.cond[static_cast<std::size_t>(r)];
+    value = WholeNumber(text);
+    if (!value) {
+      t.faults.push_back("Condenser row " + IntToString(r + 1) + ": " +
+                         Refusal("temperature", text, "a number"));
+    }
+  }
+  for (int c = 0; c < t.columns; ++c) {
+    const std::string& text = model.m_evapTemp[static_cast<std::size_t>(c)];
+    auto& value = t.evap[static_cast<std::size_t>(c)];
+    value = WholeNumber(text);
+    if (!value) {
+      t.faults.push_back("Evaporator column " + IntToString(c + 1) + ": " +
+                         Refusal("temperature", text, "a number"));
+    }
+  }
+  return t;
+}
+
+// The capacity and power cells in use that are no number above 0 and up to kLargestMapValue,
+// row by row; a cell is named by its temperatures where they are numbers.
+std::vector<std::string> CellFaults(const CompressorMapModel& model, const EntryTemperatures& t) {
+  std::vector<std::string> faults;
+  const bool english = model.m_englishUnits == 1;
+  for (int r = 0; r < t.rows; ++r) {
+    for (int c = 0; c < t.columns; ++c) {
+      const auto k = static_cast<std::size_t>(kMapEvapColumns * r + c);
+      const auto& cond = t.cond[static_cast<std::size_t>(r)];
+      const auto& evap = t.evap[static_cast<std::size_t>(c)];
+      const std::string cell = cond && evap ? MapPointName(english, *cond, *evap)
+                                            : "Condenser row " + IntToString(r + 1) +
+                                                  ", evaporator column " + IntToString(c + 1);
+      for (const auto& [what, text] : {std::pair{"capacity", &model.m_capacity[k]},
+                                       std::pair{"power", &model.m_power[k]}}) {
+        const std::optional<double> value = WholeNumber(*text);
+        if (!value || !(*value > 0) || *value > kLargestMapValue)
+          faults.push_back(cell + ": " + Refusal(what, *text, "a number above 0 and up to 1e9"));
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::string MapRowName(bool english, double condTemp) {
@@ -31,51 +90,34 @@ std::string MapPointName(bool english, double condTemp, double evapTemp) {
 }
 
 std::string MapEntryFault(const CompressorMapModel& model) {
-  const int rows = std::clamp(model.m_condRows, 0, kEntryRows);
-  const int columns = std::clamp(model.m_evapColumns, 0, kMapEvapColumns);
-  const bool english = model.m_englishUnits == 1;
-  std::array<double, kEntryRows> cond{};
-  std::array<double, kMapEvapColumns> evap{};
-  for (int r = 0; r < rows; ++r) {
-    const std::string& text = model.m_condTemp[static_cast<std::size_t>(2 * r)];
-    const std::optional<double> t = WholeNumber(text);
-    if (!t) {
-      return "Condenser row " + IntToString(r + 1) + ": " +
-             Refusal("temperature", text, "a number");
-    }
-    cond[static_cast<std::size_t>(r)] = *t;
-  }
-  for (int c = 0; c < columns; ++c) {
-    const std::string& text = model.m_evapTemp[static_cast<std::size_t>(c)];
-    const std::optional<double> t = WholeNumber(text);
-    if (!t) {
-      return "Evaporator column " + IntToString(c + 1) + ": " +
-             Refusal("temperature", text, "a number");
-    }
-    evap[static_cast<std::size_t>(c)] = *t;
-  }
-  if (model.m_liquidIsTemperature == 1 && rows > 0 && cond[0] < model.m_liquidNumber)
+  const EntryTemperatures t = ReadTemperatures(model);
+  if (!t.faults.empty()) return t.faults.front();
+  if (model.m_liquidIsTemperature == 1 && t.rows > 0 && *t.cond[0] < model.m_liquidNumber)
     return "Minimum allowed condenser temperature is " + model.m_liquidValue;
   bool inOrder = true;
-  for (std::size_t r = 1; r < static_cast<std::size_t>(rows); ++r)
-    inOrder = inOrder && cond[r] > cond[r - 1];
-  for (std::size_t c = 1; c < static_cast<std::size_t>(columns); ++c)
-    inOrder = inOrder && evap[c] > evap[c - 1];
+  for (std::size_t r = 1; r < static_cast<std::size_t>(t.rows); ++r)
+    inOrder = inOrder && *t.cond[r] > *t.cond[r - 1];
+  for (std::size_t c = 1; c < static_cast<std::size_t>(t.columns); ++c)
+    inOrder = inOrder && *t.evap[c] > *t.evap[c - 1];
   if (!inOrder) return "   Condenser and evaporator temperatures must be in ascending order   ";
+  const std::vector<std::string> cells = CellFaults(model, t);
+  return cells.empty() ? std::string() : cells.front();
+}
 
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      const auto k = static_cast<std::size_t>(kMapEvapColumns * r + c);
-      for (const auto& [what, text] : {std::pair{"capacity", &model.m_capacity[k]},
-                                       std::pair{"power", &model.m_power[k]}}) {
-        const std::optional<double> value = WholeNumber(*text);
-        if (!value || !(*value > 0) || *value > kLargestMapValue) {
-          return MapPointName(english, cond[static_cast<std::size_t>(r)],
-                              evap[static_cast<std::size_t>(c)]) +
-                 ": " + Refusal(what, *text, "a number above 0 and up to 1e9");
-        }
-      }
-    }
-  }
-  return {};
+std::vector<std::string> UnsavableMapCells(const CompressorMapModel& model) {
+  const EntryTemperatures t = ReadTemperatures(model);
+  std::vector<std::string> faults = t.faults;
+  const std::vector<std::string> cells = CellFaults(model, t);
+  faults.insert(faults.end(), cells.begin(), cells.end());
+  return faults;
+}
+
+std::string ListedProblems(const std::string& heading, const std::vector<std::string>& lines) {
+  // More would not fit on the screen.
+  constexpr std::size_t kShown = 12;
+  std::string text = heading;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
+  if (lines.size() > kShown)
+    text += "\n... and " + std::to_string(lines.size() - kShown) + " more.";
+  return text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct CompressorMapModel;
 
@@ -19,3 +20,11 @@ inline constexpr double kLargestMapValue = 1e9;
 // condenser temperature below a rating liquid temperature; temperatures out of ascending order;
 // a capacity or power that is not a number above 0 and up to kLargestMapValue.
 std::string MapEntryFault(const CompressorMapModel& model);
+
+// Every cell in use that a map file must not hold, one line each, naming the cell: a
+// temperature that is not a number, a capacity or power that is not a number above 0 and up to
+// kLargestMapValue. Empty when the map may be saved.
+std::vector<std::string> UnsavableMapCells(const CompressorMapModel& model);
+
+// A heading over the first lines of a list, one a line, and how many more there are.
+std::string ListedProblems(const std::string& heading, const std::vector<std::string>& lines);

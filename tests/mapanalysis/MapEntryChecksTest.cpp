@@ -65,3 +65,25 @@ TEST_F(MapAnalysisTest, MapPageRefusesCellsThatAreNoPositiveNumberNamingThem) {
   EXPECT_EQ(MapEntryFault(typed),
             std::string("Condenser 100.0 C, evaporator -10.0 C: the power \"0\"") + kWanted);
 }
+
+// A save lists every cell in use that a map file must not hold, not only the first; a cell of
+// a row or column whose temperature is no number is named by its place.
+TEST_F(MapAnalysisTest, SaveListsEveryBadCellInUse) {
+  EXPECT_TRUE(UnsavableMapCells(model).empty());
+  CompressorMapModel typed = model;
+  typed.m_condTemp[2] = "abc";
+  typed.m_capacity[8 + 2] = "nan";
+  typed.m_power[3] = "";
+  typed.m_power[16 + 1] = "-1";
+  // Out of order, or below the liquid temperature, a map is still a map file.
+  typed.m_evapTemp[3] = "-20";
+  // Beyond the map's rows and columns.
+  typed.m_capacity[4] = "nan";
+  EXPECT_EQ(UnsavableMapCells(typed),
+            (std::vector<std::string>{
+                "Condenser row 2: the temperature \"abc\" is not a number.",
+                "Condenser 100.0 F, evaporator -20.0 F: the power is empty; enter a number above "
+                "0 and up to 1e9.",
+                std::string("Condenser row 2, evaporator column 3: the capacity \"nan\"") + kWanted,
+                std::string("Condenser 120.0 F, evaporator 0.0 F: the power \"-1\"") + kWanted}));
+}

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "core/NumberText.h"
 #include "core/RefpropLib.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
@@ -75,11 +76,29 @@ class MapUtilityDriver : public ::testing::Test {
     }
     ASSERT_TRUE(editor) << row << "," << column;
     editor->selectAll();
+    if (text.empty()) QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, QString::fromStdString(text));
     QTest::keyClick(editor, Qt::Key_Return);
     // The grid takes the text once the editor had the key.
     QCoreApplication::processEvents();
     ASSERT_EQ(grid.GetItemText(row, column), text) << row << "," << column;
+  }
+  // Starts with a large compressor's map on the command line: the English rows 90 to 140 F and
+  // columns -10 to 60 F of a new map, every capacity and power of six digits and a decimal.
+  bool StartWithSixDigitMap() {
+    CompressorMapModel map;
+    NewMap(map);
+    map.m_manufacturer = "Big";
+    map.m_model = "B-1";
+    for (int r = 0; r < 6; ++r) {
+      for (int c = 0; c < kMapEvapColumns; ++c) {
+        const auto k = static_cast<std::size_t>(kMapEvapColumns * r + c);
+        map.m_capacity[k] = FormatNumber(120000.5 + 9000 * c - 2500 * r, -1);
+        map.m_power[k] = FormatNumber(100000.5 + 1500 * c + 2000 * r, -1);
+      }
+    }
+    EXPECT_TRUE(WriteMapFile(map, m_dir / "Maps" / "six digits.cmp").done);
+    return Start({"Maps/six digits.cmp"});
   }
   void Screenshot(const std::string& name) {
     const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";

@@ -1,7 +1,9 @@
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <random>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -46,6 +48,10 @@ class MapUtilityTest : public MapUtilityDriver {
     EXPECT_GE(caption(1137).top, capacity.bottom);
     EXPECT_LE(caption(1137).bottom, power.top);
   }
+  static std::string FileBytesOf(const CompressorMapModel& map) {
+    const std::vector<char> bytes = MapFileBytes(map);
+    return {bytes.begin(), bytes.end()};
+  }
   std::string Written(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -78,12 +84,88 @@ TEST_F(MapUtilityTest, StartsOnTheDescriptionPageOfANewMap) {
   Screenshot("vemomap-map");
 }
 
-TEST_F(MapUtilityTest, NewThenSaveWrites285Bytes) {
+// The analysis program refuses a map with a cell that is no number above 0 at its run; no path
+// that writes a map lets one through, and none asks for a name first.
+TEST_F(MapUtilityTest, NoSaveWritesAMapWithABadCell) {
   ASSERT_TRUE(Start());
-  m_prompts.m_files.push_back(m_dir / "Maps" / "new.cmp");
+  const fs::path file = m_dir / "Maps" / "new.cmp";
+  // New: every cell of the 6 rows and 8 columns in use is empty.
+  m_prompts.m_files.push_back(file);
   Command(ID_FILE_SAVE);
-  EXPECT_EQ(fs::file_size(m_dir / "Maps" / "new.cmp"), 285u);
-  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + (m_dir / "Maps" / "new.cmp").string());
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(m_prompts.m_fileRequests.empty());
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].Icon(), UINT(MB_ICONERROR));
+  EXPECT_NE(m_prompts.m_messages[0].text.find(
+                "\nCondenser 90.0 F, evaporator -10.0 F: the capacity is empty; enter a number "
+                "above 0 and up to 1e9.\n"),
+            std::string::npos)
+      << m_prompts.m_messages[0].text;
+  EXPECT_NE(m_prompts.m_messages[0].text.find("\n... and 84 more."), std::string::npos);
+
+  // Typed on the map page: "nan" in one capacity cell, one power cell emptied, the others good.
+  for (int k = 0; k < 48; ++k) {
+    Model().m_capacity[static_cast<std::size_t>(k)] = "3000.5";
+    Model().m_power[static_cast<std::size_t>(k)] = "400.5";
+  }
+  Click(kNextDescription);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  TypeIntoCell(MapPage().CapacityGrid(), 3, 3, "nan");
+  TypeIntoCell(MapPage().PowerGrid(), 6, 8, "");
+  const std::string listed =
+      "\nCondenser 110.0 F, evaporator 10.0 F: the capacity \"nan\" is not a number above 0 and "
+      "up to 1e9.\nCondenser 140.0 F, evaporator 60.0 F: the power is empty; enter a number "
+      "above 0 and up to 1e9.";
+  const auto saves = {std::function<void()>([&] { Command(ID_FILE_SAVE); }),
+                      std::function<void()>([&] { m_app->SaveMapAs(); })};
+  for (const auto& save : saves) {
+    m_prompts.m_messages.clear();
+    m_prompts.m_files.assign({file});
+    save();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(m_prompts.m_fileRequests.empty());
+    ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+    EXPECT_TRUE(m_prompts.m_messages[0].text.ends_with(listed)) << m_prompts.m_messages[0].text;
+  }
+  // Next refuses the first of the same cells.
+  m_prompts.m_messages.clear();
+  Click(kNextMap);
+  EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ("\n" + m_prompts.m_messages[0].text, listed.substr(0, listed.find(".\n") + 1));
+
+  // Mended, the map is written.
+  TypeIntoCell(MapPage().CapacityGrid(), 3, 3, "3000.5");
+  TypeIntoCell(MapPage().PowerGrid(), 6, 8, "400.5");
+  m_prompts.m_messages.clear();
+  m_prompts.m_files.assign({file});
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  EXPECT_EQ(Written(file), FileBytesOf(Model()));
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + file.string());
+}
+
+// Six-digit capacities with a decimal stand whole in both grids; a longer value typed widens
+// its column.
+TEST_F(MapUtilityTest, SixDigitValuesAreShownWholeInTheMapGrids) {
+  ASSERT_TRUE(StartWithSixDigitMap());
+  Click(kNextDescription);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
+  TypeIntoCell(MapPage().CapacityGrid(), 2, 3, "1234567.8");
+  for (CGridWnd* grid : {&MapPage().CapacityGrid(), &MapPage().PowerGrid()}) {
+    auto* table = qobject_cast<QTableWidget*>(grid->Widget());
+    const QFontMetrics metrics(table->font());
+    for (int r = 0; r < table->rowCount(); ++r) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        const QString text = table->item(r, c)->text();
+        // The text and the cell's margins on either side.
+        EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(text) + 6)
+            << r << "," << c << " " << text.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(MapPage().CapacityGrid().GetItemText(1, 1), "120000.5");
+  Screenshot("vemomap-map-six-digits");
 }
 
 TEST_F(MapUtilityTest, TypedDescriptionAndFourBySixMapReadBackInTheAnalysisProgram) {
@@ -309,20 +391,22 @@ TEST_F(MapUtilityTest, SampleMapOpenedAndSavedIsTheGeneratorsFileByteForByte) {
 }
 
 TEST_F(MapUtilityTest, SaveAsKeepsDottedFoldersAndDeleteAsksFirst) {
-  ASSERT_TRUE(Start());
+  ASSERT_TRUE(StartWithSixDigitMap());
+  const std::size_t size = MapFileBytes(Model()).size();
   fs::create_directories(m_dir / "Maps" / "v1.0");
   const fs::path chosen = m_dir / "Maps" / "v1.0" / "unit.cmp";
   m_prompts.m_files.push_back(chosen);
   m_app->SaveMapAs();
-  EXPECT_EQ(fs::file_size(chosen), 285u);
+  EXPECT_EQ(fs::file_size(chosen), size);
   EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + chosen.string());
   EXPECT_EQ(m_prompts.m_fileRequests.back().folder, m_dir / "Maps");
 
   // A name with a dot of its own keeps its ending, so the analysis program lists it.
   m_prompts.m_files.push_back(m_dir / "Maps" / "Test_x0.05.cmp");
   m_app->SaveMapAs();
-  EXPECT_EQ(fs::file_size(m_dir / "Maps" / "Test_x0.05.cmp"), 285u);
-  EXPECT_EQ(ListMapFileTitles(m_dir / "Maps", 100), std::vector<std::string>{"Test_x0.05"});
+  EXPECT_EQ(fs::file_size(m_dir / "Maps" / "Test_x0.05.cmp"), size);
+  EXPECT_EQ(ListMapFileTitles(m_dir / "Maps", 100),
+            (std::vector<std::string>{"six digits", "Test_x0.05"}));
 
   m_prompts.m_files.push_back(chosen);
   m_prompts.m_answers.push_back(IDNO);
@@ -334,6 +418,38 @@ TEST_F(MapUtilityTest, SaveAsKeepsDottedFoldersAndDeleteAsksFirst) {
   EXPECT_FALSE(fs::exists(chosen));
   EXPECT_EQ(m_prompts.m_messages.back().text, "Do you really want to delete file unit.cmp?");
   EXPECT_EQ(m_prompts.m_fileRequests.back().okText, "Delete");
+}
+
+// Save As writes "a.b.c.cmp" as "a.b.cmp"; the dialog asked about the name chosen, so an
+// existing file under the name written is replaced only after a question that names it.
+TEST_F(MapUtilityTest, SaveAsAsksBeforeReplacingTheFileUnderTheCutName) {
+  ASSERT_TRUE(StartWithSixDigitMap());
+  const fs::path chosen = m_dir / "Maps" / "a.b.c.cmp";
+  const fs::path written = m_dir / "Maps" / "a.b.cmp";
+  // Not there yet: written without a question.
+  m_prompts.m_files.push_back(chosen);
+  m_app->SaveMapAs();
+  EXPECT_TRUE(m_prompts.m_messages.empty());
+  EXPECT_FALSE(fs::exists(chosen));
+  ASSERT_TRUE(fs::exists(written));
+
+  std::ofstream(written, std::ios::binary) << "the user's own";
+  m_prompts.m_files.push_back(chosen);
+  m_prompts.m_answers.push_back(IDNO);
+  m_app->SaveMapAs();
+  EXPECT_EQ(Written(written), "the user's own");
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_EQ(m_prompts.m_messages[0].text,
+            "A map file's name ends at its second dot, so the map is saved as a.b.cmp in " +
+                (m_dir / "Maps").string() + ", which already exists.\nDo you want to replace it?");
+  EXPECT_EQ(m_prompts.m_messages[0].Buttons(), UINT(MB_YESNO));
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: " + written.string());
+
+  m_prompts.m_files.push_back(chosen);
+  m_prompts.m_answers.push_back(IDYES);
+  m_app->SaveMapAs();
+  EXPECT_EQ(m_prompts.m_messages.size(), 2u);
+  EXPECT_EQ(Written(written), FileBytesOf(Model()));
 }
 
 }  // namespace

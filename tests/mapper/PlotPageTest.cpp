@@ -1,9 +1,14 @@
 #include <QChart>
 #include <QChartView>
+#include <QApplication>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QFontMetrics>
+#include <QTableWidget>
 #include <QValueAxis>
 #include <QAbstractButton>
 
@@ -11,6 +16,7 @@
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
 #include "mapper/PlotPage.h"
+#include "mapper/SmoothedMapPage.h"
 #include "MapUtilityDriver.h"
 #include "platform/ui/HelpWindow.h"
 
@@ -233,6 +239,53 @@ TEST_F(PlotPageTest, PointsThatCannotBeReducedAreToldOnceWithWhatTheFitsLeftOut)
   EXPECT_EQ(m_prompts.m_messages.size(), 1u);
   ASSERT_EQ(Drawn()->series().size(), 1);
   EXPECT_EQ(qobject_cast<QScatterSeries*>(Drawn()->series()[0])->count(), 6);
+}
+
+// A large compressor's map given on the command line: the analysis page ticks the same scope
+// as after File Open, and the capacity plot shows its six-digit labels and both axis titles
+// whole, units included.
+TEST_F(PlotPageTest, CommandLineMapOfSixDigitCapacitiesIsPlottedWhole) {
+  ASSERT_TRUE(StartWithSixDigitMap());
+  Click(kNextDescription);
+  Click(kNextMap);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_PLOTS);
+  EXPECT_TRUE(Checked(kMethodRadios[0]));
+  EXPECT_TRUE(Checked(kAllPoints));
+  EXPECT_FALSE(Checked(kEachRow));
+  EXPECT_TRUE(Checked(kCapacityRadio));
+  // The chart lays itself out again once the legend has made room.
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QStringList texts;
+  for (QGraphicsItem* item : Drawn()->scene()->items()) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+      texts << text->toPlainText();
+  }
+  EXPECT_TRUE(texts.contains("Evaporator Temperature (F)")) << texts.join(" | ").toStdString();
+  EXPECT_TRUE(texts.contains("Capacity (Btuh)")) << texts.join(" | ").toStdString();
+  EXPECT_TRUE(texts.contains("183100")) << texts.join(" | ").toStdString();
+  // The legend's title gives the room, a word a line.
+  EXPECT_EQ(LegendTitle().replace('\n', ' '), "Condenser temp (F)");
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains("...") || text.contains(QChar(0x2026))) << text.toStdString();
+  }
+  Screenshot("vemomap-capacity-plot-six-digits");
+
+  // The smoothed map shows the same values whole.
+  Click(kNextPlots);
+  ASSERT_EQ(Frame().CurrentPage(), ID_PAGE_SMOOTHED_MAP);
+  auto* grid = qobject_cast<QTableWidget*>(
+      dynamic_cast<CSmoothedMapPage&>(Page()).Grid().Widget());
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->item(2, 1)->text(), "120000.5");
+  const QFontMetrics metrics(grid->font());
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+      EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(text) + 6)
+          << r << "," << c << " " << text.toStdString();
+    }
+  }
+  Screenshot("vemomap-smoothed-map-six-digits");
 }
 
 }  // namespace
