@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A two-phase pressure flash's h (or s) agrees with the value asked for within this share of
 // the difference between the boundaries: well above what the search on T leaves (up to
 // 2e-7 where the glide is 2 mK), far below any state on another tie line.
@@ -29,12 +30,15 @@ constexpr double kTwoPhaseHistoryReach = 0.2;
 // Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
 // function gives a slope, else the secant through the last two points (the first step with
 // firstSlope when given), each kept inside the bracket, with the Illinois step and bisection
-// behind them. The caller checks the value at the root found when it could not vouch for the
-// bracket.
+// behind them. A step no shorter than half the one before the last goes to the Illinois step
+// too: across a steep rise (the pseudo-critical peak of cp) Newton's steps from either side
+// can cycle between them. The caller checks the value at the root found when it could not
+// vouch for the bracket.
 template <class Function>
 Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double start,
                double tolerance, double& root, double valueTolerance = 0, double firstSlope = 0) {
   double x = std::clamp(start, lo, hi), xPrev = kNaN, vPrev = kNaN;
+  double lastStep = kInfinity, stepBefore = kInfinity;
   int side = 0;
   for (int it = 0; it < kMaxIterations; ++it) {
     double value = 0, slope = 0;
@@ -65,12 +69,14 @@ Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double 
     // An end whose value is not known (NaN) leaves bisection as the fallback.
     const double illinois = lo - flo * (hi - lo) / (fhi - flo);
     double next = slope > 0 ? x - value / slope : illinois;
-    if (!(next > lo && next < hi)) next = illinois;
+    if (!(next > lo && next < hi) || !(std::abs(next - x) <= 0.5 * stepBefore)) next = illinois;
     if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
     if (std::abs(next - x) <= tolerance) {
       root = next;
       return {};
     }
+    stepBefore = lastStep;
+    lastStep = std::abs(next - x);
     xPrev = x;
     vPrev = value;
     x = next;
