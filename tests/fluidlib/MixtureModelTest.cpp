@@ -4,22 +4,13 @@
 
 #include <cmath>
 
-#include "FluidTestSupport.h"
+#include "MixtureTestSupport.h"
 #include "mixtures/MixtureAtComposition.h"
 #include "mixtures/MixtureBuilder.h"
 #include "purefluid/DensitySolver.h"
 
 namespace fluidlib {
 namespace {
-
-std::shared_ptr<const MixtureModel> Model(std::initializer_list<const char*> names) {
-  std::vector<std::shared_ptr<const HelmholtzFluid>> components;
-  for (const char* name : names) components.push_back(test::LoadFluid(name));
-  MixtureParameters parameters;
-  Error error = ReadMixtureFile(FluidFolder() / "HMX.BNC", parameters);
-  if (error) return nullptr;
-  return BuildMixtureModel(std::move(components), parameters, error);
-}
 
 // n alphar at T and V (L) for amounts n (mol).
 double TotalResidual(const MixtureModel& m, double T, double V, const Composition& n) {
@@ -40,19 +31,19 @@ TEST(MixtureModel, FugacityCoefficientsAreTheAmountDerivatives) {
     DensityRoot root;
   };
   const Case cases[] = {
-      {Model({"R125", "R134a", "R143a"}),
+      {test::LoadMixtureModel({"R125", "R134a", "R143a"}),
        {0.35782, 0.03826, 0.60392},
        250,
        1000,
        DensityRoot::Liquid},
-      {Model({"R125", "R134a", "R143a"}),
+      {test::LoadMixtureModel({"R125", "R134a", "R143a"}),
        {0.35782, 0.03826, 0.60392},
        300,
        1300,
        DensityRoot::Vapour},
       // beta != 1 in both reducing functions
-      {Model({"R32", "R1234yf"}), {0.3, 0.7}, 280, 2000, DensityRoot::Liquid},
-      {Model({"R32", "R125"}), {0.6, 0.4}, 260, 1500, DensityRoot::Liquid},
+      {test::LoadMixtureModel({"R32", "R1234yf"}), {0.3, 0.7}, 280, 2000, DensityRoot::Liquid},
+      {test::LoadMixtureModel({"R32", "R125"}), {0.6, 0.4}, 260, 1500, DensityRoot::Liquid},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.model);

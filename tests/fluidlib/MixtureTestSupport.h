@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "FluidTestSupport.h"
+#include "mixtures/MixtureBuilder.h"
 #include "mixtures/MixtureFactory.h"
+#include "mixtures/MixtureFile.h"
 
 namespace fluidlib::test {
 
@@ -16,6 +18,16 @@ inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string>
   std::vector<std::shared_ptr<const HelmholtzFluid>> components;
   for (const std::string& name : names) components.push_back(LoadFluid(name));
   return MakeMixture(std::move(components), FluidFolder() / "HMX.BNC", error);
+}
+
+// The model alone, for the searches that take one.
+inline std::shared_ptr<const MixtureModel> LoadMixtureModel(std::initializer_list<std::string> names) {
+  std::vector<std::shared_ptr<const HelmholtzFluid>> components;
+  for (const std::string& name : names) components.push_back(LoadFluid(name));
+  MixtureParameters parameters;
+  Error error = ReadMixtureFile(FluidFolder() / "HMX.BNC", parameters);
+  if (error) return nullptr;
+  return BuildMixtureModel(std::move(components), parameters, error);
 }
 
 inline std::unique_ptr<Substance> LoadMixture(std::initializer_list<std::string> names) {

@@ -122,6 +122,25 @@ TEST(PureTransport, RejectsATwoPhaseState) {
   EXPECT_NE(error.message.find("two-phase"), std::string::npos);
 }
 
+// A blend's state between its dew point's vapour and its bubble point's liquid density at T
+// splits; its saturated liquid and vapour themselves have transport properties.
+TEST(MixtureTransport, RejectsATwoPhaseState) {
+  const test::Blend& r410a = test::kListBlends[2];
+  const auto mixture = test::LoadMixture(r410a.fluids);
+  ASSERT_TRUE(mixture);
+  double eta = 0, tcx = 0;
+  const Error error = mixture->Transport(280, 5, r410a.z, eta, tcx);
+  EXPECT_EQ(error.code, kOutOfRange);
+  EXPECT_NE(error.message.find("two-phase"), std::string::npos) << error.message;
+  SaturationState bubble, dew;
+  ASSERT_FALSE(mixture->SaturationAtT(280, r410a.z, 1, bubble));
+  ASSERT_FALSE(mixture->SaturationAtT(280, r410a.z, 2, dew));
+  for (const double D : {bubble.Dl, dew.Dv, 1.01 * bubble.Dl, 0.99 * dew.Dv}) {
+    const Error single = mixture->Transport(280, D, r410a.z, eta, tcx);
+    EXPECT_FALSE(single) << D << " mol/L: " << single.message;
+  }
+}
+
 TEST(PureTransport, RejectsAFluidWithoutTransportData) {
   const RenamedFluid unknown(test::LoadFluid("R134a"));
   double eta = 0, tcx = 0;

@@ -213,10 +213,16 @@ Error MixtureFlash::FindBoundaries(bool atT, double value, const Composition& z,
   }
   if (!error) error = Saturation(atT, value, z, 2, out.dew);
   if (error) {
-    // Near and above the critical point there is no boundary to find.
-    if (atT ? value < 0.97 * mixture.CriticalTemperature()
-            : value < 0.9 * mixture.CriticalPressure())
-      return error;
+    // Near and above the critical point there is no boundary to find. The pseudo-critical
+    // pressure may lie well above the true one (R-410A: 5.9 against 4.9 MPa), so above the
+    // feed's boundary lines, which end near the critical point, a pressure counts as near it.
+    double nearCritical = 0.9 * mixture.CriticalPressure();
+    if (!atT) {
+      if (!table_.Holds(z)) table_.Build(model_, z);
+      if (const double top = table_.HighestBubblePressure(); top > 0)
+        nearCritical = std::min(nearCritical, top);
+    }
+    if (atT ? value < 0.97 * mixture.CriticalTemperature() : value < nearCritical) return error;
   } else {
     out.found = true;
   }

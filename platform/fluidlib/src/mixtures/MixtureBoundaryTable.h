@@ -21,6 +21,8 @@ class MixtureBoundaryTable {
   // Liquid when p lies 1 % or more above the bubble pressure, vapour 1 % or more below the
   // dew pressure; guess: the saturated density of that boundary, to start the density search.
   Side Classify(double T, double p, double& guess) const;
+  // The bubble pressure at the table's highest temperature; 0 for an empty table.
+  double HighestBubblePressure() const { return nodes_.empty() ? 0 : nodes_.back().bubble.p; }
   // The dew point at p interpolated on the table (K, mol/L); false where it does not reach.
   bool DewAt(double p, double& T, double& Dv) const;
   // The bubble (kph 1) or dew (kph 2) point at T (atT) or p interpolated between the nodes,

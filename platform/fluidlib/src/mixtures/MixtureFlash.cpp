@@ -8,6 +8,7 @@
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
 #include "mixtures/MixtureAtComposition.h"
+#include "mixtures/MixtureRootSearch.h"
 #include "purefluid/DensitySolver.h"
 #include "purefluid/PureFlash.h"
 #include "purefluid/PureFlashStates.h"
@@ -16,7 +17,6 @@
 namespace fluidlib {
 namespace {
 
-constexpr int kMaxIterations = 200;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A two-phase pressure flash's h (or s) agrees with the value asked for within this share of
 // the difference between the boundaries: well above what the search on T leaves (up to
@@ -25,58 +25,6 @@ constexpr double kTwoPhaseValueTolerance = 1e-5;
 // How far in ln p the last two-phase states start the next one (about 5 K of saturation
 // temperature at -20 degC).
 constexpr double kTwoPhaseHistoryReach = 0.2;
-
-// Root of an increasing function on [lo, hi] with f(lo) < 0 < f(hi): Newton's step where the
-// function gives a slope, else the secant through the last two points (the first step with
-// firstSlope when given), each kept inside the bracket, with the Illinois step and bisection
-// behind them. The caller checks the value at the root found when it could not vouch for the
-// bracket.
-template <class Function>
-Error FindRoot(Function f, double lo, double hi, double flo, double fhi, double start,
-               double tolerance, double& root, double valueTolerance = 0, double firstSlope = 0) {
-  double x = std::clamp(start, lo, hi), xPrev = kNaN, vPrev = kNaN;
-  int side = 0;
-  for (int it = 0; it < kMaxIterations; ++it) {
-    double value = 0, slope = 0;
-    if (Error error = f(x, value, slope)) return error;
-    if (std::abs(value) <= valueTolerance || hi - lo <= tolerance) {
-      root = x;
-      return {};
-    }
-    if (!(slope > 0)) {
-      slope = it == 0 ? firstSlope : (value - vPrev) / (x - xPrev);
-    }
-    // A Newton step this small ends the search even where it lands on the bracket's edge.
-    if (slope > 0 && std::abs(value / slope) <= tolerance) {
-      root = x - value / slope;
-      return {};
-    }
-    if (value < 0) {
-      lo = x;
-      flo = value;
-      if (side == -1) fhi /= 2;
-      side = -1;
-    } else {
-      hi = x;
-      fhi = value;
-      if (side == 1) flo /= 2;
-      side = 1;
-    }
-    // An end whose value is not known (NaN) leaves bisection as the fallback.
-    const double illinois = lo - flo * (hi - lo) / (fhi - flo);
-    double next = slope > 0 ? x - value / slope : illinois;
-    if (!(next > lo && next < hi)) next = illinois;
-    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(next - x) <= tolerance) {
-      root = next;
-      return {};
-    }
-    xPrev = x;
-    vPrev = value;
-    x = next;
-  }
-  return {kNoConvergence, "no convergence"};
-}
 
 Error CheckRange(const MixtureModel& model, const Composition& z, double T, double p) {
   if (Error error = CheckMixtureComposition(model, z)) return error;
@@ -412,16 +360,12 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
         slope = 0;
         return Error{};
       };
-      // The root is checked against the value asked for: a split that went astray would
-      // give a root at the end of the bracket. Then the search runs again, its splits
-      // started from the boundaries alone.
+      // A root that does not reproduce the value (a split gone astray) sends the search
+      // again, its splits started from the boundaries alone.
       const auto search = [&](double& T) {
-        if (FindRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10, T,
-                     1e-9 * (std::abs(vd) + std::abs(vb)), slope))
-          return false;
-        double g = lastGap, unused = 0;
-        if (T != evaluatedAt && gap(T, g, unused)) return false;
-        return std::abs(g) <= kTwoPhaseValueTolerance * (vd - vb);
+        return FindCheckedRoot(gap, b.bubble.T, b.dew.T, vb - value, vd - value, start, 1e-10,
+                               1e-9 * (std::abs(vd) + std::abs(vb)), slope,
+                               kTwoPhaseValueTolerance * (vd - vb), T);
       };
       double T = 0;
       if (!search(T)) {

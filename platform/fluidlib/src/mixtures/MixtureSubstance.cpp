@@ -66,6 +66,12 @@ Error MixtureSubstance::Critical(const Composition& z, double& Tc, double& pc, d
 Error MixtureSubstance::Transport(double T, double D, const Composition& z, double& eta,
                                   double& tcx) const {
   if (Error error = CheckMixtureComposition(*model_, z)) return error;
+  // Where no boundary is found at T (the critical region) the state passes, as for a pure
+  // fluid next to its critical point.
+  MixtureEquilibrium bubble, dew;
+  if (!flash_.SaturationAtT(T, z, 1, bubble) && !flash_.SaturationAtT(T, z, 2, dew))
+    if (Error error = CheckOutsideTwoPhaseRegion(model_->Name(), T, D, dew.Dv, bubble.Dl))
+      return error;
   return MixtureTransport(model_->Components(), z, T, D, eta, tcx);
 }
 

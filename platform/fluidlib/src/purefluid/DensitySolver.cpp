@@ -12,7 +12,9 @@ namespace fluidlib {
 // Newton's method kept inside a bracket that every evaluation narrows. On the vapour branch
 // p rises from zero up to the vapour spinodal, so a point past the spinodal (dp/dD <= 0)
 // lies above the root; on the liquid branch p rises from the liquid spinodal on, so such a
-// point lies below it.
+// point lies below it, unless a point of the branch below the root lies below it: then it
+// lies where the equation turns over far above the liquid's densities (R152a at 385 K turns
+// at 23 mol/L, and a Newton step from the flat isotherm next to Tc lands there).
 Error SolveDensity(const HelmholtzFluid& fluid, double T, double p, DensityRoot root, double& D,
                    double guess) {
   const bool liquid = root == DensityRoot::Liquid && T < fluid.CriticalTemperature();
@@ -29,6 +31,7 @@ Error SolveDensity(const HelmholtzFluid& fluid, double T, double p, DensityRoot 
       x = p / (fluid.GasConstant() * T);
     if (!(x > 0) || x >= hi) x = liquid ? 3 * Dr : Dr;
   }
+  bool branchBelow = false;
   for (int it = 0; it < 200; ++it) {
     const PressurePoint point = PressureAt(fluid, T, x);
     const double f = point.p - p;
@@ -36,7 +39,9 @@ Error SolveDensity(const HelmholtzFluid& fluid, double T, double p, DensityRoot 
       D = x;
       return {};
     }
-    const bool above = liquid ? (point.dpdD > 0 && f > 0) : (point.dpdD <= 0 || f > 0);
+    const bool above =
+        liquid ? (point.dpdD > 0 ? f > 0 : branchBelow) : (point.dpdD <= 0 || f > 0);
+    if (liquid && point.dpdD > 0 && f <= 0) branchBelow = true;
     (above ? hi : lo) = x;
     double next = point.dpdD > 0 ? x - f / point.dpdD : -1;
     if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);

@@ -170,15 +170,9 @@ Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out) {
   return error;
 }
 
-Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
-  if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
-    return {kOutOfRange, "pressure " + MessageNumber(p) +
-                             " kPa is outside the saturation range of " + fluid.Name()};
-  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->CoversPressure(p)) {
-    const SaturationPoint s = curve->AtPressure(fluid, p);
-    out = {s.T, p, s.Dl, s.Dv};
-    return {};
-  }
+namespace {
+
+Error SaturateAtPIteratively(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   if (SaturateAtPDirect(fluid, p, out)) return {};
   double T = fluid.SaturationTemperatureEstimate(p);
   T = std::min(std::max(T, fluid.TripleTemperature()), fluid.CriticalTemperature() * (1 - 1e-6));
@@ -215,6 +209,49 @@ Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
   }
   return {kNoConvergence,
           "saturation at " + MessageNumber(p) + " kPa did not converge for " + fluid.Name()};
+}
+
+// Within this share of the critical pressure the iteration no longer resolves the two
+// phases: their densities stall about 7e-4 apart from 1e-7 of it on (true: 1e-4 at 1e-9),
+// and from about 3e-11 on it fails.
+constexpr double kUnresolvedShare = 1e-6;
+
+// The saturation between the edge of that band and the critical point, from the solutions
+// at its edge and ten times further: T linear in p towards Tc (the vapour-pressure curve runs
+// through it with a finite slope), the mean of the densities linear in Tc - T (rectilinear
+// diameter) and their difference the power of Tc - T that the two solutions show (1/2 for
+// an analytic equation, about 0.35 with critical-region terms).
+Error SaturateAtPUnresolved(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
+  const double pc = fluid.CriticalPressure(), Tc = fluid.CriticalTemperature();
+  const double Dc = fluid.CriticalDensity();
+  PureSaturation edge, further;
+  if (Error error = SaturateAtPIteratively(fluid, (1 - kUnresolvedShare) * pc, edge)) return error;
+  if (Error error = SaturateAtPIteratively(fluid, (1 - 10 * kUnresolvedShare) * pc, further))
+    return error;
+  const double exponent = std::clamp(std::log((edge.Dl - edge.Dv) / (further.Dl - further.Dv)) /
+                                         std::log((Tc - edge.T) / (Tc - further.T)),
+                                     0.3, 0.5);
+  const double w = (pc - p) / (pc - edge.p);
+  const double mean = Dc + w * (0.5 * (edge.Dl + edge.Dv) - Dc);
+  const double half = 0.5 * (edge.Dl - edge.Dv) * std::pow(w, exponent);
+  out = {Tc - w * (Tc - edge.T), p, mean + half, mean - half};
+  return {};
+}
+
+}  // namespace
+
+Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out) {
+  if (!std::isfinite(p) || p <= 0 || p >= fluid.CriticalPressure())
+    return {kOutOfRange, "pressure " + MessageNumber(p) +
+                             " kPa is outside the saturation range of " + fluid.Name()};
+  if (const SaturationCurve* curve = fluid.Curve(); curve && curve->CoversPressure(p)) {
+    const SaturationPoint s = curve->AtPressure(fluid, p);
+    out = {s.T, p, s.Dl, s.Dv};
+    return {};
+  }
+  if (p > (1 - kUnresolvedShare) * fluid.CriticalPressure())
+    return SaturateAtPUnresolved(fluid, p, out);
+  return SaturateAtPIteratively(fluid, p, out);
 }
 
 }  // namespace fluidlib

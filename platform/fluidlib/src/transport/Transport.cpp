@@ -30,14 +30,19 @@ Error CheckSinglePhase(const HelmholtzFluid& fluid, double T, double D) {
     return {};
   PureSaturation sat;
   if (SaturateAtT(fluid, T, sat)) return {};  // undecided next to the critical point: allow
-  constexpr double kMargin = 1e-4;            // saturated states from the caller's own solve pass
-  if (D > (1 + kMargin) * sat.Dv && D < (1 - kMargin) * sat.Dl)
-    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L at " + MessageNumber(T) +
-                             " K is inside the two-phase region of " + fluid.Name()};
-  return {};
+  return CheckOutsideTwoPhaseRegion(fluid.Name(), T, D, sat.Dv, sat.Dl);
 }
 
 }  // namespace
+
+Error CheckOutsideTwoPhaseRegion(const std::string& name, double T, double D, double Dv,
+                                 double Dl) {
+  constexpr double kMargin = 1e-4;  // saturated states from the caller's own solve pass
+  if (D > (1 + kMargin) * Dv && D < (1 - kMargin) * Dl)
+    return {kOutOfRange, "density " + MessageNumber(D) + " mol/L at " + MessageNumber(T) +
+                             " K is inside the two-phase region of " + name};
+  return {};
+}
 
 Error PureFluidTransport(const HelmholtzFluid& fluid, double T, double D, double& eta,
                          double& tcx) {
