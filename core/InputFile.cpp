@@ -83,6 +83,8 @@ InputReadResult ReadInputFile(CArchive& ar, CAnalysisApp& app, std::string_view 
   }
   RepairInputFlags(*staged);
   const std::vector<ReplacedInput> replaced = ReplaceOutOfRangeCodes(*staged, *defaults);
+  // A cycle other than the cabinet type's would run without a compartment's loop.
+  const std::vector<ReplacedInput> cycleCodes = TakeCycleCodesOfCabinetType(*staged);
   ApplyPostLoadFixup(*staged);
   app = std::move(*staged);
 
@@ -92,12 +94,17 @@ InputReadResult ReadInputFile(CArchive& ar, CAnalysisApp& app, std::string_view 
     result.message =
         Quoted(fileName) + " ends early; the inputs it lacks keep their default values.";
   }
-  if (!replaced.empty()) {
+  const auto tell = [&](const std::vector<ReplacedInput>& inputs, std::string_view what) {
+    if (inputs.empty()) return;
     if (!result.message.empty()) result.message += "\n\n";
-    result.message += Quoted(fileName) +
-                      " holds values outside the range of these inputs; they were given their "
-                      "default values:" +
-                      DescribeReplacedInputs(replaced);
-  }
+    result.message += Quoted(fileName);
+    result.message += what;
+    result.message += DescribeReplacedInputs(inputs);
+  };
+  tell(replaced,
+       " holds values outside the range of these inputs; they were given their default values:");
+  tell(cycleCodes,
+       " holds a refrigeration cycle that its cabinet type does not run; it was given the "
+       "cabinet type's:");
   return result;
 }

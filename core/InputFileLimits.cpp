@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CycleCodes.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ struct InputLimit {
 
 constexpr InputLimit kInputLimits[] = {
     {&CAnalysisApp::m_nCabinetType, 0, 9, "cabinet type"},
-    {&CAnalysisApp::m_refrigCategory, 1, 3, "refrigerator category"},
-    {&CAnalysisApp::m_cycleType, 0, 2, "cycle type"},
     {&CAnalysisApp::m_refrigIndex, 0, kRefrigerantList, "refrigerant"},
     {&CAnalysisApp::m_refrigIndexFF, 0, kRefrigerantList, "upper-section refrigerant"},
     {&CAnalysisApp::m_evapFinType, 0, 2, "evaporator fin type"},
@@ -79,6 +78,24 @@ std::vector<ReplacedInput> ReplaceOutOfRangeCodes(CAnalysisApp& app, const CAnal
     if (value >= limit.min && value <= max) continue;
     app.*limit.field = defaults.*limit.field;
     replaced.push_back({limit.what, value, app.*limit.field});
+  }
+  return replaced;
+}
+
+std::vector<ReplacedInput> TakeCycleCodesOfCabinetType(CAnalysisApp& app) {
+  const CycleCodes codes = CycleCodesOf(app.m_nCabinetType);
+  const struct {
+    int CAnalysisApp::*field;
+    int value;
+    const char* what;
+  } kDecided[] = {{&CAnalysisApp::m_refrigCategory, codes.category, "refrigerator category"},
+                  {&CAnalysisApp::m_cycleType, codes.cycleType, "cycle type"}};
+  std::vector<ReplacedInput> replaced;
+  for (const auto& decided : kDecided) {
+    const int held = app.*decided.field;
+    if (held == decided.value) continue;
+    app.*decided.field = decided.value;
+    replaced.push_back({decided.what, held, decided.value});
   }
   return replaced;
 }

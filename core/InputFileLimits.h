@@ -18,5 +18,9 @@ struct ReplacedInput {
 // returns the inputs replaced, in table order.
 std::vector<ReplacedInput> ReplaceOutOfRangeCodes(CAnalysisApp& app, const CAnalysisApp& defaults);
 
+// Gives the refrigerator category and the cycle type the values that the cabinet type decides
+// (CycleCodesOf), whatever the file held; returns the inputs that held others.
+std::vector<ReplacedInput> TakeCycleCodesOfCabinetType(CAnalysisApp& app);
+
 // One sentence per replaced input, for the message that names them all.
 std::string DescribeReplacedInputs(const std::vector<ReplacedInput>& replaced);

@@ -77,6 +77,10 @@ int SelectEvaporatorCoilCode(const CAnalysisApp& app, const CCycleDoc& doc, int 
   }
 }
 
+bool IsColdWallCoilCode(int code) {
+  return code == 19 || code == 20;
+}
+
 EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const EvaporatorRating& lower,
                                         const EvaporatorRating& upper, CCycleDoc& doc,
                                         bool fanPulsing, double doorOpenFraction) {
@@ -93,7 +97,7 @@ EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const EvaporatorRating& lower,
   coil.coldPlateArea = model.coldPlateArea;
   coil.airInK = up ? doc.m_tempMediumCompartmentK : doc.m_tempLowCompartmentK;
   coil.roomAirK = doc.m_tempRoomAirK;
-  coil.coldWall = code >= 19;
+  coil.coldWall = IsColdWallCoilCode(code);
   if (coil.coldWall) return coil;  // no fan
   const FanBlock fan = FanBlockOf(code, doc);
   coil.airflow = fan.airflow;

@@ -12,6 +12,9 @@ class CCycleDoc;
 // 1 to 9.
 int SelectEvaporatorCoilCode(const CAnalysisApp& app, const CCycleDoc& doc, int loop);
 
+// Codes 19 and 20: a cold wall, which has no fan.
+bool IsColdWallCoilCode(int code);
+
 struct EvaporatorCoilSetUp {
   int loop = 0;
   bool coldWall = false;  // codes 19 and 20

@@ -87,7 +87,15 @@ int CCycleSolver::RunCycle() {
   if (app.m_specifyInitialEvapTemp) m_tEvap = m_tEvapUpper = doc.m_initialEvaporatorTempK;
   if (app.m_specifyInitialCondTemp) m_tCond = m_tCondUpper = doc.m_initialCondenserTempK;
 
-  if (type >= 1 && type <= 9) TakeEvaporatorBlock(LowerEvaporatorBlock(doc, type));
+  if (type >= 1 && type <= 9) {
+    EvaporatorBlock block = LowerEvaporatorBlock(doc, type);
+    // A cold wall has no fan: none runs with the compressor, pulsed while it stands or stops
+    // for an open door, whatever the fan page of its cabinet type says.
+    if (IsColdWallCoilCode(SelectEvaporatorCoilCode(app, doc, 0))) {
+      block.fanOffWithCompressor = block.fanOffDoorOpen = 0;
+    }
+    TakeEvaporatorBlock(block);
+  }
   m_mapLiquidSpec = doc.m_mapLiquidValue;
   m_mapReturnSpec = doc.m_mapSuctionValue;
   m_mapLiquidIsTemp = doc.m_mapLiquidIsTemperature;

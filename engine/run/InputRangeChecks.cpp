@@ -123,7 +123,9 @@ bool CyclingLoss(const A& a, const L& l) {
   return AnyType(a, l) && a.m_cyclingLoss;
 }
 bool PulsedFan(const A& a, const L& l) {
-  return AnyType(a, l) && a.m_currentEvapFanOffWithCompressor;
+  // A cold wall has no fan to pulse.
+  return AnyType(a, l) && a.m_currentEvapFanOffWithCompressor && !InteriorCoilColdWall(a, l) &&
+         !MilkCoolerColdWall(a, l);
 }
 bool PulsedFanUpper(const A& a, const L& l) {
   return OverUnder(a, l) && a.m_currentEvapFanOffWithCompressorFF;

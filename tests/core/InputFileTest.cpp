@@ -118,17 +118,30 @@ class HandBuiltFile {
   std::vector<char> m_bytes;
 };
 
+// Items 3 and 4, the refrigerator category and the cycle type, as the program writes them for a
+// cabinet type (item 313): the over / under model's dual loop, the bottle cooler's category,
+// a single loop of category 2 for every other type.
+std::map<int, int> CycleFieldsOfType(int cabinetType) {
+  if (cabinetType == 9) return {{3, 1}, {4, 1}};
+  if (cabinetType == 5) return {{3, 3}, {4, 0}};
+  return {{3, 2}, {4, 0}};
+}
+
 // A file of the given version with items 1 to itemCount: text item n reads "item n", int items
-// read 1 unless ints names another value.
+// read 1 unless ints names another value; the cycle fields are those of the cabinet type unless
+// ints names them.
 std::vector<char> ItemFile(int version, int itemCount, const std::map<int, int>& ints = {}) {
+  const auto type = ints.find(313);
+  std::map<int, int> values = CycleFieldsOfType(type == ints.end() ? 1 : type->second);
+  for (const auto& [item, value] : ints) values[item] = value;
   HandBuiltFile file;
   file.Int(version);
   for (int n = 1; n <= itemCount; ++n) {
     if (kItemKinds[static_cast<std::size_t>(n - 1)] == 'T') {
       file.Text("item " + std::to_string(n));
     } else {
-      const auto value = ints.find(n);
-      file.Int(value == ints.end() ? 1 : value->second);
+      const auto value = values.find(n);
+      file.Int(value == values.end() ? 1 : value->second);
     }
   }
   return file.Bytes();
@@ -390,6 +403,54 @@ TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
   EXPECT_EQ(app->m_condConfigFF, 1);
   // The fix-up follows the replaced cabinet type: the upright evaporator serves type 1.
   EXPECT_EQ(app->m_currentEvapFanEfficiency, "item 697");
+}
+
+// The cabinet type decides the refrigerator category and the cycle type: a file that holds
+// others, from an older program or damaged, takes the type's and is told so, so that no run
+// leaves a compartment without its loop.
+TEST(InputFile, CycleFieldsFollowTheCabinetType) {
+  struct Case {
+    int type;
+    int category;  // as the file holds them
+    int cycleType;
+    int categoryTaken;
+    int cycleTypeTaken;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {9, 1, 1, 1, 1, {}},
+      {9, 1, 0, 1, 1, {"cycle type: the file holds 0, now 1."}},
+      {9, 1, 2, 1, 1, {"cycle type: the file holds 2, now 1."}},
+      {9, 1, 10001, 1, 1, {"cycle type: the file holds 10001, now 1."}},
+      {9, 2, 0, 1, 1,
+       {"refrigerator category: the file holds 2, now 1.", "cycle type: the file holds 0, now 1."}},
+      {1, 2, 1, 2, 0, {"cycle type: the file holds 1, now 0."}},
+      {2, 2, 2, 2, 0, {"cycle type: the file holds 2, now 0."}},
+      {5, 2, 0, 3, 0, {"refrigerator category: the file holds 2, now 3."}},
+      {8, 2, -7, 2, 0, {"cycle type: the file holds -7, now 0."}},
+      // A cabinet type out of range takes its default, the upright, and the cycle follows it.
+      {12, 1, 1, 2, 0, {"cabinet type: the file holds 12", "cycle type: the file holds 1, now 0."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", cycle " << c.cycleType);
+    auto app = PreviousModel();
+    const InputReadResult result =
+        Read(ItemFile(18, 740, {{313, c.type}, {3, c.category}, {4, c.cycleType}}), *app);
+    ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+    EXPECT_EQ(app->m_refrigCategory, c.categoryTaken);
+    EXPECT_EQ(app->m_cycleType, c.cycleTypeTaken);
+    EXPECT_EQ(result.message.empty(), c.named.empty()) << result.message;
+    for (const std::string& named : c.named) {
+      EXPECT_NE(result.message.find(named), std::string::npos) << result.message;
+    }
+    if (!c.named.empty()) {
+      EXPECT_NE(result.message.find("\"Cooler.zeb\" holds a refrigeration cycle"),
+                std::string::npos)
+          << result.message;
+    }
+    // The rest of the file is read.
+    EXPECT_EQ(app->m_evapFanPulsedPowerFF, "item 740");
+  }
 }
 
 TEST(InputFile, IntsThatIndexNothingAreTakenAsStored) {

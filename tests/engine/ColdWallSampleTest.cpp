@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/InputFileFixups.h"
+#include "core/NumberText.h"
 #include "engine/cycle/SolverResult.h"
 #include "engine/run/InputChecks.h"
+#include "engine/run/ResultFigures.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -84,6 +87,51 @@ TEST_P(ColdWallSample, WallsThatCanCarryTheLoadConverge) {
     // A cabinet of this size uses one to a few kWh a day.
     EXPECT_GT(out.energy.Total(), 0.5);
     EXPECT_LT(out.energy.Total(), 6.0);
+  }
+}
+
+// A cold wall has no fan, whatever its cabinet type's "Cycle off with compressor" says: with the
+// flag set, no pulsed fan runs while the compressor stands, the fans' energy is the condenser
+// fan's alone and the day costs what it costs without the flag.
+TEST_P(ColdWallSample, FanFlagsChargeNoFanTheWallLacks) {
+  struct FlagCase {
+    const char* name;
+    int type;
+    std::vector<CountSetting> counts;
+    int A::*fanOffWithCompressor;
+  };
+  const FlagCase cases[] = {
+      {"interior coil", 2, kInterior, &A::m_type2FanOffWithCompressor},
+      {"milk cooler", 8, kMilk, &A::m_milkFanOffWithCompressor},
+  };
+  for (const FlagCase& c : cases) {
+    double total[2] = {};
+    for (const int flag : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", fan flag " << flag);
+      SampleRun run(c.type);
+      ASSERT_TRUE(run.readOk);
+      if (GetParam()) SampleRun::UseFluidLibrary();
+      for (const CountSetting& n : c.counts) App().*n.field = n.value;
+      App().*c.fanOffWithCompressor = flag;
+      ApplyPostLoadFixup(App());  // the current evaporator's flag, as a file read sets it
+      ASSERT_GT(ParseNumber(App().m_evapFanPulsedPower), 0.0);
+      ASSERT_GT(ParseNumber(App().m_evapFanPulsedFraction), 0.0);
+      PrepareModel(run.doc, run.loads, c.type);
+      const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
+      ASSERT_EQ(checks.code, 0) << InputCheckMessage(checks.code);
+
+      const RunOutcome out = run.Run();
+      ASSERT_TRUE(out.Succeeded()) << (out.messages.empty() ? "" : out.messages.front());
+      const CCycleSolver& v = run.solver;
+      EXPECT_EQ(v.m_evapFanHeat, 0.0);
+      EXPECT_EQ(v.m_offCycleHeat[0], 0.0);
+      const SummaryColumn summary = SummaryFigures(App(), run.doc, run.loads, v, 0);
+      EXPECT_EQ(summary.loads[6], 0.0) << kSummaryLoadLabels[6];
+      // kWh/day: the condenser fan's watts over its running share of the day.
+      EXPECT_NEAR(out.energy.fans, v.m_condFanHeat * v.m_dutyCycle * 0.024, 1e-12);
+      total[flag] = out.energy.Total();
+    }
+    EXPECT_DOUBLE_EQ(total[1], total[0]) << c.name;
   }
 }
 

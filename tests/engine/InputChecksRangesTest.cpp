@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunSequenceFixture.h"
@@ -253,6 +254,33 @@ TEST(InputChecksRanges, TheMilkCoolersColdWallIsHeldToTheSidesOwnArea) {
   EXPECT_EQ(tooLarge.code, 5);
   EXPECT_EQ(tooLarge.section, 8);
   EXPECT_FALSE(Check(kMilkCooler, withSideArea(0.98 * sides)).Failed());
+}
+
+// A pulsed fan's inputs are judged where a fan coil runs; a cold wall has no fan to pulse, so
+// they cannot refuse its run.
+TEST(InputChecksRanges, PulsedFanInputsAreJudgedOnlyWhereAFanRuns) {
+  using A = CAnalysisApp;
+  const Spoil pulsedOverLimit = Both(Flag(&A::m_currentEvapFanOffWithCompressor, 1),
+                                     Set(&A::m_evapFanPulsedPower, "501"));
+  const Spoil interiorColdWall =
+      Both(Flag(&A::m_evapArrangementType2, 1), Flag(&A::m_doorLayoutBack1, 4));
+  const Spoil milkColdWall = Both(Flag(&A::m_evapArrangementMilk, 1), Flag(&A::m_coldWallCabinet, 1));
+  const std::string interior = kSampleFileOfType[1];
+
+  for (const std::string& fanCoil : {interior, kMilkCooler}) {
+    SCOPED_TRACE(fanCoil);
+    const InputCheckOutcome refused = Check(fanCoil, pulsedOverLimit);
+    EXPECT_EQ(refused.section, 8);
+    EXPECT_NE(refused.message.find("pulsed evaporator fan power"), std::string::npos)
+        << refused.message;
+  }
+  for (const auto& [sample, coldWall] : {std::pair{interior, interiorColdWall},
+                                         std::pair{kMilkCooler, milkColdWall}}) {
+    SCOPED_TRACE(sample);
+    ASSERT_FALSE(Check(sample, coldWall).Failed());
+    const InputCheckOutcome passed = Check(sample, Both(coldWall, pulsedOverLimit));
+    EXPECT_FALSE(passed.Failed()) << passed.code << passed.message;
+  }
 }
 
 // The doors' open time in an hour is the openings times the open time of each door entry; more

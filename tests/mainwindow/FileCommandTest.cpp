@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommandsSafeWrite.h"
 #include "core/InputFileFixups.h"
@@ -34,6 +35,9 @@ class FileCommand : public ProgramFixture {
   // A cabinet model saved through Save As under the name, as a read leaves it.
   fs::path SaveModelAs(const std::string& name) {
     App().m_nCabinetType = 5;
+    const CycleCodes codes = CycleCodesOf(5);  // as the cabinet design command sets them
+    App().m_refrigCategory = codes.category;
+    App().m_cycleType = codes.cycleType;
     ClearOtherDoorLayouts(App());
     ApplyPostLoadFixup(App());
     App().m_strDescription = "bottle cooler " + name;
