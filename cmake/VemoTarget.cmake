@@ -24,6 +24,15 @@ function(vemo_add_test_executable target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                                   ${VEMO_STRICT_BINDINGS_PROPERTY})
+  # The program once more as a whole, in a few fixed shuffled orders: a test that leaves
+  # something behind for the next one of the same process shows only when they share one.
+  foreach(seed IN LISTS VEMO_SHUFFLE_SEEDS)
+    add_test(NAME ${target}.Shuffled.${seed}
+             COMMAND ${target} --gtest_shuffle --gtest_random_seed=${seed})
+    set_tests_properties(${target}.Shuffled.${seed} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS shuffled
+                         ${VEMO_STRICT_BINDINGS_PROPERTY})
+  endforeach()
 endfunction()
 
 # A static library of the .cpp files of the calling folder (its sub-folders are their own,

@@ -20,12 +20,6 @@ int HelmholtzFlash(int kind, double* T, double* P, double* D, double* h, double*
 // 10 dew pressure, 11 its iteration slope, 12 bubble pressure, 13 its iteration slope.
 double HelmholtzTerm(int which, double delta, double tau);
 
-// Two-phase state at P with the quality found from X taken as a temperature (by 1), an
-// enthalpy (2) or an entropy (3). X keeps its value; returns the quality, 0 to 1, or
-// REFRIG_STATE_FAILED with the arguments untouched.
-double HelmholtzTwoPhase(int by, double* P, double* X, double* T, double* D, double* h, double* s,
-                         double* cp, double* cv);
-
 // Conductivity (mW/(m K)) and viscosity (uPa s) of the saturated phases at T.
 void TransportFits(double T, double* kVapour, double* kLiquid, double* muVapour, double* muLiquid);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "properties/Helmholtz.h"
 #include "properties/HelmholtzDerivatives.h"
@@ -55,6 +56,13 @@ struct Flash {
     P = RequireNumber(AncillaryPressure(eq, anc, eq.Tc / v.T), "saturation pressure");
     const double start = vapour ? fit.VapourDensity(v.T, P) : fit.LiquidDensity(v.T);
     v.D = DensityStep(v.T, start);
+    // Coexisting phases lie on either side of the critical density. Near the critical point
+    // the steps from the fit's start can end on the other phase's root.
+    if (vapour ? v.D >= eq.rhoc : v.D <= eq.rhoc) {
+      throw HelmholtzFailure{std::string("The Helmholtz routines found no saturated ") +
+                             (vapour ? "vapour" : "liquid") + " at T = " + FormatValue(v.T) +
+                             " K."};
+    }
     v.q = vapour ? 1 : 0;
   }
 

@@ -33,7 +33,6 @@ struct HelmholtzStateValues {
   double T = 0, D = 0, h = 0, s = 0, cp = 0, cv = 0, q = 0;
 };
 
-// The two-phase state at P from X taken as a temperature (1), enthalpy (2) or entropy (3),
-// between the saturated states of the equation at P.
-HelmholtzStateValues HelmholtzTwoPhaseState(int by, double P, double X);
+// The two-phase state from X taken as a temperature (1), enthalpy (2) or entropy (3), between
+// the saturated states sat of the equation at one pressure.
 HelmholtzStateValues HelmholtzTwoPhaseState(int by, const HelmholtzSaturation& sat, double X);

@@ -1,14 +1,5 @@
-#include <cmath>
-
-#include "properties/Helmholtz.h"
 #include "properties/HelmholtzSaturation.h"
 #include "properties/HelmholtzSolve.h"
-#include "properties/HelmholtzState.h"
-#include "properties/RefrigState.h"
-
-HelmholtzStateValues HelmholtzTwoPhaseState(int by, double P, double X) {
-  return HelmholtzTwoPhaseState(by, HelmholtzSaturationAt(P), X);
-}
 
 HelmholtzStateValues HelmholtzTwoPhaseState(int by, const HelmholtzSaturation& sat, double X) {
   const HelmholtzSaturatedPhase& l = sat.liquid;
@@ -32,23 +23,4 @@ HelmholtzStateValues HelmholtzTwoPhaseState(int by, const HelmholtzSaturation& s
   r.cp = mean(l.cp, v.cp);
   r.cv = mean(l.cv, v.cv);
   return r;
-}
-
-double HelmholtzTwoPhase(int by, double* P, double* X, double* T, double* D, double* h, double* s,
-                         double* cp, double* cv) {
-  try {
-    const double given = *X;
-    const HelmholtzStateValues r = HelmholtzTwoPhaseState(by, *P, given);
-    *T = r.T;
-    *D = r.D;
-    *h = r.h;
-    *s = r.s;
-    *cp = r.cp;
-    *cv = r.cv;
-    *X = given;
-    return r.q;
-  } catch (const HelmholtzFailure& failure) {
-    HelmholtzFail(failure.message);
-    return REFRIG_STATE_FAILED;
-  }
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
 #include "tests/mainwindow/ProgramFixture.h"
+#include "tests/support/FreshModel.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ TEST_F(NoEditFinish, EverySampleStaysAsItWas) {
 // Each type in the program as it starts, since File New leaves what no default covers (the
 // flags the pages derive) as the model before had it.
 TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
+  StartFreshProgram();  // whatever the tests before this one in the process left
   Begin();
   const CAnalysisApp started = App();
   for (int type = 1; type <= 9; ++type) {
