@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "core/RefpropLib.h"
+#include "properties/RefpropLib.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapPage.h"
