@@ -10,6 +10,7 @@
 #include "mapper/analysis/MapReduction.h"
 #include "mapper/model/CompressorMapModel.h"
 #include "platform/base/ProgramFolder.h"
+#include "properties/RefpropLib.h"
 
 namespace {
 

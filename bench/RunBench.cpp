@@ -10,6 +10,7 @@
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
+#include "properties/RefpropLib.h"
 
 namespace {
 

@@ -27,6 +27,8 @@
 
 #include "core/AnalysisApp.h"
 #include "properties/Helmholtz.h"
+#include "properties/FluidLibraryCall.h"
+#include "properties/RefpropLib.h"
 #include "properties/RefrigState.h"
 
 namespace {
@@ -46,7 +48,7 @@ bool Select(int index, bool library) {
   App().m_useRefprop = 1;
   ClearRefrigStateError();
   LoadHelmholtzFluid(index);
-  App().SelectRefrigerant(index);
+  SelectRefrigerant(App(), index);
   App().m_useRefprop = library ? 1 : 0;
   return !RefrigStateHasError();
 }

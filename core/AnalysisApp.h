@@ -5,14 +5,15 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/NewModelChoices.h"
-#include "core/RefpropLib.h"
 #include "platform/base/Handles.h"
 
 class CCycleDoc;
+class CRefpropLib;
 
 class CAnalysisApp {
  public:
@@ -20,11 +21,6 @@ class CAnalysisApp {
   static constexpr int kRecentFileCount = 4;
 
   CAnalysisApp();
-
-  // The state call through the outside property library (defined with the property routines).
-  int CalcRefrigState(int kind, double* T, double* P, double* D, double* h, double* s, double* cp,
-                      double* cv, double* q);
-  void SelectRefrigerant(int index);
 
   // Recent-file entry n, 0 (most recent) to 3; empty when the entry holds no path.
   std::string GetRecentFileName(int n) const;
@@ -55,7 +51,9 @@ class CAnalysisApp {
   int m_useRefprop = 0;
   // Radio choice of the property-routine dialog.
   int m_propRoutine = 0;
-  CRefpropLib m_refprop;
+  // The fluid-library binding; properties/ makes it on first use (FluidLibrary()). Copies of
+  // the application object share it, as they share the one loaded library.
+  std::shared_ptr<CRefpropLib> m_refprop;
   // Transport properties kept by the state call: conductivity in mW/(m K), viscosity in uPa s,
   // of saturated vapour (kind 1), saturated liquid (kind 4) and at a given T and D (kind 10).
   double m_kSatVapor = 0;
@@ -88,10 +86,6 @@ class CAnalysisApp {
   int m_doorModelMode = 0;
   // Caption prepared for the wizard sheet being opened.
   std::string m_sheetTitle;
-  // Digit range of the digit-only edit control.
-  int m_bDigitRange = 0;
-  int m_nDigitMin = 0;
-  int m_nDigitMax = 0;
   // Workbook exchange: the workbook was read, the heat-leak models ran for it, the newer
   // workbook format, the template mode and the path of the template copy.
   int m_bExcelReadDone = 0;

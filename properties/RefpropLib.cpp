@@ -2,7 +2,7 @@
 // selecting a refrigerant and evaluating states. A missing library or routine, a fluid it
 // cannot set up and every error code it returns end the operation with a message; no
 // routine is called through an entry the library did not provide.
-#include "core/RefpropLib.h"
+#include "properties/RefpropLib.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
 #include "properties/RefrigState.h"
 
 #include "core/AnalysisApp.h"
+#include "properties/FluidLibraryCall.h"
 #include "properties/Helmholtz.h"
 #include "properties/HelmholtzState.h"
+#include "properties/RefpropLib.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void StoreSaturatedTransport(CAnalysisApp& app, int kind, double T) {
 int ComputeRefrigState(int kind, double* T, double* P, double* D, double* h, double* s, double* cp,
                        double* cv, double* q) {
   CAnalysisApp& app = App();
-  if (app.m_useRefprop) return app.CalcRefrigState(kind, T, P, D, h, s, cp, cv, q);
+  if (app.m_useRefprop) return CalcRefrigState(app, kind, T, P, D, h, s, cp, cv, q);
   // Kinds 1 and 4 feed the coil models' transport values; without them there is no state.
   const bool saturated = kind == STATE_SAT_VAPOR_T || kind == STATE_SAT_LIQUID_P;
   if (saturated && !HelmholtzTransportAvailable()) {
@@ -39,16 +41,16 @@ int ComputeRefrigState(int kind, double* T, double* P, double* D, double* h, dou
 }
 
 bool RefrigStateHasError() {
-  const CAnalysisApp& app = App();
-  return app.m_useRefprop ? app.m_refprop.HasError() : HelmholtzHasError();
+  CAnalysisApp& app = App();
+  return app.m_useRefprop ? FluidLibrary(app).HasError() : HelmholtzHasError();
 }
 
 const std::string& RefrigStateError() {
-  const CAnalysisApp& app = App();
-  return app.m_useRefprop ? app.m_refprop.LastError() : HelmholtzLastError();
+  CAnalysisApp& app = App();
+  return app.m_useRefprop ? FluidLibrary(app).LastError() : HelmholtzLastError();
 }
 
 void ClearRefrigStateError() {
-  App().m_refprop.ClearError();
+  FluidLibrary(App()).ClearError();
   ClearHelmholtzError();
 }

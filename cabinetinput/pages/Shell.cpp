@@ -99,7 +99,6 @@ BOOL CShell::OnInitDialog() {
 
   LoadFromApp();
   UpdateForType();
-  m_pApp->m_bDigitRange = 1;
   SelectListEntry(m_type);
   m_pApp->m_nHelpContext = kHelpTopic;
   return TRUE;
@@ -199,11 +198,10 @@ void CShell::UpdateForType() {
 void CShell::SetDigitRange() {
   if (m_type >= 1 && m_type <= 9) {
     const DigitRange range = DigitRangeOf(m_type);
-    m_pApp->m_nDigitMin = range.min;
-    m_pApp->m_nDigitMax = range.max;
+    m_sectionsEdit.SetDigitRange(CDigitEdit::Range{range.min, range.max});
   }
-  if (m_sections < m_pApp->m_nDigitMin) m_sections = m_pApp->m_nDigitMin;
-  if (m_sections > m_pApp->m_nDigitMax) m_sections = m_pApp->m_nDigitMax;
+  if (const auto& range = m_sectionsEdit.DigitRange())
+    m_sections = std::clamp(m_sections, range->min, range->max);
   UpdateData(false);
 }
 
@@ -241,7 +239,6 @@ void CShell::OnShowPicture() {
 }
 
 void CShell::OnCancel() {
-  m_pApp->m_bDigitRange = 0;
   PageOnCancel();
 }
 
@@ -253,7 +250,6 @@ BOOL CShell::OnWizardFinish() {
   m_pApp->m_doorFlagB4 = flag;
   // The anti-sweat page's mullion flag follows the sections the same way.
   m_pApp->m_antiSweatDoorFlag5 = HasDoorMullions(*m_pApp) ? 1 : 0;
-  m_pApp->m_bDigitRange = 0;
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "engine/cycle/CycleSolver.h"
 #include "engine/loads/CabinetLoads.h"
 #include "properties/Helmholtz.h"
+#include "properties/FluidLibraryCall.h"
 #include "properties/RefrigState.h"
 
 std::string FormatIterationReport(const std::string& message, const CCycleSolver& solver,
@@ -38,7 +39,7 @@ std::string LoopMessage(int code, const CCycleSolver& solver, const CCycleDoc& d
 bool SelectLoopRefrigerant(CAnalysisApp& app, int index) {
   ClearRefrigStateError();
   LoadHelmholtzFluid(index);
-  if (app.m_useRefprop) app.SelectRefrigerant(index);
+  if (app.m_useRefprop) SelectRefrigerant(app, index);
   return !RefrigStateHasError();
 }
 

@@ -125,7 +125,6 @@ int CMainFrame::OnCreate() {
   if (CMenu* options = GetMenu()->GetSubMenu(kOptionsMenu)) options->DeleteMenu(2, MF_BYPOSITION);
   DrawMenuBar();
 
-  App().m_bDigitRange = 0;
   SetMinTrackSize(App().m_nMinTrackWidth, App().m_nMinTrackHeight);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 #include "properties/Helmholtz.h"
+#include "properties/FluidLibraryCall.h"
 #include "properties/RefrigState.h"
 
 namespace {
@@ -165,7 +166,7 @@ bool CPropQueryDlg::ComputeState(int position) {
   int result = REFRIG_STATE_FAILED;
   if (app.m_useRefprop) {
     // A library that did not load, or that cannot set up the fluid, is never called on.
-    app.SelectRefrigerant(position);
+    SelectRefrigerant(app, position);
     if (RefrigStateHasError()) {
       ShowError(RefrigStateError());
       return false;

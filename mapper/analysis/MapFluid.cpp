@@ -7,6 +7,7 @@
 #include "core/RefrigerantList.h"
 #include "platform/base/ProgramFolder.h"
 #include "properties/Helmholtz.h"
+#include "properties/FluidLibraryCall.h"
 #include "properties/RefrigState.h"
 
 CMapFluid::CMapFluid() = default;
@@ -38,7 +39,7 @@ bool CMapFluid::LoadFluid(int index) {
     // The library takes a listed mixture's fluid files from the document's table.
     CCycleDoc* const previous = app.m_pDoc;
     app.m_pDoc = m_refrigerants.get();
-    app.SelectRefrigerant(index);
+    SelectRefrigerant(app, index);
     app.m_pDoc = previous;
   }
   if (RefrigStateHasError()) return Fail(RefrigStateError());

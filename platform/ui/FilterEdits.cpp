@@ -1,7 +1,5 @@
 #include "platform/ui/FilterEdits.h"
 
-#include "core/AnalysisApp.h"
-
 namespace {
 
 constexpr unsigned char kBackspace = 8;
@@ -23,8 +21,7 @@ bool CSignedNumberEdit::OnChar(unsigned char ch) {
 bool CDigitEdit::OnChar(unsigned char ch) {
   if (ch == kBackspace) return true;
   if (!IsDigit(ch)) return false;
-  const CAnalysisApp& app = App();
-  if (!app.m_bDigitRange) return true;
+  if (!m_range) return true;
   const int digit = ch - '0';
-  return digit >= app.m_nDigitMin && digit <= app.m_nDigitMax;
+  return digit >= m_range->min && digit <= m_range->max;
 }

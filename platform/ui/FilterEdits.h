@@ -1,6 +1,8 @@
 // Edit boxes that accept only some typed characters: unsigned decimals, signed decimals, or
-// single digits within the range the application object sets. Pasted text is not filtered.
+// digits within the range their owner gives them. Pasted text is not filtered.
 #pragma once
+
+#include <optional>
 
 #include "platform/ui/Controls.h"
 
@@ -16,5 +18,16 @@ class CSignedNumberEdit : public CEdit {
 
 class CDigitEdit : public CEdit {
  public:
+  struct Range {
+    int min;
+    int max;
+  };
+
   bool OnChar(unsigned char ch) override;
+  // Without a range every digit passes.
+  void SetDigitRange(std::optional<Range> range) { m_range = range; }
+  const std::optional<Range>& DigitRange() const { return m_range; }
+
+ private:
+  std::optional<Range> m_range;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "properties/FluidLibraryCall.h"
 #include "properties/HelmholtzFluidData.h"
 #include "properties/RefrigState.h"
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   const char* names[] = {"R134a", "R152a", "R290", "R404A", "R507A", "R600a"};
   for (int index = 0; index <= 5; ++index) {
     ClearRefrigStateError();
-    App().SelectRefrigerant(index);
+    SelectRefrigerant(App(), index);
     std::vector<double> temperatures, kv, kl, muv, mul;
     const double Tc = BuiltInHelmholtzEquation(index)->Tc;
     for (double T = 230; T <= 0.95 * Tc && !RefrigStateHasError(); T += 2) {

@@ -25,7 +25,6 @@ class CabinetDesign : public ::testing::Test {
     OnFileNew(App(), true);
     App().m_bEnglishUnits = 1;
     App().m_hHandCursor = IDC_HAND_RESOURCE;
-    App().m_bDigitRange = 0;
   }
 
   // Opens the sheet as the view does and runs the script while it is open.
@@ -85,7 +84,6 @@ TEST_F(CabinetDesign, FinishStoresWhatWasTypedAndTheClickedType) {
   EXPECT_EQ(app.m_doorSections, 2);
   EXPECT_EQ(app.m_doorFlagB2, 1);
   EXPECT_EQ(app.m_doorFlagB4, 1);
-  EXPECT_EQ(app.m_bDigitRange, 0);
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
@@ -106,18 +104,15 @@ TEST_F(CabinetDesign, MullionFlagsFollowSectionsAndSlidingDoors) {
   }
 }
 
-TEST_F(CabinetDesign, DigitRangeByTypeWhileTheSheetIsOpen) {
-  const int expected[9][2] = {{1, 3}, {1, 3}, {1, 3}, {2, 3}, {1, 3},
-                              {1, 3}, {1, 4}, {1, 1}, {1, 1}};
+TEST_F(CabinetDesign, SectionEditTakesTheDigitRangeOfEachType) {
+  const char* const expected[9] = {"123", "123", "123", "23", "123", "123", "1234", "1", "1"};
   for (int type = 1; type <= 9; ++type) {
     App().m_nCabinetType = type;
     Run([&](CCabinet& sheet) {
-      EXPECT_EQ(App().m_bDigitRange, 1);
-      EXPECT_EQ(App().m_nDigitMin, expected[type - 1][0]) << type;
-      EXPECT_EQ(App().m_nDigitMax, expected[type - 1][1]) << type;
+      TypeInto(sheet.m_shell, 1370, "0123456789");
+      EXPECT_EQ(Text(sheet, 1370), expected[type - 1]) << type;
       sheet.PressButton(IDCANCEL);
     });
-    EXPECT_EQ(App().m_bDigitRange, 0) << "cleared by the cancel";
   }
 }
 
@@ -236,7 +231,6 @@ TEST_F(CabinetDesign, CancelRestoresEveryFieldAndClearsTheDigitRange) {
   EXPECT_EQ(App().m_doorSections, 2);
   EXPECT_EQ(App().m_cabinetHeight, before.m_cabinetHeight);
   EXPECT_EQ(App().m_strFileTitle, before.m_strFileTitle);
-  EXPECT_EQ(App().m_bDigitRange, 0);
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
@@ -272,7 +266,6 @@ TEST_F(CabinetDesign, FailedIntegerExchangeKeepsThePageOpen) {
     ASSERT_EQ(prompts.m_messages.size(), 1u);
     EXPECT_EQ(prompts.m_messages[0].text, "Please enter an integer.");
     EXPECT_EQ(App().m_cabinetHeight, "62.25") << "nothing stored";
-    EXPECT_EQ(App().m_bDigitRange, 1);
     // A click tells the same and still chooses the type.
     ClickAt(page, 150, 190);
     EXPECT_EQ(prompts.m_messages.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "properties/RefpropLib.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
+#include "properties/RefpropLib.h"
 #include "tests/support/FreshModel.h"
 
 inline const std::filesystem::path kSourceDataFolder =

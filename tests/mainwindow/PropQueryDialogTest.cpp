@@ -9,7 +9,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/NumberText.h"
-#include "core/RefpropLib.h"
+#include "properties/RefpropLib.h"
 #include "fluidlib.h"
 #include "mainwindow/options/PropQueryDlg.h"
 #include "mainwindow/options/PropRoutineDlg.h"

@@ -13,6 +13,7 @@
 #include "mapper/analysis/MapReduction.h"
 #include "mapper/model/CompressorMapModel.h"
 #include "platform/base/ProgramFolder.h"
+#include "properties/RefpropLib.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 class MapAnalysisTest : public ::testing::Test {

@@ -15,13 +15,13 @@
 #include <unistd.h>
 
 #include "core/NumberText.h"
-#include "core/RefpropLib.h"
 #include "mapper/MapApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapPage.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/GridWnd.h"
 #include "platform/ui/Prompts.h"
+#include "properties/RefpropLib.h"
 
 class MapUtilityDriver : public ::testing::Test {
  protected:

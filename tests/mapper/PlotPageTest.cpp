@@ -12,7 +12,7 @@
 #include <QValueAxis>
 #include <QAbstractButton>
 
-#include "core/RefpropLib.h"
+#include "properties/RefpropLib.h"
 #include "mapper/MapEntryPage.h"
 #include "mapper/MapIds.h"
 #include "mapper/PlotPage.h"

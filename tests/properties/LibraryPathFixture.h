@@ -5,6 +5,8 @@
 
 #include "core/AnalysisApp.h"
 #include "properties/Helmholtz.h"
+#include "properties/FluidLibraryCall.h"
+#include "properties/RefpropLib.h"
 #include "properties/RefrigState.h"
 #include "tests/properties/StateCall.h"
 
@@ -21,8 +23,8 @@ class LibraryPath : public ::testing::Test {
   bool Select(int index) {
     ClearRefrigStateError();
     LoadHelmholtzFluid(index);
-    App().SelectRefrigerant(index);
-    return !App().m_refprop.HasError();
+    SelectRefrigerant(App(), index);
+    return !FluidLibrary(App()).HasError();
   }
 
   int Library(int kind, StateArgs& a) {

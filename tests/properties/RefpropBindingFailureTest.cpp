@@ -6,6 +6,8 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "properties/FluidLibraryCall.h"
+#include "properties/RefpropLib.h"
 #include "properties/RefrigState.h"
 #include "tests/properties/StateCall.h"
 
@@ -38,8 +40,8 @@ class BindingFailure : public ::testing::Test {
 
 TEST_F(BindingFailure, LibraryThatCannotBeLoadedIsReported) {
   CRefpropLib::SetLibraryName("/nonexistent/libnothing.so");
-  App().SelectRefrigerant(0);
-  EXPECT_TRUE(App().m_refprop.HasError());
+  SelectRefrigerant(App(), 0);
+  EXPECT_TRUE(FluidLibrary(App()).HasError());
   EXPECT_NE(RefrigStateError().find("/nonexistent/libnothing.so"), std::string::npos);
   ExpectStateCallRefused();
 }
@@ -56,15 +58,15 @@ TEST_F(BindingFailure, LibraryWithoutTheRoutinesIsReported) {
   }
   if (libm.empty()) GTEST_SKIP() << "no libm.so.6 found";
   CRefpropLib::SetLibraryName(libm.string());
-  App().SelectRefrigerant(0);
+  SelectRefrigerant(App(), 0);
   EXPECT_NE(RefrigStateError().find("SETUPdll"), std::string::npos);
   ExpectStateCallRefused();
 }
 
 TEST_F(BindingFailure, MissingRoutineIsReportedNotCalled) {
   CRefpropLib::SetLibraryName(PARTIAL_FLUIDLIB);
-  App().SelectRefrigerant(0);
-  ASSERT_FALSE(App().m_refprop.HasError()) << RefrigStateError();
+  SelectRefrigerant(App(), 0);
+  ASSERT_FALSE(FluidLibrary(App()).HasError()) << RefrigStateError();
   ExpectStateCallRefused();  // SATTdll answers; TDFLSHdll is not there
   EXPECT_NE(RefrigStateError().find("TDFLSHdll"), std::string::npos);
 }
@@ -77,24 +79,24 @@ TEST_F(BindingFailure, FluidFileTheLibraryCannotReadIsReported) {
   record.m_fraction[0] = 1;
   record.m_componentFile[0] = "nosuchfluid.fld";
   App().m_pDoc = &doc;
-  App().SelectRefrigerant(7);
+  SelectRefrigerant(App(), 7);
   EXPECT_NE(RefrigStateError().find("nosuchfluid.fld"), std::string::npos) << RefrigStateError();
   ExpectStateCallRefused();
 }
 
 TEST_F(BindingFailure, RefrigerantWithoutFluidFilesIsReported) {
   CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
-  App().SelectRefrigerant(12);  // no document, so no list entry 12
-  EXPECT_TRUE(App().m_refprop.HasError());
+  SelectRefrigerant(App(), 12);  // no document, so no list entry 12
+  EXPECT_TRUE(FluidLibrary(App()).HasError());
   ExpectStateCallRefused();
 }
 
 // A failed selection must not leave the previous refrigerant selected.
 TEST_F(BindingFailure, FailedSelectionDoesNotKeepThePreviousFluid) {
   CRefpropLib::SetLibraryName(VEMO_PROGRAM_DIR "/libvemofluid.so");
-  App().SelectRefrigerant(0);
-  ASSERT_FALSE(App().m_refprop.HasError()) << RefrigStateError();
-  App().SelectRefrigerant(12);
+  SelectRefrigerant(App(), 0);
+  ASSERT_FALSE(FluidLibrary(App()).HasError()) << RefrigStateError();
+  SelectRefrigerant(App(), 12);
   ExpectStateCallRefused();
 }
 

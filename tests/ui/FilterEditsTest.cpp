@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
 
-#include "core/AnalysisApp.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FilterEdits.h"
 
@@ -20,10 +20,11 @@ CONTROL edit 1001 5 5 80 12 ""
 
 // Types keys into a fresh edit box of the given kind and returns what the box then holds.
 template <typename EditKind>
-std::string TypeInto(const char* keys) {
+std::string TypeInto(const char* keys, const std::function<void(EditKind&)>& setUp = {}) {
   CDialog dialog(*ParseDialogTemplate(kTemplate), nullptr);
   EXPECT_TRUE(dialog.Create());
   EditKind edit;
+  if (setUp) setUp(edit);
   edit.Subclass(*dialog.GetDlgItem(1001));
   QTest::keyClicks(edit.Widget(), QString::fromLatin1(keys));
   const std::string text = edit.GetWindowText();
@@ -51,13 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Typing, EditFilters,
                                            TypingCase{"+1,5", "15", "15"},
                                            TypingCase{"..--", "..", "..--"}));
 
-TEST(EditFilters, DigitEditFollowsTheApplicationsDigitRange) {
-  CAnalysisApp& app = App();
-  app.m_bDigitRange = 1;
-  app.m_nDigitMin = 2;
-  app.m_nDigitMax = 3;
-  EXPECT_EQ(TypeInto<CDigitEdit>("1234a"), "23");
-  app.m_bDigitRange = 0;
+TEST(EditFilters, DigitEditTakesTheDigitsOfItsOwnRange) {
+  EXPECT_EQ(TypeInto<CDigitEdit>("1234a",
+                                 [](CDigitEdit& edit) { edit.SetDigitRange(CDigitEdit::Range{2, 3}); }),
+            "23");
   EXPECT_EQ(TypeInto<CDigitEdit>("0918x"), "0918");
 }
 

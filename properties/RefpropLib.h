@@ -1,6 +1,5 @@
-// The binding of the fluid-property library that the application object holds. Declared
-// here so that the application object can hold it by value; its operations are defined in
-// properties/, which loads the library.
+// The binding of the fluid-property library that the application object holds (made on
+// first use by FluidLibrary()).
 #pragma once
 
 #include <string>

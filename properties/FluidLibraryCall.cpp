@@ -1,7 +1,10 @@
 // The library path of the refrigerant state call.
+#include "properties/FluidLibraryCall.h"
+
 #include <cmath>
 
 #include "core/AnalysisApp.h"
+#include "properties/RefpropLib.h"
 #include "properties/RefrigState.h"
 #include "properties/RefrigStateKind.h"
 
@@ -16,13 +19,18 @@ constexpr int kStateCode[] = {0, 1, 2, 3, 4, 5, 6, 7, 6, 8};
 
 }  // namespace
 
-void CAnalysisApp::SelectRefrigerant(int index) {
-  m_refprop.LoadFluid(index);
+CRefpropLib& FluidLibrary(CAnalysisApp& app) {
+  if (!app.m_refprop) app.m_refprop = std::make_shared<CRefpropLib>();
+  return *app.m_refprop;
 }
 
-int CAnalysisApp::CalcRefrigState(int kind, double* T, double* P, double* D, double* h, double* s,
-                                  double* cp, double* cv, double* q) {
-  CRefpropLib& lib = m_refprop;
+void SelectRefrigerant(CAnalysisApp& app, int index) {
+  FluidLibrary(app).LoadFluid(index);
+}
+
+int CalcRefrigState(CAnalysisApp& app, int kind, double* T, double* P, double* D, double* h,
+                    double* s, double* cp, double* cv, double* q) {
+  CRefpropLib& lib = FluidLibrary(app);
   Arguments a{*T, *P, *D, *h, *s, *cp, *cv, *q};
   const double givenPressure = a.P;
 
@@ -46,11 +54,11 @@ int CAnalysisApp::CalcRefrigState(int kind, double* T, double* P, double* D, dou
     }
     if (kind == STATE_SAT_VAPOR_T || kind == STATE_SAT_LIQUID_P) {
       if (!lib.ComputeState(8)) return REFRIG_STATE_FAILED;
-      (kind == STATE_SAT_VAPOR_T ? m_kSatVapor : m_kSatLiquid) = lib.m_conductivity;
-      (kind == STATE_SAT_VAPOR_T ? m_muSatVapor : m_muSatLiquid) = lib.m_viscosity;
+      (kind == STATE_SAT_VAPOR_T ? app.m_kSatVapor : app.m_kSatLiquid) = lib.m_conductivity;
+      (kind == STATE_SAT_VAPOR_T ? app.m_muSatVapor : app.m_muSatLiquid) = lib.m_viscosity;
     } else if (kind == STATE_TRANSPORT_TD) {
-      m_kTransport = lib.m_conductivity;
-      m_muTransport = lib.m_viscosity;
+      app.m_kTransport = lib.m_conductivity;
+      app.m_muTransport = lib.m_viscosity;
     }
   }
 
