@@ -209,8 +209,10 @@ int CCycleSolver::CheckConvergedLoop(int loop) {
   }
   if (m_coilStepRan[1]) {
     m_evapBalance[loop] = (m_evapCoilHeat - m_capacity) / m_capacity;
-    if (!(std::fabs(m_evapBalance[loop]) <= kBalanceLimit) ||
-        m_evapAirOut < m_T[SP_EVAP_INLET]) {
+    // The two-phase refrigerant cools along the coil as its pressure falls: the air may leave
+    // below the inlet's temperature, not below the coldest refrigerant it meets.
+    const double coldest = std::min(m_T[SP_EVAP_INLET], m_T[SP_EVAP_SAT_VAPOR]);
+    if (!(std::fabs(m_evapBalance[loop]) <= kBalanceLimit) || m_evapAirOut < coldest) {
       return SOLVE_EVAP_UNBALANCED;
     }
   }
