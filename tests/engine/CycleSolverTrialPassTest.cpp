@@ -88,6 +88,28 @@ TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
   }
 }
 
+// Every sample, fan coils and cold walls, from a start given above its cabinet air.
+TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDoes) {
+  for (const SweepSample& sample : SweepSamples()) {
+    SCOPED_TRACE(sample.file);
+    SampleRun usualRun{std::string(sample.file)};
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    const RunOutcome usual = usualRun.Run();
+    ASSERT_TRUE(usual.Succeeded()) << FirstMessage(usual);
+
+    SampleRun run{std::string(sample.file)};
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    App().m_specifyInitialEvapTemp = 1;
+    App().m_initialEvaporatorTemp = "16.0";
+    EvaporatingWatch watch(run.solver);
+    const RunOutcome out = run.Run(&watch);
+    ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
+    EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
+    const double cabinet = run.doc.m_tempLowCompartmentK;
+    for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
+  }
+}
+
 // Where the drop is above its limit at the answer, the run says so there, not on the way.
 TEST_P(TrialPasses, DropAboveItsLimitAtTheAnswerIsReportedThere) {
   SampleRun run(1);
