@@ -37,6 +37,19 @@ std::string FirstMessage(const RunOutcome& out) {
   return out.messages.empty() ? "" : out.messages.front();
 }
 
+// A run from a start given in C ends where the run from the usual start did, and no
+// evaporator pass starts at or above the cabinet air.
+void ExpectGivenStartEndsAsUsual(SampleRun& run, const char* start, const RunOutcome& usual) {
+  App().m_specifyInitialEvapTemp = 1;
+  App().m_initialEvaporatorTemp = start;
+  EvaporatingWatch watch(run.solver);
+  const RunOutcome out = run.Run(&watch);
+  ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
+  EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
+  const double cabinet = run.doc.m_tempLowCompartmentK;
+  for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
+}
+
 class TrialPasses : public ::testing::TestWithParam<bool> {};
 
 // From 70 to 90 F the first pass, at the usual start, found the evaporator's pressure drop
@@ -76,14 +89,7 @@ TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
       SampleRun run(1);
       if (GetParam()) SampleRun::UseFluidLibrary();
       UseR600a(air);
-      App().m_specifyInitialEvapTemp = 1;
-      App().m_initialEvaporatorTemp = start;
-      EvaporatingWatch watch(run.solver);
-      const RunOutcome out = run.Run(&watch);
-      ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
-      EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
-      const double cabinet = run.doc.m_tempLowCompartmentK;
-      for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
+      ExpectGivenStartEndsAsUsual(run, start, usual);
     }
   }
 }
@@ -99,14 +105,7 @@ TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDo
 
     SampleRun run{std::string(sample.file)};
     if (GetParam()) SampleRun::UseFluidLibrary();
-    App().m_specifyInitialEvapTemp = 1;
-    App().m_initialEvaporatorTemp = "16.0";
-    EvaporatingWatch watch(run.solver);
-    const RunOutcome out = run.Run(&watch);
-    ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
-    EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
-    const double cabinet = run.doc.m_tempLowCompartmentK;
-    for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
+    ExpectGivenStartEndsAsUsual(run, "16.0", usual);
   }
 }
 
