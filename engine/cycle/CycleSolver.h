@@ -204,6 +204,9 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   bool AbortRequested();
   // The start of the evaporating temperature of a section at a cabinet temperature.
   double StartEvaporatingTemperature(double cabinetK, const CompressorMapGrid& map) const;
+  // An evaporating temperature of the loop's pass at or above its section's air goes back to
+  // the usual start.
+  void KeepEvaporatingBelowAir(int loop);
   // The condenser coil's heat less the refrigerant's, relative to the refrigerant's.
   double CondenserImbalance() const;
   // 0 when the converged loop's coils balance and its map was read within reach.
@@ -226,6 +229,12 @@ class CCycleSolver : public CycleLoopState, public CycleLoopResultsFF {
   bool m_dischargeOutOfRange = false;
   // The result code of a failed state call.
   int StateFailureCode() const;
+  // The condenser or evaporator model of the last pass found a refrigerant pressure drop above
+  // its limit.
+  bool m_condDropOverLimit = false;
+  bool m_evapDropOverLimit = false;
+  // The code of a failed pass: that of a coil's pressure drop when one is above its limit.
+  int PassFailure(int rc) const;
   // Loop 0 only: the last condenser pass found a condensing temperature above its limit.
   bool m_condAtLimit = false;
   // Share of the new evaporating temperature in the outer loop's relaxation, and the last

@@ -4,6 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "engine/coils/CoilResult.h"
 #include "engine/cycle/CycleSolver.h"
 #include "properties/RefrigState.h"
 
@@ -30,6 +31,9 @@ constexpr double kRelaxShareMin = 0.05;
 constexpr int kStepHalvingsMax = 8;
 // The longest step of the evaporating temperature that a full-duty secant may take.
 constexpr double kFullDutyStepMaxK = 2.0;
+// How far below its air an evaporating temperature must at least lie for the coil step to move
+// it towards its answer.
+constexpr double kEvaporatingBelowAirK = 0.1;
 
 template <class Model>
 void TakeTables(Model& model, CAnalysisApp* app, CCycleDoc* doc) {
@@ -39,6 +43,14 @@ void TakeTables(Model& model, CAnalysisApp* app, CCycleDoc* doc) {
     model.m_propTable[i] = doc->m_dMolarMass[i];
     model.m_propTable[30 + i] = doc->m_dCritPressure[i];
   }
+}
+
+// A pass on the way to the answer may rate a coil at a flow or pressure the answer does not
+// have: a pressure drop above its limit is judged once the loop has converged.
+int DropJudgedLater(int rc, int dropCode, bool& overLimit) {
+  if (rc != dropCode) return rc;
+  overLimit = true;
+  return 0;
 }
 
 // The superheat and fan choices of the evaporator block that a cabinet type (1 to 9) uses.
@@ -160,6 +172,24 @@ double CCycleSolver::StartEvaporatingTemperature(double cabinetK,
   return std::min(si.m_tevapAxis[0], cabinetK - 2.0);
 }
 
+void CCycleSolver::KeepEvaporatingBelowAir(int loop) {
+  // An evaporator takes heat only from warmer air: from an evaporating temperature at or above
+  // its air the coil step walks away from the air, never back. Such a pass (a start given
+  // above the cabinet, or a step past its air) starts from the usual start instead.
+  const CCycleDoc& doc = *m_pDoc;
+  const auto keep = [this](double& t, double airK, const CompressorMapGrid& map) {
+    if (!(t < airK - kEvaporatingBelowAirK)) t = StartEvaporatingTemperature(airK, map);
+  };
+  if (loop == 1) {
+    keep(m_tEvapUpper, doc.m_tempMediumCompartmentK, m_compressorMapUpper);
+    return;
+  }
+  keep(m_tEvap, doc.m_tempLowCompartmentK, m_compressorMapLower);
+  if (doc.m_nCabinetType == 9) {
+    keep(m_tEvapUpper, doc.m_tempMediumCompartmentK, m_compressorMapLower);
+  }
+}
+
 double CCycleSolver::RelaxEvaporating(double& tEvap, double t0, int loop) {
   double& share = m_relaxShare[loop];
   const double residual = tEvap - t0;
@@ -208,6 +238,8 @@ int CCycleSolver::CheckConvergedLoop(int loop) {
   m_condBalance[loop] = m_evapBalance[loop] = 0.0;
   if (loop == 0 && m_condAtLimit) return SOLVE_COND_TOO_HOT;
   if (!m_mapInReach) return SOLVE_MAP_RANGE;
+  if (m_condDropOverLimit) return SOLVE_COND_PRESSURE_DROP;
+  if (m_evapDropOverLimit) return SOLVE_EVAP_PRESSURE_DROP;
   if (m_coilStepRan[0]) {
     m_condBalance[loop] = CondenserImbalance();
     if (!(std::fabs(m_condBalance[loop]) <= kBalanceLimit) ||
@@ -217,12 +249,23 @@ int CCycleSolver::CheckConvergedLoop(int loop) {
   }
   if (m_coilStepRan[1]) {
     m_evapBalance[loop] = (m_evapCoilHeat - m_capacity) / m_capacity;
-    if (!(std::fabs(m_evapBalance[loop]) <= kBalanceLimit) ||
-        m_evapAirOut < m_T[SP_EVAP_INLET]) {
+    // The two-phase refrigerant cools along the coil as its pressure falls: the air may leave
+    // below the inlet's temperature, not below the coldest refrigerant it meets.
+    const double coldest = std::min(m_T[SP_EVAP_INLET], m_T[SP_EVAP_SAT_VAPOR]);
+    if (!(std::fabs(m_evapBalance[loop]) <= kBalanceLimit) || m_evapAirOut < coldest) {
       return SOLVE_EVAP_UNBALANCED;
     }
   }
   return 0;
+}
+
+int CCycleSolver::PassFailure(int rc) const {
+  // A coil whose pressure drop is above its limit leaves the pass's states beyond reach: the
+  // drop is the reason the pass failed. An abort is the user's.
+  if (rc == SOLVE_ABORTED) return rc;
+  if (m_condDropOverLimit) return SOLVE_COND_PRESSURE_DROP;
+  if (m_evapDropOverLimit) return SOLVE_EVAP_PRESSURE_DROP;
+  return rc;
 }
 
 int CCycleSolver::RunPasses(int loop) {
@@ -232,7 +275,7 @@ int CCycleSolver::RunPasses(int loop) {
   m_relaxStep[loop] = 0.0;
   m_relaxReversals[loop] = 0;
   m_lastResidual[loop] = PassResidual{};
-  m_condAtLimit = false;
+  m_condAtLimit = m_condDropOverLimit = m_evapDropOverLimit = false;
   m_mapInReach = true;
   m_coilStepRan[0] = m_coilStepRan[1] = false;
   m_passStart[loop] = PassStart{};
@@ -240,36 +283,37 @@ int CCycleSolver::RunPasses(int loop) {
     if (loop == 0) m_loopIterations = pass;
     // A loop that ran out of passes off the map did so because the map cannot serve it.
     if (pass > std::min(app.m_maxIterations, kOuterPassCap)) {
-      return m_mapInReach ? SOLVE_NO_SOLUTION : SOLVE_MAP_RANGE;
+      return PassFailure(m_mapInReach ? SOLVE_NO_SOLUTION : SOLVE_MAP_RANGE);
     }
+    KeepEvaporatingBelowAir(loop);
     RecordPassStart(loop, pass);
 
     SetUpState(loop);
     if (m_stateFailed) {
       if (RetryShorterStep(loop)) continue;
-      return StateFailureCode();
+      return PassFailure(StateFailureCode());
     }
     int rc = SolveCondenserModel(loop);
-    if (rc != 0) return rc;
+    if (rc != 0) return PassFailure(rc);
     int condPasses = 0;
     rc = SolveCondenserLoop(loop, condPasses);
     if (rc != 0) {
       if (RetryShorterStep(loop)) continue;
-      return rc;
+      return PassFailure(rc);
     }
     m_condFracStart[0] = m_condFracDesuperheat;
     m_condFracStart[1] = m_condFracSubcool;
     m_condFracStart[2] = m_condFracTwoPhase;
 
     rc = SolveEvaporatorModel(loop);
-    if (rc != 0) return rc;
+    if (rc != 0) return PassFailure(rc);
     const double t0 = m_tEvap;
     const double t0u = m_tEvapUpper;
     int evapPasses = 0;
     rc = SolveEvaporatorLoop(loop, evapPasses);
     if (rc != 0) {
       if (RetryShorterStep(loop)) continue;
-      return rc;
+      return PassFailure(rc);
     }
     m_evapFracSuperheatStart = m_evapFracSuperheat;
     m_evapFracTwoPhaseStart = m_evapFracTwoPhase;
@@ -293,7 +337,7 @@ int CCycleSolver::RunPasses(int loop) {
     }
     if (m_stateFailed) {
       if (RetryShorterStep(loop)) continue;
-      return StateFailureCode();
+      return PassFailure(StateFailureCode());
     }
     if (converged) {
       m_P[SP_SUCTION] = m_P[SP_SUCTION_AFTER_IHX];
@@ -335,14 +379,18 @@ bool CCycleSolver::RetryShorterStep(int loop) {
 }
 
 int CCycleSolver::SolveCondenserModel(int loop) {
+  m_condDropOverLimit = false;
+  const auto judgeLater = [this](int rc) {
+    return DropJudgedLater(rc, COIL_COND_PRESSURE_DROP, m_condDropOverLimit);
+  };
   if (loop == 0) {
-    const int rc = m_condenser.Solve(0, m_tCond, m_pDischarge, m_massFlow);
+    const int rc = judgeLater(m_condenser.Solve(0, m_tCond, m_pDischarge, m_massFlow));
     if (rc != 0) return rc;
     m_condLength = m_condenser.m_tubeLength / kFeetPerMetre;
     m_condModelAirflow = m_condenser.m_airflow;
     m_condAreaModel = m_condenser.m_areaM2;
   } else {
-    const int rc = m_condenserFF.Solve(0, m_tCondUpper, m_pDischarge, m_massFlow);
+    const int rc = judgeLater(m_condenserFF.Solve(0, m_tCondUpper, m_pDischarge, m_massFlow));
     if (rc != 0) return rc;
     m_condLength = m_condenserFF.m_tubeLength / kFeetPerMetre;
     m_condModelAirflow = m_condenserFF.m_airflow;
@@ -400,9 +448,13 @@ int CCycleSolver::SolveCondenserLoop(int loop, int& passes) {
 int CCycleSolver::SolveEvaporatorModel(int loop) {
   // The liquid line keeps the condenser outlet state (its heat term is 0).
   m_h[SP_LIQUID_LINE] = m_h[SP_COND_OUTLET] - m_liquidLineHeat;
+  m_evapDropOverLimit = false;
+  const auto judgeLater = [this](int rc) {
+    return DropJudgedLater(rc, COIL_EVAP_PRESSURE_DROP, m_evapDropOverLimit);
+  };
   if (loop == 1) {
     m_evaporatorFF.m_inletQuality = m_evapInletQualityLoop[1];
-    const int rc = m_evaporatorFF.Solve(0, m_tEvapUpper, m_pSuction, m_massFlow);
+    const int rc = judgeLater(m_evaporatorFF.Solve(0, m_tEvapUpper, m_pSuction, m_massFlow));
     if (rc != 0) return rc;
     m_evapDPSuperheatZone[1] = m_evaporatorFF.m_rating.dpSuperheat;
     m_evapAreaModel1 = m_evaporatorFF.m_areaM2;
@@ -412,14 +464,14 @@ int CCycleSolver::SolveEvaporatorModel(int loop) {
   }
   m_evaporator.m_inletQuality = m_evapInletQualityLoop[0];
   m_evaporator.m_coldWallUA = m_coldWallUA;
-  int rc = m_evaporator.Solve(0, m_tEvap, m_pSuction, m_massFlow);
+  int rc = judgeLater(m_evaporator.Solve(0, m_tEvap, m_pSuction, m_massFlow));
   if (rc != 0) return rc;
   m_evapDPSuperheatZone[0] = m_evaporator.m_rating.dpSuperheat;
   m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;
   m_evapModelAirflow = m_evaporator.m_airflow;
   m_evapAreaModel = m_evaporator.m_areaM2;
   if (m_pDoc->m_cycleConfig > 1) {
-    rc = m_evaporator.Solve(1, m_tEvapUpper, m_pSuction, m_massFlow);
+    rc = judgeLater(m_evaporator.Solve(1, m_tEvapUpper, m_pSuction, m_massFlow));
     if (rc != 0) return rc;
     m_evapAreaModel1 = m_evaporator.m_areaM2;
     m_upperLoop.m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;

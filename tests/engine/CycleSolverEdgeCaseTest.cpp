@@ -84,19 +84,23 @@ TEST(CycleSolverEdgeCases, CondensingFarAbove350KIsTooHotForTheSingleLoop) {
   EXPECT_EQ(run.solver.m_loopIterations, 1);
 }
 
+// A drop so far above its limit that the pass's states cannot be computed (the condenser at
+// x 100, the evaporator at x 1000) ends the run for that drop, as one above it at the answer.
 TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
   const struct {
     std::string CAnalysisApp::*multiplier;
+    const char* value;
     int code;
   } cases[] = {
-      {&CAnalysisApp::m_condDPMult, SOLVE_COND_PRESSURE_DROP},
-      {&CAnalysisApp::m_evapDPMult, SOLVE_EVAP_PRESSURE_DROP},
+      {&CAnalysisApp::m_condDPMult, "100.0", SOLVE_COND_PRESSURE_DROP},
+      {&CAnalysisApp::m_evapDPMult, "100.0", SOLVE_EVAP_PRESSURE_DROP},
+      {&CAnalysisApp::m_evapDPMult, "1000.0", SOLVE_EVAP_PRESSURE_DROP},
   };
   for (const auto& c : cases) {
     SampleRun run(1);
-    App().*c.multiplier = "100.0";
+    App().*c.multiplier = c.value;
     const RunOutcome out = run.Run();
-    EXPECT_EQ(out.lowerResult, c.code);
+    EXPECT_EQ(out.lowerResult, c.code) << c.value;
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0], SolverResultMessage(c.code));
     EXPECT_FALSE(out.Succeeded());

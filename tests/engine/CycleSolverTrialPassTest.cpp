@@ -1,0 +1,131 @@
+// Passes on the way to the answer are trials: the upright sample on R600a, whose first pass
+// rates its coils at a flow the answer does not have, and starts the user gives above the
+// cabinet air.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/run/ResultFigures.h"
+#include "tests/engine/SampleSweep.h"
+
+namespace {
+
+// Records the evaporating temperature every evaporator pass starts from.
+class EvaporatingWatch final : public AbortPoller {
+ public:
+  explicit EvaporatingWatch(const CCycleSolver& solver) : m_solver(solver) {}
+  bool AbortRequested() override {
+    m_tEvap.push_back(m_solver.m_tEvap);
+    return false;
+  }
+  std::vector<double> m_tEvap;
+
+ private:
+  const CCycleSolver& m_solver;
+};
+
+// The upright with coil housing on R600a and its map, at room and condenser air airF.
+void UseR600a(double airF) {
+  CAnalysisApp& app = App();
+  app.m_refrigIndex = 5;
+  app.m_mapFile = "Sample R600a 4.5cc.cmp";
+  app.m_tempRoomAir = app.m_tempCondenserAir = FormatNumber(airF, 1);
+}
+
+std::string FirstMessage(const RunOutcome& out) {
+  return out.messages.empty() ? "" : out.messages.front();
+}
+
+// A run from a start given in C ends where the run from the usual start did, and no
+// evaporator pass starts at or above the cabinet air.
+void ExpectGivenStartEndsAsUsual(SampleRun& run, const char* start, const RunOutcome& usual) {
+  App().m_specifyInitialEvapTemp = 1;
+  App().m_initialEvaporatorTemp = start;
+  EvaporatingWatch watch(run.solver);
+  const RunOutcome out = run.Run(&watch);
+  ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
+  EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
+  const double cabinet = run.doc.m_tempLowCompartmentK;
+  for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
+}
+
+class TrialPasses : public ::testing::TestWithParam<bool> {};
+
+// From 70 to 90 F the first pass, at the usual start, found the evaporator's pressure drop
+// above a quarter of the suction pressure and ended the run; at the answer it is well below.
+TEST_P(TrialPasses, R600aUprightConvergesAtEveryRoomTemperature) {
+  for (double air = 70; air <= 100; air += 5) {
+    SCOPED_TRACE("air " + FormatNumber(air, 0) + " F");
+    SampleRun run(1);
+    ASSERT_TRUE(run.readOk);
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    UseR600a(air);
+    const RunOutcome out = run.Run();
+    ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
+    const CCycleSolver& v = run.solver;
+    EXPECT_LE(v.m_evaporator.m_rating.dpTotal, 0.25 * v.m_pSuction);
+    EXPECT_LT(v.m_tEvap, v.m_evapAirOut);
+    const SummaryColumn c = SummaryFigures(App(), run.doc, run.loads, v, 0);
+    ASSERT_LT(c.duty, 1.0);
+    EXPECT_NEAR(c.TotalLoad() / (c.capacity * c.duty), 1.0, 1e-3);
+  }
+}
+
+// A start at or above the cabinet air walked away from it (to 35 C and more) and ended with
+// a property failure; one just below it rated the condenser at a flow whose pressure drop
+// ended the run on the first pass. Each now ends where the usual start does, and no pass
+// starts at or above the cabinet air.
+TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
+  for (double air : {70.0, 90.0, 100.0}) {
+    SampleRun usualRun(1);
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    UseR600a(air);
+    const RunOutcome usual = usualRun.Run();
+    ASSERT_TRUE(usual.Succeeded()) << FirstMessage(usual);
+
+    for (const char* start : {"2.0", "3.0", "10.0", "16.0"}) {
+      SCOPED_TRACE("air " + FormatNumber(air, 0) + " F, start " + start + " C");
+      SampleRun run(1);
+      if (GetParam()) SampleRun::UseFluidLibrary();
+      UseR600a(air);
+      ExpectGivenStartEndsAsUsual(run, start, usual);
+    }
+  }
+}
+
+// Every sample, fan coils and cold walls, from a start given above its cabinet air.
+TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDoes) {
+  for (const SweepSample& sample : SweepSamples()) {
+    SCOPED_TRACE(sample.file);
+    SampleRun usualRun{std::string(sample.file)};
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    const RunOutcome usual = usualRun.Run();
+    ASSERT_TRUE(usual.Succeeded()) << FirstMessage(usual);
+
+    SampleRun run{std::string(sample.file)};
+    if (GetParam()) SampleRun::UseFluidLibrary();
+    ExpectGivenStartEndsAsUsual(run, "16.0", usual);
+  }
+}
+
+// Where the drop is above its limit at the answer, the run says so there, not on the way.
+TEST_P(TrialPasses, DropAboveItsLimitAtTheAnswerIsReportedThere) {
+  SampleRun run(1);
+  if (GetParam()) SampleRun::UseFluidLibrary();
+  App().m_evapDPMult = "5.0";
+  const RunOutcome out = run.Run();
+  EXPECT_EQ(out.lowerResult, SOLVE_EVAP_PRESSURE_DROP) << FirstMessage(out);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0], SolverResultMessage(SOLVE_EVAP_PRESSURE_DROP));
+  const CCycleSolver& v = run.solver;
+  EXPECT_GE(v.m_loopIterations, 3);
+  EXPECT_LE(v.m_loopError, run.doc.m_tolLoop);
+  EXPECT_GT(v.m_evaporator.m_rating.dpTotal, 0.25 * v.m_pSuction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, TrialPasses, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "FluidLibrary" : "OwnEquation";
+});
+
+}  // namespace
