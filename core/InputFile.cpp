@@ -10,6 +10,7 @@
 #include "core/InputFileFixups.h"
 #include "core/InputFileItems.h"
 #include "core/InputFileLimits.h"
+#include "core/TextLimits.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -33,6 +34,11 @@ std::string Quoted(std::string_view fileName) {
   return "The input file \"" + std::string(fileName) + "\"";
 }
 
+std::string Lowered(std::string text) {
+  if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') text.front() = static_cast<char>(text.front() - 'A' + 'a');
+  return text;
+}
+
 InputReadResult Refused(InputReadStatus status, int version, std::string message) {
   return {status, version, std::move(message)};
 }
@@ -48,6 +54,30 @@ bool ReadItems(CArchive& ar, CAnalysisApp& app, int version) {
     return false;
   }
   return true;
+}
+
+// The first text of the file that is longer than its uses take, named; empty when none is.
+std::string TextTooLong(const CAnalysisApp& app) {
+  using A = CAnalysisApp;
+  int item = 0;
+  for (const InputItem& entry : InputFileItems()) {
+    ++item;
+    const auto* text = std::get_if<std::string A::*>(&entry.field);
+    if (!text) continue;
+    std::string field = "Input text " + std::to_string(item) + " of the file";
+    std::size_t limit = kMaxInputTextLength;
+    if (*text == &A::m_strFileTitle) {
+      field = "The cabinet model number";
+      limit = kMaxModelNumberLength;
+    } else if (*text == &A::m_strDescription) {
+      field = "The description";
+      limit = kMaxDescriptionLength;
+    } else if (*text == &A::m_mapFile || *text == &A::m_mapFileFF) {
+      field = "The compressor map file name";
+    }
+    if (std::string fault = TextLengthFault(field, app.**text, limit); !fault.empty()) return fault;
+  }
+  return {};
 }
 
 }  // namespace
@@ -81,6 +111,9 @@ InputReadResult ReadInputFile(CArchive& ar, CAnalysisApp& app, std::string_view 
     return Refused(InputReadStatus::kDamaged, version,
                    Quoted(fileName) + " is damaged: it ends before all of its inputs were read.");
   }
+  if (const std::string fault = TextTooLong(*staged); !fault.empty())
+    return Refused(InputReadStatus::kDamaged, version,
+                   Quoted(fileName) + " was not opened: " + Lowered(fault));
   RepairInputFlags(*staged);
   const std::vector<ReplacedInput> replaced = ReplaceOutOfRangeCodes(*staged, *defaults);
   // A cycle other than the cabinet type's would run without a compartment's loop.

@@ -18,7 +18,8 @@ namespace inputbook {
 // The choices of the model that select its rows, as the writer derives them.
 Layout LayoutOfModel(const CAnalysisApp& app);
 
-// Lines 0 to 4 of the description as rows 7 to 11 carry them.
+// The description as rows 7 to 11 carry it: a line per row, a line longer than a row going on
+// over the next rows, at most five rows.
 std::vector<std::string> DescriptionLines(const std::string& description);
 
 // Writes the model's inputs into the open sheet, a fresh copy of the blank form.

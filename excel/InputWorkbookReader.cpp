@@ -8,6 +8,7 @@
 #include "core/FollowedText.h"
 #include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
+#include "excel/InputRowValue.h"
 #include "excel/InputWorkbook.h"
 #include "core/Windows1252Text.h"
 
@@ -38,17 +39,17 @@ class Reader {
       switch (r.form) {
         case Form::Text:
           if (r.twin) {
-            SetFollowedText(m.*r.text, m.*r.twin, Text(r.row));
+            SetFollowedText(m.*r.text, m.*r.twin, Take(r, m.*r.text).text);
           } else {
-            m.*r.text = Text(r.row);
+            m.*r.text = Take(r, m.*r.text).text;
           }
           break;
         case Form::Integer:
-          m.*r.number = Integer(r.row);
+          m.*r.number = Take(r).whole;
           break;
         case Form::Flag:
         case Form::FlagBoth:
-          m.*r.number = Integer(r.row) == 1 ? 1 : 0;
+          m.*r.number = Take(r).whole == 1 ? 1 : 0;
           break;
         case Form::Code:
           break;
@@ -62,52 +63,60 @@ class Reader {
   bool refrigerantInvalid = false;
 
  private:
-  std::string Text(int row) {
+  // The row's cell by the row's domain; a cell it refuses ends the read.
+  RowValue Take(const InputRow& r, const std::string& modelText = {}) {
     try {
-      return m_cells.GetCellText(row, kValueColumn, m_sheet);
-    } catch (const workbook::AutomationError& e) {
-      throw RowFault{row, Utf8ToWindows1252(e.what())};
+      return TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
+                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText);
+    } catch (const CellRefused& refused) {
+      throw RowFault{r.row, refused.what()};
     }
   }
-  int Integer(int row) { return LeadingInteger(Text(row)); }
-  bool FlagText(int row) { return Text(row) == "1"; }
-
-  void TakeCabinetType() {
-    if (m.m_nCabinetType < 1 || m.m_nCabinetType > 9)
-      throw RowFault{kRowCabinetType, "the cabinet type must be a number from 1 to 9, not \"" +
-                                          Text(kRowCabinetType) + "\"."};
-    l.type = m.m_nCabinetType;
+  // The entry of a code row for the cabinet type being read.
+  const InputRow& EntryOf(int row) const {
+    for (const InputRow& r : InputRows())
+      if (r.row == row && (r.types & TypeBit(l.type))) return r;
+    throw RowFault{row, "the row has no input for this cabinet type."};
   }
+  std::string Text(int row) { return Take(EntryOf(row)).text; }
+  int Whole(int row) { return Take(EntryOf(row)).whole; }
+  bool Flag(int row) { return Whole(row) == 1; }
+  bool Empty(int row) const {
+    const workbook::Cell* cell = m_sheet.Find(row, kValueColumn);
+    return !cell || cell->kind == workbook::Cell::Kind::Empty;
+  }
+
+  void TakeCabinetType() { l.type = m.m_nCabinetType; }
 
   void Decode(const InputRow& r) {
     const int row = r.row;
     switch (row) {
       case kRowDescriptionFirst: ReadDescription(); return;
       case kRowHousingGiven:
-        l.housingGiven = Integer(row) == 1;
+        l.housingGiven = Whole(row) == 1;
         m.m_compartmentLocation = l.housingGiven ? 1 : 0;
         m.m_coldWallCabinet = l.housingGiven ? 0 : 1;
         return;
-      case kRowFrontGlass: l.frontGlass = FlagText(row); return;
-      case kRowFrontHalf: l.frontHalf = FlagText(row); return;
-      case kRowBackDoors: l.backDoors = FlagText(row); return;
+      case kRowFrontGlass: l.frontGlass = Flag(row); return;
+      case kRowFrontHalf: l.frontHalf = Flag(row); return;
+      case kRowBackDoors: l.backDoors = Flag(row); return;
       case kRowBackGlass:
-        if (l.backDoors) l.backGlass = FlagText(row);
+        if (l.backDoors) l.backGlass = Flag(row);
         return;
       case kRowBackHalf:
-        if (l.backDoors) l.backHalf = FlagText(row);
+        if (l.backDoors) l.backHalf = Flag(row);
         return;
-      case kRowUpperFrontGlass: l.upperFrontGlass = FlagText(row); return;
-      case kRowUpperFrontHalf: l.upperFrontHalf = FlagText(row); return;
-      case kRowUpperBackDoors: l.upperBackDoors = FlagText(row); return;
+      case kRowUpperFrontGlass: l.upperFrontGlass = Flag(row); return;
+      case kRowUpperFrontHalf: l.upperFrontHalf = Flag(row); return;
+      case kRowUpperBackDoors: l.upperBackDoors = Flag(row); return;
       case kRowUpperBackGlass:
-        if (l.upperBackDoors) l.upperBackGlass = FlagText(row);
+        if (l.upperBackDoors) l.upperBackGlass = Flag(row);
         return;
       case kRowUpperBackHalf:
-        if (l.upperBackDoors) l.upperBackHalf = FlagText(row);
+        if (l.upperBackDoors) l.upperBackHalf = Flag(row);
         return;
       case kRowAntiSweatSource: {
-        const int source = Integer(row);
+        const int source = Whole(row);
         m.m_antiSweatUseSource1 = source == 1 ? 1 : 0;
         m.m_antiSweatUseSource2 = source == 2 ? 1 : 0;
         l.antiSweat = source == 1 || source == 2 ? source : 0;
@@ -118,7 +127,7 @@ class Reader {
       case kRowEvapArrangement:
       case kRowEvapUserAirSide: EvaporatorChoice(row); return;
       case kRowEvapFinCode: EvaporatorFin(); return;
-      case kRowUpperEvapUserAirSide: m.m_evapUserAirSideFF = Integer(row) == 1 ? 1 : 0; return;
+      case kRowUpperEvapUserAirSide: m.m_evapUserAirSideFF = Whole(row) == 1 ? 1 : 0; return;
       case kRowUpperEvapFinCode: UpperEvaporatorFin(); return;
       case kRowCondKind:
       case kRowUpperCondKind: CondenserChoice(r.upper); return;
@@ -126,13 +135,23 @@ class Reader {
     }
   }
 
-  // Row 7 and its line end, then each further line that holds text with its own.
+  // Row 7 and its line end, then each further line that holds text with its own. Rows that
+  // hold what the writer made of the model's description leave it as it is, so that a long
+  // line, or more text than the rows take, comes back whole.
   void ReadDescription() {
-    std::string text = Text(kRowDescriptionFirst) + "\r\n";
-    for (int row = kRowDescriptionFirst + 1; row < kRowDescriptionFirst + 5; ++row) {
-      const std::string line = Text(row);
-      if (!line.empty()) text += line + "\r\n";
-    }
+    std::vector<std::string> rows;
+    for (int row = kRowDescriptionFirst; row < kRowDescriptionFirst + 5; ++row)
+      rows.push_back(Text(row));
+    std::vector<std::string> written = DescriptionLines(m.m_strDescription);
+    written.resize(rows.size());
+    if (rows == written) return;
+    std::string text = rows.front() + "\r\n";
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      if (!rows[i].empty()) text += rows[i] + "\r\n";
+    if (const std::string fault =
+            TextLengthFault("The description", text, kMaxDescriptionLength);
+        !fault.empty())
+      throw RowFault{kRowDescriptionFirst, fault};
     m.m_strDescription = text;
   }
 
@@ -149,18 +168,18 @@ class Reader {
     const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
     if (!block) return;
     if (row == kRowEvapArrangement && block->arrangement) {
-      m.*block->arrangement = Integer(row);
+      m.*block->arrangement = Whole(row);
       l.evapKind = m.*block->arrangement != 0 ? 0 : -1;
       return;
     }
     if (row != block->airSideRow || l.evapKind == 0) return;
-    m.*block->userAirSide = Integer(row) == 1 ? 1 : 0;
+    m.*block->userAirSide = Whole(row) == 1 ? 1 : 0;
   }
 
   void EvaporatorFin() {
     const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
     if (!block || l.evapKind == 0) return;
-    const int fin = Integer(kRowEvapFinCode);
+    const int fin = Whole(kRowEvapFinCode);
     const bool airSide = m.*block->userAirSide != 0;
     // With the air side given the fin code is not written: an empty cell keeps the fin.
     if (!airSide) m.*block->finType = fin;
@@ -168,7 +187,7 @@ class Reader {
   }
 
   void UpperEvaporatorFin() {
-    const int fin = Integer(kRowUpperEvapFinCode);
+    const int fin = Whole(kRowUpperEvapFinCode);
     const bool airSide = m.m_evapUserAirSideFF != 0;
     if (!airSide) m.m_evapFinTypeFF = fin;
     l.evapKindUpper = airSide || fin == 4 ? 5 : fin >= 0 && fin <= 2 ? fin + 1 : -1;
@@ -185,8 +204,8 @@ class Reader {
     kind = 0;
     // An empty cell describes no tube-and-fin or microchannel condenser: a static or hot-wall
     // condenser keeps its inputs.
-    if (Text(kRowCondKind + o).empty()) return;
-    const int code = Integer(kRowCondKind + o);
+    if (Empty(kRowCondKind + o)) return;
+    const int code = Whole(kRowCondKind + o);
     if (upper) userAirSide = 0;
     if (code == 2) {
       kind = 6;
@@ -197,7 +216,7 @@ class Reader {
     }
     if (code != 0 && code != 1) return;
     config = 1;
-    if (Integer(kRowCondUserAirSide + o) != 0) {
+    if (Whole(kRowCondUserAirSide + o) != 0) {
       kind = 7;
       userAirSide = 1;
       return;
@@ -210,7 +229,7 @@ class Reader {
     }
     // Fin codes 1 plain, 2 smooth wavy, 3 herringbone, 4 slit.
     static const int kKinds[] = {4, 2, 5, 3};
-    const int fin = Integer(kRowCondFinCode + o);
+    const int fin = Whole(kRowCondFinCode + o);
     if (fin < 1 || fin > 4) return;
     kind = kKinds[fin - 1];
     finType = kind - 1;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/AnalysisApp.h"
+#include "core/InputCountLimits.h"
 #include "excel/InputWorkbookLayout.h"
 
 namespace inputbook {
@@ -180,26 +181,39 @@ const Condenser kUpperCondenser = {
     {&A::m_louverFinThicknessFF, &A::m_louverFinPitchFF, &A::m_louverFinConductivityFF,
      &A::m_louverPitchFF, &A::m_louverLengthFF, &A::m_louverAngleFF}};
 
+constexpr Domain Whole(int min, int max, bool optional = false) {
+  return {Domain::Whole, min, max, optional};
+}
+// Flags and codes a writer leaves empty where they are clear or do not apply.
+constexpr Domain OptionalCode(int min, int max) { return Whole(min, max, true); }
+constexpr Domain kCount = Whole(0, kMaxInputCount);
+constexpr Domain kFlag = OptionalCode(0, 1);
+constexpr Domain kName = {Domain::Name};
+constexpr Domain kCalculated = {Domain::NumberOrCalculated};
+
 class Builder {
  public:
   explicit Builder(std::vector<InputRow>& rows) : m_rows(rows) {}
 
   void Text(int row, unsigned types, Gate gate, const char* label, std::string A::*field,
-            bool upper = false) {
-    m_rows.push_back({row, types, gate, Form::Text, label, field, nullptr, upper});
+            bool upper = false, Domain domain = {}) {
+    m_rows.push_back({row, types, gate, Form::Text, label, field, nullptr, upper, nullptr, domain});
   }
   void Integer(int row, unsigned types, Gate gate, const char* label, int A::*field,
-               bool upper = false) {
-    m_rows.push_back({row, types, gate, Form::Integer, label, nullptr, field, upper});
+               bool upper = false, Domain domain = kCount) {
+    m_rows.push_back(
+        {row, types, gate, Form::Integer, label, nullptr, field, upper, nullptr, domain});
   }
   void Flag(int row, unsigned types, Gate gate, const char* label, int A::*field) {
-    m_rows.push_back({row, types, gate, Form::Flag, label, nullptr, field});
+    m_rows.push_back({row, types, gate, Form::Flag, label, nullptr, field, false, nullptr, kFlag});
   }
   void FlagBoth(int row, unsigned types, const char* label, int A::*field) {
-    m_rows.push_back({row, types, Gate::Always, Form::FlagBoth, label, nullptr, field});
+    m_rows.push_back(
+        {row, types, Gate::Always, Form::FlagBoth, label, nullptr, field, false, nullptr, kFlag});
   }
-  void Code(int row, unsigned types, const char* label, bool upper = false) {
-    m_rows.push_back({row, types, Gate::Always, Form::Code, label, nullptr, nullptr, upper});
+  void Code(int row, unsigned types, const char* label, Domain domain, bool upper = false) {
+    m_rows.push_back(
+        {row, types, Gate::Always, Form::Code, label, nullptr, nullptr, upper, nullptr, domain});
   }
   void Twin(int row, const char* label, std::string A::*field, std::string A::*twin) {
     m_rows.push_back(
@@ -211,12 +225,15 @@ class Builder {
 };
 
 void Header(Builder& b) {
-  b.Code(kRowDate, kAllTypes, "Written on");
-  b.Text(kRowModelName, kAllTypes, Gate::Always, "Cabinet model number", &A::m_strFileTitle);
-  b.Integer(kRowCabinetType, kAllTypes, Gate::Always, "Cabinet type (1-9)", &A::m_nCabinetType);
-  b.Code(kRowCabinetTypeName, kAllTypes, "Cabinet type name");
+  b.Code(kRowDate, kAllTypes, "Written on", kName);
+  b.Text(kRowModelName, kAllTypes, Gate::Always, "Cabinet model number", &A::m_strFileTitle, false,
+         {Domain::Name, 0, 0, false, kMaxModelNumberLength});
+  b.Integer(kRowCabinetType, kAllTypes, Gate::Always, "Cabinet type (1-9)", &A::m_nCabinetType,
+            false, Whole(1, 9));
+  b.Code(kRowCabinetTypeName, kAllTypes, "Cabinet type name", kName);
   for (int line = 0; line < 5; ++line)
-    b.Code(kRowDescriptionFirst + line, kAllTypes, line == 0 ? "Description, line by line" : "");
+    b.Code(kRowDescriptionFirst + line, kAllTypes, line == 0 ? "Description, line by line" : "",
+           {Domain::Name, 0, 0, false, kMaxDescriptionLength});
 }
 
 void Cabinet(Builder& b) {
@@ -224,7 +241,12 @@ void Cabinet(Builder& b) {
   b.Text(16, kAllTypes, g, "Height of insulated cabinet (in)", &A::m_cabinetHeight);
   b.Text(17, kAllTypes, g, "Width of insulated cabinet (in)", &A::m_cabinetWidth);
   b.Text(18, kAllTypes, g, "Depth of insulated cabinet (in)", &A::m_cabinetDepth);
-  b.Integer(19, kAllTypes, g, "Number of door / drawer sections (-)", &A::m_doorSections);
+  // As many sections as the cabinet page lets each type have.
+  const char* const sections = "Number of door / drawer sections (-)";
+  b.Integer(19, Types({1, 2, 3, 5, 6}), g, sections, &A::m_doorSections, false, Whole(1, 3));
+  b.Integer(19, Types({4}), g, nullptr, &A::m_doorSections, false, Whole(2, 3));
+  b.Integer(19, Types({7}), g, nullptr, &A::m_doorSections, false, Whole(1, 4));
+  b.Integer(19, Types({8, 9}), g, nullptr, &A::m_doorSections, false, Whole(1, 1));
   b.Text(21, kAllTypes, g, "Exterior material thickness (in)", &A::m_exteriorThickness);
   b.Text(22, kAllTypes, g, "Exterior material conductivity (Btu/hr-ft-F)",
          &A::m_exteriorConductivity);
@@ -233,7 +255,8 @@ void Cabinet(Builder& b) {
 
   const unsigned housed = Types({1, 3, 8});
   b.Text(31, Types({8}), g, "Fraction of top covered by panels (-)", &A::m_housingTopFraction);
-  b.Code(kRowHousingGiven, Types({8}), "Milk cooler: housing area given (1) or calculated");
+  b.Code(kRowHousingGiven, Types({8}), "Milk cooler: housing area given (1) or calculated",
+         kFlag);
   b.Text(kRowHousingArea, housed, Gate::HousingGiven, "Exterior surface area of housing (ft2)",
          &A::m_housingArea);
   b.Text(29, housed, g, "Housing insulation thickness (in)", &A::m_housingThickness);
@@ -284,16 +307,16 @@ void Walls(Builder& b) {
 }
 
 void Doors(Builder& b) {
-  b.Code(kRowFrontGlass, kAllTypes, "Front doors glass (1) or solid (0)");
-  b.Code(kRowFrontHalf, kAllTypes, "Front doors half (1) or full (0)");
-  b.Code(kRowBackDoors, kAllTypes, "Back doors (1) or none (0)");
-  b.Code(kRowBackGlass, kAllTypes, "Back doors glass (1) or solid (0)");
-  b.Code(kRowBackHalf, kAllTypes, "Back doors half (1) or full (0)");
-  b.Code(kRowUpperFrontGlass, kDual, "Upper front doors glass (1) or solid (0)");
-  b.Code(kRowUpperFrontHalf, kDual, "Upper front doors half (1) or full (0)");
-  b.Code(kRowUpperBackDoors, kDual, "Upper back doors (1) or none (0)");
-  b.Code(kRowUpperBackGlass, kDual, "Upper back doors glass (1) or solid (0)");
-  b.Code(kRowUpperBackHalf, kDual, "Upper back doors half (1) or full (0)");
+  b.Code(kRowFrontGlass, kAllTypes, "Front doors glass (1) or solid (0)", kFlag);
+  b.Code(kRowFrontHalf, kAllTypes, "Front doors half (1) or full (0)", kFlag);
+  b.Code(kRowBackDoors, kAllTypes, "Back doors (1) or none (0)", kFlag);
+  b.Code(kRowBackGlass, kAllTypes, "Back doors glass (1) or solid (0)", kFlag);
+  b.Code(kRowBackHalf, kAllTypes, "Back doors half (1) or full (0)", kFlag);
+  b.Code(kRowUpperFrontGlass, kDual, "Upper front doors glass (1) or solid (0)", kFlag);
+  b.Code(kRowUpperFrontHalf, kDual, "Upper front doors half (1) or full (0)", kFlag);
+  b.Code(kRowUpperBackDoors, kDual, "Upper back doors (1) or none (0)", kFlag);
+  b.Code(kRowUpperBackGlass, kDual, "Upper back doors glass (1) or solid (0)", kFlag);
+  b.Code(kRowUpperBackHalf, kDual, "Upper back doors half (1) or full (0)", kFlag);
 
   const unsigned h = kHinged;
   b.Text(67, h, Gate::Always, "Front door height (in)", &A::m_frontDoorHeight);
@@ -401,13 +424,14 @@ void HeatLeakPaths(Builder& b) {
   b.Text(126, bottle, g, "Bottle cooler: breaker conductivity (Btu/hr-ft-F)",
          &A::m_bottleBreakerConductivity);
   b.Text(127, bottle, g, "Bottle cooler: thermal break heat leak (Btu/hr-ft-100F)",
-         &A::m_breakerHeatLower);
+         &A::m_breakerHeatLower, false, kCalculated);
   b.Text(121, kNotBottle, g, "Breaker cap width (in)", &A::m_flangeCapWidth);
   b.Text(122, kNotBottle, g, "Breaker thickness (in)", &A::m_flangeBreakerThickness);
   b.Text(123, kNotBottle, g, "Cap thickness (in)", &A::m_flangeCapThickness);
   b.Text(124, kNotBottle, g, "Gap between liners (in)", &A::m_flangeLinerGap);
   b.Text(125, kNotBottle, g, "Flange conductivity (Btu/hr-ft-F)", &A::m_flangeConductivity);
-  b.Text(126, kNotBottle, g, "Thermal break heat leak (Btu/hr-ft-100F)", &A::m_breakerHeatLower);
+  b.Text(126, kNotBottle, g, "Thermal break heat leak (Btu/hr-ft-100F)", &A::m_breakerHeatLower,
+         false, kCalculated);
   b.Text(129, kNotBottle, g, "Gasket face width (in)", &A::m_gasketFaceWidth);
   b.Text(129, bottle, g, "Bottle cooler: wiper total height (in)", &A::m_wiperTotalHeight);
   b.Text(130, kNotBottle, g, "Billows height (in)", &A::m_gasketBillowsHeight);
@@ -422,11 +446,12 @@ void HeatLeakPaths(Builder& b) {
   b.Text(133, bottle, g, "Bottle cooler: wiper right taper angle (deg)",
          &A::m_wiperRightTaperAngle);
   b.Text(134, kAllTypes, g, "Gasket conductivity (Btu/hr-ft-F)", &A::m_gasketConductivity);
-  b.Text(135, kAllTypes, g, "Gasket heat leak (Btu/hr-ft-100F)", &A::m_gasketHeatLower);
+  b.Text(135, kAllTypes, g, "Gasket heat leak (Btu/hr-ft-100F)", &A::m_gasketHeatLower, false,
+         kCalculated);
   b.Text(127, kDual, g, "Upper section thermal break heat leak (Btu/hr-ft-100F)",
-         &A::m_breakerHeatUpper);
+         &A::m_breakerHeatUpper, false, kCalculated);
   b.Text(136, kDual, g, "Upper section gasket heat leak (Btu/hr-ft-100F)",
-         &A::m_gasketHeatUpper);
+         &A::m_gasketHeatUpper, false, kCalculated);
   b.Text(138, kAllTypes, g, "Door openings per hour (-)", &A::m_openingsPerHour);
   b.Text(139, kAllTypes, g, "Average time open (sec)", &A::m_openTime);
   b.Text(140, kAllTypes, g, "Fraction of air exchange (0-1)", &A::m_airExchangeFraction);
@@ -442,7 +467,7 @@ void TemperaturesAndHeat(Builder& b) {
 
   // The defrost kind as stored: 0 manual, 1 electric, 2 cycle.
   b.Integer(kRowElectricDefrost, kAllTypes, g, "Electric defrost (1) or manual",
-            &A::m_manualDefrost);
+            &A::m_manualDefrost, false, OptionalCode(0, 2));
   b.Text(152, kAllTypes, Gate::ElectricDefrost, "Time interval (hr)", &A::m_defrostInterval);
   b.Text(153, kAllTypes, Gate::ElectricDefrost, "Heater on-time (min)", &A::m_defrostHeaterOnTime);
   b.Text(154, kAllTypes, Gate::ElectricDefrost, "Defrost power (W)", &A::m_defrostHeaterPower);
@@ -459,17 +484,20 @@ void TemperaturesAndHeat(Builder& b) {
   b.Text(165, kDual, g, "Door opening dependent: inside the upper section (W)",
          &A::m_accessoryInsideUpper3);
 
-  b.Code(kRowAntiSweatSource, kAllTypes, "Anti-sweat heat: electric (1), vapor (2) or none (0)");
+  b.Code(kRowAntiSweatSource, kAllTypes, "Anti-sweat heat: electric (1), vapor (2) or none (0)",
+         OptionalCode(0, 2));
   const Gate e = Gate::AntiSweatElectric;
   const Gate v = Gate::AntiSweatVapor;
   b.Text(169, kAllTypes, e, "Cabinet energy rate (W)", &A::m_antiSweatLowerRate);
   b.Text(169, kAllTypes, v, nullptr, &A::m_antiSweatLowerCycleRate);
-  b.Text(170, kAllTypes, e, "Fraction heat leak to cabinet (-)", &A::m_antiSweatLowerFraction);
-  b.Text(170, kAllTypes, v, nullptr, &A::m_antiSweatLowerCycleFraction);
+  b.Text(170, kAllTypes, e, "Fraction heat leak to cabinet (-)", &A::m_antiSweatLowerFraction,
+         false, kCalculated);
+  b.Text(170, kAllTypes, v, nullptr, &A::m_antiSweatLowerCycleFraction, false, kCalculated);
   b.Text(171, kDual, e, "Upper section energy rate (W)", &A::m_antiSweatUpperRate);
   b.Text(171, kDual, v, nullptr, &A::m_antiSweatUpperCycleRate);
-  b.Text(172, kDual, e, "Fraction heat leak to upper section (-)", &A::m_antiSweatUpperFraction);
-  b.Text(172, kDual, v, nullptr, &A::m_antiSweatUpperCycleFraction);
+  b.Text(172, kDual, e, "Fraction heat leak to upper section (-)", &A::m_antiSweatUpperFraction,
+         false, kCalculated);
+  b.Text(172, kDual, v, nullptr, &A::m_antiSweatUpperCycleFraction, false, kCalculated);
   b.Flag(kRowAntiSweatCycled, kAllTypes, e, "Cycle electric anti-sweat with compressor (1)",
          &A::m_antiSweatCycleWithCompressor);
   b.FlagBoth(kRowGlassAntiSweatFront, kAllTypes, "Front glass-door anti-sweat heat (1)",
@@ -495,7 +523,7 @@ void TemperaturesAndHeat(Builder& b) {
          "Back glass door fraction heat leak to upper cabinet (-)",
          &A::m_antiSweatUpperBackFraction);
 
-  b.Code(kRowRefrigerant, kAllTypes, "Refrigerant (only or lower loop)");
+  b.Code(kRowRefrigerant, kAllTypes, "Refrigerant (only or lower loop)", kName);
   b.Flag(kRowCyclingLoss, kAllTypes, g, "Include cycling losses (1)", &A::m_cyclingLoss);
   b.Text(192, kAllTypes, Gate::CyclingLoss, "Compressor cycles per hour", &A::m_cyclesPerHour);
 }
@@ -530,8 +558,8 @@ void Evaporator(Builder& b) {
   for (const auto& [types, block] : kEvaporatorBlocks)
     b.Text(kRowEvapSuperheat, types, Gate::Always, "Exit superheat (F)", block->superheat);
   b.Code(kRowEvapArrangement, kAllTypes & ~Types({5, 9}),
-         "Types 2, 8: cold wall (1); types 1, 3, 4, 6, 7: air side given (1)");
-  b.Code(kRowEvapUserAirSide, Types({2, 5, 8, 9}), "Types 2, 5, 8, 9: air side given (1)");
+         "Types 2, 8: cold wall (1); types 1, 3, 4, 6, 7: air side given (1)", kFlag);
+  b.Code(kRowEvapUserAirSide, Types({2, 5, 8, 9}), "Types 2, 5, 8, 9: air side given (1)", kFlag);
   for (const auto& [types, block] : kEvaporatorBlocks) {
     const Gate fan = Gate::EvapFan;
     b.Text(201, types, fan, "Total rated fan power (W)", block->fanPower);
@@ -541,7 +569,8 @@ void Evaporator(Builder& b) {
     b.Flag(kRowEvapFanDoorOpen, types, fan, "Fan cycles off when door open (1)",
            block->fanDoorOpen);
   }
-  b.Code(kRowEvapFinCode, kAllTypes, "Fin: plain (0), smooth wavy (1), herringbone (2)");
+  b.Code(kRowEvapFinCode, kAllTypes, "Fin: plain (0), smooth wavy (1), herringbone (2)",
+         OptionalCode(0, 2));
   EvaporatorCoilRows(b, kLowerCoil, kAllTypes, false);
 
   const unsigned t2 = Types({2});
@@ -577,10 +606,11 @@ void CondenserRows(Builder& b, const Condenser& c, unsigned types) {
   const bool up = o != 0;
   const Gate g = Gate::Always;
   b.Text(246 + o, types, g, "Subcooling (F)", c.subcooling, up);
-  b.Code(kRowCondKind + o, types, "Wire and tube (0), tube and fin (1), microchannel (2)", up);
-  b.Code(kRowCondUserAirSide + o, types, "Air side given (1)", up);
+  b.Code(kRowCondKind + o, types, "Wire and tube (0), tube and fin (1), microchannel (2)",
+         OptionalCode(0, 2), up);
+  b.Code(kRowCondUserAirSide + o, types, "Air side given (1)", kFlag, up);
   b.Code(kRowCondFinCode + o, types, "Fin: plain (1), smooth wavy (2), herringbone (3), slit (4)",
-         up);
+         OptionalCode(1, 4), up);
   b.Text(252 + o, types, g, "Rated fan power (W)", c.fanPower, up);
   b.Text(253 + o, types, g, "Fan motor efficiency (0-1)", c.fanEfficiency, up);
   b.Text(254 + o, types, g, "Rated air flow rate (cfm)", c.airFlow, up);
@@ -630,7 +660,7 @@ void CondenserRows(Builder& b, const Condenser& c, unsigned types) {
   b.Text(291 + o, types, w, "Wire length (in)", c.wireLength, up);
   b.Text(292 + o, types, w, "Wire thermal conductivity (Btu/hr-ft-F)", c.wireConductivity, up);
   b.Integer(293 + o, types, w, "Wires on one side only (0) or on two sides (1)", c.wireOneSide,
-            up);
+            up, Whole(0, 1));
 
   const Gate m = Gate::CondMicro;
   b.Text(295 + o, types, m, "Microchannel: outer width of tube (in)", c.microTubeWidth, up);
@@ -652,7 +682,7 @@ void CondenserRows(Builder& b, const Condenser& c, unsigned types) {
 
 void CompressorAndFactors(Builder& b) {
   const Gate g = Gate::Always;
-  b.Text(kRowMapFile, kAllTypes, g, "Compressor map file", &A::m_mapFile);
+  b.Text(kRowMapFile, kAllTypes, g, "Compressor map file", &A::m_mapFile, false, kName);
   b.Text(315, kAllTypes, g, "Capacity multiplier", &A::m_capacityMult);
   b.Text(316, kAllTypes, g, "Power multiplier", &A::m_powerMult);
   b.Text(317, kAllTypes, g, "Speed multiplier", &A::m_speedMult);
@@ -677,7 +707,8 @@ void CompressorAndFactors(Builder& b) {
   b.Text(342, kAllTypes, g, "Condenser tolerance (F)", &A::m_tolCondenserText);
   b.Text(343, kAllTypes, g, "Evaporator tolerance (F)", &A::m_tolEvaporatorText);
   b.Text(344, kAllTypes, g, "Loop tolerance (F)", &A::m_tolLoopText);
-  b.Integer(345, kAllTypes, g, "Maximum allowed iterations (-)", &A::m_maxIterations);
+  b.Integer(345, kAllTypes, g, "Maximum allowed iterations (-)", &A::m_maxIterations, false,
+            Whole(kMinIterations, kMaxIterations));
   b.Text(346, kAllTypes, g, "Number of desuperheating zones", &A::m_desuperheatZones);
 }
 
@@ -691,11 +722,12 @@ void UpperSection(Builder& b) {
          &A::m_evapFanOffWithCompressorFF);
   b.Flag(kRowUpperFanDoorOpen, kDual, g, "Fan cycles off when door open (1)",
          &A::m_evapFanOffDoorOpenFF);
-  b.Code(kRowUpperEvapUserAirSide, kDual, "Air side given (1)");
-  b.Code(kRowUpperEvapFinCode, kDual, "Fin: plain (0), smooth wavy (1), herringbone (2)");
+  b.Code(kRowUpperEvapUserAirSide, kDual, "Air side given (1)", kFlag);
+  b.Code(kRowUpperEvapFinCode, kDual, "Fin: plain (0), smooth wavy (1), herringbone (2)",
+         OptionalCode(0, 4));
   EvaporatorCoilRows(b, kUpperCoil, kDual, true);
   CondenserRows(b, kUpperCondenser, kDual);
-  b.Text(kRowUpperMapFile, kDual, g, "Compressor map file", &A::m_mapFileFF);
+  b.Text(kRowUpperMapFile, kDual, g, "Compressor map file", &A::m_mapFileFF, false, kName);
   b.Text(452, kDual, g, "Capacity multiplier", &A::m_capacityMultFF);
   b.Text(453, kDual, g, "Power multiplier", &A::m_powerMultFF);
   b.Text(454, kDual, g, "Speed multiplier", &A::m_speedMultFF);
@@ -709,7 +741,7 @@ void UpperSection(Builder& b) {
   b.Text(471, kDual, Gate::CondDrop, "Condenser pressure drop (psi)", &A::m_condDPFF);
   b.Text(469, kDual, Gate::CondDropFactor, "Condenser pressure drop multiplier (-)",
          &A::m_condDPMultFF);
-  b.Code(kRowUpperRefrigerant, kDual, "Refrigerant (upper loop)");
+  b.Code(kRowUpperRefrigerant, kDual, "Refrigerant (upper loop)", kName);
   b.Text(kRowFanPulseFraction, kAllTypes, Gate::FanPulse, "Fraction of time fan pulsed (-)",
          &A::m_evapFanPulsedFraction);
   b.Text(kRowFanPulsePower, kAllTypes, Gate::FanPulse, "Total rated fan power when pulsed (W)",

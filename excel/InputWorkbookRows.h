@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TextLimits.h"
+
 class CAnalysisApp;
 
 namespace inputbook {
@@ -74,6 +76,22 @@ enum class Form : unsigned char {
   Code,     // a row the writer and the reader decode themselves (codes, flags, names)
 };
 
+// What a row's cell may hold: the reader refuses anything else, naming the row and the cell,
+// as the pages refuse what their fields cannot take.
+struct Domain {
+  enum Kind : unsigned char {
+    Name,                // a text
+    Number,              // empty, a number cell, or a text that is wholly a number
+    NumberOrCalculated,  // as Number, or the marker the reader computes
+    Whole,               // a whole number from min to max
+  };
+  Kind kind = Number;
+  int min = 0;
+  int max = 0;
+  bool optional = false;  // Whole: an empty cell reads as 0
+  std::size_t length = kMaxInputTextLength;
+};
+
 struct InputRow {
   int row;
   unsigned types;  // bit t for cabinet type t; every bit for rows of all types
@@ -84,6 +102,7 @@ struct InputRow {
   int CAnalysisApp::*number = nullptr;
   bool upper = false;  // the gate looks at the upper section's evaporator or condenser
   std::string CAnalysisApp::*twin = nullptr;  // a second field that follows a changed text
+  Domain domain = {};
 };
 
 // The entries in reading order; a row may have several entries for different cabinet types.

@@ -201,11 +201,13 @@ Layout LayoutOfModel(const CAnalysisApp& a) {
 }
 
 std::vector<std::string> DescriptionLines(const std::string& description) {
-  // The form has five lines of 85 characters; only the first 999 bytes are looked at.
+  // The form has five rows of 85 characters; only the first 999 bytes are looked at.
+  constexpr std::size_t kRows = 5;
+  constexpr std::size_t kRowWidth = 85;
   const std::string text = description.substr(0, std::min<std::size_t>(description.size(), 999));
   std::vector<std::string> lines;
   std::string line;
-  for (std::size_t i = 0; i < text.size() && lines.size() < 5; ++i) {
+  for (std::size_t i = 0; i < text.size() && lines.size() < kRows; ++i) {
     if (text[i] == '\r') {
       lines.push_back(line);
       line.clear();
@@ -215,10 +217,25 @@ std::vector<std::string> DescriptionLines(const std::string& description) {
     }
   }
   // A last line without a line end is a line all the same.
-  if (!line.empty() && lines.size() < 5) lines.push_back(line);
-  for (std::string& l : lines)
-    if (l.size() > 80) l.resize(std::min<std::size_t>(l.size(), 85));
-  return lines;
+  if (!line.empty() && lines.size() < kRows) lines.push_back(line);
+  // A longer line goes on over the next rows, broken after its last blank within a row, so
+  // that none of it is lost.
+  std::vector<std::string> rows;
+  for (const std::string& whole : lines) {
+    std::string rest = whole;
+    do {
+      std::size_t cut = rest.size();
+      if (cut > kRowWidth) {
+        const std::size_t blank = rest.rfind(' ', kRowWidth - 1);
+        cut = blank != std::string::npos && blank > 0 ? blank + 1 : kRowWidth;
+      }
+      rows.push_back(rest.substr(0, cut));
+      rest.erase(0, cut);
+    } while (!rest.empty() && rows.size() < kRows);
+    if (rows.size() >= kRows) break;
+  }
+  rows.resize(std::min(rows.size(), kRows));
+  return rows;
 }
 
 void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& a,

@@ -1,5 +1,7 @@
 #include "excel/ResultsWorkbook.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -316,6 +318,9 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
   return c + 37;
 }
 
+// A file name's bytes on the usual file systems, when the folder cannot tell its own.
+constexpr std::size_t kFileNameBytes = 255;
+
 char FileNameCharacter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   // Control characters, and the bytes 0x80 to 0x9F that stand for controls or for nothing.
@@ -347,7 +352,12 @@ std::filesystem::path ResultsWorkbookPath(const std::filesystem::path& folder,
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d-%02d%02d", runTime.tm_year + 1900,
                 runTime.tm_mon + 1, runTime.tm_mday, runTime.tm_hour, runTime.tm_min);
-  return folder / FileNameOfText(name + stamp + (xlsx ? ".xlsx" : ".xls"));
+  const std::string tail = std::string(stamp) + (xlsx ? ".xlsx" : ".xls");
+  // A long title is cut so that the name fits the file system; the stamp stays whole.
+  const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : kFileNameBytes;
+  while (!name.empty() && FileNameOfText(name + tail).native().size() > nameMax) name.pop_back();
+  return folder / FileNameOfText(name + tail);
 }
 
 void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,

@@ -6,6 +6,7 @@
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "cabinetinput/pages/Liquidline.h"
 #include "core/AnalysisApp.h"
+#include "core/TextLimits.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -76,7 +77,9 @@ void CShell::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kExteriorConductivityEdit, m_outerConductivity);
   DDX_Text(pDX, kInnerThicknessEdit, m_innerThickness);
   DDX_Text(pDX, kInnerConductivityEdit, m_innerConductivity);
-  // The one exchange that can fail comes last, so the texts typed before it are kept.
+  // The exchanges that can fail come last, so the texts typed before them are kept.
+  DDV_Fault(pDX, kModelNumberEdit,
+            TextLengthFault("The cabinet model number", m_modelNumber, kMaxModelNumberLength));
   DDX_Text(pDX, kSectionsEdit, m_sections);
 }
 

@@ -37,16 +37,20 @@ void DeleteExcelOutputFile(CCycleView& view) {
 
 }  // namespace
 
-std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder) {
+std::filesystem::path ChooseExcelFile(CCycleView& view, int inResultsFolder) {
   const std::filesystem::path folder =
       inResultsFolder ? ResultsFolder(view)
                       : inputbook::FilesFolder(App().m_szProgramFolder, view.m_dataFolder);
   CActionFileDialog dialog(true, 0, "xls; xlsx", "*.xls; *xlsx",
                            "Input files (*.xls; *.xlsx) | *.xls; *.xlsx |", folder);
   const auto file = dialog.DoModal();
-  if (!file) return {};
-  const std::string extension = file->extension().string();
-  return extension == ".xls" || extension == ".xlsx" ? *file : std::filesystem::path();
+  return file ? *file : std::filesystem::path();
+}
+
+std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder) {
+  const std::filesystem::path file = ChooseExcelFile(view, inResultsFolder);
+  const std::string extension = file.extension().string();
+  return extension == ".xls" || extension == ".xlsx" ? file : std::filesystem::path();
 }
 
 void RunExcelFileCommand(CCycleView& view, UINT id) {

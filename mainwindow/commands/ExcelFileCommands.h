@@ -16,6 +16,10 @@ inline constexpr std::array<UINT, 3> kExcelFileCommands = {ID_EXCEL_EDIT, ID_VIE
 
 class CCycleView;
 
+// Asks for an existing file in the results folder (nonzero) or the Files folder; the path
+// chosen or typed, whatever its extension, or an empty path on Cancel.
+std::filesystem::path ChooseExcelFile(CCycleView& view, int inResultsFolder);
+
 // Asks for an existing workbook in the results folder (nonzero) or the Files folder; the
 // chosen path when it ends in "xls" or "xlsx", else an empty path. The current directory stays.
 std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder);

@@ -66,7 +66,8 @@ void OnExcelRead(CCycleView& view) {
   CCycleDoc& doc = *view.m_pDoc;
   app.m_bExcelReadDone = 0;
   doc.m_bDataChanged = 0;
-  const std::filesystem::path file = PromptExcelFileName(view, 0);
+  // Every file chosen or typed goes to the reader, which names what a file of another kind is.
+  const std::filesystem::path file = ChooseExcelFile(view, 0);
   bool refrigerantInvalid = false;
   if (!file.empty()) {
     const inputbook::ReadOutcome read =

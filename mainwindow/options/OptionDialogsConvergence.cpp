@@ -1,6 +1,7 @@
 #include "mainwindow/options/OptionDialogsConvergence.h"
 
 #include "core/AnalysisApp.h"
+#include "core/InputCountLimits.h"
 #include "core/UnitConversion.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
@@ -8,9 +9,6 @@
 namespace {
 
 using namespace convergence;
-
-constexpr int kMinIterations = 1;
-constexpr int kMaxIterations = 30;
 
 }  // namespace
 

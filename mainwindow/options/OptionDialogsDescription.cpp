@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/AnalysisApp.h"
+#include "core/TextLimits.h"
 #include "mainwindow/options/AnalysisHelp.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
@@ -32,6 +33,8 @@ void CDescriptionDlg::DoDataExchange(CDataExchange* pDX) {
   if (!m_text.IsWindow()) return;
   if (pDX->m_bSaveAndValidate) {
     m_description = m_text.GetText();
+    DDV_Fault(pDX, kTextBox,
+              TextLengthFault("The description", m_description, kMaxDescriptionLength));
   } else {
     m_text.SetText(m_description);
   }

@@ -1,4 +1,5 @@
 #include "core/AnalysisApp.h"
+#include "core/TextLimits.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -66,6 +67,8 @@ CSelectCab::CSelectCab() : CTemplatePage(kTemplateId, kHelpTopic) {
 void CSelectCab::DoDataExchange(CDataExchange* pDX) {
   CTemplatePage::DoDataExchange(pDX);
   DDX_Text(pDX, kModelName, m_choices.modelName);
+  DDV_Fault(pDX, kModelName,
+            TextLengthFault("The model name", m_choices.modelName, kMaxModelNumberLength));
   DDX_Radio(pDX, kFirstTypeRadio, m_choices.cabinetTypeIndex);
   ExchangeChecks(pDX, AllChecks());
 }
@@ -102,7 +105,7 @@ void CSelectCab::UpdateControls() {
 }
 
 LRESULT CSelectCab::OnWizardNext() {
-  UpdateData(true);
+  if (!UpdateData(true)) return -1;
   NewModelChoices& chosen = m_pApp->m_newModel;
   for (const TemplateCheck& check : AllChecks()) chosen.*check.field = m_choices.*check.field;
   chosen.modelName = m_choices.modelName;

@@ -76,6 +76,10 @@ void CDataExchange::Fail(int controlId, const std::string& message) {
   m_bFailed = true;
 }
 
+void DDV_Fault(CDataExchange* pDX, int id, const std::string& fault) {
+  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && !fault.empty()) pDX->Fail(id, fault);
+}
+
 CWnd* CDataExchange::Control(int controlId, const char* binding) const {
   if (m_bFailed) return nullptr;
   CWnd* control = m_pDlgWnd->GetDlgItem(controlId);

@@ -35,6 +35,10 @@ class CDataExchange {
   bool m_bFailed = false;
 };
 
+// While saving, fails the exchange on the control with the message, when there is one: a
+// check of the caller's (a text's length, say) that names the field itself.
+void DDV_Fault(CDataExchange* pDX, int id, const std::string& fault);
+
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, double& value);

@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <pugixml.hpp>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/workbook/CellNumbers.h"
@@ -49,6 +52,79 @@ std::string ForeignKind(const std::filesystem::path& path) {
   return {};
 }
 
+// "%20" as " "; a "%" without two hex digits stays as it is.
+std::string PercentDecoded(const std::string& text) {
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool AllowedXmlCharacter(unsigned long c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The reference "&#...;" at `at`, and whether it names a character XML allows.
+bool AllowedReference(std::string_view data, std::size_t at, std::size_t& end) {
+  const bool hexadecimal = data.substr(at + 2, 1) == "x";
+  end = at + (hexadecimal ? 3 : 2);
+  unsigned long code = 0;
+  std::size_t digits = 0;
+  for (; end < data.size() && digits < 9; ++end, ++digits) {
+    const char c = data[end];
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (hexadecimal && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (hexadecimal && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0) break;
+    code = code * (hexadecimal ? 16u : 10u) + static_cast<unsigned long>(d);
+  }
+  return digits > 0 && end < data.size() && data[end] == ';' && AllowedXmlCharacter(code);
+}
+
+// A character the XML grammar forbids, raw or as a reference ("&#0;"), which the parser would
+// take as the end of a text; empty when there is none.
+std::string CharacterFault(std::string_view data) {
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(data[i]);
+    if (byte < 0x20 && !AllowedXmlCharacter(byte))
+      return "the control character " + std::to_string(byte) + " at byte " + std::to_string(i);
+  }
+  for (std::size_t i = data.find_first_of("<&"); i < data.size(); i = data.find_first_of("<&", i + 1)) {
+    // Comments and CDATA sections hold no references.
+    bool skipped = false;
+    for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"<!--", "-->"},
+                                      {"<![CDATA[", "]]>"}}) {
+      if (data.substr(i, open.size()) != open) continue;
+      const std::size_t end = data.find(close, i + open.size());
+      if (end == std::string_view::npos) return {};  // the parser names it
+      i = end + close.size() - 1;
+      skipped = true;
+      break;
+    }
+    if (skipped || data.substr(i, 2) != "&#") continue;
+    std::size_t end = i;
+    if (!AllowedReference(data, i, end))
+      return "the character reference \"" +
+             std::string(data.substr(i, std::min(end + 1, data.size()) - i)) + "\" at byte " +
+             std::to_string(i);
+  }
+  return {};
+}
+
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -78,13 +154,11 @@ class Package {
       Refuse(path, "it holds too many parts.");
   }
 
-  bool Has(const std::string& name) const {
-    return zip_name_locate(m_archive.get(), name.c_str(), 0) >= 0;
-  }
+  bool Has(const std::string& name) const { return Locate(name) >= 0; }
 
   // The inflated part, never more than the bound, whatever its header claims.
   std::string Read(const std::string& name) const {
-    const zip_int64_t index = zip_name_locate(m_archive.get(), name.c_str(), 0);
+    const zip_int64_t index = Locate(name);
     if (index < 0) Refuse(m_path, "the part " + name + " is missing.");
     zip_stat_t st;
     zip_stat_init(&st);
@@ -109,13 +183,29 @@ class Package {
 
   pugi::xml_document ReadXml(const std::string& name) const {
     const std::string data = Read(name);
+    if (const std::string fault = CharacterFault(data); !fault.empty())
+      Refuse(m_path, "the part " + name + " is not valid XML (" + fault + ").");
     pugi::xml_document doc;
-    const pugi::xml_parse_result ok = doc.load_buffer(data.data(), data.size());
+    // Blank texts are texts: a cell may hold " ".
+    const pugi::xml_parse_result ok =
+        doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!ok) Refuse(m_path, "the part " + name + " is not valid XML (" + ok.description() + ").");
     return doc;
   }
 
  private:
+  // Part names are URIs compared without regard to case; a relationship may percent-encode
+  // the name its archive entry spells out, or the reverse.
+  zip_int64_t Locate(const std::string& name) const {
+    for (const std::string& candidate : {name, PercentDecoded(name)}) {
+      for (const zip_flags_t flags : {zip_flags_t{0}, zip_flags_t{ZIP_FL_NOCASE}}) {
+        const zip_int64_t index = zip_name_locate(m_archive.get(), candidate.c_str(), flags);
+        if (index >= 0) return index;
+      }
+    }
+    return -1;
+  }
+
   std::filesystem::path m_path;
   XlsxReadLimits m_limits;
   std::unique_ptr<zip_t, ArchiveCloser> m_archive;
@@ -135,14 +225,29 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view local) {
   return {};
 }
 
+// The whole text of an element: every piece of character data and CDATA, comments left out.
+std::string WholeText(const pugi::xml_node& node) {
+  std::string text;
+  for (pugi::xml_node c : node.children())
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+  return text;
+}
+
+std::size_t CountChildren(const pugi::xml_node& node, std::string_view local) {
+  std::size_t count = 0;
+  for (pugi::xml_node c : node.children())
+    if (Named(c, local)) ++count;
+  return count;
+}
+
 // The text of a string item: its <t>, or the <t> of each of its runs.
 std::string ItemText(const pugi::xml_node& item) {
   std::string text;
   for (pugi::xml_node c : item.children()) {
     if (Named(c, "t")) {
-      text += c.text().get();
+      text += WholeText(c);
     } else if (Named(c, "r")) {
-      text += Child(c, "t").text().get();
+      text += WholeText(Child(c, "t"));
     }
   }
   return text;
@@ -244,7 +349,11 @@ BookParts FindParts(const Package& package, const std::filesystem::path& path) {
   for (pugi::xml_node sheet : Child(workbook, "sheets").children())
     if (Named(sheet, "sheet")) sheets.push_back(sheet);
   if (sheets.empty()) Refuse(path, "it holds no worksheet.");
-  const pugi::xml_node sheet = sheets[active < sheets.size() ? active : 0];
+  if (active >= sheets.size())
+    Refuse(path, "it marks sheet " + std::to_string(active + 1) + " as the active one, but holds " +
+                     std::to_string(sheets.size()) +
+                     " sheets. Make the input sheet the active one and save the workbook again.");
+  const pugi::xml_node sheet = sheets[active];
   const std::string id = RelationshipId(sheet);
   BookParts parts;
   for (const Relationship& rel : rels) {
@@ -287,7 +396,17 @@ struct CellLook {
   bool bold = false;
   bool rightAligned = false;
   unsigned fill = 0;
+  std::string numberFormat;
 };
+
+// The formats the file format builds in that show a fixed number of decimals.
+std::string BuiltInNumberFormat(unsigned id) {
+  switch (id) {
+    case 1: return "0";
+    case 2: return "0.00";
+    default: return {};
+  }
+}
 
 std::vector<CellLook> CellLooks(const Package& package, const std::string& part,
                                 const XlsxReadLimits& limits) {
@@ -312,9 +431,17 @@ std::vector<CellLook> CellLooks(const Package& package, const std::string& part,
     }
     fills.push_back(rgb);
   }
+  std::map<unsigned, std::string> numberFormats;
+  for (pugi::xml_node format : Child(styles, "numFmts").children()) {
+    if (!Named(format, "numFmt") || numberFormats.size() >= limits.maxCells) continue;
+    numberFormats[format.attribute("numFmtId").as_uint(0)] = format.attribute("formatCode").value();
+  }
   for (pugi::xml_node xf : Child(styles, "cellXfs").children()) {
     if (!Named(xf, "xf") || looks.size() >= limits.maxCells) continue;
     CellLook look;
+    const unsigned formatId = xf.attribute("numFmtId").as_uint(0);
+    const auto custom = numberFormats.find(formatId);
+    look.numberFormat = custom != numberFormats.end() ? custom->second : BuiltInNumberFormat(formatId);
     const std::size_t font = xf.attribute("fontId").as_uint(0);
     const std::size_t fill = xf.attribute("fillId").as_uint(0);
     look.bold = font < boldFonts.size() && boldFonts[font];
@@ -400,6 +527,7 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
 
   std::size_t cells = 0;
   std::size_t textBytes = 0;
+  std::unordered_set<long long> seen;
   int rowNumber = 0;
   for (pugi::xml_node rowNode : data.children()) {
     if (!Named(rowNode, "row")) continue;
@@ -424,12 +552,19 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
         Refuse(path, "a cell lies outside the worksheet.");
       }
       // A value the format does not allow is refused, not guessed at.
-      const auto refuseValue = [&](const char* what, const char* text) {
+      const auto refuseValue = [&](const char* what, const std::string& text) {
         Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
                          " holds \"" + text + "\", which is " + what + ".");
       };
+      if (!seen.insert(static_cast<long long>(row) * (kMaxColumns + 1) + column).second)
+        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
+                         " stands twice in the worksheet.");
+      if (CountChildren(c, "v") > 1 || CountChildren(c, "is") > 1 || CountChildren(c, "f") > 1)
+        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
+                         " holds two values.");
       const std::string_view type = c.attribute("t").value();
       const pugi::xml_node v = Child(c, "v");
+      const std::string vText = WholeText(v);
       Cell value;
       const std::size_t style = c.attribute("s").as_uint(0);
       const bool styled = style > 0 && style < looks.size();
@@ -437,11 +572,12 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
         value.bold = looks[style].bold;
         value.rightAligned = looks[style].rightAligned;
         value.fill = looks[style].fill;
+        value.numberFormat = looks[style].numberFormat;
       }
       // Some writers save a formula with no value, or an empty one, for the next program
       // that opens the file to calculate.
       const bool uncalculated =
-          Child(c, "f") && (!v || (*v.text().get() == '\0' && type != "str"));
+          Child(c, "f") && (!v || (vText.empty() && type != "str"));
       if (type == "inlineStr") {
         value.kind = Cell::Kind::Text;
         value.text = ItemText(Child(c, "is"));
@@ -451,8 +587,8 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
         if (!styled) continue;
       } else if (type == "s") {
         unsigned long long index = 0;
-        if (!ParseUnsigned(v.text().get(), index) || index >= strings.size())
-          refuseValue("no text of the workbook", v.text().get());
+        if (!ParseUnsigned(vText, index) || index >= strings.size())
+          refuseValue("no text of the workbook", vText);
         const std::string& text = strings[static_cast<std::size_t>(index)];
         if (text.size() > limits.maxTextBytes - textBytes)
           Refuse(path, "its cells hold more text than a workbook of this program can.");
@@ -460,19 +596,19 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
         value.text = text;
       } else if (type == "str") {
         value.kind = Cell::Kind::Text;
-        value.text = v.text().get();
+        value.text = vText;
       } else if (type == "b") {
-        const std::string_view b = v.text().get();
+        const std::string_view b = vText;
         if (b != "0" && b != "1" && b != "true" && b != "false")
-          refuseValue("no truth value", v.text().get());
+          refuseValue("no truth value", vText);
         value.kind = Cell::Kind::Boolean;
         value.number = b == "1" || b == "true" ? 1 : 0;
       } else if (type == "e") {
         value.kind = Cell::Kind::Error;
-        value.text = v.text().get();
+        value.text = vText;
       } else if (type.empty() || type == "n") {
         value.kind = Cell::Kind::Number;
-        if (!ParseDecimal(v.text().get(), value.number)) refuseValue("no number", v.text().get());
+        if (!ParseDecimal(vText, value.number)) refuseValue("no number", vText);
       } else {
         Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
                          " is of the kind \"" + std::string(type) + "\", which this program cannot read.");

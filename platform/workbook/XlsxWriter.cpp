@@ -2,6 +2,9 @@
 #include <locale.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -18,10 +21,23 @@ struct BookCloser {
 };
 using BookHandle = std::unique_ptr<lxw_workbook, BookCloser>;
 
+// Why the file cannot be made, in the system's words, when the writer knows no better.
+std::string CreationFault(const std::filesystem::path& path) {
+  std::error_code ignored;
+  const bool existed = std::filesystem::exists(path, ignored);
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) return std::strerror(errno);
+  std::fclose(file);
+  if (!existed) std::filesystem::remove(path, ignored);
+  return {};
+}
+
 void Check(lxw_error error, const std::filesystem::path& path) {
-  if (error != LXW_NO_ERROR)
-    throw AutomationError("The workbook \"" + path.string() + "\" cannot be saved: " +
-                          lxw_strerror(error) + ".");
+  if (error == LXW_NO_ERROR) return;
+  std::string reason = lxw_strerror(error);
+  if (error == LXW_ERROR_CREATING_XLSX_FILE)
+    if (const std::string fault = CreationFault(path); !fault.empty()) reason = fault;
+  throw AutomationError("The workbook \"" + path.string() + "\" cannot be saved: " + reason + ".");
 }
 
 // libxlsxwriter prints numbers (values, widths, margins) with the C library's formatting,

@@ -280,6 +280,28 @@ TEST_F(CabinetDesign, FailedIntegerExchangeKeepsThePageOpen) {
   EXPECT_EQ(App().m_doorSections, 1);
 }
 
+// The model number is also a file's title and a workbook's name: the page keeps it within a
+// file name's length, naming the field, and stores nothing until it is.
+TEST_F(CabinetDesign, ModelNumberLongerThanAFileNameKeepsThePageOpen) {
+  App().m_nCabinetType = 1;
+  const std::string title = App().m_strFileTitle;
+  const WizardOutcome outcome = Run([&](CCabinet& sheet) {
+    CShell& page = sheet.m_shell;
+    TypeInto(page, 2133, std::string(256, 'M'));
+    sheet.PressButton(ID_WIZFINISH);
+    EXPECT_FALSE(sheet.HasEnded());
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "The cabinet model number has 256 characters; it may have at most 255.");
+    EXPECT_EQ(App().m_strFileTitle, title) << "nothing stored";
+    TypeInto(page, 2133, std::string(255, 'M'));
+    sheet.PressButton(ID_WIZFINISH);
+    EXPECT_TRUE(sheet.HasEnded());
+  });
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(App().m_strFileTitle, std::string(255, 'M'));
+}
+
 TEST_F(CabinetDesign, FiveShowsThePictureOfTheTypeChosenOnThePage) {
   App().m_nCabinetType = 1;
   prompts.m_modalScripts.push_back([](CDialog&) {});

@@ -11,6 +11,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
+#include "core/TextLimits.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -522,8 +523,52 @@ TEST(InputFile, LongTextsTakeTheWiderLengthPrefixes) {
         std::string(bytes.begin() + 4, bytes.begin() + 4 + static_cast<long>(c.prefix.size())),
         c.prefix);
     auto copy = std::make_unique<CAnalysisApp>();
-    ASSERT_EQ(Read(bytes, *copy).status, InputReadStatus::kRead);
-    EXPECT_EQ(copy->m_strDescription, app->m_strDescription);
+    const InputReadResult result = Read(bytes, *copy);
+    if (c.length <= kMaxDescriptionLength) {
+      ASSERT_EQ(result.status, InputReadStatus::kRead);
+      EXPECT_EQ(copy->m_strDescription, app->m_strDescription);
+    } else {
+      // Read whole, and then refused for a length its uses cannot take.
+      EXPECT_EQ(result.status, InputReadStatus::kDamaged);
+      EXPECT_NE(result.message.find("the description has " + std::to_string(c.length)),
+                std::string::npos)
+          << result.message;
+    }
+  }
+}
+
+// A text longer than its uses take is refused at open, naming the field; the model stays.
+TEST(InputFile, TextsLongerThanTheirUsesTakeAreRefusedNamingTheField) {
+  using A = CAnalysisApp;
+  const struct {
+    std::string A::*field;
+    std::size_t limit;
+    const char* named;
+  } cases[] = {{&A::m_strFileTitle, kMaxModelNumberLength, "the cabinet model number has "},
+               {&A::m_strDescription, kMaxDescriptionLength, "the description has "},
+               {&A::m_mapFile, kMaxInputTextLength, "the compressor map file name has "},
+               {&A::m_cabinetHeight, kMaxInputTextLength, "of the file has "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    auto app = std::make_unique<CAnalysisApp>();
+    OnFileNew(*app, false);
+    (*app).*c.field = std::string(c.limit, '7');
+    auto copy = std::make_unique<CAnalysisApp>();
+    ASSERT_EQ(Read(Written(*app), *copy).status, InputReadStatus::kRead);
+    EXPECT_EQ((*copy).*c.field, (*app).*c.field);
+
+    (*app).*c.field += "7";
+    auto previous = PreviousModel();
+    const std::vector<char> before = Written(*previous);
+    CArchive ar(Written(*app));
+    const InputReadResult result = ReadInputFile(ar, *previous, "long.zeb");
+    EXPECT_EQ(result.status, InputReadStatus::kDamaged);
+    EXPECT_NE(result.message.find("The input file \"long.zeb\" was not opened: "), std::string::npos);
+    EXPECT_NE(result.message.find(std::string(c.named) + std::to_string(c.limit + 1) +
+                                  " characters; it may have at most " + std::to_string(c.limit)),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(Written(*previous), before);
   }
 }
 

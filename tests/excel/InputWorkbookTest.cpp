@@ -10,6 +10,7 @@
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
+#include "core/InputFile.h"
 #include "core/InputFileItems.h"
 #include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
@@ -163,8 +164,132 @@ TEST_F(InputWorkbook, DescriptionLinesFollowTheLineEnds) {
   // The last line without a line end is written too.
   EXPECT_EQ(DescriptionLines("A\r\nB"), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(DescriptionLines("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n").size(), 5u);
-  EXPECT_EQ(DescriptionLines(std::string(85, 'x'))[0].size(), 85u);
-  EXPECT_EQ(DescriptionLines(std::string(120, 'x') + "\r\n")[0].size(), 85u);
+  EXPECT_EQ(DescriptionLines(std::string(85, 'x')), (std::vector<std::string>{std::string(85, 'x')}));
+  // A longer line goes on over the next rows, after its last blank within a row where it has one.
+  EXPECT_EQ(DescriptionLines(std::string(120, 'x') + "\r\n"),
+            (std::vector<std::string>{std::string(85, 'x'), std::string(35, 'x')}));
+  const std::string words = std::string(80, 'a') + " bbbbbbbbbb cc";
+  EXPECT_EQ(DescriptionLines(words + "\r\nnext"),
+            (std::vector<std::string>{std::string(80, 'a') + " ", "bbbbbbbbbb cc", "next"}));
+  // No more than the form's five rows.
+  EXPECT_EQ(DescriptionLines(std::string(1000, 'x')).size(), 5u);
+}
+
+// The model's description read back whole from rows that hold what the writer put there,
+// however long its lines; rows the user changed give the description line by line.
+TEST_F(InputWorkbook, DescriptionComesBackWholeUnlessItsRowsWereEdited) {
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  const std::string line = "This description of the cabinet is longer than one row of the form, "
+                           "and it will be printed with the output report.";
+  const struct {
+    const char* name;
+    std::string description;
+  } cases[] = {{"long line", line + "\r\n"},
+               {"no line end", "One line"},
+               {"empty", ""},
+               {"beyond the rows", std::string(600, 'y') + "\r\n" + line}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().m_strDescription = c.description;
+    const Paths paths = WriteSample(run);
+    App().m_strDescription = c.description;
+    ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(App().m_strDescription, c.description);
+  }
+  App().m_strDescription = line + "\r\n";
+  const Paths paths = WriteSample(run);
+  RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
+            "wb.active['C9'] = 'Third'\nwb.save(sys.argv[1])\n",
+            {paths.result.string()});
+  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  EXPECT_EQ(App().m_strDescription, "This description of the cabinet is longer than one row of the "
+                                    "form, and it will be \r\nprinted with the output report.\r\n"
+                                    "Third\r\n");
+}
+
+// Every sample written and read back, untouched and after an independent program saved the
+// workbook, leaves its input file byte for byte as it was: descriptions, number texts as typed.
+TEST_F(InputWorkbook, RoundTripLeavesEverySampleFileByteForByte) {
+  const auto fileBytes = [] {
+    CArchive ar;
+    WriteInputFile(ar, App());
+    return ar.Bytes();
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples")) {
+    if (entry.path().extension() != ".zeb") continue;
+    const std::string name = entry.path().filename().string();
+    for (const bool resaved : {false, true}) {
+      SCOPED_TRACE(name + (resaved ? ", saved again by another program" : ""));
+      SampleRun run(name);
+      ASSERT_TRUE(run.readOk);
+      const std::vector<char> before = fileBytes();
+      const Paths paths = MakePaths();
+      WriteInputWorkbook(cells, App(), run.doc, paths, When());
+      if (resaved)
+        RunPython("import sys, openpyxl\nopenpyxl.load_workbook(sys.argv[1]).save(sys.argv[1])\n",
+                  {paths.result.string()});
+      const CAnalysisApp written = App();
+      const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+      ASSERT_TRUE(read.taken) << read.failure;
+      EXPECT_EQ(Joined(Differences(written, App())), "");
+      EXPECT_TRUE(fileBytes() == before);
+      EXPECT_EQ(App().m_strDescription, written.m_strDescription);
+    }
+  }
+}
+
+// One rule for every row: a number row takes a number (or nothing), a count, code or flag a
+// whole number in its range, as the pages do; anything else, a truth value among them, is
+// refused naming the row and the cell, and the model stays as it was.
+TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
+  SampleRun run(1);
+  ASSERT_TRUE(run.readOk);
+  const Paths paths = WriteSample(run);
+  const struct {
+    const char* edit;
+    const char* refusal;  // empty: taken
+  } cases[] = {
+      {"ws['C16'] = 'nan'", "Row 16: the cell C16 holds \"nan\", but \"Height of insulated cabinet (in)\" takes a number."},
+      {"ws['C16'] = '1e999'", "Row 16: the cell C16 holds \"1e999\""},
+      {"ws['C18'] = True", "Row 18: the cell C18 holds the truth value TRUE"},
+      {"ws['C19'] = 1e12", "Row 19: the cell C19 holds \"1000000000000\", but \"Number of door / drawer sections (-)\" takes a whole number from 1 to 3."},
+      {"ws['C19'] = 2.5", "Row 19: the cell C19 holds \"2.5\""},
+      {"ws['C19'] = -3", "Row 19: the cell C19 holds \"-3\""},
+      {"ws['C19'] = 3000000000", "Row 19: the cell C19 holds \"3000000000\""},
+      {"ws['C19'] = None", "Row 19: the cell C19 holds nothing"},
+      {"ws['C4'] = 0.00002", "Row 4: the cell C4 holds \"2e-05\", but \"Cabinet type (1-9)\" takes a whole number from 1 to 9."},
+      {"ws['C4'] = 3e20", "Row 4: the cell C4 holds \"3e+20\""},
+      {"ws['C65'] = 'yes'", "Row 65: the cell C65 holds \"yes\""},
+      {"ws['C207'] = '2.5'", "Row 207: the cell C207 holds \"2.5\""},
+      {"ws['C345'] = 40", "Row 345: the cell C345 holds \"40\", but \"Maximum allowed iterations (-)\" takes a whole number from 1 to 30."},
+      {"ws['C17'] = '#DIV/0!'", "Row 17: the cell C17: The cell holds the error value #DIV/0!"},
+      {"ws['C3'] = 'x' * 300", "Row 3: the cell C3 holds a text of 300 characters, but \"Cabinet model number\" takes at most 255."},
+      {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C65'] = 1.0; ws['C3'] = 'x' * 255", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const auto file = scratch.Path() / ("edited" + std::to_string(++n) + ".xlsx");
+    RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
+                          "ws = wb.active\n") + c.edit + "\nwb.save(sys.argv[2])\n",
+              {paths.result.string(), file.string()});
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    if (*c.refusal) {
+      EXPECT_FALSE(read.taken);
+      EXPECT_NE(read.failure.find(c.refusal), std::string::npos) << read.failure;
+      EXPECT_EQ(Joined(Differences(before, App())), "");
+      continue;
+    }
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(App().m_cabinetHeight, "62,5");
+    EXPECT_EQ(App().m_doorSections, 2);
+    EXPECT_EQ(App().m_strFileTitle, std::string(255, 'x'));
+    App() = before;
+  }
 }
 
 // Every sample (each cabinet type, the over / under model with its dual loop) written to a
@@ -373,7 +498,7 @@ wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.active
 ws['C16'] = 70.25
 ws['C143'] = '77.5'
-ws['C345'] = 40
+ws['C345'] = 25
 wb.save(sys.argv[1])
 )",
             {paths.result.string()});
@@ -386,7 +511,7 @@ wb.save(sys.argv[1])
   ASSERT_EQ(changed.size(), 3u) << Joined(changed);
   EXPECT_EQ(App().m_cabinetHeight, "70.25");
   EXPECT_EQ(App().m_tempRoomAir, "77.5");
-  EXPECT_EQ(App().m_maxIterations, 40);
+  EXPECT_EQ(App().m_maxIterations, 25);
 }
 
 // Cells the user fills with the marker or with names: "Calculated" gets the closed form's
@@ -433,7 +558,7 @@ TEST_F(InputWorkbook, DamagedWorkbooksLeaveTheModelAsItWas) {
   };
   const Case cases[] = {
       {"error value", "ws['C84'] = '#DIV/0!'", "Row 84: "},
-      {"cabinet type", "ws['C4'] = 'seven'", "Row 4: "},
+      {"cabinet type", "ws['C4'] = 'seven'", "Row 4: the cell C4 holds \"seven\""},
       {"not a workbook", "garbage", "cannot be read"},
   };
   for (const Case& c : cases) {
@@ -555,8 +680,9 @@ if calculated:  # as a program that calculates its formulas saves them
   std::vector<std::string> changed = Differences(before, App());
   std::erase_if(changed, [](const std::string& d) { return d.rfind("item 1:", 0) == 0; });
   EXPECT_EQ(changed.size(), 2u) << Joined(changed);
-  EXPECT_EQ(App().m_cabinetHeight, "71");
-  EXPECT_EQ(App().m_cabinetWidth, "35.5");
+  // The cells keep the form's two decimals, and the texts read back show what the cells show.
+  EXPECT_EQ(App().m_cabinetHeight, "71.00");
+  EXPECT_EQ(App().m_cabinetWidth, "35.50");
 }
 
 // A small file whose cells all name one long text is refused with a message; the read ends

@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "core/UnitConversion.h"
 #include "engine/run/ResultFigures.h"
+#include "core/TextLimits.h"
 #include "excel/ResultsWorkbook.h"
 #include "platform/workbook/CellNumbers.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -334,6 +335,23 @@ TEST(ResultsWorkbookName, TitleAndTimeNameAFileInsideTheFolder) {
   EXPECT_EQ(ResultsWorkbookPath(folder, "M", RunTime(), false).filename(), "M_20261214-1905.xls");
 }
 
+// The longest model number the pages take, in accented letters that need two bytes of a file
+// name each, still names a workbook that is saved: the title is cut, the stamp stays whole.
+TEST_F(ResultsWorkbook, LongestModelNumberStillNamesAWorkbookThatIsSaved) {
+  run = std::make_unique<SampleRun>(1);
+  ASSERT_TRUE(run->readOk);
+  App().m_bXlsxFormat = 1;
+  for (const char letter : {'x', '\xFC'}) {
+    App().m_strFileTitle = std::string(kMaxModelNumberLength, letter);
+    path = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const std::string name = path.filename().string();
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_EQ(name.substr(name.size() - 19), "_20261214-1905.xlsx");
+    EXPECT_EQ(name.substr(0, 2), letter == 'x' ? "xx" : "\xC3\xBC");
+  }
+}
+
 TEST_F(ResultsWorkbook, DescriptionLinesBreakAtTheFirstBlankFromThe81stCharacter) {
   run = std::make_unique<SampleRun>(1);
   const std::string word200(200, 'w');
@@ -366,8 +384,15 @@ TEST_F(ResultsWorkbook, SameMinuteReplacesTheFileAndAMissingFolderRaisesAfterClo
   const auto second = WriteExcelReport(cells, Inputs(), folder.Path(), RunTime());
   EXPECT_EQ(first, second);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
-  EXPECT_THROW(WriteExcelReport(cells, Inputs(), folder.Path() / "missing", RunTime()),
-               workbook::AutomationError);
+  try {
+    WriteExcelReport(cells, Inputs(), folder.Path() / "missing", RunTime());
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const workbook::AutomationError& e) {
+    // The system's own words for the cause (written in the C locale), not a guess at
+    // permissions.
+    EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
+        << e.what();
+  }
   EXPECT_TRUE(cells.m_pWorkbook->Closed());
   EXPECT_THROW(WriteExcelReport(cells, Inputs(), "", RunTime()), workbook::AutomationError);
 }

@@ -73,6 +73,33 @@ TEST_F(ExcelInputCommands, DamagedWorkbookIsRefusedAndTheModelStays) {
   EXPECT_EQ(App().m_cabinetHeight, height);
 }
 
+// A file of another kind typed into the file box by its full name reaches the reader, which
+// says what it is, as it does for the same file renamed .xlsx.
+TEST_F(ExcelInputCommands, FileOfAnotherKindTypedByNameIsNamed) {
+  ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  const fs::path folder = m_root / "program" / "Files";
+  fs::create_directories(folder);
+  std::ofstream(folder / "values.csv", std::ios::binary) << "Height,70.25\nWidth,30\n";
+  const struct {
+    fs::path file;
+    const char* expected;
+  } cases[] = {{folder / "values.csv", "it is a text file"},
+               {folder / "values.ods", "it is a text file"},
+               {folder / "values.CSV", "it is a text file"}};
+  fs::copy(folder / "values.csv", folder / "values.ods");
+  fs::copy(folder / "values.csv", folder / "values.CSV");
+  const std::string height = App().m_cabinetHeight;
+  for (const auto& c : cases) {
+    m_prompts.m_messages.clear();
+    m_prompts.m_files.push_back(c.file);
+    Command(ID_EXCEL_READ);
+    ASSERT_FALSE(m_prompts.m_messages.empty()) << c.file;
+    EXPECT_NE(m_prompts.m_messages.front().text.find(c.expected), std::string::npos)
+        << m_prompts.m_messages.front().text;
+    EXPECT_EQ(App().m_cabinetHeight, height);
+  }
+}
+
 TEST_F(ExcelInputCommands, CancelledReadStillLooksUpTheModelsMapFiles) {
   ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
   App().m_mapFile = "missing.cmp";

@@ -29,12 +29,12 @@ std::string Refusal(const std::filesystem::path& path) {
 // A workbook of raw parts: sheet1 "Notes" and sheet2 "Form" (active), its shared texts in
 // xl/strings/texts.xml and the sheets under names of their own, as the relationships say.
 // `cells` is the <sheetData> of the form sheet; `texts` the <si> items, or one text of
-// `longText` characters.
+// `longText` characters; then the active tab, and the form's target and archive entry.
 const char* kRawBookScript = R"(
 import sys, zipfile
-path, cells, texts = sys.argv[1], sys.argv[2], sys.argv[3]
-if len(sys.argv) > 4:  # one text of that many characters, too long for an argument
-    texts = '<si><t>' + 'x' * int(sys.argv[4]) + '</t></si>'
+path, cells, texts, long_text, active, target, entry = sys.argv[1:8]
+if int(long_text) > 0:  # one text of that many characters, too long for an argument
+    texts = '<si><t>' + 'x' * int(long_text) + '</t></si>'
 main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
 rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
 pkg = 'http://schemas.openxmlformats.org/package/2006/relationships'
@@ -43,27 +43,35 @@ def sheet(data):
 with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr('[Content_Types].xml', '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
     z.writestr('_rels/.rels', f'<Relationships xmlns="{pkg}"><Relationship Id="rId1" Type="{rel}/officeDocument" Target="book/main.xml"/></Relationships>')
-    z.writestr('book/main.xml', f'<workbook xmlns="{main}" xmlns:r="{rel}"><bookViews><workbookView activeTab="1"/></bookViews>'
+    z.writestr('book/main.xml', f'<workbook xmlns="{main}" xmlns:r="{rel}"><bookViews><workbookView activeTab="{active}"/></bookViews>'
                '<sheets><sheet name="Notes" sheetId="1" r:id="rA"/><sheet name="Form" sheetId="2" r:id="rB"/></sheets></workbook>')
     z.writestr('book/_rels/main.xml.rels', f'<Relationships xmlns="{pkg}">'
                f'<Relationship Id="rA" Type="{rel}/worksheet" Target="pages/notes.xml"/>'
-               f'<Relationship Id="rB" Type="{rel}/worksheet" Target="/book/pages/form.xml"/>'
+               f'<Relationship Id="rB" Type="{rel}/worksheet" Target="{target}"/>'
                f'<Relationship Id="rS" Type="{rel}/sharedStrings" Target="strings/texts.xml"/></Relationships>')
     z.writestr('book/pages/notes.xml', sheet('<row r="4"><c r="C4" t="inlineStr"><is><t>my notes</t></is></c></row>'))
-    z.writestr('book/pages/form.xml', sheet(cells))
+    z.writestr(entry, sheet(cells))
     z.writestr('book/strings/texts.xml', f'<sst xmlns="{main}">{texts}</sst>')
 )";
 
 }  // namespace
 
+struct RawPackage {
+  std::string texts = "<si><t>R404A</t></si>";
+  std::size_t longText = 0;
+  std::string activeTab = "1";
+  std::string formTarget = "/book/pages/form.xml";
+  std::string formEntry = "book/pages/form.xml";
+};
+
 class OtherWriters : public ::testing::Test {
  protected:
   std::filesystem::path RawBook(const std::string& name, const std::string& cells,
-                                std::size_t longText = 0) {
+                                const RawPackage& package = {}) {
     const auto path = folder.Path() / name;
-    std::vector<std::string> args = {path.string(), cells, "<si><t>R404A</t></si>"};
-    if (longText > 0) args.push_back(std::to_string(longText));
-    RunPython(kRawBookScript, args);
+    RunPython(kRawBookScript, {path.string(), cells, package.texts,
+                               std::to_string(package.longText), package.activeTab,
+                               package.formTarget, package.formEntry});
     return path;
   }
   ScratchFolder folder;
@@ -153,6 +161,65 @@ TEST_F(OtherWriters, ValuesTheFormatDoesNotAllowAreRefusedWithTheRow) {
   EXPECT_EQ(sheet.Cells(12, 4).Value(), "7");
 }
 
+// A value's text is all of its pieces, however the writer split it; XML that is not well
+// formed, a cell written twice and a cell with two values are refused, never half read.
+TEST_F(OtherWriters, ValuesAreReadWholeAndAmbiguousCellsRefused) {
+  const RawPackage split{.texts = "<si><t>AB<![CDATA[CD]]></t></si><si><t xml:space=\"preserve\"> </t></si>"};
+  const auto path = RawBook("split.xlsx",
+                            "<row r=\"12\"><c r=\"A12\"><v>3<![CDATA[2]]></v></c>"
+                            "<c r=\"B12\"><v>3<!-- a note -->2</v></c>"
+                            "<c r=\"C12\" t=\"s\"><v>0</v></c><c r=\"D12\" t=\"s\"><v>1</v></c>"
+                            "<c r=\"E12\" t=\"inlineStr\"><is><r><t>E<![CDATA[F]]></t></r></is></c></row>",
+                            split);
+  Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Cells(12, 1).Value(), "32");
+  EXPECT_EQ(sheet.Cells(12, 2).Value(), "32");
+  EXPECT_EQ(sheet.Cells(12, 3).Value(), "ABCD");
+  EXPECT_EQ(sheet.Cells(12, 4).Value(), " ");
+  EXPECT_EQ(sheet.Cells(12, 5).Value(), "EF");
+
+  const struct {
+    const char* cells;
+    const char* expected;
+  } refused[] = {
+      {"<row r=\"12\"><c r=\"C12\"><v>3&#0;2</v></c></row>", "is not valid XML (the character reference \"&#0;\""},
+      {"<row r=\"12\"><c r=\"C12\"><v>3&#x1F;2</v></c></row>", "is not valid XML"},
+      {"<row r=\"12\"><c r=\"C12\"><v>3\x01</v></c></row>", "is not valid XML (the control character 1"},
+      {"<row r=\"12\"><c r=\"C12\"><v>1</v></c><c r=\"C12\"><v>2</v></c></row>",
+       "row 12: the cell C12 stands twice"},
+      {"<row r=\"12\"><c r=\"C12\"><v>1</v></c></row><row r=\"12\"><c r=\"C12\"><v>2</v></c></row>",
+       "row 12: the cell C12 stands twice"},
+      {"<row r=\"12\"><c r=\"C12\"><v>1</v><v>2</v></c></row>", "row 12: the cell C12 holds two values"},
+  };
+  int n = 0;
+  for (const auto& c : refused) {
+    const std::string refusal = Refusal(RawBook("bad" + std::to_string(++n) + ".xlsx", c.cells));
+    EXPECT_NE(refusal.find(c.expected), std::string::npos) << c.cells << ": " << refusal;
+  }
+  // A comment or a CDATA section may hold what a reference may not.
+  const auto quoted = RawBook("quoted.xlsx",
+                              "<row r=\"12\"><c r=\"C12\" t=\"str\"><v><![CDATA[&#0;]]></v></c></row><!-- &#0; -->");
+  EXPECT_EQ(app.GetWorkbooks().Open(quoted)->ActiveSheet().Cells(12, 3).Value(), "&#0;");
+}
+
+// Part names as the package format allows them: percent-encoded, in any case. An active tab
+// beyond the last sheet is refused, not taken as the first sheet.
+TEST_F(OtherWriters, PartNamesDecodedAndActiveTabChecked) {
+  const std::string cells = "<row r=\"4\"><c r=\"C4\"><v>7</v></c></row>";
+  const RawPackage encoded{.formTarget = "pages/form%20sheet.xml",
+                           .formEntry = "book/pages/form sheet.xml"};
+  const RawPackage otherCase{.formTarget = "PAGES/Form.XML", .formEntry = "book/pages/form.xml"};
+  for (const RawPackage& package : {encoded, otherCase}) {
+    const auto path = RawBook("named.xlsx", cells, package);
+    EXPECT_EQ(app.GetWorkbooks().Open(path)->ActiveSheet().Cells(4, 3).Value(), "7")
+        << package.formTarget << ": " << Refusal(path);
+  }
+  const std::string refusal = Refusal(RawBook("tab.xlsx", cells, {.activeTab = "5"}));
+  EXPECT_NE(refusal.find("it marks sheet 6 as the active one, but holds 2 sheets"),
+            std::string::npos)
+      << refusal;
+}
+
 // A small file whose cells all name one long shared text is refused before the text is
 // copied into every cell.
 TEST_F(OtherWriters, OneLongTextNamedByEveryCellIsRefusedWithinBounds) {
@@ -160,7 +227,7 @@ TEST_F(OtherWriters, OneLongTextNamedByEveryCellIsRefusedWithinBounds) {
   for (int r = 1; r <= 1000; ++r)
     cells += "<row r=\"" + std::to_string(r) + "\"><c r=\"C" + std::to_string(r) +
              "\" t=\"s\"><v>0</v></c></row>";
-  const auto path = RawBook("long.xlsx", cells, 8u << 20);
+  const auto path = RawBook("long.xlsx", cells, {.longText = 8u << 20});
   EXPECT_LT(std::filesystem::file_size(path), 100u * 1024);
   const long before = PeakResidentKiB();
   EXPECT_NE(Refusal(path).find("more text than a workbook of this program can"), std::string::npos);
