@@ -34,8 +34,7 @@ class FileCommand : public ProgramFixture {
   // A cabinet model saved through Save As under the name, as a read leaves it.
   fs::path SaveModelAs(const std::string& name) {
     App().m_nCabinetType = 5;
-    ClearOtherDoorLayouts(App());
-    ApplyPostLoadFixup(App());
+    DeriveFromCabinetType(App());
     App().m_strDescription = "bottle cooler " + name;
     Run(ID_FILE_SAVE_AS, fs::path(name));
     return FilesFolder() / (name + ".zeb");
