@@ -118,6 +118,19 @@ class NoEditFinish : public ProgramFixture {
     ASSERT_EQ(App().m_bDataLoaded, 1) << sample;
   }
 
+  // File New, then the cabinet type clicked in Cabinet Design and the sheet finished.
+  void FileNewOfType(int type) {
+    Command(ID_FILE_NEW);
+    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
+      auto& sheet = dynamic_cast<CCabinet&>(dialog);
+      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
+      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
+      PressAndSettle(sheet, ID_WIZFINISH);
+    });
+    Command(ID_CABINET_DESIGN);
+    ASSERT_EQ(App().m_nCabinetType, type);
+  }
+
   static std::vector<char> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -201,15 +214,7 @@ TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
   for (int type = 1; type <= 9; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
-    Command(ID_FILE_NEW);
-    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
-      auto& sheet = dynamic_cast<CCabinet&>(dialog);
-      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
-      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
-      PressAndSettle(sheet, ID_WIZFINISH);
-    });
-    Command(ID_CABINET_DESIGN);
-    ASSERT_EQ(App().m_nCabinetType, type);
+    ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
     View().m_bInputsChanged = 0;
     ConfirmEverySection();
   }
@@ -234,15 +239,7 @@ TEST_F(NoEditFinish, OpenAndSaveKeepEverySampleAndEveryFileNewTypeByteForByte) {
   for (int type = 1; type <= 9; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
-    Command(ID_FILE_NEW);
-    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
-      auto& sheet = dynamic_cast<CCabinet&>(dialog);
-      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
-      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
-      PressAndSettle(sheet, ID_WIZFINISH);
-    });
-    Command(ID_CABINET_DESIGN);
-    ASSERT_EQ(App().m_nCabinetType, type);
+    ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
     const fs::path file = files / ("new " + std::to_string(type) + ".zeb");
     m_prompts.m_files.push_back(file);
     Command(ID_FILE_SAVE_AS);
