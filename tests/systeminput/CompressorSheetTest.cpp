@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -105,7 +106,12 @@ TEST_F(Compressor, EveryShippedMapShowsTheCapacityAndEERItIsRatedAt) {
     const bool english = app.m_cmpEnglishUnits != 0;
     const double evap = english ? -10 : -25;
     const double cond = english ? 130 : 55;
-    const auto value = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+    // Read in the C locale whatever the desktop's language.
+    const auto value = [](const std::string& text) {
+      double v = 0;
+      std::from_chars(text.data(), text.data() + text.size(), v);
+      return v;
+    };
     std::size_t column = 8;
     for (std::size_t c = 0; c < 8; ++c) {
       if (value(app.m_mapEvapTemp[c]) == evap) column = c;
