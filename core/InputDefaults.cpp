@@ -641,19 +641,6 @@ constexpr InputDefault kInputDefaults[] = {
     {&CAnalysisApp::m_frontDoorWidth, "23.00"},
     {&CAnalysisApp::m_frontFrameWidth, "1.5"},
     {&CAnalysisApp::m_backFrameWidth, "1.5"},
-    {&CAnalysisApp::m_doorLayout1, 0},
-    {&CAnalysisApp::m_doorLayout4, 0},
-    {&CAnalysisApp::m_doorLayout6, 0},
-    {&CAnalysisApp::m_doorLayout8, 0},
-    // The bottle cooler's sliding lids are solid: its door page has no other choice.
-    {&CAnalysisApp::m_doorLayout5, 1},
-    {&CAnalysisApp::m_doorLayout9, 0},
-    {&CAnalysisApp::m_doorLayoutBack1, 0},
-    {&CAnalysisApp::m_doorLayoutBack4, 0},
-    {&CAnalysisApp::m_doorLayoutBack6, 0},
-    {&CAnalysisApp::m_doorLayoutBack8, 0},
-    {&CAnalysisApp::m_doorLayoutBack5, 0},
-    {&CAnalysisApp::m_doorLayoutBack9, 0},
     {&CAnalysisApp::m_doorLayoutExtra1, 0},
     {&CAnalysisApp::m_doorLayoutExtra2, 0},
     {&CAnalysisApp::m_upperBackGlassUValue, "0.48"},
@@ -854,6 +841,23 @@ constexpr InputDefault kInputDefaults[] = {
     {&CAnalysisApp::m_wedgeValue7, ""},
 };
 
+// The door-layout codes of each cabinet type, front and back.
+constexpr InputDefault kDoorLayoutDefaults[] = {
+    {&CAnalysisApp::m_doorLayout1, 0},
+    {&CAnalysisApp::m_doorLayout4, 0},
+    {&CAnalysisApp::m_doorLayout6, 0},
+    {&CAnalysisApp::m_doorLayout8, 0},
+    // The bottle cooler's sliding lids are solid: its door page has no other choice.
+    {&CAnalysisApp::m_doorLayout5, 1},
+    {&CAnalysisApp::m_doorLayout9, 0},
+    {&CAnalysisApp::m_doorLayoutBack1, 0},
+    {&CAnalysisApp::m_doorLayoutBack4, 0},
+    {&CAnalysisApp::m_doorLayoutBack6, 0},
+    {&CAnalysisApp::m_doorLayoutBack8, 0},
+    {&CAnalysisApp::m_doorLayoutBack5, 0},
+    {&CAnalysisApp::m_doorLayoutBack9, 0},
+};
+
 }  // namespace
 
 void OnFileNew(CAnalysisApp& app, bool quietDefaults) {
@@ -862,7 +866,16 @@ void OnFileNew(CAnalysisApp& app, bool quietDefaults) {
     app.m_bNewRun = 1;
   }
   for (const InputDefault& row : kInputDefaults) row.ApplyTo(app);
-  // A new model's active evaporator copies are those of its cabinet type, as a file's are, not
-  // what the model before left in them.
-  if (!quietDefaults) ApplyPostLoadFixup(app);
+  for (const InputDefault& row : kDoorLayoutDefaults) row.ApplyTo(app);
+  // A new model holds what Open derives from its cabinet type (its active evaporator copies are
+  // those of its type, not what the model before left in them), so that it reads back as saved.
+  if (!quietDefaults) DeriveFromCabinetType(app);
+}
+
+void TakeChosenCabinetType(CAnalysisApp& app, int previousType) {
+  // The codes of another type were cleared: the type's own start as File New has them.
+  if (!SameDoorLayoutCodes(app.m_nCabinetType, previousType)) {
+    for (const InputDefault& row : kDoorLayoutDefaults) row.ApplyTo(app);
+  }
+  DeriveFromCabinetType(app);
 }

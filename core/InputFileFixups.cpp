@@ -73,12 +73,27 @@ void ApplyPostLoadFixup(CAnalysisApp& app) {
   }
 }
 
+namespace {
+
+// The pair of door-layout codes (below) of each cabinet type; -1 for none.
+constexpr int kPairOfType[] = {-1, 0, 0, 0, 1, 2, 3, 3, 4, 5};
+
+int DoorLayoutPairOf(int type) {
+  return type >= 1 && type <= 9 ? kPairOfType[type] : -1;
+}
+
+}  // namespace
+
+bool SameDoorLayoutCodes(int typeA, int typeB) {
+  return DoorLayoutPairOf(typeA) == DoorLayoutPairOf(typeB);
+}
+
 void ClearOtherDoorLayouts(CAnalysisApp& app) {
   struct LayoutPair {
     int CAnalysisApp::*front;
     int CAnalysisApp::*back;
   };
-  // One pair per group of cabinet types, indexed by the type.
+  // One pair per group of cabinet types, in the order of DoorLayoutPairOf.
   static constexpr LayoutPair kPairs[] = {
       {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1},
       {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4},
@@ -87,14 +102,17 @@ void ClearOtherDoorLayouts(CAnalysisApp& app) {
       {&CAnalysisApp::m_doorLayout8, &CAnalysisApp::m_doorLayoutBack8},
       {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9},
   };
-  static constexpr int kPairOfType[] = {-1, 0, 0, 0, 1, 2, 3, 3, 4, 5};
-
-  const int type = app.m_nCabinetType;
-  if (type < 1 || type > 9) return;
-  const auto kept = static_cast<std::size_t>(kPairOfType[type]);
+  const int pair = DoorLayoutPairOf(app.m_nCabinetType);
+  if (pair < 0) return;
+  const auto kept = static_cast<std::size_t>(pair);
   for (std::size_t i = 0; i < std::size(kPairs); ++i) {
     if (i == kept) continue;
     app.*kPairs[i].front = 0;
     app.*kPairs[i].back = 0;
   }
+}
+
+void DeriveFromCabinetType(CAnalysisApp& app) {
+  ApplyPostLoadFixup(app);
+  ClearOtherDoorLayouts(app);
 }

@@ -12,3 +12,10 @@ void ApplyPostLoadFixup(CAnalysisApp& app);
 
 // Keeps the door-layout pair of the current cabinet type and clears the others.
 void ClearOtherDoorLayouts(CAnalysisApp& app);
+
+// Whether two cabinet types keep their door layouts in the same pair of codes.
+bool SameDoorLayoutCodes(int typeA, int typeB);
+
+// Both of the above, as File Open derives them, for a model whose cabinet type was set otherwise
+// (chosen on the pages, written by a tool): saved, it then reads back as it was written.
+void DeriveFromCabinetType(CAnalysisApp& app);

@@ -33,6 +33,7 @@ MapFileRow ReadRow(CCycleDoc& doc, const MapFileName& name) {
   }
   const CAnalysisApp& app = App();
   row.texts[1] = app.m_cmpModel;
+  row.refrigerant = app.m_cmpRefrigerant;
   row.texts[2] = RefrigerantName(app, app.m_cmpRefrigerant);
   row.texts[3] = app.m_cmpVoltage;
   row.texts[4] = app.m_cmpSpeed;

@@ -20,6 +20,9 @@ struct MapFileRow {
   // The name in the folder, its extension in whatever case it was written.
   std::string file;
 
+  // RefrigerantIndex of a map read whole; -1 for a file that cannot serve as a map.
+  int refrigerant = -1;
+
   const std::string& Title() const { return texts[0]; }
   const std::string& FileName() const { return file; }
 };

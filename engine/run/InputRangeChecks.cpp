@@ -48,6 +48,15 @@ struct Range {
 
 constexpr Range kPositive{0, false};
 constexpr Range kPositiveBesideZeroCheck{0, false, kNoLimit, true};
+// No room holds a cabinet, nor a door, longer than 40 ft (480 in) either way, nor takes a wall
+// thicker than 2 ft (24 in): values beyond are typing slips, which would otherwise surface as a
+// door that no longer fits the cabinet or not at all.
+constexpr double kLargestSizeInch = 480;
+constexpr double kThickestWallInch = 24;
+constexpr Range kSize{0, false, kLargestSizeInch};
+constexpr Range kSizeBesideZeroCheck{0, false, kLargestSizeInch, true};
+constexpr Range kWallBesideZeroCheck{0, false, kThickestWallInch, true};
+constexpr Range kWall{0, false, kThickestWallInch};
 constexpr Range kNotNegative{0, true};
 constexpr Range kFraction{0, true, 1};
 constexpr Range kFanPower{0, true, 500};
@@ -255,65 +264,65 @@ std::vector<TextRange> BuildTextRanges() {
        kFraction, kNoUnit, kEvaporator, PulsedFanUpper});
 
   // Outer size and skins of the cabinet.
-  add({"cabinet width", &A::m_cabinetWidth, kPositiveBesideZeroCheck, kInch, kCabinetDesign, AnyType});
-  add({"cabinet depth", &A::m_cabinetDepth, kPositiveBesideZeroCheck, kInch, kCabinetDesign, AnyType});
-  add({"cabinet height", &A::m_cabinetHeight, kPositiveBesideZeroCheck, kInch, kCabinetDesign, AnyType});
-  add({"inner material thickness", &A::m_innerThickness, kPositiveBesideZeroCheck, kInch, kCabinetDesign,
+  add({"cabinet width", &A::m_cabinetWidth, kSizeBesideZeroCheck, kInch, kCabinetDesign, AnyType});
+  add({"cabinet depth", &A::m_cabinetDepth, kSizeBesideZeroCheck, kInch, kCabinetDesign, AnyType});
+  add({"cabinet height", &A::m_cabinetHeight, kSizeBesideZeroCheck, kInch, kCabinetDesign, AnyType});
+  add({"inner material thickness", &A::m_innerThickness, kWallBesideZeroCheck, kInch, kCabinetDesign,
        AnyType});
   add({"inner material conductivity", &A::m_innerConductivity, kPositiveBesideZeroCheck, kConductivity,
        kCabinetDesign, AnyType});
-  add({"exterior material thickness", &A::m_exteriorThickness, kPositiveBesideZeroCheck, kInch, kCabinetDesign,
+  add({"exterior material thickness", &A::m_exteriorThickness, kWallBesideZeroCheck, kInch, kCabinetDesign,
        AnyType});
   add({"exterior material conductivity", &A::m_exteriorConductivity, kPositiveBesideZeroCheck, kConductivity,
        kCabinetDesign, AnyType});
 
   // Walls and their insulation.
-  add({"top wall thickness", &A::m_cabTopThickness, kPositiveBesideZeroCheck, kInch, kCompartments, OneSection});
-  add({"side wall thickness", &A::m_cabSideThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"top wall thickness", &A::m_cabTopThickness, kWallBesideZeroCheck, kInch, kCompartments, OneSection});
+  add({"side wall thickness", &A::m_cabSideThickness, kWallBesideZeroCheck, kInch, kCompartments,
        OneSection});
-  add({"bottom wall thickness", &A::m_cabBottomThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"bottom wall thickness", &A::m_cabBottomThickness, kWallBesideZeroCheck, kInch, kCompartments,
        WallsOfOneSection});
-  add({"back wall thickness", &A::m_cabBackThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"back wall thickness", &A::m_cabBackThickness, kWallBesideZeroCheck, kInch, kCompartments,
        WallsOfOneSection});
-  add({"bottom wall thickness", &A::m_bottleBottomThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"bottom wall thickness", &A::m_bottleBottomThickness, kWallBesideZeroCheck, kInch, kCompartments,
        BottleCooler});
   add({"wall resistivity", &A::m_wallResistivity, kPositiveBesideZeroCheck, kResistivity, kCompartments,
        OneSection});
   add({"fraction of the top insulated", &A::m_bottleTopInsulatedFraction, {0, false, 1, true},
        kNoUnit,
        kCompartments, BottleCooler});
-  add({"lower section side wall thickness", &A::m_lowerSideThickness, kPositiveBesideZeroCheck, kInch,
+  add({"lower section side wall thickness", &A::m_lowerSideThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
-  add({"lower section back wall thickness", &A::m_lowerBackThickness, kPositiveBesideZeroCheck, kInch,
+  add({"lower section back wall thickness", &A::m_lowerBackThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
-  add({"lower section bottom wall thickness", &A::m_lowerBottomThickness, kPositiveBesideZeroCheck, kInch,
+  add({"lower section bottom wall thickness", &A::m_lowerBottomThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
   add({"lower section resistivity", &A::m_lowerResistivity, kPositiveBesideZeroCheck, kResistivity,
        kCompartments, OverUnder});
-  add({"upper section top wall thickness", &A::m_upperTopThickness, kPositiveBesideZeroCheck, kInch,
+  add({"upper section top wall thickness", &A::m_upperTopThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
-  add({"upper section side wall thickness", &A::m_upperSideThickness, kPositiveBesideZeroCheck, kInch,
+  add({"upper section side wall thickness", &A::m_upperSideThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
-  add({"upper section back wall thickness", &A::m_upperBackThickness, kPositiveBesideZeroCheck, kInch,
+  add({"upper section back wall thickness", &A::m_upperBackThickness, kWallBesideZeroCheck, kInch,
        kCompartments, OverUnder});
   add({"upper section resistivity", &A::m_upperResistivity, kPositiveBesideZeroCheck, kResistivity,
        kCompartments, OverUnder});
-  add({"separator wall thickness", &A::m_mullionWallThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"separator wall thickness", &A::m_mullionWallThickness, kWallBesideZeroCheck, kInch, kCompartments,
        OverUnder});
   add({"separator wall resistivity", &A::m_mullionWallResistivity, kPositiveBesideZeroCheck, kResistivity,
        kCompartments, OverUnder});
   add({"distance of the separator from the top", &A::m_topDistance, kPositiveBesideZeroCheck, kInch,
        kCompartments, OverUnder});
-  add({"dividing wall thickness", &A::m_dividingWallThickness, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"dividing wall thickness", &A::m_dividingWallThickness, kWallBesideZeroCheck, kInch, kCompartments,
        Compartment});
-  add({"second dividing wall thickness", &A::m_dividingWallThickness2, kPositiveBesideZeroCheck, kInch,
+  add({"second dividing wall thickness", &A::m_dividingWallThickness2, kWallBesideZeroCheck, kInch,
        kCompartments, Compartment});
-  add({"compressor compartment width", &A::m_compartmentWidth, kPositiveBesideZeroCheck, kInch, kCompartments,
+  add({"compressor compartment width", &A::m_compartmentWidth, kSizeBesideZeroCheck, kInch, kCompartments,
        Compartment});
-  add({"compressor compartment height", &A::m_compartmentHeight, kPositiveBesideZeroCheck, kInch,
+  add({"compressor compartment height", &A::m_compartmentHeight, kSizeBesideZeroCheck, kInch,
        kCompartments, Compartment});
   add({"coil housing area", &A::m_housingArea, kNotNegative, "ft2", kCompartments, CoilHousing});
-  add({"coil housing insulation thickness", &A::m_housingThickness, kPositive, kInch,
+  add({"coil housing insulation thickness", &A::m_housingThickness, kWall, kInch,
        kCompartments, CoilHousing});
   add({"coil housing insulation resistivity", &A::m_housingResistivity, kPositive, kResistivity,
        kCompartments, CoilHousing});
@@ -351,26 +360,26 @@ std::vector<TextRange> BuildTextRanges() {
     const auto present = [g](const A& a, const L& l) { return g.Present(a, l); };
     const auto solid = [g](const A& a, const L& l) { return g.Solid(a, l); };
     const auto glass = [g](const A& a, const L& l) { return g.Glass(a, l); };
-    add({name + " height", g.height, kPositive, kInch, kDoors, present});
-    add({name + " width", g.width, kPositive, kInch, kDoors, present});
-    add({name + " thickness", g.thickness, kPositive, kInch, kDoors, solid});
+    add({name + " height", g.height, kSize, kInch, kDoors, present});
+    add({name + " width", g.width, kSize, kInch, kDoors, present});
+    add({name + " thickness", g.thickness, kWall, kInch, kDoors, solid});
     add({name + " resistivity", g.resistivity, kPositive, kResistivity, kDoors, solid});
     add({name + " glass U-value", g.glassU, kPositive, "Btu/hr-ft2-F", kDoors, glass});
     add({name + " frame width", g.frame, kNotNegative, kInch, kDoors, glass});
   }
-  add({"sliding door thickness", &A::m_bottleDoorThickness, kPositive, kInch, kDoors,
+  add({"sliding door thickness", &A::m_bottleDoorThickness, kWall, kInch, kDoors,
        BottleSolidLid});
   add({"sliding door resistivity", &A::m_bottleDoorResistivity, kPositive, kResistivity, kDoors,
        BottleSolidLid});
   add({"sliding door glass U-value", &A::m_bottleGlassUValue, kPositive, "Btu/hr-ft2-F", kDoors,
        BottleGlassLid});
-  add({"milk cooler door height", &A::m_milkDoorHeight, kPositive, kInch, kDoors, MilkCooler});
-  add({"milk cooler door thickness", &A::m_milkDoorThickness, kPositive, kInch, kDoors,
+  add({"milk cooler door height", &A::m_milkDoorHeight, kSize, kInch, kDoors, MilkCooler});
+  add({"milk cooler door thickness", &A::m_milkDoorThickness, kWall, kInch, kDoors,
        MilkCooler});
   add({"milk cooler door resistivity", &A::m_milkDoorResistivity, kPositive, kResistivity, kDoors,
        MilkCooler});
-  add({"milk cooler panel height", &A::m_milkDoorHeight2, kPositive, kInch, kDoors, MilkCooler});
-  add({"milk cooler panel thickness", &A::m_milkDoorThickness2, kPositive, kInch, kDoors,
+  add({"milk cooler panel height", &A::m_milkDoorHeight2, kSize, kInch, kDoors, MilkCooler});
+  add({"milk cooler panel thickness", &A::m_milkDoorThickness2, kWall, kInch, kDoors,
        MilkCooler});
   add({"milk cooler panel resistivity", &A::m_milkDoorResistivity2, kPositive, kResistivity,
        kDoors, MilkCooler});

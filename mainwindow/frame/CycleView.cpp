@@ -615,8 +615,9 @@ void CCycleView::OnCabinetDesign() {
       const CycleCodes codes = CycleCodesOf(type);
       app.m_refrigCategory = codes.category;
       app.m_cycleType = codes.cycleType;
-      // And the active evaporator's copies that the run reads, as a file of this type gets them.
-      ApplyPostLoadFixup(app);
+      // And what a file of this type gets on Open (the active evaporator's copies, the door
+      // layouts of this type only), so that a saved model reads back as it was written.
+      TakeChosenCabinetType(app, oldType);
       for (std::size_t k = 1; k < m_bCabinetChecked.size(); ++k) m_bCabinetChecked[k] = 0;
       m_bCycleChecked.fill(0);
       MarkSectionReviewed(0);

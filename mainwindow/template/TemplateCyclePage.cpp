@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/AnalysisApp.h"
-#include "core/MapFolderListing.h"
 #include "core/RefrigerantList.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
@@ -65,6 +65,9 @@ CSelectCycle::CSelectCycle() : CTemplatePage(kTemplateId, kHelpTopic) {
     UpdateControls();
     ApplyExclusions(clicked);
   });
+  for (const int list : {kRefrigerantRight, kRefrigerantLeft}) {
+    MapCommand(list, [this] { FillMapLists(); });
+  }
 }
 
 void CSelectCycle::DoDataExchange(CDataExchange* pDX) {
@@ -79,9 +82,10 @@ void CSelectCycle::DoDataExchange(CDataExchange* pDX) {
 BOOL CSelectCycle::OnInitDialog() {
   CTemplatePage::OnInitDialog();
   FillLists();
-  for (CComboBox* list : {&m_refrigerantRight, &m_refrigerantLeft, &m_lowerMaps, &m_upperMaps}) {
+  for (CComboBox* list : {&m_refrigerantRight, &m_refrigerantLeft}) {
     if (list->GetCount() > 0) list->SetCurSel(0);
   }
+  FillMapLists();
   UpdateData(true);
   UpdateControls();
   UpdateData(false);
@@ -93,17 +97,26 @@ void CSelectCycle::FillLists() {
     list->ResetContent();
     for (const RefrigerantRecord& record : BuiltInRefrigerants()) list->AddString(record.m_name);
   }
-  m_lowerMaps.ResetContent();
-  m_upperMaps.ResetContent();
-  // A title with a dot in it is no plain map name.
-  const auto titles = ListMapFileTitles(m_pApp->m_szProgramFolder / "Maps", SIZE_MAX);
-  std::size_t listed = 0;
-  for (const std::string& title : titles.value_or(std::vector<std::string>{})) {
-    if (listed == kListedMaps) break;
-    if (title.find('.') != std::string::npos) continue;
-    m_lowerMaps.AddString(title);
-    m_upperMaps.AddString(title);
-    ++listed;
+  // The maps as the compressor pages read them; a file that is no whole map is no choice.
+  m_maps.clear();
+  if (!m_pApp->m_pDoc) return;
+  for (MapFileRow& row : ScanMapFiles(*m_pApp->m_pDoc, kListedMaps).rows) {
+    if (row.fault.empty()) m_maps.push_back(std::move(row));
+  }
+}
+
+void CSelectCycle::FillMapLists() {
+  const bool overUnder = m_pApp->m_newModel.CabinetType() == kOverUnder;
+  // The right list is the only loop's refrigerant, or the upper loop's; the left the lower's.
+  const int upper = m_refrigerantRight.GetCurSel();
+  const int lower = overUnder ? m_refrigerantLeft.GetCurSel() : upper;
+  for (const auto& [list, refrigerant] :
+       {std::pair{&m_lowerMaps, lower}, std::pair{&m_upperMaps, upper}}) {
+    list->ResetContent();
+    for (const MapFileRow& row : m_maps) {
+      if (row.refrigerant == refrigerant) list->AddString(row.Title());
+    }
+    if (list->GetCount() > 0) list->SetCurSel(0);
   }
 }
 

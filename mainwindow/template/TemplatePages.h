@@ -10,6 +10,7 @@
 #include "mainwindow/options/OptionDialogsTextBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/wizard/WizardPage.h"
+#include "systeminput/MapFileScan.h"
 
 // The template wizard's member page numbers.
 inline constexpr int kTemplateCabPage = 1;
@@ -113,8 +114,8 @@ class CSelectCycle : public CTemplatePage {
   static constexpr int kUpperEvapUserAirSide = 2217;
   static constexpr int kUpperMicrochannel = 2218;
   static constexpr int kUpperWireFin = 2219;
-  // The map lists offer at most this many files.
-  static constexpr std::size_t kListedMaps = 50;
+  // The maps of the folder read for the lists, as many as the compressor pages list.
+  static constexpr std::size_t kListedMaps = 200;
 
   CSelectCycle();
   void DoDataExchange(CDataExchange* pDX) override;
@@ -129,6 +130,11 @@ class CSelectCycle : public CTemplatePage {
 
  private:
   void FillLists();
+  // Each map list shows the maps of its loop's refrigerant.
+  void FillMapLists();
   void UpdateControls();
   void ApplyExclusions(int clicked);
+
+  // The maps of the folder that read whole, in list order.
+  std::vector<MapFileRow> m_maps;
 };

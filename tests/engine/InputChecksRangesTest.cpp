@@ -116,8 +116,29 @@ std::vector<RangeCase> Cases() {
        Set(&A::m_cabSideThickness, "1.5"), 2, "side wall thickness must be greater than 0 in"},
       {"lower resistivity -6.37", kOverUnder, Set(&A::m_lowerResistivity, "-6.37"),
        Set(&A::m_lowerResistivity, "1"), 2, "lower section resistivity"},
+      // Sizes beyond any room: the input and its bound are named, even where a door or an inside
+      // size it spoils fails as well.
+      {"cabinet height 99999999999 in", kUpright, Set(&A::m_cabinetHeight, "99999999999"),
+       Both(Set(&A::m_cabinetHeight, "480"),
+            Both(Set(&A::m_frontDoorHeight, "470"), Set(&A::m_backDoorHeight, "470"))),
+       1,
+       "The cabinet height must be greater than 0 in and at most 480 in."},
+      {"cabinet depth 481 in", kUpright, Set(&A::m_cabinetDepth, "481"),
+       Set(&A::m_cabinetDepth, "480"), 1, "cabinet depth must be greater than 0 in and at most 480 in"},
+      {"front door width 481 in", kUpright,
+       Both(Set(&A::m_cabinetWidth, "480"), Set(&A::m_frontDoorWidth, "481")),
+       Both(Set(&A::m_cabinetWidth, "480"),
+            Both(Set(&A::m_frontDoorWidth, "480"), Set(&A::m_backDoorWidth, "480"))),
+       3,
+       "The front door width must be greater than 0 in and at most 480 in."},
+      {"side wall 25 in", kUpright,
+       Both(Set(&A::m_cabinetWidth, "60"), Set(&A::m_cabSideThickness, "25")),
+       Both(Set(&A::m_cabinetWidth, "60"), Set(&A::m_cabSideThickness, "24")), 2,
+       "The side wall thickness must be greater than 0 in and at most 24 in."},
+      {"upper section top wall 1000000 in", kOverUnder, Set(&A::m_upperTopThickness, "1000000"),
+       Set(&A::m_upperTopThickness, "6"), 2, "upper section top wall thickness"},
       // 4. Inner sizes.
-      {"side wall 476 in", kUpright, Set(&A::m_cabSideThickness, "476"),
+      {"side wall 13.1 in", kUpright, Set(&A::m_cabSideThickness, "13.1"),
        Set(&A::m_cabSideThickness, "12.9"), 2,
        "The inside width of the cabinet (its outer width less the walls) must be greater than "
        "0 in"},
@@ -200,7 +221,7 @@ TEST(InputChecksRanges, TheTwinsInsideRunToAPhysicalResult) {
   const std::set<std::string> twins = {
       "upright fan power -9 W",  "bottle cooler fan power -9 W", "upright fan efficiency 0",
       "gasket leak -1.9",        "front glass U -0.45",          "wall resistivity -6.37",
-      "side wall 476 in",        "glass door frame 15 in",       "bottle cooler frame 50 in",
+      "side wall 13.1 in",        "glass door frame 15 in",       "bottle cooler frame 50 in",
       "upper side wall 13.1 in", "interchanger -0.9",            "cycles per hour 100",
       "glass door U 4.5",
   };

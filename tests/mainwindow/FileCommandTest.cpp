@@ -38,8 +38,7 @@ class FileCommand : public ProgramFixture {
     const CycleCodes codes = CycleCodesOf(5);  // as the cabinet design command sets them
     App().m_refrigCategory = codes.category;
     App().m_cycleType = codes.cycleType;
-    ClearOtherDoorLayouts(App());
-    ApplyPostLoadFixup(App());
+    DeriveFromCabinetType(App());
     App().m_strDescription = "bottle cooler " + name;
     Run(ID_FILE_SAVE_AS, fs::path(name));
     return FilesFolder() / (name + ".zeb");

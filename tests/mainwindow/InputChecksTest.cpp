@@ -146,13 +146,13 @@ const std::vector<CheckCase>& CheckCases() {
       {35, 8,
        [](CAnalysisApp& a) {
          a.m_doorLayoutBack8 = 1;
-         a.m_milkDoorHeight2 = "1000";
+         a.m_milkDoorHeight2 = "100";
        },
        3, "   Milk cooler door too large    "},
       {36, 8,
        [](CAnalysisApp& a) {
          a.m_doorLayoutBack8 = 0;
-         a.m_milkDoorThickness2 = "99";
+         a.m_milkDoorThickness2 = "9";
        },
        3, "   Front and back doors on a milk cooler must have the same properties    "},
       {39, 1,
@@ -169,19 +169,19 @@ const std::vector<CheckCase>& CheckCases() {
          a.m_verticalMullionWidth = "1";
        },
        3, "   The vertical mullion width is less than the door section separation    "},
-      {41, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "500"; }, 3,
+      {41, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "400"; }, 3,
        "   The upper cabinet door is too long    "},
       {42, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "1"; }, 3,
        "   The upper cabinet door does not overlap the cabinets separating wall    "},
-      {43, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "500"; }, 3,
+      {43, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
        "   The lower cabinet door is too long    "},
       {44, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
        "   The lower cabinet door does not overlap the cabinets separating wall    "},
-      {45, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "500"; }, 3,
+      {45, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
        "   The lower cabinet door is too big for the cabinet    "},
       {46, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
        "   The lower cabinet door is too small for the cabinet    "},
-      {47, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "500"; }, 3,
+      {47, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "400"; }, 3,
        "   The upper cabinet door is too big for the cabinet    "},
       {48, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "1"; }, 3,
        "   The upper cabinet door is too small for the cabinet    "},
@@ -190,11 +190,11 @@ const std::vector<CheckCase>& CheckCases() {
       // No input makes it the last failing check: a later door check always follows it.
       {50, 0, nullptr, 0,
        "   The upper and lower cabinet doors do not overlap the separating wall   "},
-      {51, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "500"; }, 3,
+      {51, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
        "   The door is too wide for the cabinet    "},
       {52, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
        "   The door is too narrow for the cabinet    "},
-      {53, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "500"; }, 3,
+      {53, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
        "   The door is too long for the cabinet    "},
       {54, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
        "   The door is too short for the cabinet    "},

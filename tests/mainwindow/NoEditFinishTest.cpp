@@ -3,6 +3,8 @@
 // sample's daily energy is the same. Over every sample and File New of every cabinet type.
 #include <QTest>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -117,6 +119,39 @@ class NoEditFinish : public ProgramFixture {
     ASSERT_EQ(App().m_bDataLoaded, 1) << sample;
   }
 
+  // File New, then the cabinet type clicked in Cabinet Design and the sheet finished.
+  void FileNewOfType(int type) {
+    Command(ID_FILE_NEW);
+    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
+      auto& sheet = dynamic_cast<CCabinet&>(dialog);
+      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
+      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
+      PressAndSettle(sheet, ID_WIZFINISH);
+    });
+    Command(ID_CABINET_DESIGN);
+    ASSERT_EQ(App().m_nCabinetType, type);
+  }
+
+  static std::vector<char> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // File Open of the file, then File Save over it: the file must come out as it went in.
+  void ExpectOpenAndSaveKeepTheBytes(const fs::path& file) {
+    const std::vector<char> written = Bytes(file);
+    ASSERT_FALSE(written.empty()) << file;
+    m_prompts.m_files.push_back(file);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(App().m_bDataLoaded, 1) << file;
+    // Gone first, so that only this Save can bring it back.
+    fs::remove(file);
+    Command(ID_FILE_SAVE);
+    ASSERT_TRUE(fs::exists(file));
+    const std::vector<char> saved = Bytes(file);
+    EXPECT_TRUE(saved == written) << "items" << DifferingItems(written, saved);
+  }
+
   static std::vector<char> Saved() {
     CArchive ar;
     WriteInputFile(ar, App());
@@ -181,17 +216,36 @@ TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
   for (int type = 1; type <= 9; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
-    Command(ID_FILE_NEW);
-    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
-      auto& sheet = dynamic_cast<CCabinet&>(dialog);
-      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
-      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
-      PressAndSettle(sheet, ID_WIZFINISH);
-    });
-    Command(ID_CABINET_DESIGN);
-    ASSERT_EQ(App().m_nCabinetType, type);
+    ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
     View().m_bInputsChanged = 0;
     ConfirmEverySection();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever Open derives from a file, the samples and a saved File New model already hold: an
+// Open and Save changes not one byte of them.
+TEST_F(NoEditFinish, OpenAndSaveKeepEverySampleAndEveryFileNewTypeByteForByte) {
+  Begin();
+  const fs::path files = m_root / "program" / "Files";
+  fs::create_directories(files);
+  for (const char* sample : kSamples) {
+    SCOPED_TRACE(sample);
+    fs::copy_file(kDataFolder / "Samples" / sample, files / sample);
+    ExpectOpenAndSaveKeepTheBytes(files / sample);
+  }
+  const CAnalysisApp started = App();
+  for (int type = 1; type <= 9; ++type) {
+    SCOPED_TRACE("cabinet type " + std::to_string(type));
+    App() = started;
+    ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
+    const fs::path file = files / ("new " + std::to_string(type) + ".zeb");
+    m_prompts.m_files.push_back(file);
+    Command(ID_FILE_SAVE_AS);
+    ExpectOpenAndSaveKeepTheBytes(file);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/template/TemplateSheet.h"
 #include "platform/ui/Prompts.h"
@@ -30,13 +31,18 @@ class TemplateWizard : public ::testing::Test {
     m_program = fs::temp_directory_path() / ("vemo-template-" + std::to_string(getpid()));
     fs::remove_all(m_program);
     fs::create_directories(m_program / "Maps");
-    // The lists show titles in list order; a title with a dot in it is left out.
-    for (const char* name : {"Beta.cmp", "alpha.cmp", "gamma v1.5.cmp", "notes.txt"}) {
+    // The shipped maps, and beside them files that are no map.
+    for (const auto& entry : fs::directory_iterator(kDataFolder / "Maps")) {
+      fs::copy_file(entry.path(), m_program / "Maps" / entry.path().filename());
+    }
+    for (const char* name : {"notes.cmp", "notes.txt"}) {
       std::ofstream(m_program / "Maps" / name) << "x";
     }
     App().m_szProgramFolder = m_program;
+    App().m_pDoc = &m_doc;
   }
   void TearDown() override {
+    App().m_pDoc = nullptr;
     App().m_szProgramFolder = m_savedFolder;
     std::error_code ignored;
     fs::remove_all(m_program, ignored);
@@ -61,6 +67,15 @@ class TemplateWizard : public ::testing::Test {
     TypeInto(sheet.m_selectCab, Cab::kModelName, name);
   }
 
+  static std::vector<std::string> Entries(const CComboBox& list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.GetCount(); ++i) entries.push_back(list.GetLBText(i));
+    return entries;
+  }
+
+  const fs::path kDataFolder =
+      fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
+  CCycleDoc m_doc{kDataFolder / "Refrigerants.txt"};
   fs::path m_program;
   fs::path m_savedFolder;
   ScriptedPrompts prompts;
@@ -133,9 +148,9 @@ TEST_F(TemplateWizard, MilkCoolerChoicesLandInTheNewModel) {
     EXPECT_FALSE(Enabled(cycle, Cycle::kUpperMapList));
     EXPECT_FALSE(Enabled(cycle, Cycle::kUpperEvapUserAirSide));
     EXPECT_EQ(cycle.GetDlgItemText(Cycle::kLowerMapLabel), "Compressor File");
-    ASSERT_EQ(cycle.m_lowerMaps.GetCount(), 2);
-    EXPECT_EQ(cycle.m_lowerMaps.GetLBText(0), "alpha");
-    EXPECT_EQ(cycle.m_lowerMaps.GetLBText(1), "Beta");
+    EXPECT_EQ(Entries(cycle.m_lowerMaps),
+              (std::vector<std::string>{"Sample R134a 2.5cc", "Sample R134a 2cc",
+                                        "Sample R134a 3cc English", "Sample R134a 4cc"}));
     EXPECT_EQ(cycle.m_refrigerantRight.GetLBText(6), "R744");
     // A cold wall behind the evaporator cover is refused.
     PressAndSettle(cycle, Cycle::kColdWallEvap);
@@ -149,7 +164,7 @@ TEST_F(TemplateWizard, MilkCoolerChoicesLandInTheNewModel) {
     EXPECT_FALSE(IsChecked(cycle, Cycle::kLowerCondUserAirSide));
     PressAndSettle(cycle, Cycle::kCyclingLosses);
     ChooseEntry(cycle, Cycle::kRefrigerantRight, 3);
-    cycle.m_lowerMaps.SetCurSel(1);
+    EXPECT_EQ(Entries(cycle.m_lowerMaps), std::vector<std::string>{"Sample R404A 1.5cc"});
     SaveScreenshot(sheet, "template-cycle-single");
     PressAndSettle(sheet, ID_WIZFINISH);
   });
@@ -166,8 +181,8 @@ TEST_F(TemplateWizard, MilkCoolerChoicesLandInTheNewModel) {
   EXPECT_EQ(n.lowerFrontGlass + n.lowerBackGlass, 0);
   EXPECT_EQ(n.refrigIndex, 3);
   EXPECT_EQ(n.refrigIndexCopy, 3);
-  EXPECT_EQ(n.lowerMapListIndex, 1);
-  EXPECT_EQ(n.lowerMapTitle, "Beta");
+  EXPECT_EQ(n.lowerMapListIndex, 0);
+  EXPECT_EQ(n.lowerMapTitle, "Sample R404A 1.5cc");
   EXPECT_EQ(n.lowerWireFin, 1);
   EXPECT_EQ(n.lowerCondUserAirSide, 0);
   EXPECT_EQ(n.coldWallEvap, 0);
@@ -193,9 +208,13 @@ TEST_F(TemplateWizard, OverUnderModelUsesBothColumnsAndBothRefrigerants) {
     EXPECT_TRUE(IsShown(cycle, Cycle::kRefrigerantLeft));
     EXPECT_TRUE(Enabled(cycle, Cycle::kUpperMapList));
     EXPECT_FALSE(Enabled(cycle, Cycle::kColdWallEvap));
-    ChooseEntry(cycle, Cycle::kRefrigerantLeft, 1);
-    ChooseEntry(cycle, Cycle::kRefrigerantRight, 4);
-    cycle.m_upperMaps.SetCurSel(1);
+    // The lower loop's maps follow the left refrigerant, the upper loop's the right one.
+    ChooseEntry(cycle, Cycle::kRefrigerantLeft, 2);
+    ChooseEntry(cycle, Cycle::kRefrigerantRight, 5);
+    EXPECT_EQ(Entries(cycle.m_lowerMaps),
+              (std::vector<std::string>{"Sample R290 2cc", "Sample R290 freezer 9cc"}));
+    EXPECT_EQ(Entries(cycle.m_upperMaps), std::vector<std::string>{"Sample R600a 4.5cc"});
+    cycle.m_lowerMaps.SetCurSel(1);
     for (int id : {Cycle::kUpperEvapUserAirSide, Cycle::kUpperWireFin, Cycle::kUpperMicrochannel,
                    Cycle::kLowerEvapUserAirSide, Cycle::kShellInletTemp}) {
       PressAndSettle(cycle, id);
@@ -208,16 +227,47 @@ TEST_F(TemplateWizard, OverUnderModelUsesBothColumnsAndBothRefrigerants) {
   EXPECT_EQ(n.upperBackDoor + n.upperBackGlass + n.upperFrontGlass + n.upperElectricAntiSweat, 4);
   EXPECT_EQ(n.upperVaporAntiSweat, 0);
   EXPECT_EQ(n.lowerFrontGlass, 1);
-  EXPECT_EQ(n.secondRefrigIndex, 1);
-  EXPECT_EQ(n.refrigIndex, 4);
-  EXPECT_EQ(n.lowerMapTitle, "alpha");
-  EXPECT_EQ(n.upperMapTitle, "Beta");
-  EXPECT_EQ(n.upperMapListIndex, 1);
+  EXPECT_EQ(n.secondRefrigIndex, 2);
+  EXPECT_EQ(n.refrigIndex, 5);
+  EXPECT_EQ(n.lowerMapTitle, "Sample R290 freezer 9cc");
+  EXPECT_EQ(n.lowerMapListIndex, 1);
+  EXPECT_EQ(n.upperMapTitle, "Sample R600a 4.5cc");
+  EXPECT_EQ(n.upperMapListIndex, 0);
   EXPECT_EQ(n.upperEvapUserAirSide, 1);
   EXPECT_EQ(n.upperMicrochannel, 1);
   EXPECT_EQ(n.upperWireFin, 0);
   EXPECT_EQ(n.lowerEvapUserAirSide, 1);
   EXPECT_EQ(n.shellInletTemp, 1);
+}
+
+// Every map of the folder stands under its own refrigerant and under no other, whatever its
+// name holds besides the extension; a file that is no map stands under none.
+TEST_F(TemplateWizard, EachMapIsListedUnderItsOwnRefrigerant) {
+  const std::vector<std::vector<std::string>> expected = {
+      {"Sample R134a 2.5cc", "Sample R134a 2cc", "Sample R134a 3cc English", "Sample R134a 4cc"},
+      {},
+      {"Sample R290 2cc", "Sample R290 freezer 9cc"},
+      {"Sample R404A 1.5cc"},
+      {},
+      {"Sample R600a 4.5cc"},
+      {},
+  };
+  Run([&expected](CTemplate& sheet) {
+    ToCabinetPage(sheet, "UP-3");
+    PressAndSettle(sheet, ID_WIZNEXT);
+    CSelectCycle& cycle = sheet.m_selectCycle;
+    ASSERT_EQ(cycle.m_refrigerantRight.GetCount(), 7);
+    for (int r = 0; r < 7; ++r) {
+      SCOPED_TRACE(cycle.m_refrigerantRight.GetLBText(r));
+      ChooseEntry(cycle, Cycle::kRefrigerantRight, r);
+      EXPECT_EQ(Entries(cycle.m_lowerMaps), expected[static_cast<std::size_t>(r)]);
+    }
+    ChooseEntry(cycle, Cycle::kRefrigerantRight, 0);
+    EXPECT_EQ(cycle.m_lowerMaps.GetLBText(cycle.m_lowerMaps.GetCurSel()), "Sample R134a 2.5cc");
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  EXPECT_EQ(App().m_newModel.lowerMapTitle, "Sample R134a 2.5cc");
+  EXPECT_EQ(App().m_newModel.refrigIndex, 0);
 }
 
 TEST_F(TemplateWizard, BackAndNextRebuildThePagesAndCancelKeepsWhatNextStored) {

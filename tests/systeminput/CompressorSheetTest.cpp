@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "CompressorFixture.h"
+#include "core/MapFolderRead.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -76,6 +79,67 @@ TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
     sheet.PressButton(kFinish);
   });
   EXPECT_EQ(outcome.wizard.result, kFinish);
+}
+
+// Every shipped map shows the rated capacity and EER of its description: its own table at the
+// rating point, -25 C evaporating and 55 C condensing (-10 F and 130 F for the English map),
+// the EER in Btu/h per W.
+TEST_F(Compressor, EveryShippedMapShowsTheCapacityAndEERItIsRatedAt) {
+  std::vector<std::array<std::string, 3>> shown;  // title, capacity, EER
+  Run([&shown](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    const std::vector<std::string> titles = Column(list, 0);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      if (titles[i].rfind("Sample", 0) != 0) continue;
+      shown.push_back({titles[i], Column(list, 5)[i], Column(list, 6)[i]});
+    }
+    sheet.PressButton(IDCANCEL);
+  });
+  ASSERT_EQ(shown.size(), 8u);
+  constexpr double kBtuPerKcal = 3.968321;  // international table calorie and Btu
+  for (const auto& [title, capacityText, eerText] : shown) {
+    SCOPED_TRACE(title);
+    ASSERT_FALSE(capacityText.empty());
+    ASSERT_FALSE(eerText.empty());
+    ASSERT_TRUE(ReadCompressorMapFile(*m_doc, title + ".cmp"));
+    const CAnalysisApp& app = App();
+    const bool english = app.m_cmpEnglishUnits != 0;
+    const double evap = english ? -10 : -25;
+    const double cond = english ? 130 : 55;
+    // Read in the C locale whatever the desktop's language.
+    const auto value = [](const std::string& text) {
+      double v = 0;
+      std::from_chars(text.data(), text.data() + text.size(), v);
+      return v;
+    };
+    std::size_t column = 8;
+    for (std::size_t c = 0; c < 8; ++c) {
+      if (value(app.m_mapEvapTemp[c]) == evap) column = c;
+    }
+    ASSERT_LT(column, 8u) << "the rating point's evaporating temperature is a column";
+    // The rows about the condensing temperature, and the share of the way between them.
+    std::size_t row = 0;
+    while (row + 2 < 6 && value(app.m_mapCondTemp[row + 1]) < cond) ++row;
+    const double low = value(app.m_mapCondTemp[row]);
+    const double high = value(app.m_mapCondTemp[row + 1]);
+    ASSERT_LE(low, cond);
+    ASSERT_GE(high, cond);
+    const double share = (cond - low) / (high - low);
+    const auto at = [&](const std::array<std::string, 48>& table) {
+      return (1 - share) * value(table[8 * row + column]) +
+             share * value(table[8 * (row + 1) + column]);
+    };
+    const double capacity = at(app.m_mapCapacity);
+    const double power = at(app.m_mapPower);
+    // Between two rows the straight line misses the curve by a little.
+    const double tolerance = share == 1 ? 0.005 : 0.02;
+    EXPECT_NEAR(value(capacityText), capacity, tolerance * capacity) << capacityText;
+    if (share == 1) {
+      EXPECT_EQ(capacityText, app.m_mapCapacity[8 * (row + 1) + column]);
+    }
+    const double eer = capacity * (english ? 1 : kBtuPerKcal) / power;
+    EXPECT_NEAR(value(eerText), eer, tolerance * eer) << eerText;
+  }
 }
 
 // A map whose extension another system wrote in capitals is listed, and the run is given the

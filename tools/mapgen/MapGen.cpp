@@ -34,6 +34,10 @@ struct Compressor {
   std::array<double, 6> condTemps;  // map unit
   std::array<double, 8> evapTemps;  // map unit
   double returnGasTemp;             // map unit
+  // The rating point of the description's capacity and EER, evaporating and condensing (map
+  // unit): -25 C and 55 C, or -10 F and 130 F for the English map.
+  double ratingEvapTemp;
+  double ratingCondTemp;
 };
 
 
@@ -51,7 +55,7 @@ Compressor SiMap(const char* model, int index, std::vector<const char*> files,
                  std::vector<double> fractions, double cm3) {
   return {model, index, std::move(files),         std::move(fractions),
           cm3,   false, {20, 27, 34, 41, 48, 55}, {-30, -25, -20, -15, -10, -5, 0, 5},
-          32.22};
+          32.22, -25,   55};
 }
 
 // A freezer compressor's map reaches down to -45 C evaporating.
@@ -59,7 +63,7 @@ Compressor LowTemperatureMap(const char* model, int index, std::vector<const cha
                              std::vector<double> fractions, double cm3) {
   return {model, index, std::move(files),         std::move(fractions),
           cm3,   false, {30, 37, 44, 51, 58, 65}, {-45, -40, -35, -30, -25, -20, -15, -10},
-          32.22};
+          32.22, -25,   55};
 }
 
 Compressor EnglishMap(const char* model, int index, std::vector<const char*> files,
@@ -72,7 +76,9 @@ Compressor EnglishMap(const char* model, int index, std::vector<const char*> fil
           true,
           {80, 90, 100, 110, 120, 130},
           {-30, -20, -10, 0, 10, 20, 30, 40},
-          90};
+          90,
+          -10,
+          130};
 }
 
 const std::vector<Compressor>& Compressors() {
@@ -176,36 +182,54 @@ double ToKelvin(double t, bool english) {
   return english ? (t - 32.0) * 5.0 / 9.0 + 273.15 : t + 273.15;
 }
 
-void WriteMap(const fs::path& out, const Compressor& c) {
-  LibraryFluid fluid(c);
+// Capacity and power (W) of the compressor at a dew point each side (K).
+struct Duty {
+  double capacityW, powerW;
+};
+
+Duty DutyAt(LibraryFluid& fluid, const Compressor& c, double tEvap, double tCond) {
   const double returnGas = ToKelvin(c.returnGasTemp, c.english);
   const double sweptM3PerS = c.displacementCm3 * 1e-6 * kRpm / 60.0;
+  // Condensing temperatures are dew points, as the analysis program reads them.
+  const double pDischarge = fluid.SaturationPressure(tCond, 2);
+  // Saturated liquid at the discharge pressure: no subcooling.
+  const double hLiquid = fluid.SaturatedLiquidEnthalpy(pDischarge);
+  const double pSuction = fluid.SaturationPressure(tEvap, 2);
+  const double ratio = pDischarge / pSuction;
+  const GasState suction = fluid.AtTP(returnGas, pSuction);
+  const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
+  // mol/s through the cylinder, then J/mol times mol/s gives W.
+  const double flow = VolumetricEfficiency(ratio) * sweptM3PerS * suction.d * 1000.0;
+  return {flow * (suction.h - hLiquid),
+          flow * (hIsentropic - suction.h) / IsentropicEfficiency(ratio)};
+}
 
+constexpr double kBtuPerHourPerW = 3.412142;
+constexpr double kKcalPerHourPerW = 0.859845;
+
+double InMapUnit(double capacityW, bool english) {
+  return capacityW * (english ? kBtuPerHourPerW : kKcalPerHourPerW);
+}
+
+void WriteMap(const fs::path& out, const Compressor& c) {
+  LibraryFluid fluid(c);
   std::array<std::string, 48> capacity, power;
   for (int i = 0; i < 6; ++i) {
-    const double tCond = ToKelvin(c.condTemps[i], c.english);
-    // Condensing temperatures are dew points, as the analysis program reads them.
-    const double pDischarge = fluid.SaturationPressure(tCond, 2);
-    // Saturated liquid at the discharge pressure: no subcooling.
-    const double hLiquid = fluid.SaturatedLiquidEnthalpy(pDischarge);
     for (int j = 0; j < 8; ++j) {
-      const double tEvap = ToKelvin(c.evapTemps[j], c.english);
-      const double pSuction = fluid.SaturationPressure(tEvap, 2);
-      const double ratio = pDischarge / pSuction;
-      const GasState suction = fluid.AtTP(returnGas, pSuction);
-      const double hIsentropic = fluid.EnthalpyAtPS(pDischarge, suction.s);
-      // mol/s through the cylinder, then J/mol times mol/s gives W.
-      const double flow = VolumetricEfficiency(ratio) * sweptM3PerS * suction.d * 1000.0;
-      const double capacityW = flow * (suction.h - hLiquid);
-      const double powerW = flow * (hIsentropic - suction.h) / IsentropicEfficiency(ratio);
-      const double capacityMapUnit = c.english ? capacityW * 3.412142 : capacityW * 0.859845;
-      capacity[8 * i + j] = Number(capacityMapUnit, 1);
-      power[8 * i + j] = Number(powerW, 1);
+      const Duty duty =
+          DutyAt(fluid, c, ToKelvin(c.evapTemps[j], c.english), ToKelvin(c.condTemps[i], c.english));
+      capacity[8 * i + j] = Number(InMapUnit(duty.capacityW, c.english), 1);
+      power[8 * i + j] = Number(duty.powerW, 1);
     }
   }
+  // The description's rating: capacity in the map's unit, EER in Btu/h per W.
+  const Duty rated = DutyAt(fluid, c, ToKelvin(c.ratingEvapTemp, c.english),
+                            ToKelvin(c.ratingCondTemp, c.english));
+  const std::string ratedCapacity = Number(InMapUnit(rated.capacityW, c.english), 1);
+  const std::string eer = Number(rated.capacityW * kBtuPerHourPerW / rated.powerW, 2);
 
   CArchive ar;
-  ar << std::string("Sample") << c.model << std::string("") << std::string("") << Number(kRpm, 0)
+  ar << std::string("Sample") << c.model << ratedCapacity << eer << Number(kRpm, 0)
      << std::string("115");
   ar << int32_t(c.english ? 1 : 0) << int32_t(c.english ? 0 : 1) << int32_t(c.refrigerantIndex)
      << int32_t(6) << int32_t(8);
@@ -217,8 +241,8 @@ void WriteMap(const fs::path& out, const Compressor& c) {
   // condensing temperature (a liquid temperature would bar the rows below it).
   ar << int32_t(1) << int32_t(0) << Number(c.returnGasTemp, 2) << Number(0.0, 2);
   ar.SaveTo(out / (c.model + ".cmp"));
-  std::printf("%s: capacity at row 3 col 5 %s, power %s\n", c.model.c_str(),
-              capacity[8 * 3 + 4].c_str(), power[8 * 3 + 4].c_str());
+  std::printf("%s: rated capacity %s, EER %s\n", c.model.c_str(), ratedCapacity.c_str(),
+              eer.c_str());
 }
 
 }  // namespace

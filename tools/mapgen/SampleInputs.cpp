@@ -69,6 +69,21 @@ void FitDoors(CAnalysisApp& app, int type) {
   }
 }
 
+// File New set to a cabinet type as the Cabinet Design page sets it: the refrigerator category
+// and cycle of the type, and what File Open derives from the type, so that Open and Save of the
+// sample write it back byte for byte.
+CAnalysisApp NewModelOfType(int type) {
+  CAnalysisApp app;
+  OnFileNew(app, false);
+  const int fileNewType = app.m_nCabinetType;
+  app.m_nCabinetType = type;
+  const CycleCodes codes = CycleCodesOf(type);
+  app.m_refrigCategory = codes.category;
+  app.m_cycleType = codes.cycleType;
+  TakeChosenCabinetType(app, fileNewType);
+  return app;
+}
+
 // The positions (from 1) of the chosen maps in the compressor pages' list of the Maps folder
 // beside the samples, which those pages store with the choice.
 void SetMapListIndices(CAnalysisApp& app, const std::filesystem::path& maps) {
@@ -105,11 +120,7 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
        }},
   };
   for (const Sample& sample : samples) {
-    CAnalysisApp app;
-    OnFileNew(app, false);
-    app.m_nCabinetType = 1;
-    app.m_refrigCategory = CycleCodesOf(1).category;
-    app.m_cycleType = CycleCodesOf(1).cycleType;
+    CAnalysisApp app = NewModelOfType(1);
     app.m_mapChosen = 1;
     // Two evaporator circuits: one File New circuit of 1/4 in tubing loses more than a quarter
     // of the suction pressure at the flow these compressors pump through it.
@@ -132,12 +143,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   for (int type = 1; type <= 9; ++type) {
-    CAnalysisApp app;
-    OnFileNew(app, false);
-    app.m_nCabinetType = type;
-    const CycleCodes codes = CycleCodesOf(type);
-    app.m_refrigCategory = codes.category;
-    app.m_cycleType = codes.cycleType;
+    CAnalysisApp app = NewModelOfType(type);
     // The bottle cooler's small load: with the larger compressor its outer loop swings between
     // two evaporating temperatures on the fluid library instead of converging.
     app.m_mapFile = type == 5 ? kUpperMap : kLowerMap;
