@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/AnalysisApp.h"
+#include "core/HelpTopics.h"
 #include "mainwindow/frame/FramePlacement.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/options/AnalysisHelp.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The work area beside the view's left panel.
 constexpr int kPanelWidth = 190;
+
+constexpr HelpTopic kHelpFrequentQuestions = 800;
 
 bool RunProcessAndWait(const std::filesystem::path& program, const std::vector<std::string>& args) {
   QProcess process;
@@ -238,7 +241,7 @@ void CMainFrame::OnCloseTool(ModelessTool tool) {
 void CMainFrame::OnFrequentQuestions() {
   CAnalysisApp& app = App();
   const int saved = app.m_nHelpContext;
-  app.m_nHelpContext = 800;
+  app.m_nHelpContext = kHelpFrequentQuestions;
   AnalysisWinHelp();
   app.m_nHelpContext = saved;
 }

@@ -15,7 +15,7 @@ constexpr int kContinue = 1572;
 }  // namespace
 
 CHintDlg::CHintDlg(int templateId, std::string markerName, CWnd* parent)
-    : COptionDialog(templateId, -1, parent), m_markerName(std::move(markerName)) {
+    : COptionDialog(templateId, parent), m_markerName(std::move(markerName)) {
   MapCommand(kContinue, [this] { OnContinue(); });
 }
 

@@ -301,6 +301,11 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCancel();
       return 0;
     }
+    // A Help button that the dialog does not handle itself does what F1 does.
+    if (LOWORD(wParam) == ID_HELP) {
+      RequestHelp();
+      return 0;
+    }
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
