@@ -47,6 +47,12 @@ class WindowPlacementEvents : public QObject {
   CMapFrame& m_frame;
 };
 
+// The frame's place in the screen's work area: x = (W - 3w/4) / 2, y = (H - h) / 2.
+QPoint PlaceInWorkArea(const QRect& area, const QSize& frame) {
+  return area.topLeft() + QPoint((area.width() - 3 * frame.width() / 4) / 2,
+                                 (area.height() - frame.height()) / 2);
+}
+
 }  // namespace
 
 CMapFrame::CMapFrame(CMapApp& app) : m_app(app), m_pRefprop(std::make_unique<CMapFluid>()) {
@@ -78,6 +84,12 @@ BOOL CMapFrame::PreCreateWindow(FrameCreateStruct& cs) {
   m_app.m_model.m_firstUpdate = 1;
   cs.maximizeBox = false;
   cs.addToTitle = false;
+  // Opens where a restore from minimised puts it, inside the work area with its title bar.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QPoint place = PlaceInWorkArea(screen->availableGeometry(), QSize(cs.cx, cs.cy));
+    cs.x = place.x();
+    cs.y = place.y();
+  }
   return TRUE;
 }
 
@@ -146,8 +158,6 @@ void CMapFrame::OnGetMinMaxInfo() {
   if (m_sizeCount != 1 || !window) return;
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize area = screen->availableGeometry().size();
-  const QRect rect = window->frameGeometry();
-  window->move((area.width() - 3 * rect.width() / 4) / 2, (area.height() - rect.height()) / 2);
+  window->move(PlaceInWorkArea(screen->availableGeometry(), window->frameGeometry().size()));
   window->update();
 }

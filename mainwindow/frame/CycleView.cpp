@@ -705,6 +705,8 @@ void CCycleView::ResetForNewModel() {
   m_bResultsValid = 0;
   m_bInputsChanged = 0;
   GreyReportsMenu();
+  // The chooser keeps no scroll bar of a report shown before.
+  m_runControl->ResetReportScroll();
   Invalidate();
   MarkSectionReviewed(0);
   // Help follows the desktop the model opens on.

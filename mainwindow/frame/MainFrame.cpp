@@ -90,7 +90,7 @@ CMainFrame::CMainFrame(FrameEnvironment environment) : m_environment(std::move(e
     return LRESULT{0};
   });
   MapMessage(WM_FRAME_OPEN_EXCEL_OUTPUT, [this](WPARAM, LPARAM) {
-    OpenInExcel(App().m_strExcelTargetPath);
+    OpenInExcel(App().m_strExcelTargetPath, WorkbookOrigin::Written);
     return LRESULT{0};
   });
 }
@@ -149,17 +149,19 @@ void CMainFrame::SetStatusText(const std::string& text) {
   m_wndStatusBar.SetPaneText(1, text);
 }
 
-void CMainFrame::OpenInExcel(const std::filesystem::path& path) {
+void CMainFrame::OpenInExcel(const std::filesystem::path& path, WorkbookOrigin origin) {
   // The desktop picks the spreadsheet program; the path goes as one argument, never to a shell.
   // The frame stays as it is: the program is not waited for, and a minimise and a restore back
   // to back reach a window manager in either order, which could leave the frame minimised.
-  if (!CurrentPrompts().OpenDocument(path)) {
-    MessageBoxOwned(this,
-                    "   The workbook has been written to\n   " + path.string() +
-                        "\n   but no program on this computer could open it.   \n   Open it with "
-                        "a spreadsheet program.   ",
-                    "VEMO", MB_ICONWARNING);
-  }
+  if (CurrentPrompts().OpenDocument(path)) return;
+  const std::string where = origin == WorkbookOrigin::Written
+                                ? "   The workbook has been written to\n   " + path.string() +
+                                      "\n   but no program on this computer could open it.   "
+                                : "   The workbook\n   " + path.string() +
+                                      "\n   could not be opened: no program on this computer "
+                                      "opens it.   ";
+  MessageBoxOwned(this, where + "\n   Open it with a spreadsheet program.   ", "VEMO",
+                  MB_ICONWARNING);
 }
 
 void CMainFrame::MinimiseAndSettle() {

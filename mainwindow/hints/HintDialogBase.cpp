@@ -60,8 +60,10 @@ LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog) {
   dialog.m_bShowCheckBox = wParam == 0 ? 1 : 0;
   dialog.DoModal();
   app.m_nHelpContext = app.m_nSavedHelpContext;
+  // After the start-up hint the cabinet desktop's picture: the chooser, or the cabinet of a file
+  // named on the command line.
   if (wParam == 0) {
-    view.m_nPicture = kCabinetChooser;
+    view.m_nPicture = view.m_nCabinetPicture;
     view.InvalidateRect(view.m_rcWorkArea);
   }
   return 0;

@@ -1,4 +1,5 @@
-// The map utility's frame comes back from minimised near the middle of the screen.
+// The map utility's frame opens inside the screen's work area, title bar included, and comes
+// back from minimised near the middle of the screen.
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -7,6 +8,18 @@
 namespace {
 
 class MapFramePlacementTest : public MapUtilityDriver {};
+
+TEST_F(MapFramePlacementTest, OpensInsideTheWorkAreaClearOfItsEdges) {
+  ASSERT_TRUE(Start());
+  QWidget* window = Frame().Widget();
+  ASSERT_TRUE(window->isVisible());
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << ", " << frame.y();
+  // Room above for the title bar that a window manager adds, which could not be dragged at 0.
+  EXPECT_GE(frame.top() - area.top(), 30);
+  EXPECT_GT(frame.left(), area.left());
+}
 
 TEST_F(MapFramePlacementTest, RestoreFromMinimisedMovesTheWindowKeepingItsSize) {
   ASSERT_TRUE(Start());
