@@ -24,8 +24,9 @@ TEST_P(FrameSize, IsEightyEightPercentTruncatedCappedAndCentred) {
   m_options.frame.screenWidth = c.screenWidth;
   m_options.frame.screenHeight = c.screenHeight;
   Start();
-  const QRect geometry = Frame().Widget()->geometry();
-  EXPECT_EQ(geometry, QRect(c.window.left, c.window.top, c.window.Width(), c.window.Height()));
+  // The place is the window's with its title bar; the size is its client area's.
+  EXPECT_EQ(Frame().Widget()->frameGeometry().topLeft(), QPoint(c.window.left, c.window.top));
+  EXPECT_EQ(Frame().Widget()->geometry().size(), QSize(c.window.Width(), c.window.Height()));
   EXPECT_FALSE(Frame().Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
