@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "mapper/DescriptionPage.h"
 #include "mapper/MapApp.h"
@@ -47,12 +49,6 @@ class WindowPlacementEvents : public QObject {
   CMapFrame& m_frame;
 };
 
-// The frame's place in the screen's work area: x = (W - 3w/4) / 2, y = (H - h) / 2.
-QPoint PlaceInWorkArea(const QRect& area, const QSize& frame) {
-  return area.topLeft() + QPoint((area.width() - 3 * frame.width() / 4) / 2,
-                                 (area.height() - frame.height()) / 2);
-}
-
 }  // namespace
 
 CMapFrame::CMapFrame(CMapApp& app) : m_app(app), m_pRefprop(std::make_unique<CMapFluid>()) {
@@ -84,12 +80,6 @@ BOOL CMapFrame::PreCreateWindow(FrameCreateStruct& cs) {
   m_app.m_model.m_firstUpdate = 1;
   cs.maximizeBox = false;
   cs.addToTitle = false;
-  // Opens where a restore from minimised puts it, inside the work area with its title bar.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QPoint place = PlaceInWorkArea(screen->availableGeometry(), QSize(cs.cx, cs.cy));
-    cs.x = place.x();
-    cs.y = place.y();
-  }
   return TRUE;
 }
 
@@ -154,10 +144,23 @@ void CMapFrame::OnSize(bool minimized) {
 }
 
 void CMapFrame::OnGetMinMaxInfo() {
+  if (m_sizeCount != 1 || !Widget()) return;
+  PlaceInWorkArea();
+  Widget()->update();
+}
+
+void CMapFrame::PlaceInWorkArea() {
   QWidget* window = Widget();
-  if (m_sizeCount != 1 || !window) return;
+  if (!window) return;
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  window->move(PlaceInWorkArea(screen->availableGeometry(), window->frameGeometry().size()));
-  window->update();
+  // The size the page's layout gives the window, before it is first shown too.
+  if (QLayout* layout = window->layout()) layout->activate();
+  // x = (W - 3w/4) / 2 and y = (H - h) / 2, kept within the work area: a wide window would
+  // otherwise reach past its right edge.
+  const QRect area = screen->availableGeometry();
+  const QSize frame = window->frameGeometry().size();
+  const int x = std::min((area.width() - 3 * frame.width() / 4) / 2, area.width() - frame.width());
+  const int y = (area.height() - frame.height()) / 2;
+  window->move(area.left() + std::max(0, x), area.top() + std::max(0, y));
 }
