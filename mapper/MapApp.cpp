@@ -57,6 +57,9 @@ bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
   if (!m_frame->LoadFrame(kMapFrameResource)) return false;
   m_frame->ShowPage(ID_PAGE_DESCRIPTION);
   m_frame->ShowWindow(SW_SHOW);
+  // Placed once the first page and the window's frame have given it its size, so that all of
+  // it is in sight.
+  m_frame->PlaceInWorkArea();
   return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "mapper/DescriptionPage.h"
 #include "mapper/MapApp.h"
@@ -142,12 +144,23 @@ void CMapFrame::OnSize(bool minimized) {
 }
 
 void CMapFrame::OnGetMinMaxInfo() {
+  if (m_sizeCount != 1 || !Widget()) return;
+  PlaceInWorkArea();
+  Widget()->update();
+}
+
+void CMapFrame::PlaceInWorkArea() {
   QWidget* window = Widget();
-  if (m_sizeCount != 1 || !window) return;
+  if (!window) return;
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize area = screen->availableGeometry().size();
-  const QRect rect = window->frameGeometry();
-  window->move((area.width() - 3 * rect.width() / 4) / 2, (area.height() - rect.height()) / 2);
-  window->update();
+  // The size the page's layout gives the window, before it is first shown too.
+  if (QLayout* layout = window->layout()) layout->activate();
+  // x = (W - 3w/4) / 2 and y = (H - h) / 2, kept within the work area: a wide window would
+  // otherwise reach past its right edge.
+  const QRect area = screen->availableGeometry();
+  const QSize frame = window->frameGeometry().size();
+  const int x = std::min((area.width() - 3 * frame.width() / 4) / 2, area.width() - frame.width());
+  const int y = (area.height() - frame.height()) / 2;
+  window->move(area.left() + std::max(0, x), area.top() + std::max(0, y));
 }

@@ -34,6 +34,8 @@ class CMapFrame : public CFrameWnd {
   // The window's query of its size limits: the first one after the count started again puts
   // the window near the middle of the screen, keeping its size.
   void OnGetMinMaxInfo();
+  // Near the middle of the screen's work area, title bar included, keeping the size.
+  void PlaceInWorkArea();
   int SizeCount() const { return m_sizeCount; }
   CStatusBar& StatusBar() { return m_statusBar; }
   // The property routines' set-up of the map's refrigerant, which the pages share.

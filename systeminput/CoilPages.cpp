@@ -15,10 +15,10 @@ namespace {
 using A = CAnalysisApp;
 using F = TubingField;
 
-constexpr int kTubeTopic = 320;
-constexpr int kFinTopic = 330;
-constexpr int kUserFinTopic = 340;
-constexpr int kColdWallTopic = 350;
+constexpr HelpTopic kTubeTopic = 320;
+constexpr HelpTopic kFinTopic = 330;
+constexpr HelpTopic kUserFinTopic = 340;
+constexpr HelpTopic kColdWallTopic = 350;
 constexpr int kCoilPicture = 1054;
 constexpr int kDualLoop = 1;
 

@@ -72,7 +72,7 @@ enum class CoilPicture {
 struct CoilPageDesc {
   int templateId;
   const char* title;
-  int helpTopic;
+  HelpTopic helpTopic;
   int number;
   std::vector<CoilGroup> groups;
   // Carried in hidden edits, loaded and stored unchanged.

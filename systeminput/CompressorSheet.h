@@ -5,13 +5,14 @@
 
 #include <vector>
 
+#include "core/HelpTopics.h"
 #include "platform/wizard/WizardSheet.h"
 #include "systeminput/MapGridPages.h"
 #include "systeminput/MapListPages.h"
 
 class CCompressor : public CWizardSheet {
  public:
-  static constexpr int kHelpTopic = 480;
+  static constexpr HelpTopic kHelpTopic = 480;
   static constexpr int kEditMapButton = 1646;
 
   CCompressor(const std::string& caption, CWnd* parent, int selectPage = 0);

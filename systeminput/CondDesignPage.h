@@ -59,7 +59,7 @@ struct CondDesignFieldSet {
 
 class CCondDesignPage : public CWizardPage {
  public:
-  static constexpr int kHelpTopic = 390;
+  static constexpr HelpTopic kHelpTopic = 390;
   static constexpr int kPictureControl = 1176;
 
   explicit CCondDesignPage(const CondDesignFieldSet& fields);

@@ -9,13 +9,13 @@ namespace {
 using A = CAnalysisApp;
 using F = TubingField;
 
-constexpr int kWireTubeTopic = 400;
-constexpr int kWireFinTopic = 410;
-constexpr int kTubeDataTopic = 420;
-constexpr int kFinTopic = 430;
-constexpr int kUserFinTopic = 460;
-constexpr int kMicroTopic = 440;
-constexpr int kLouverTopic = 450;
+constexpr HelpTopic kWireTubeTopic = 400;
+constexpr HelpTopic kWireFinTopic = 410;
+constexpr HelpTopic kTubeDataTopic = 420;
+constexpr HelpTopic kFinTopic = 430;
+constexpr HelpTopic kUserFinTopic = 460;
+constexpr HelpTopic kMicroTopic = 440;
+constexpr HelpTopic kLouverTopic = 450;
 constexpr int kUpperDesignPage = 13;
 
 TubingField Radio(int firstId, AppInt field) {

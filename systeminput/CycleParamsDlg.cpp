@@ -40,10 +40,6 @@ std::string ShownName(const std::string& name) {
 
 CCycleParamsDlg::CCycleParamsDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
   MapCommand(kIncludeCheck, [this] { OnIncludeClicked(); });
-  // Help goes to the main frame, which shows the topic of the help context.
-  MapCommand(ID_HELP, [this] {
-    if (CWnd* owner = GetParent()) owner->GetTopLevelParent()->SendMessage(WM_COMMAND, ID_HELP);
-  });
   MapMessage(WM_SHOWWINDOW, [](WPARAM shown, LPARAM) {
     if (shown) App().m_nHelpContext = kHelpTopic;
     return LRESULT{0};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/Controls.h"
+#include "core/HelpTopics.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FilterEdits.h"
 #include "platform/ui/FocusEdit.h"
@@ -16,7 +17,7 @@ class CCycleDoc;
 class CCycleParamsDlg : public CDialog {
  public:
   static constexpr int kTemplateId = 134;
-  static constexpr int kHelpTopic = 300;
+  static constexpr HelpTopic kHelpTopic = 300;
   static constexpr int kRefrigList = 1010;
   static constexpr int kRefrigListFF = 1934;
 

@@ -91,7 +91,7 @@ struct EvapDesignFieldSet {
 
 class CEvapDesignPage : public CWizardPage {
  public:
-  static constexpr int kHelpTopic = 310;
+  static constexpr HelpTopic kHelpTopic = 310;
   static constexpr int kSuperheatLabel = 1040;
   static constexpr int kAirFlowLabel = 1041;
   static constexpr int kPulseGroup = 2282;

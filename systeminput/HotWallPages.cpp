@@ -11,7 +11,7 @@ namespace {
 
 using A = CAnalysisApp;
 
-constexpr int kHotWallTopic = 410;
+constexpr HelpTopic kHotWallTopic = 410;
 constexpr int kChestCategory = 3;
 constexpr int kMaxOtherWalls = 2;
 // The top-wall edits of the additional walls.

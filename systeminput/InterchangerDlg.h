@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/HelpTopics.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FilterEdits.h"
 
@@ -12,7 +13,7 @@ class CAnalysisApp;
 class CInterchangerDlg : public CDialog {
  public:
   static constexpr int kTemplateId = 165;
-  static constexpr int kHelpTopic = 500;
+  static constexpr HelpTopic kHelpTopic = 500;
   static constexpr int kEffectiveness = 1138;
   static constexpr int kEffectivenessFF = 1139;
   static constexpr int kSpecifyInlet = 1141;

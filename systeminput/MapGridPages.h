@@ -27,7 +27,7 @@ struct MapGridDesign {
 
 class CMapGridPage : public CWizardPage {
  public:
-  static constexpr int kHelpTopic = 490;
+  static constexpr HelpTopic kHelpTopic = 490;
   static constexpr int kRows = 17;
   static constexpr int kColumns = 9;
   static constexpr COLORREF kHeaderColour = RGB(208, 208, 208);

@@ -29,7 +29,7 @@ struct MapListDesign {
 
 class CMapListPage : public CWizardPage {
  public:
-  static constexpr int kHelpTopic = 480;
+  static constexpr HelpTopic kHelpTopic = 480;
   static constexpr int kColumns = 7;
 
   explicit CMapListPage(const MapListDesign& design);

@@ -15,7 +15,7 @@ using A = CAnalysisApp;
 using F = TubingField;
 
 // The section's topic serves the pages that have none of their own.
-constexpr int kEvaporatorTopic = 310;
+constexpr HelpTopic kEvaporatorTopic = 310;
 constexpr int kIceBoxPicture = 1090;
 
 std::vector<TubingField> DualEvapFields() {
@@ -93,13 +93,13 @@ std::vector<TubingField> IceBoxFields() {
 
 }  // namespace
 
-CTubingPage::CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
+CTubingPage::CTubingPage(int templateId, HelpTopic helpTopic, std::vector<TubingField> fields,
                          TubingBack back)
     : CWizardPage(templateId, helpTopic) {
   TakeFields(std::move(fields), back);
 }
 
-CTubingPage::CTubingPage(DialogTemplate dialogTemplate, int helpTopic,
+CTubingPage::CTubingPage(DialogTemplate dialogTemplate, HelpTopic helpTopic,
                          std::vector<TubingField> fields, TubingBack back)
     : CWizardPage(std::move(dialogTemplate), helpTopic) {
   TakeFields(std::move(fields), back);

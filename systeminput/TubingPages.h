@@ -45,9 +45,9 @@ struct TubingBack {
 // through the restore alone (no F4 on these pages).
 class CTubingPage : public CWizardPage {
  public:
-  CTubingPage(int templateId, int helpTopic, std::vector<TubingField> fields,
+  CTubingPage(int templateId, HelpTopic helpTopic, std::vector<TubingField> fields,
               TubingBack back = {});
-  CTubingPage(DialogTemplate dialogTemplate, int helpTopic, std::vector<TubingField> fields,
+  CTubingPage(DialogTemplate dialogTemplate, HelpTopic helpTopic, std::vector<TubingField> fields,
               TubingBack back = {});
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -85,7 +85,7 @@ class CTubingPage : public CWizardPage {
 class CDualEvap : public CTubingPage {
  public:
   static constexpr int kTemplateId = 158;
-  static constexpr int kHelpTopic = 380;
+  static constexpr HelpTopic kHelpTopic = 380;
   static constexpr int kColdWall = 1103;
   static constexpr int kFreeStanding = 1104;
   CDualEvap();
@@ -109,7 +109,7 @@ class CChestFreezer : public CTubingPage {
 class CUpNormal : public CTubingPage {
  public:
   static constexpr int kTemplateId = 149;
-  static constexpr int kHelpTopic = 350;
+  static constexpr HelpTopic kHelpTopic = 350;
   CUpNormal();
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/HelpTopics.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FilterEdits.h"
 
@@ -17,7 +18,7 @@ class CConvertDlg : public CDialog {
   static constexpr int kReset = 1604;
   static constexpr int kCalculate = 1606;
   static constexpr int kDone = 1607;
-  static constexpr int kHelpTopic = 590;
+  static constexpr HelpTopic kHelpTopic = 590;
 
   explicit CConvertDlg(CWnd* parent = nullptr);
 

@@ -6,6 +6,7 @@
 // so a page that has gone first is simply not told.
 #pragma once
 
+#include "core/HelpTopics.h"
 #include "platform/ui/Dialog.h"
 
 class CAnalysisApp;
@@ -25,7 +26,7 @@ class CEstimatorDialog : public CDialog {
     int calculateButton;
     // The open flag of the application object that the main frame set.
     int CAnalysisApp::*openFlag;
-    int helpTopic;
+    HelpTopic helpTopic;
     UINT useMessage;
     Delivery delivery;
   };

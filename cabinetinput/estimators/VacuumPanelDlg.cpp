@@ -4,6 +4,7 @@
 #include "cabinetinput/estimators/EstimatorIds.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/EstimatorPictures.h"
@@ -41,6 +42,7 @@ constexpr int kEnclosureControls[] = {kEnclosureThicknessLabel,    kEnclosureThi
 CVacuumPanelDlg::CVacuumPanelDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
   MapCommand(kCalculate, [this] { OnCalculate(); });
   MapCommand(kShuntIncluded, [this] { OnShuntIncluded(); });
+  MapCommand(kHelpButton, RequestHelp);
   MapCommand(kLinerRadio, [this] { UpdateData(true); });
   MapCommand(kShellRadio, [this] { UpdateData(true); });
 }

@@ -13,6 +13,7 @@ class CVacuumPanelDlg : public CDialog {
   static constexpr int kTemplateId = 289;
   static constexpr int kCalculate = 1621;
   static constexpr int kShuntIncluded = 1708;
+  static constexpr int kHelpButton = 1709;
   static constexpr int kResult = 1620;
 
   explicit CVacuumPanelDlg(CWnd* parent = nullptr);

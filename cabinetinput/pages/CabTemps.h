@@ -11,7 +11,7 @@
 class CCabTemps : public CWizardPage {
  public:
   static constexpr int kTemplateId = 224;
-  static constexpr int kHelpTopic = 230;
+  static constexpr HelpTopic kHelpTopic = 230;
   static constexpr int kPicture = 1870;
 
   // The picture of a cabinet type 1 to 9; 0 for any other value.

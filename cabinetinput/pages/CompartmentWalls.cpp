@@ -16,7 +16,7 @@ using M = WallPageMessage;
 
 constexpr UnitCode kCm = UNIT_CM;
 constexpr UnitCode kResistivity = UNIT_RESISTIVITY;
-constexpr int kWallsHelp = 150;
+constexpr HelpTopic kWallsHelp = 150;
 
 constexpr M kShowNext{M::SendToSheet, WM_SHEET_SHOW_NEXT};
 constexpr M kShowFinish{M::SendToSheet, WM_SHEET_SHOW_FINISH};

@@ -30,7 +30,7 @@ struct WallCaption {
 
 struct WallPageDesc {
   int templateId;
-  int helpTopic;
+  HelpTopic helpTopic;
   int pictureControl;
   int picture;
   std::span<const PageTextField> fields;

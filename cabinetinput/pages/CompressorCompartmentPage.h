@@ -9,7 +9,7 @@
 class CCabinets : public CWizardPage {
  public:
   static constexpr int kTemplateId = 231;
-  static constexpr int kHelpTopic = 140;
+  static constexpr HelpTopic kHelpTopic = 140;
   static constexpr int kPicture = 1455;
   static constexpr int kEvapCover = 2120;
 

@@ -11,7 +11,7 @@
 class CControlsHeat : public CWizardPage {
  public:
   static constexpr int kTemplateId = 227;
-  static constexpr int kHelpTopic = 240;
+  static constexpr HelpTopic kHelpTopic = 240;
 
   CControlsHeat();
 

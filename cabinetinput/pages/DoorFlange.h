@@ -13,7 +13,7 @@
 class CDoorFlange : public CEstimatorPage {
  public:
   static constexpr int kTemplateId = 463;
-  static constexpr int kHelpTopic = 200;
+  static constexpr HelpTopic kHelpTopic = 200;
   // The member page number in the Doors sheet.
   static constexpr int kPageNumber = 6;
   static constexpr int kPicture = 1847;

@@ -7,7 +7,7 @@
 #include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/DoorPictures.h"
 
-CDoorPage::CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4)
+CDoorPage::CDoorPage(int templateId, HelpTopic helpTopic, const DoorPictureViews& pictures, bool hasF4)
     : CWizardPage(templateId, helpTopic), m_pictures(pictures), m_bHasF4(hasF4) {
   MapMessage(WM_SHOWWINDOW, [this](WPARAM shown, LPARAM) {
     if (shown) OnShown();
@@ -89,7 +89,7 @@ void CDoorPage::ShowControl(int id, bool show) {
   if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-CDoorTextsPage::CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures,
+CDoorTextsPage::CDoorTextsPage(int templateId, HelpTopic helpTopic, const DoorPictureViews& pictures,
                                bool hasF4, std::span<const PageTextField> texts)
     : CDoorPage(templateId, helpTopic, pictures, hasF4), m_texts(texts) {}
 

@@ -41,7 +41,7 @@ class CDoorPage : public CWizardPage {
   static constexpr int kPicture = 1847;
   static constexpr int kHint = 1850;
 
-  CDoorPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4);
+  CDoorPage(int templateId, HelpTopic helpTopic, const DoorPictureViews& pictures, bool hasF4);
 
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;
@@ -79,7 +79,7 @@ class CDoorPage : public CWizardPage {
 // A door page whose edits take decimals only, each bound to one text field.
 class CDoorTextsPage : public CDoorPage {
  public:
-  CDoorTextsPage(int templateId, int helpTopic, const DoorPictureViews& pictures, bool hasF4,
+  CDoorTextsPage(int templateId, HelpTopic helpTopic, const DoorPictureViews& pictures, bool hasF4,
                  std::span<const PageTextField> texts);
 
   void DoDataExchange(CDataExchange* pDX) override;

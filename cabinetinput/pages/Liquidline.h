@@ -20,7 +20,7 @@ bool HasDoorMullions(const CAnalysisApp& app);
 class CLiquidline : public CEstimatorPage {
  public:
   static constexpr int kTemplateId = 226;
-  static constexpr int kHelpTopic = 250;
+  static constexpr HelpTopic kHelpTopic = 250;
   static constexpr int kEnergyHint = 1851;
   static constexpr int kFractionHint = 1850;
 

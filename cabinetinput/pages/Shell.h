@@ -13,7 +13,7 @@
 class CShell : public CWizardPage {
  public:
   static constexpr int kTemplateId = 219;
-  static constexpr int kHelpTopic = 130;
+  static constexpr HelpTopic kHelpTopic = 130;
   // The picture of the nine types and where it sits on the page, in page pixels.
   static constexpr int kTypePicture = 325;
 

@@ -19,7 +19,7 @@ std::filesystem::path ResultsFolder(CCycleView& view) {
 
 void OpenChosenWorkbook(CCycleView& view, int inResultsFolder) {
   const std::filesystem::path file = PromptExcelFileName(view, inResultsFolder);
-  if (!file.empty() && view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(file);
+  if (!file.empty() && view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(file, WorkbookOrigin::Picked);
 }
 
 void DeleteExcelOutputFile(CCycleView& view) {

@@ -48,7 +48,7 @@ void OnExcelWrite(CCycleView& view) {
                      MB_ICONERROR);
     return;
   }
-  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result);
+  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result, WorkbookOrigin::Written);
 }
 
 void ShowReadBalloon(CCycleView& view) {

@@ -34,7 +34,7 @@ void WritePreparedTemplate(CCycleView& view, const inputbook::Paths& paths) {
                      MB_ICONERROR);
     return;
   }
-  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result);
+  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result, WorkbookOrigin::Written);
 }
 
 }  // namespace

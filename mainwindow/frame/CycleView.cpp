@@ -9,6 +9,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
+#include "core/HelpTopics.h"
 #include "core/InputDefaults.h"
 #include "core/InputFileFixups.h"
 #include "mainwindow/commands/ExcelFileCommands.h"
@@ -34,6 +35,7 @@ namespace {
 
 const char* const kMainTitle = "VEMO Cabinet Loads and Cycle Analysis";
 const char* const kCabinetTitle = "VEMO Cabinet Data: ";
+constexpr HelpTopic kHelpCabinetDesign = 130;
 
 // The bitmaps the view loads, in member order.
 constexpr std::array<int, 25> kViewBitmaps = {130, 446, 278, 280, 279, 136, 492, 445, 211,
@@ -209,7 +211,7 @@ void CCycleView::OnInitialUpdate() {
 
   m_nDesktopMode = kCabinetDesktop;
   m_nShownDesktopMode = kCabinetDesktop;
-  m_pApp->m_nHelpContext = 70;
+  m_pApp->m_nHelpContext = kHelpCabinetDesktop;
   m_bErasePanel = 1;
   m_bFirstSize = 1;
   m_bSummaryRunMode = 0;
@@ -556,17 +558,18 @@ void CCycleView::RefreshDesktop() {
   CAnalysisApp& app = App();
   switch (m_nDesktopMode) {
     case kCabinetDesktop:
-      app.m_nHelpContext = 70;
+      app.m_nHelpContext = kHelpCabinetDesktop;
       break;
     case kCycleDesktop:
-      app.m_nHelpContext = 75;
+      app.m_nHelpContext = kHelpCycleDesktop;
       break;
     case kReportsDesktop:
-      app.m_nHelpContext = 80;
-      if (m_nReportKind >= 1 && m_nReportKind <= 4) app.m_nHelpContext = 690 + 10 * m_nReportKind;
+      app.m_nHelpContext = kHelpReportsDesktop;
+      if (m_nReportKind >= 1 && m_nReportKind <= 4)
+        app.m_nHelpContext = kHelpReports[static_cast<std::size_t>(m_nReportKind - 1)];
       break;
     default:
-      app.m_nHelpContext = 110;
+      app.m_nHelpContext = kHelpCheckingInputs;
       break;
   }
   InvalidateRect(m_rcWorkArea);
@@ -598,10 +601,10 @@ void CCycleView::OnCabinetDesign() {
   const int oldDoorFlag = app.m_doorFlagB2;
   OnCabinetDesktop();
   m_rcWorkAreaScreen = WorkAreaOnScreen();
-  app.m_nHelpContext = 130;
+  app.m_nHelpContext = kHelpCabinetDesign;
   const SectionSheetOutcome outcome = sheet->second(m_rcWorkAreaScreen);
   SetMainTitle(kCabinetTitle);
-  app.m_nHelpContext = 70;
+  app.m_nHelpContext = kHelpCabinetDesktop;
 
   const int type = app.m_nCabinetType;
   if (outcome.result != IDCANCEL) {
@@ -703,6 +706,8 @@ void CCycleView::ResetForNewModel() {
   m_bResultsValid = 0;
   m_bInputsChanged = 0;
   GreyReportsMenu();
+  // The chooser keeps no scroll bar of a report shown before.
+  m_runControl->ResetReportScroll();
   Invalidate();
   MarkSectionReviewed(0);
   // Help follows the desktop the model opens on.

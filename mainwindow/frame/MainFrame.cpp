@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/AnalysisApp.h"
+#include "core/HelpTopics.h"
 #include "mainwindow/frame/FramePlacement.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/options/AnalysisHelp.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The work area beside the view's left panel.
 constexpr int kPanelWidth = 190;
+
+constexpr HelpTopic kHelpFrequentQuestions = 800;
 
 bool RunProcessAndWait(const std::filesystem::path& program, const std::vector<std::string>& args) {
   QProcess process;
@@ -87,7 +90,7 @@ CMainFrame::CMainFrame(FrameEnvironment environment) : m_environment(std::move(e
     return LRESULT{0};
   });
   MapMessage(WM_FRAME_OPEN_EXCEL_OUTPUT, [this](WPARAM, LPARAM) {
-    OpenInExcel(App().m_strExcelTargetPath);
+    OpenInExcel(App().m_strExcelTargetPath, WorkbookOrigin::Written);
     return LRESULT{0};
   });
 }
@@ -145,17 +148,19 @@ void CMainFrame::SetStatusText(const std::string& text) {
   m_wndStatusBar.SetPaneText(1, text);
 }
 
-void CMainFrame::OpenInExcel(const std::filesystem::path& path) {
+void CMainFrame::OpenInExcel(const std::filesystem::path& path, WorkbookOrigin origin) {
   // The desktop picks the spreadsheet program; the path goes as one argument, never to a shell.
   // The frame stays as it is: the program is not waited for, and a minimise and a restore back
   // to back reach a window manager in either order, which could leave the frame minimised.
-  if (!CurrentPrompts().OpenDocument(path)) {
-    MessageBoxOwned(this,
-                    "   The workbook has been written to\n   " + path.string() +
-                        "\n   but no program on this computer could open it.   \n   Open it with "
-                        "a spreadsheet program.   ",
-                    "VEMO", MB_ICONWARNING);
-  }
+  if (CurrentPrompts().OpenDocument(path)) return;
+  const std::string where = origin == WorkbookOrigin::Written
+                                ? "   The workbook has been written to\n   " + path.string() +
+                                      "\n   but no program on this computer could open it.   "
+                                : "   The workbook\n   " + path.string() +
+                                      "\n   could not be opened: no program on this computer "
+                                      "opens it.   ";
+  MessageBoxOwned(this, where + "\n   Open it with a spreadsheet program.   ", "VEMO",
+                  MB_ICONWARNING);
 }
 
 void CMainFrame::MinimiseAndSettle() {
@@ -237,7 +242,7 @@ void CMainFrame::OnCloseTool(ModelessTool tool) {
 void CMainFrame::OnFrequentQuestions() {
   CAnalysisApp& app = App();
   const int saved = app.m_nHelpContext;
-  app.m_nHelpContext = 800;
+  app.m_nHelpContext = kHelpFrequentQuestions;
   AnalysisWinHelp();
   app.m_nHelpContext = saved;
 }

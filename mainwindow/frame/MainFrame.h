@@ -12,6 +12,10 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/StatusBar.h"
 
+// Whether a workbook to open was just written by the program or picked by the user: only a
+// written one may be said to have been written.
+enum class WorkbookOrigin { Written, Picked };
+
 // What the frame reaches outside itself; tests replace the parts they watch.
 struct FrameEnvironment {
   // 0 takes the primary screen's size.
@@ -35,7 +39,7 @@ class CMainFrame : public CFrameWnd {
   void SetStatusText(const std::string& text);
   // Opens a workbook in the desktop's spreadsheet program without waiting for it; when no
   // program takes it, the user is told where the workbook is.
-  void OpenInExcel(const std::filesystem::path& path);
+  void OpenInExcel(const std::filesystem::path& path, WorkbookOrigin origin);
 
   void RegisterTool(ModelessTool tool, ModelessToolMaker maker);
   bool HasTool(ModelessTool tool) const { return m_toolMakers.count(tool) != 0; }

@@ -6,19 +6,23 @@
 #include "mainwindow/frame/CycleView.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/HelpWindow.h"
 
 namespace {
 
 constexpr int kFolderEdit = 2133;
 constexpr int kDataFolderRadio = 2144;
 constexpr int kOtherRadio = 2145;
+constexpr int kHelpButton = 1810;
 const char* const kDataFolderName = "VEMO Data";
 
 }  // namespace
 
-CResultsFolderDlg::CResultsFolderDlg(CWnd* parent) : COptionDialog(499, -1, parent) {
+CResultsFolderDlg::CResultsFolderDlg(CWnd* parent) : COptionDialog(499, parent) {
   MapCommand(kDataFolderRadio, [this] { OnSelectionChanged(); });
   MapCommand(kOtherRadio, [this] { OnSelectionChanged(); });
+  // No topic of its own: Help, as F1, opens the view's.
+  MapCommand(kHelpButton, RequestHelp);
 }
 
 void CResultsFolderDlg::DoDataExchange(CDataExchange* pDX) {

@@ -5,6 +5,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/HelpTopics.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "mainwindow/frame/CycleView.h"
@@ -18,8 +19,8 @@ const char* const kCabinetDataTitle = "VEMO Cabinet Data: ";
 const char* const kCycleDataTitle = "VEMO Cycle Data: ";
 
 // Help contexts while a section's sheet is open, by section 1 to 11.
-constexpr std::array<int, 11> kSectionHelp = {130, 140, 170, 210, 220, 230,
-                                              300, 310, 390, 480, 500};
+constexpr std::array<HelpTopic, 11> kSectionHelp = {130, 140, 170, 210, 220, 230,
+                                                    300, 310, 390, 480, 500};
 
 std::string DoorSectionSuffix(int type, int sections) {
   static constexpr std::array<const char*, 4> kHinged = {
@@ -83,7 +84,7 @@ void CRunControl::OnCabinetSection(int section) {
   app.m_sheetTitle = SheetTitle(section, app);
   const SectionSheetOutcome outcome = RunSectionSheet(section);
   v.SetMainTitle(kCabinetDataTitle + v.m_strCabinetCaption);
-  app.m_nHelpContext = 70;
+  app.m_nHelpContext = kHelpCabinetDesktop;
   if (outcome.result == IDCANCEL) return;
   if (outcome.modified) v.m_bInputsChanged = 1;
   v.m_bCabinetChecked[static_cast<std::size_t>(section - 1)] = 1;
@@ -120,7 +121,7 @@ void CRunControl::OnCycleParameters() {
   v.OnCycleDesktop();
   v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
   const SectionSheetOutcome outcome = RunSectionSheet(7);
-  app.m_nHelpContext = 75;
+  app.m_nHelpContext = kHelpCycleDesktop;
   if (outcome.result != IDOK) {
     v.m_bCycleParamsAccepted = 0;
     return;
@@ -164,7 +165,7 @@ void CRunControl::OnCycleSection(int section) {
     v.InvalidateRect(v.m_rcCycleCheckColumn);
     v.MarkSectionReviewed(10);
   }
-  app.m_nHelpContext = 75;
+  app.m_nHelpContext = kHelpCycleDesktop;
   if (section == 8 && v.m_pDoc) {
     v.m_pDoc->ConvertInputs();
     const CCycleDoc& doc = *v.m_pDoc;

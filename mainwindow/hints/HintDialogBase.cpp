@@ -15,7 +15,7 @@ constexpr int kContinue = 1572;
 }  // namespace
 
 CHintDlg::CHintDlg(int templateId, std::string markerName, CWnd* parent)
-    : COptionDialog(templateId, -1, parent), m_markerName(std::move(markerName)) {
+    : COptionDialog(templateId, parent), m_markerName(std::move(markerName)) {
   MapCommand(kContinue, [this] { OnContinue(); });
 }
 
@@ -60,8 +60,10 @@ LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog) {
   dialog.m_bShowCheckBox = wParam == 0 ? 1 : 0;
   dialog.DoModal();
   app.m_nHelpContext = app.m_nSavedHelpContext;
+  // After the start-up hint the cabinet desktop's picture: the chooser, or the cabinet of a file
+  // named on the command line.
   if (wParam == 0) {
-    view.m_nPicture = kCabinetChooser;
+    view.m_nPicture = view.m_nCabinetPicture;
     view.InvalidateRect(view.m_rcWorkArea);
   }
   return 0;

@@ -1,11 +1,13 @@
 #include "mainwindow/options/OptionDialogsBase.h"
 
 #include "core/AnalysisApp.h"
-#include "mainwindow/options/AnalysisHelp.h"
 
-COptionDialog::COptionDialog(int templateId, int helpContext, CWnd* parent)
-    : CDialog(templateId, parent), m_helpContext(helpContext) {
-  MapCommand(ID_HELP, [] { AnalysisWinHelp(); });
+COptionDialog::COptionDialog(int templateId, HelpTopic helpTopic, CWnd* parent)
+    : COptionDialog(templateId, parent) {
+  m_helpTopic = helpTopic;
+}
+
+COptionDialog::COptionDialog(int templateId, CWnd* parent) : CDialog(templateId, parent) {
   // However the dialog ends, the view's context comes back.
   MapMessage(WM_DESTROY, [this](WPARAM, LPARAM) {
     RestoreHelpContext();
@@ -15,10 +17,10 @@ COptionDialog::COptionDialog(int templateId, int helpContext, CWnd* parent)
 
 BOOL COptionDialog::OnInitDialog() {
   if (m_viewRect.Width() > 0 && m_viewRect.Height() > 0) CenterInRect(m_viewRect);
-  if (m_helpContext != -1 && !m_holdsHelpContext) {
+  if (m_helpTopic && !m_holdsHelpContext) {
     CAnalysisApp& app = App();
     app.m_nSavedHelpContext = app.m_nHelpContext;
-    app.m_nHelpContext = m_helpContext;
+    app.m_nHelpContext = *m_helpTopic;
     m_holdsHelpContext = true;
   }
   return CDialog::OnInitDialog();

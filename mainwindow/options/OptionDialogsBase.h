@@ -4,13 +4,16 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
+#include "core/HelpTopics.h"
 #include "platform/ui/Dialog.h"
 
 class COptionDialog : public CDialog {
  public:
-  // A help context of -1 leaves the view's context alone.
-  COptionDialog(int templateId, int helpContext, CWnd* parent);
+  COptionDialog(int templateId, HelpTopic helpTopic, CWnd* parent);
+  // A dialog without a topic of its own leaves the view's context alone.
+  COptionDialog(int templateId, CWnd* parent);
 
   // Centres the dialog, takes the help context and fills the controls.
   BOOL OnInitDialog() override;
@@ -29,6 +32,6 @@ class COptionDialog : public CDialog {
   void MapCheckBoxes(std::initializer_list<UINT> boxes, std::function<void()> refresh);
 
  private:
-  int m_helpContext;
+  std::optional<HelpTopic> m_helpTopic;
   bool m_holdsHelpContext = false;
 };

@@ -4,9 +4,9 @@
 
 #include "core/AnalysisApp.h"
 #include "core/TextLimits.h"
-#include "mainwindow/options/AnalysisHelp.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/HelpWindow.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace description;
 }  // namespace
 
 CDescriptionDlg::CDescriptionDlg(CWnd* parent) : COptionDialog(218, 85, parent) {
-  MapCommand(kHelpButton, [] { AnalysisWinHelp(); });
+  MapCommand(kHelpButton, RequestHelp);
 }
 
 BOOL CDescriptionDlg::OnInitDialog() {

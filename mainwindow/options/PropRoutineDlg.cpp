@@ -3,12 +3,13 @@
 #include "core/AnalysisApp.h"
 #include "mainwindow/options/PropertyDialogIds.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/HelpWindow.h"
 
 using namespace prop_routine;
 
-CPropRoutineDlg::CPropRoutineDlg(CWnd* parent) : COptionDialog(312, -1, parent) {
-  // The Help button of this dialog has no topic of its own.
-  MapCommand(kHelpButton, [] {});
+CPropRoutineDlg::CPropRoutineDlg(CWnd* parent) : COptionDialog(312, parent) {
+  // No topic of its own: Help, as F1, opens the view's.
+  MapCommand(kHelpButton, RequestHelp);
 }
 
 BOOL CPropRoutineDlg::OnInitDialog() {

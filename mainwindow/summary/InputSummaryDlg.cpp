@@ -6,6 +6,7 @@
 #include "core/CycleDoc.h"
 #include "mainwindow/reports/PrinterSettings.h"
 #include "mainwindow/summary/InputSummaryPrint.h"
+#include "platform/ui/HelpWindow.h"
 
 std::vector<std::string> SummaryRefrigerantNames() {
   const CAnalysisApp& app = App();
@@ -23,6 +24,7 @@ std::vector<std::string> SummaryRefrigerantNames() {
 
 CInputSummaryDlg::CInputSummaryDlg(CWnd* parent) : CDialog(IDD, parent) {
   MapCommand(IDC_SUMMARY_PRINT, [this] { OnPrint(); });
+  MapCommand(IDC_SUMMARY_HELP, RequestHelp);
 }
 
 BOOL CInputSummaryDlg::OnInitDialog() {
@@ -31,7 +33,7 @@ BOOL CInputSummaryDlg::OnInitDialog() {
   m_nChosenSection = 0;
   CenterInRect(m_viewRect);
   app.m_nSavedHelpContext = app.m_nHelpContext;
-  app.m_nHelpContext = 90;
+  app.m_nHelpContext = kHelpTopic;
   m_refrigerantNames = SummaryRefrigerantNames();
 
   if (CWnd* list = GetDlgItem(IDC_SUMMARY_LIST)) m_list.Subclass(*list);

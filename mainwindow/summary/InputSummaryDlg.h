@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HelpTopics.h"
 #include "mainwindow/summary/InputSummaryRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -14,6 +15,7 @@ class CInputSummaryDlg : public CDialog {
   static constexpr int IDD = 258;
   static constexpr int IDC_SUMMARY_LIST = 1525;
   static constexpr int IDC_SUMMARY_HELP = 1526;
+  static constexpr HelpTopic kHelpTopic = 90;
   static constexpr int IDC_SUMMARY_PRINT = 1527;
 
   explicit CInputSummaryDlg(CWnd* parent);

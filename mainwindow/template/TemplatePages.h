@@ -24,7 +24,7 @@ struct TemplateCheck {
 
 class CTemplatePage : public CWizardPage {
  public:
-  static constexpr int kHelpTopic = 120;
+  static constexpr HelpTopic kHelpTopic = 120;
   using CWizardPage::CWizardPage;
   // Cancelling stores nothing and restores nothing.
   void OnCancel() override {}

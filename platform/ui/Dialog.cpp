@@ -33,10 +33,10 @@ class DialogWidget : public QDialog {
   }
 
   // Enter presses the default button; a dialog without one is ended by its OK button, as the
-  // desktop's dialogs are.
+  // desktop's dialogs are. A page without a default button of its own leaves Enter to its sheet.
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !isWindow() || (event->modifiers() & ~Qt::KeypadModifier)) {
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
       QDialog::keyPressEvent(event);
       return;
     }
@@ -45,6 +45,10 @@ class DialogWidget : public QDialog {
         if (button->isEnabled()) button->click();
         return;
       }
+    }
+    if (!isWindow()) {
+      event->ignore();
+      return;
     }
     auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWidget(this));
     CWnd* ok = dialog ? dialog->GetDlgItem(IDOK) : nullptr;
@@ -282,6 +286,13 @@ void CDialog::PressButton(int id) {
   }
 }
 
+void CDialog::SetDefID(int id) {
+  CWnd* control = GetDlgItem(id);
+  if (auto* button = control ? qobject_cast<QPushButton*>(control->Widget()) : nullptr) {
+    button->setDefault(true);
+  }
+}
+
 void CDialog::CenterInRect(const CRect& screen) {
   const CRect window = GetWindowRect();
   const int dx = (screen.Width() - window.Width()) / 2;
@@ -299,6 +310,11 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (LOWORD(wParam) == IDCANCEL) {
       OnCancel();
+      return 0;
+    }
+    // A Help button that the dialog does not handle itself does what F1 does.
+    if (LOWORD(wParam) == ID_HELP) {
+      RequestHelp();
       return 0;
     }
   }

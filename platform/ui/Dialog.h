@@ -46,6 +46,8 @@ class CDialog : public CWnd {
   void SetDlgItemText(int id, const std::string& text);
   // Runs the command of a control as its click does.
   void PressButton(int id);
+  // The push button that Enter presses while no other button has the focus.
+  void SetDefID(int id);
 
   // Centres the window in a screen rectangle: dx = ((R - L) - w) / 2 and dy likewise, truncated.
   void CenterInRect(const CRect& screen);

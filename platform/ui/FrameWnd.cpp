@@ -68,7 +68,10 @@ bool CFrameWnd::LoadFrame(int resourceId) {
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   if (cs.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
   window->setWindowFlags(flags);
-  window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+  window->resize(cs.cx, cs.cy);
+  // x and y place the window with its title bar, as the desktop's window rectangle does; the
+  // client area alone there would leave the title bar above a frame placed at the top.
+  window->move(cs.x, cs.y);
   CreateFromWidget(window, nullptr, resourceId);
   window->installEventFilter(new CloseGuard(GetSafeHwnd(), window));
   SetWindowText(LoadResourceString(static_cast<unsigned>(resourceId)));

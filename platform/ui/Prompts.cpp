@@ -2,16 +2,15 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QPushButton>
 #include <QUrl>
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/MessageBoxWindow.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -19,59 +18,9 @@ namespace {
 class DesktopPrompts : public Prompts {
  public:
   int MessageBox(const MessageBoxRecord& box) override {
-    CWnd* owner = CWnd::FromHandle(box.owner);
-    QMessageBox dialog(owner ? owner->Widget() : nullptr);
-    dialog.setWindowTitle(ToDisplay(box.caption));
-    dialog.setText(ToDisplay(box.text));
-    switch (box.Icon()) {
-      case MB_ICONHAND:
-        dialog.setIcon(QMessageBox::Critical);
-        break;
-      case MB_ICONQUESTION:
-        dialog.setIcon(QMessageBox::Question);
-        break;
-      case MB_ICONEXCLAMATION:
-        dialog.setIcon(QMessageBox::Warning);
-        break;
-      case MB_ICONASTERISK:
-        dialog.setIcon(QMessageBox::Information);
-        break;
-      default:
-        break;
-    }
-    struct Choice {
-      const char* text;
-      int id;
-    };
-    std::vector<Choice> choices;
-    switch (box.Buttons()) {
-      case MB_OKCANCEL:
-        choices = {{"OK", IDOK}, {"Cancel", IDCANCEL}};
-        break;
-      case MB_YESNOCANCEL:
-        choices = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
-        break;
-      case MB_YESNO:
-        choices = {{"&Yes", IDYES}, {"&No", IDNO}};
-        break;
-      case MB_RETRYCANCEL:
-        choices = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
-        break;
-      default:
-        choices = {{"OK", IDOK}};
-        break;
-    }
-    std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const Choice& choice : choices) {
-      const auto role = choice.id == IDCANCEL || choice.id == IDNO ? QMessageBox::RejectRole
-                                                                   : QMessageBox::AcceptRole;
-      buttons.emplace_back(dialog.addButton(QString::fromLatin1(choice.text), role), choice.id);
-    }
-    dialog.exec();
-    for (const auto& [button, id] : buttons) {
-      if (dialog.clickedButton() == button) return id;
-    }
-    return box.Buttons() == MB_OK ? IDOK : IDCANCEL;
+    MessageBoxWindow window(box);
+    window.Box().exec();
+    return window.Answer();
   }
 
   std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override {

@@ -3,12 +3,12 @@
 #include "core/AnalysisApp.h"
 #include "platform/wizard/WizardMessages.h"
 
-CWizardPage::CWizardPage(int templateId, int helpTopic)
+CWizardPage::CWizardPage(int templateId, HelpTopic helpTopic)
     : CPropertyPage(templateId), m_nHelpTopic(helpTopic) {
   FollowHelpTopic();
 }
 
-CWizardPage::CWizardPage(DialogTemplate dialogTemplate, int helpTopic)
+CWizardPage::CWizardPage(DialogTemplate dialogTemplate, HelpTopic helpTopic)
     : CPropertyPage(std::move(dialogTemplate)), m_nHelpTopic(helpTopic) {
   FollowHelpTopic();
 }

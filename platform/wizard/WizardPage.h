@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "core/HelpTopics.h"
 #include "core/UnitConversion.h"
 #include "platform/ui/PropertyPage.h"
 
@@ -20,8 +21,8 @@ struct UnitText {
 
 class CWizardPage : public CPropertyPage {
  public:
-  CWizardPage(int templateId, int helpTopic);
-  CWizardPage(DialogTemplate dialogTemplate, int helpTopic);
+  CWizardPage(int templateId, HelpTopic helpTopic);
+  CWizardPage(DialogTemplate dialogTemplate, HelpTopic helpTopic);
 
  protected:
   BOOL OnInitDialog() override;
@@ -47,7 +48,7 @@ class CWizardPage : public CPropertyPage {
   static void EmptyMessageHandler() {}
 
   CAnalysisApp* m_pApp = nullptr;
-  int m_nHelpTopic;
+  HelpTopic m_nHelpTopic;
 
  private:
   void FollowHelpTopic();

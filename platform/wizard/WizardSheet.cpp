@@ -74,15 +74,18 @@ void CWizardSheet::EnableButton(UINT id, bool enable) {
   if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->EnableWindow(enable);
 }
 
+// Enter presses the button shown of the two, so a section is finished from the keyboard.
 LRESULT CWizardSheet::OnSheetShowFinish(WPARAM, LPARAM) {
   ShowButton(ID_WIZNEXT, false);
   ShowButton(ID_WIZFINISH, true);
+  SetDefID(ID_WIZFINISH);
   return 0;
 }
 
 LRESULT CWizardSheet::OnSheetShowNext(WPARAM, LPARAM) {
   ShowButton(ID_WIZFINISH, false);
   ShowButton(ID_WIZNEXT, true);
+  SetDefID(ID_WIZNEXT);
   return 0;
 }
 

@@ -25,11 +25,14 @@ DialogTemplate PageTemplate(int number) {
                               "CONTROL edit 1001 10 10 60 12 \"\"\n");
 }
 
+// A topic of its own for each of the three pages.
+constexpr HelpTopic kPageTopics[] = {700, 710, 720};
+
 // Page n of three: edits one text field, or on page 2 the section count as an int.
 class FlowPage : public CWizardPage {
  public:
   explicit FlowPage(int number)
-      : CWizardPage(PageTemplate(number), 700 + number), m_number(number) {}
+      : CWizardPage(PageTemplate(number), kPageTopics[number - 1]), m_number(number) {}
 
   void DoDataExchange(CDataExchange* pDX) override {
     if (m_number == 2) {
@@ -153,7 +156,7 @@ TEST_F(WizardFlow, NextAndBackMoveThroughThePagesWithTheirButtons) {
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_page2);
     EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
-    EXPECT_EQ(App().m_nHelpContext, 702);
+    EXPECT_EQ(App().m_nHelpContext, 710);
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(1), "Step 2");
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_page3);
@@ -163,7 +166,7 @@ TEST_F(WizardFlow, NextAndBackMoveThroughThePagesWithTheirButtons) {
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_page2);
     EXPECT_EQ(sheet.GetPageCount(), 2) << "the page left by Back is removed";
     EXPECT_FALSE(sheet.m_page3.IsWindow());
-    EXPECT_EQ(App().m_nHelpContext, 702) << "the topic follows the visible page";
+    EXPECT_EQ(App().m_nHelpContext, 710) << "the topic follows the visible page";
     Press(sheet, ID_WIZBACK);
     EXPECT_EQ(sheet.GetPageCount(), 1);
     EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
@@ -208,7 +211,7 @@ TEST_F(WizardFlow, BackStoresWhatWasTypedAndNextLoadsItAgain) {
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.m_page3.m_inits, 2) << "made anew";
     EXPECT_EQ(sheet.m_page3.GetDlgItemText(kEdit), "33.3");
-    EXPECT_EQ(App().m_nHelpContext, 703);
+    EXPECT_EQ(App().m_nHelpContext, 720);
     Press(sheet, ID_WIZFINISH);
   });
   EXPECT_EQ(App().m_cabinetWidth, "33.3");

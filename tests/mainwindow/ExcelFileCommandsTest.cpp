@@ -48,6 +48,29 @@ TEST_F(ExcelFileCommands, ViewResultsOpensOnlyWorkbooksAndKeepsTheCurrentFolder)
   EXPECT_EQ(m_prompts.m_fileRequests.back().folder, App().m_szProgramFolder / "Files");
 }
 
+// A workbook the user picked was not written by the program: the message says it could not be
+// opened, wherever it was picked.
+TEST_F(ExcelFileCommands, APickedWorkbookThatNoProgramOpensIsSaidNotToOpen) {
+  Start();
+  m_prompts.m_documentsOpen = false;
+  const struct {
+    UINT command;
+    fs::path book;
+  } cases[] = {{ID_EXCEL_EDIT, App().m_szProgramFolder / "Files" / "DataInputTemplate.xlsx"},
+               {ID_VIEW_RESULTS, ResultsFolder() / "Model1_20261214-1905.xlsx"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    m_prompts.m_messages.clear();
+    m_prompts.m_files.push_back(c.book);
+    Command(c.command);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+    const std::string& text = m_prompts.m_messages[0].text;
+    EXPECT_NE(text.find(c.book.string() + "\n   could not be opened"), std::string::npos) << text;
+    EXPECT_EQ(text.find("written"), std::string::npos) << text;
+    EXPECT_EQ(m_prompts.m_messages[0].Icon(), static_cast<UINT>(MB_ICONWARNING));
+  }
+}
+
 TEST_F(ExcelFileCommands, DeleteRemovesTheChosenFileOnlyAfterYes) {
   Start();
   const fs::path file = ResultsFolder() / "Model1_20261214-1905.xlsx";

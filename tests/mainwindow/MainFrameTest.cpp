@@ -24,8 +24,9 @@ TEST_P(FrameSize, IsEightyEightPercentTruncatedCappedAndCentred) {
   m_options.frame.screenWidth = c.screenWidth;
   m_options.frame.screenHeight = c.screenHeight;
   Start();
-  const QRect geometry = Frame().Widget()->geometry();
-  EXPECT_EQ(geometry, QRect(c.window.left, c.window.top, c.window.Width(), c.window.Height()));
+  // The place is the window's with its title bar; the size is its client area's.
+  EXPECT_EQ(Frame().Widget()->frameGeometry().topLeft(), QPoint(c.window.left, c.window.top));
+  EXPECT_EQ(Frame().Widget()->geometry().size(), QSize(c.window.Width(), c.window.Height()));
   EXPECT_FALSE(Frame().Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
@@ -87,7 +88,7 @@ TEST_F(MainFrame, AWorkbookOpensWithTheFrameLeftAsItIsAndNoProgramForItIsTold) {
   Start();
   const std::filesystem::path workbook = m_root / "Files" / "DataInputTemplate.xlsx";
   WindowStateLog log(Frame().Widget());
-  Frame().OpenInExcel(workbook);
+  Frame().OpenInExcel(workbook, WorkbookOrigin::Written);
   // Under a real window manager the state settles only after its round trips.
   QTest::qWait(300);
   EXPECT_TRUE(log.m_states.empty()) << "no minimise that a late window manager could keep";
@@ -96,7 +97,7 @@ TEST_F(MainFrame, AWorkbookOpensWithTheFrameLeftAsItIsAndNoProgramForItIsTold) {
   EXPECT_TRUE(m_prompts.m_messages.empty());
 
   m_prompts.m_documentsOpen = false;
-  Frame().OpenInExcel(workbook);
+  Frame().OpenInExcel(workbook, WorkbookOrigin::Written);
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
   EXPECT_NE(m_prompts.m_messages[0].text.find(workbook.string()), std::string::npos);
   EXPECT_NE(m_prompts.m_messages[0].text.find("no program"), std::string::npos);

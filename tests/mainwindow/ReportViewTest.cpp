@@ -85,6 +85,24 @@ TEST_F(ReportView, WheelAndScrollBarBringTheSummaryTotalIntoView) {
   EXPECT_FALSE(View()->HasScrollBar());
 }
 
+TEST_F(ReportView, FileNewFromAScrolledReportLeavesNoScrollBarOnTheChooser) {
+  ASSERT_TRUE(OpenSample(1));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  View()->UpdateWindow();
+  ASSERT_TRUE(View()->HasScrollBar());
+  // Nothing was edited since the sample was opened: New asks nothing, whatever is queued.
+  m_prompts.m_answers.push_back(IDNO);
+  Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+  m_prompts.m_answers.clear();
+  View()->UpdateWindow();
+  EXPECT_EQ(View()->m_nPicture, kCabinetChooser);
+  EXPECT_FALSE(View()->HasScrollBar());
+  EXPECT_EQ(View()->m_bScrollBarShown, 0);
+  View()->Widget()->grab().save(
+      QString::fromStdString((kScreenshotDir / "view-chooser-after-new.png").string()));
+}
+
 TEST_F(ReportView, PrintWithoutAPrinterWritesTheReportToAPdfFile) {
   ASSERT_TRUE(OpenSample(1));
   BeginSimulation();

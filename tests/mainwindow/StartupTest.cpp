@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "core/CycleDoc.h"
+#include "core/FileCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
@@ -196,6 +197,23 @@ TEST_F(Startup, MissingMarkerFilesLeaveTheWorkAreaWhiteUntilTheHintsHaveRun) {
   ProcessPostedMessages();
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
   EXPECT_EQ(App().m_nHelpContext, 70);
+}
+
+TEST_F(Startup, OnAFirstStartTheCabinetOfAFileNamedOnTheCommandLineIsShownOnceTheHintsClose) {
+  const std::filesystem::path file = m_root / "bottle cooler.zeb";
+  Start();
+  App().m_nCabinetType = 5;
+  ASSERT_TRUE(SaveInputFileAs(*m_program->Document(), App(), file).done);
+  m_program.reset();
+
+  std::filesystem::remove(m_root / "program" / "zeb.cfg");
+  std::filesystem::remove(m_root / "program" / "ulq.cfg");
+  m_options.fileToOpen = file;
+  Start();
+  ProcessPostedMessages();
+  EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
+  EXPECT_EQ(View().m_nPicture, 5 + 3) << "the bottle cooler, not the cabinet-type chooser";
+  EXPECT_EQ(View().m_nCabinetPicture, 5 + 3);
 }
 
 struct CaptionCase {

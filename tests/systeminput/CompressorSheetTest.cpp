@@ -252,6 +252,20 @@ TEST_F(Compressor, EnterChoosesTheSelectedRowAsAClickDoes) {
   });
 }
 
+// On the sheet as the user sees it, Enter in the list also presses Next, as in an edit field.
+TEST_F(Compressor, EnterInTheListChoosesTheRowAndGoesOnToItsMap) {
+  Run([](CCompressor& sheet) {
+    sheet.Widget()->show();
+    CMapListPage& list = ListPage(sheet);
+    list.m_list.SetSelectionMark(3);
+    PressKey(list, 1143, Qt::Key_Return);
+    ProcessPostedMessages();
+    EXPECT_EQ(App().m_mapFileCurrent, "Sample R134a 2cc.cmp");
+    EXPECT_NE(dynamic_cast<CMapGridPage*>(sheet.GetActivePage()), nullptr) << "Enter pressed Next";
+    sheet.PressButton(IDCANCEL);
+  });
+}
+
 // A map confirmed before stays chosen when a later visit is cancelled.
 TEST_F(Compressor, CancelKeepsTheMapConfirmedBefore) {
   App().m_mapFile = "Sample R290 2cc.cmp";

@@ -1,16 +1,16 @@
-// Every help topic that a page, sheet or dialog of the analysis program sets has its page, so F1
-// never answers "There is no help page for topic ...". The topics are read from the sources:
-// named topic constants and help-context assignments, the sections' topic table, and the topic
-// that a page's constructor is given.
+// Every help topic of the analysis program has its page, so F1 never answers "There is no help
+// page for topic ...". Pages, sheets and dialogs take their topics as HelpTopic, which only a
+// number of the topic table makes; what could still pass the table by is a help context set
+// from a bare number, which the sources are searched for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "core/HelpTopics.h"
 #include "platform/ui/ResourceFiles.h"
 
 namespace {
@@ -19,48 +19,35 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceRoot = fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path();
 
-// Topic number and the first file that sets it.
-std::map<int, std::string> TopicsSetInSources() {
-  static const std::regex assigned(R"(\w*(?:Help|Topic|HelpContext)\s*=\s*(\d+)\s*[;,])");
-  static const std::regex constructed(R"(Page\(\s*\d+\s*,\s*(\d+)\s*[,)])");
-  static const std::regex table(R"(kSectionHelp\s*=\s*\{([^}]*)\})");
-  static const std::regex number(R"(\d+)");
-  std::map<int, std::string> topics;
-  for (const char* folder : {"cabinetinput", "systeminput", "mainwindow", "calculators"}) {
+TEST(HelpPages, EveryTopicOfTheTableHasItsPage) {
+  for (const HelpTopicEntry& topic : kHelpTopics) {
+    const auto page = ReadResourceFile("help/" + std::to_string(topic.id) + ".html");
+    ASSERT_TRUE(page.has_value()) << "topic " << topic.id << ", " << topic.subject;
+    EXPECT_NE(page->find("<h2>"), std::string::npos) << topic.id << " has no heading";
+  }
+}
+
+TEST(HelpPages, NoHelpContextIsSetFromABareNumber) {
+  // An assignment of a number, or a topic constant kept as an int.
+  static const std::regex bare(
+      R"((m_nHelpContext|m_nSavedHelpContext)\s*=\s*\d|constexpr\s+int\s+k\w*Topic\w*\s*=)");
+  int files = 0;
+  for (const char* folder :
+       {"cabinetinput", "systeminput", "mainwindow", "calculators", "platform/wizard"}) {
     for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
+      ++files;
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
       const std::string source = text.str();
-      const auto take = [&](const std::string& digits) {
-        topics.emplace(std::stoi(digits), entry.path().filename().string());
-      };
-      for (const std::regex* r : {&assigned, &constructed}) {
-        for (std::sregex_iterator m(source.begin(), source.end(), *r), end; m != end; ++m)
-          take((*m)[1]);
-      }
-      for (std::sregex_iterator m(source.begin(), source.end(), table), end; m != end; ++m) {
-        const std::string list = (*m)[1];
-        for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n)
-          take(n->str());
-      }
+      std::smatch found;
+      EXPECT_FALSE(std::regex_search(source, found, bare))
+          << entry.path().filename() << ": " << found.str();
     }
   }
-  return topics;
-}
-
-TEST(HelpPages, EveryTopicThatIsSetHasItsPage) {
-  const std::map<int, std::string> topics = TopicsSetInSources();
-  ASSERT_GT(topics.size(), 30u) << "the sources were not found";
-  for (const auto& [topic, file] : topics) {
-    EXPECT_TRUE(ReadResourceFile("help/" + std::to_string(topic) + ".html").has_value())
-        << "topic " << topic << ", set in " << file;
-  }
-  // The report pages' topics are computed from the report kind.
-  for (const int topic : {700, 710, 720, 730})
-    EXPECT_TRUE(ReadResourceFile("help/" + std::to_string(topic) + ".html").has_value());
+  ASSERT_GT(files, 30) << "the sources were not found";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTreeWidget>
+#include <cctype>
+#include <map>
 
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Bitmap.h"
@@ -59,6 +61,41 @@ TEST(Menus, ProgramMenuHasTheSectionsWhereTheProgramLooksForThem) {
   EXPECT_EQ(bar.GetMenuString(4, MF_BYPOSITION), "&Reports");
   EXPECT_EQ(bar.GetSubMenu(6)->GetMenuItemID(2), 32810u);
   EXPECT_EQ(bar.GetSubMenu(7)->GetMenuItemID(3), 32822u);
+}
+
+// The access letter of a menu text, 0 when it has none ("&&" is a plain "&").
+char AccessLetter(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return static_cast<char>(std::tolower(text[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+// Two items of one menu with the same letter only take turns at the highlight: neither runs.
+void ExpectDistinctAccessLetters(const CMenu& menu, const std::string& where) {
+  std::map<char, std::string> taken;
+  for (const CMenu::Item& item : menu.Items()) {
+    if (item.popup) ExpectDistinctAccessLetters(*item.popup, where + " > " + item.text);
+    const char letter = AccessLetter(item.text);
+    if (letter == 0) continue;
+    const auto [previous, added] = taken.emplace(letter, item.text);
+    EXPECT_TRUE(added) << where << ": \"" << item.text << "\" and \"" << previous->second
+                       << "\" share the letter " << letter;
+  }
+}
+
+TEST(Menus, EveryItemOfAMenuHasALetterOfItsOwn) {
+  CMenu bar;
+  ASSERT_TRUE(bar.LoadMenu(128));
+  ExpectDistinctAccessLetters(bar, "menu bar");
+  const CMenu* excel = bar.GetSubMenu(8);
+  ASSERT_NE(excel, nullptr);
+  std::string letters;
+  for (const CMenu::Item& item : excel->Items()) letters += AccessLetter(item.text);
+  EXPECT_NE(letters.find('r'), std::string::npos) << "Read keeps R";
+  EXPECT_NE(letters.find('v'), std::string::npos) << "View Results takes V";
 }
 
 TEST(Accelerators, KeysWithModifiers) {
