@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kT = 270;
 
+// The state of a flash, h, s and e left to the check.
+TwoPhasePoint PointOf(const FlashState& s) {
+  return {s.T, s.p, s.q, s.Dl, s.Dv, 0, 0, 0, s.x, s.y};
+}
+
 struct R410AAt270K {
   const test::Blend& blend = test::kListBlends[2];
   std::shared_ptr<const MixtureModel> model = test::LoadMixtureModel(blend.fluids);
@@ -27,16 +32,6 @@ struct R410AAt270K {
     EXPECT_FALSE(mixture->SaturationAtT(kT, blend.z, 2, dew));
     p = std::sqrt(bubble.p * dew.p);
     EXPECT_FALSE(mixture->FlashTP(kT, p, blend.z, tp));
-  }
-  TwoPhasePoint Point() const {
-    TwoPhasePoint point;
-    point.T = tp.T;
-    point.beta = tp.q;
-    point.Dl = tp.Dl;
-    point.Dv = tp.Dv;
-    point.x = tp.x;
-    point.y = tp.y;
-    return point;
   }
 };
 
@@ -68,7 +63,7 @@ TEST(MixtureTwoPhaseNewton, AStateMeetsItsConditionsOrIsRefused) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    TwoPhasePoint point = c.Point();
+    TwoPhasePoint point = PointOf(c.tp);
     point.T = k.T;
     EXPECT_EQ(TwoPhasePointMeetsConditions(*c.model, k.z, k.p, k.value, k.entropy, point),
               k.holds);
@@ -98,18 +93,6 @@ NearABoundary Near(const Substance& mixture, const Composition& z, double p, int
   EXPECT_GT(near.inside.q, 0);
   EXPECT_LT(near.inside.q, 1);
   return near;
-}
-
-TwoPhasePoint PointOf(const FlashState& s) {
-  TwoPhasePoint point;
-  point.T = s.T;
-  point.p = s.p;
-  point.beta = s.q;
-  point.Dl = s.Dl;
-  point.Dv = s.Dv;
-  point.x = s.x;
-  point.y = s.y;
-  return point;
 }
 
 // From a two-phase state just inside a boundary, Newton's steps toward the h of the state

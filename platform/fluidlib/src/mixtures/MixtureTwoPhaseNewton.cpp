@@ -123,13 +123,7 @@ bool NewtonTwoPhasePressureFlash(const MixtureModel& model, const Composition& z
     // pressure may have led the steps somewhere else, a state just outside the region to a
     // vapour fraction below 0 or above 1.
     if (largest < 1e-6) {
-      TwoPhasePoint found;
-      found.T = T;
-      found.beta = beta;
-      found.Dl = Dl;
-      found.Dv = Dv;
-      found.x = x;
-      found.y = y;
+      TwoPhasePoint found{T, p, beta, Dl, Dv, 0, 0, 0, x, y};
       if (!TwoPhasePointMeetsConditions(model, z, p, value, entropy, found)) return false;
       out = found;
       return true;
