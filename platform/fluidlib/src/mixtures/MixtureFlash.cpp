@@ -8,6 +8,7 @@
 #include "ErrorCodes.h"
 #include "MessageNumber.h"
 #include "mixtures/MixtureAtComposition.h"
+#include "mixtures/MixtureCarriedSplit.h"
 #include "mixtures/MixtureRootSearch.h"
 #include "purefluid/DensitySolver.h"
 #include "purefluid/PureFlash.h"
@@ -332,9 +333,8 @@ Error MixtureFlash::PressureFlash(double p, double value, bool entropy, const Co
       // Ratios carried from another pressure move as much as the boundaries moved there.
       const Boundaries& from = atP_.carriedFrom;
       const bool carriedFromThere = atP_.carried && split.valid && from.found &&
-                                    !from.vapourSideOnly && from.dew.T > from.bubble.T &&
-                                    split.p == from.bubble.p;
-      // A split from a pressure further back has nothing to be moved by.
+                                    !from.vapourSideOnly &&
+                                    CarriedSplitMovesWith(split.p, from.bubble, from.dew);
       if (atP_.carried && !carriedFromThere) split = {};
       if (carriedFromThere) {
         const double place = (split.T - from.bubble.T) / (from.dew.T - from.bubble.T);

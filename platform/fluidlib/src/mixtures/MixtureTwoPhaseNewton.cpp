@@ -8,6 +8,37 @@
 
 namespace fluidlib {
 
+bool TwoPhasePointMeetsConditions(const MixtureModel& model, const Composition& z, double p,
+                                  double value, bool entropy, TwoPhasePoint& point) {
+  const double T = point.T, beta = point.beta, Dl = point.Dl, Dv = point.Dv;
+  if (!(T > 0 && Dl > 0 && Dv > 0)) return false;
+  // Strictly inside the two-phase region.
+  if (!(beta > 0 && beta < 1) ||
+      !DistinctPhasesOnTheirBranches(model, T, point.x, Dl, point.y, Dv))
+    return false;
+  const MixturePhase L = EvaluateMixturePhase(model, T, Dl, point.x, true),
+                     V = EvaluateMixturePhase(model, T, Dv, point.y, true);
+  double sumX = 0, sumY = 0, balance = 0;
+  for (int i = 0; i < model.Size(); ++i) {
+    if (!(z[i] > 0)) continue;
+    sumX += point.x[i];
+    sumY += point.y[i];
+    balance = std::max(balance, std::abs((1 - beta) * point.x[i] + beta * point.y[i] - z[i]));
+  }
+  const double h = (1 - beta) * L.h + beta * V.h, s = (1 - beta) * L.s + beta * V.s;
+  const double R = model.GasConstant(z);
+  const double caloric = entropy ? (s - value) / R : (h - value) / (R * T);
+  if (!(std::abs(sumX - 1) <= kEquilibriumTolerance && std::abs(sumY - 1) <= kEquilibriumTolerance &&
+        balance <= kEquilibriumTolerance && std::abs(caloric) <= kEquilibriumTolerance &&
+        InEquilibrium(L, V, z, model.Size(), p, kEquilibriumTolerance)))
+    return false;
+  point.p = p;
+  point.h = h;
+  point.s = s;
+  point.e = (1 - beta) * (L.h - p / Dl) + beta * (V.h - p / Dv);
+  return true;
+}
+
 bool NewtonTwoPhasePressureFlash(const MixtureModel& model, const Composition& z, double p,
                                  double value, bool entropy, const TwoPhasePoint& start,
                                  TwoPhasePoint& out) {
@@ -89,37 +120,12 @@ bool NewtonTwoPhasePressureFlash(const MixtureModel& model, const Composition& z
     T *= std::exp(step[cT]);
     // Convergence is quadratic: what is left after a step this small lies near 1e-12. The
     // state is checked against its conditions before it is returned: a start from another
-    // pressure may have led the steps somewhere else.
+    // pressure may have led the steps somewhere else, a state just outside the region to a
+    // vapour fraction below 0 or above 1.
     if (largest < 1e-6) {
-      // Strictly inside the two-phase region.
-      if (!(beta > 0 && beta < 1) || !DistinctPhasesOnTheirBranches(model, T, x, Dl, y, Dv))
-        return false;
-      const MixturePhase Lf = EvaluateMixturePhase(model, T, Dl, x, true),
-                         Vf = EvaluateMixturePhase(model, T, Dv, y, true);
-      double sumX = 0, sumY = 0, balance = 0;
-      for (int k = 0; k < na; ++k) {
-        const int i = active[k];
-        sumX += x[i];
-        sumY += y[i];
-        balance = std::max(balance, std::abs((1 - beta) * x[i] + beta * y[i] - z[i]));
-      }
-      const double h = (1 - beta) * Lf.h + beta * Vf.h, s = (1 - beta) * Lf.s + beta * Vf.s;
-      const double R = model.GasConstant(z);
-      const double caloric = entropy ? (s - value) / R : (h - value) / (R * T);
-      if (std::abs(sumX - 1) > kEquilibriumTolerance || std::abs(sumY - 1) > kEquilibriumTolerance ||
-          balance > kEquilibriumTolerance || std::abs(caloric) > kEquilibriumTolerance ||
-          !InEquilibrium(Lf, Vf, z, n, p, kEquilibriumTolerance))
-        return false;
-      out.T = T;
-      out.p = p;
-      out.beta = beta;
-      out.Dl = Dl;
-      out.Dv = Dv;
-      out.h = h;
-      out.s = s;
-      out.e = (1 - beta) * (Lf.h - p / Dl) + beta * (Vf.h - p / Dv);
-      out.x = x;
-      out.y = y;
+      TwoPhasePoint found{T, p, beta, Dl, Dv, 0, 0, 0, x, y};
+      if (!TwoPhasePointMeetsConditions(model, z, p, value, entropy, found)) return false;
+      out = found;
       return true;
     }
   }

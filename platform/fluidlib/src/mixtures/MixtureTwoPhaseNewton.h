@@ -19,6 +19,13 @@ struct TwoPhasePoint {
 // quickly on a split strictly between the boundaries (0 < beta < 1) of two distinct,
 // mechanically stable phases on their own density branches: the caller then flashes as it
 // would without a start.
+// Whether point (T, beta, Dl, Dv, x, y) is a two-phase state of feed z at p with h (or s)
+// equal to value: 0 < beta < 1, two distinct phases on their own branches, fugacities and
+// both pressures equal within kEquilibriumTolerance in ln, the material balance and h (in
+// units of R T, s in units of R) within it too. Where it is, point's p, h, s and e are set.
+bool TwoPhasePointMeetsConditions(const MixtureModel& model, const Composition& z, double p,
+                                  double value, bool entropy, TwoPhasePoint& point);
+
 bool NewtonTwoPhasePressureFlash(const MixtureModel& model, const Composition& z, double p,
                                  double value, bool entropy, const TwoPhasePoint& start,
                                  TwoPhasePoint& out);
