@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

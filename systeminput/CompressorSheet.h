@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/HelpTopics.h"
-#include "platform/wizard/WizardSheet.h"
 #include "systeminput/MapGridPages.h"
 #include "systeminput/MapListPages.h"
+#include "wizard/WizardSheet.h"
 
 class CCompressor : public CWizardSheet {
  public:

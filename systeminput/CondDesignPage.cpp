@@ -6,10 +6,10 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/CoilPictures.h"
 #include "resources/systeminput/CondenserPictures.h"
 #include "resources/systeminput/SystemInputPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
+#include "wizard/WizardPage.h"
 
 // CondenserConfig and CondenserFinType as the input file stores them.
 enum CondenserConfig { COND_STATIC = 0, COND_TUBE_FIN = 1, COND_HOTWALL = 2, COND_MICROCHANNEL = 3 };

@@ -7,7 +7,7 @@
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

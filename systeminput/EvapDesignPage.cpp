@@ -1,12 +1,12 @@
 #include "systeminput/EvapDesignPage.h"
 
-#include "platform/wizard/WizardMessages.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/PropertyPagePicture.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/SystemInputPictures.h"
 #include "systeminput/SystemInputMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

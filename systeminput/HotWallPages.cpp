@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/CondenserPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/InterchangerPicture.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

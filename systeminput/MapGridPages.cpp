@@ -9,7 +9,7 @@
 #include "core/MapFolderRead.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/CompressorMapValues.h"
 #include "platform/ui/FilterEdits.h"
 #include "platform/ui/GridCtrl.h"
-#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
+#include "wizard/WizardPage.h"
 
 // What tells the two map pages apart.
 struct MapGridDesign {

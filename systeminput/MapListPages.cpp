@@ -5,7 +5,7 @@
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

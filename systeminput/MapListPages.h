@@ -9,9 +9,9 @@
 
 #include "platform/ui/FocusEdit.h"
 #include "platform/ui/StripedListCtrl.h"
-#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
 #include "systeminput/MapFileScan.h"
+#include "wizard/WizardPage.h"
 
 // What tells the three list pages apart.
 struct MapListDesign {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class CNumberedSheet : public CWizardSheet {
  public:

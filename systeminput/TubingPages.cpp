@@ -6,8 +6,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "platform/ui/PropertySheet.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/systeminput/SystemInputPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
 #include "systeminput/EvapDesignPage.h"
+#include "wizard/WizardPage.h"
 
 // One control of a tubing page and its field.
 struct TubingField {

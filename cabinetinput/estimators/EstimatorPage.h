@@ -4,7 +4,7 @@
 // has gone finds no window and changes nothing.
 #pragma once
 
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CEstimatorPage : public CWizardPage {
  public:

@@ -1,15 +1,15 @@
 #include "cabinetinput/estimators/FlangeHeatDlg.h"
 
-#include "calculators/FlangeEstimate.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
 #include "cabinetinput/estimators/EstimatorIds.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
-#include "platform/wizard/WizardMessages.h"
+#include "calculators/FlangeEstimate.h"
 #include "core/NumberText.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/EstimatorPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

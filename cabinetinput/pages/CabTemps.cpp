@@ -6,8 +6,8 @@
 #include "core/FollowedText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/TemperaturePictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

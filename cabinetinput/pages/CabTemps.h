@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CCabTemps : public CWizardPage {
  public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cabinetinput/pages/Shell.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class CCabinet : public CWizardSheet {
  public:

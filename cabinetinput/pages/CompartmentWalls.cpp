@@ -4,8 +4,8 @@
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

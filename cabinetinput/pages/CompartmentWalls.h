@@ -6,7 +6,7 @@
 #include <span>
 
 #include "cabinetinput/pages/PageTextFields.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 // Member page numbers of the Compartments sheet.
 enum CompartmentsPage : int {

@@ -4,7 +4,7 @@
 
 #include "cabinetinput/pages/CompartmentWalls.h"
 #include "cabinetinput/pages/CompressorCompartmentPage.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class CCompartments : public CWizardSheet {
  public:

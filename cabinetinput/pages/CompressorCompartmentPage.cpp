@@ -8,8 +8,8 @@
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cabinetinput/pages/PageTextFields.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CCabinets : public CWizardPage {
  public:

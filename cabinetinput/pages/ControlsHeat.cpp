@@ -4,7 +4,7 @@
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cabinetinput/pages/DoorColumns.h"
 
 #include "platform/ui/DataExchange.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

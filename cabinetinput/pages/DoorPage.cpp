@@ -4,8 +4,8 @@
 #include "core/AnalysisApp.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/DoorPictures.h"
+#include "wizard/WizardMessages.h"
 
 CDoorPage::CDoorPage(int templateId, HelpTopic helpTopic, const DoorPictureViews& pictures, bool hasF4)
     : CWizardPage(templateId, helpTopic), m_pictures(pictures), m_bHasF4(hasF4) {

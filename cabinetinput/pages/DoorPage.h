@@ -12,7 +12,7 @@
 
 #include "cabinetinput/pages/PageTextFields.h"
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CAnalysisApp;
 

@@ -3,7 +3,7 @@
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/DoorLayout.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "cabinetinput/pages/DoorColumns.h"
 #include "cabinetinput/pages/DoorFlange.h"
 #include "cabinetinput/pages/DoorPagesByType.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class CDoors : public CWizardSheet {
  public:

@@ -7,7 +7,7 @@
 #include "cabinetinput/pages/CabTemps.h"
 #include "cabinetinput/pages/ControlsHeat.h"
 #include "cabinetinput/pages/Liquidline.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 template <typename Page>
 class COnePageSheet : public CWizardSheet {

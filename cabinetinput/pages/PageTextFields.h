@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CAnalysisApp;
 class CDataExchange;

@@ -10,8 +10,8 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FilterEdits.h"
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 class CShell : public CWizardPage {
  public:

@@ -9,7 +9,7 @@
 #include "cabinetinput/estimators/ViewFactorDlg.h"
 #include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

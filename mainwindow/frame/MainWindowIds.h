@@ -3,7 +3,7 @@
 
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "platform/ui/WinTypes.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 // Messages to the view.
 constexpr UINT WM_VIEW_REDRAW_AREA = WM_USER + 0x10;
@@ -12,7 +12,7 @@ constexpr UINT WM_VIEW_SHOW_FIRST_RUN_HINTS = WM_USER + 0x13;
 constexpr UINT WM_VIEW_SHOW_TEMPLATE_HINT = WM_USER + 0x25;
 
 // Messages to the frame; the input pages post the converter and estimator ones too
-// (platform/wizard/WizardMessages.h, cabinetinput/estimators/EstimatorMessages.h).
+// (wizard/WizardMessages.h, cabinetinput/estimators/EstimatorMessages.h).
 constexpr UINT WM_FRAME_RUN_MAP_UTILITY = WM_USER + 0x15;
 constexpr UINT WM_FRAME_OPEN_EXCEL_OUTPUT = WM_USER + 0x24;
 

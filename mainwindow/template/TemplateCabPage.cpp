@@ -3,7 +3,7 @@
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

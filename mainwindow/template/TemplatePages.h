@@ -9,8 +9,8 @@
 #include "core/NewModelChoices.h"
 #include "mainwindow/options/OptionDialogsTextBox.h"
 #include "platform/ui/Controls.h"
-#include "platform/wizard/WizardPage.h"
 #include "systeminput/MapFileScan.h"
+#include "wizard/WizardPage.h"
 
 // The template wizard's member page numbers.
 inline constexpr int kTemplateCabPage = 1;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "mainwindow/template/TemplatePages.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class CTemplate : public CWizardSheet {
  public:

@@ -2,8 +2,8 @@
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
-#include "platform/wizard/WizardMessages.h"
 #include "resources/pictures/TemplateExamplePicture.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "SheetDriver.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/InputDefaults.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

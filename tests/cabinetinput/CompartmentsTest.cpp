@@ -15,7 +15,7 @@
 #include "core/InputFileItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ResourceFiles.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "cabinetinput/pages/DoorFlange.h"
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardMessages.h"
+#include "wizard/WizardSheet.h"
 
 class FlangeHostFirstPage : public CWizardPage {
  public:

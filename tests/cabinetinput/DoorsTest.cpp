@@ -4,7 +4,7 @@
 // pictures.
 #include "DoorsSheetFixture.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "core/NumberText.h"
 #include "mainwindow/commands/ToolCommands.h"
 #include "mainwindow/frame/MainFrame.h"
-#include "platform/wizard/WizardMessages.h"
 #include "tests/mainwindow/ProgramFixture.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/ResourceFiles.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/InputDefaults.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
-#include "platform/wizard/WizardPage.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardMessages.h"
+#include "wizard/WizardPage.h"
+#include "wizard/WizardSheet.h"
 
 namespace {
 

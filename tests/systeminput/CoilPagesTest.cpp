@@ -11,8 +11,8 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
 #include "systeminput/EvaporatorSheets.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputFileItems.h"
-#include "platform/wizard/WizardMessages.h"
 #include "systeminput/CondenserSheet.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "tests/engine/RunSequenceFixture.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "SheetDriver.h"
-#include "platform/wizard/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
 #include "systeminput/EvaporatorSheets.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
 #include "systeminput/CondenserSheet.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

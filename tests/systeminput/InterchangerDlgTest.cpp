@@ -12,9 +12,9 @@
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardMessages.h"
 #include "systeminput/InterchangerDlg.h"
 #include "tests/mainwindow/ProgramFixture.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 class SheetFixture : public ::testing::Test {
  protected:

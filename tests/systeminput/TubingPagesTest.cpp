@@ -2,15 +2,15 @@
 // and the freezer-box page, which no sheet holds, on a sheet of its own.
 #include <gtest/gtest.h>
 
-#include "systeminput/EvaporatorSheets.h"
 #include "SheetDriver.h"
-#include "platform/wizard/WizardMessages.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
+#include "systeminput/EvaporatorSheets.h"
 #include "systeminput/TubingPages.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ TEST(HelpPages, NoHelpContextIsSetFromABareNumber) {
       R"((m_nHelpContext|m_nSavedHelpContext)\s*=\s*\d|constexpr\s+int\s+k\w*Topic\w*\s*=)");
   int files = 0;
   for (const char* folder :
-       {"cabinetinput", "systeminput", "mainwindow", "calculators", "platform/wizard"}) {
+       {"cabinetinput", "systeminput", "mainwindow", "calculators", "wizard"}) {
     for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cabinetinput/estimators/EstimatorMessages.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 RecordingFrame::RecordingFrame() {
   CreateFromWidget(new WindowWidget, nullptr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/PropertySheet.h"
-#include "platform/wizard/FieldSnapshot.h"
+#include "wizard/FieldSnapshot.h"
 
 class CAnalysisApp;
 

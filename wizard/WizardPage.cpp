@@ -1,7 +1,7 @@
-#include "platform/wizard/WizardPage.h"
+#include "wizard/WizardPage.h"
 
 #include "core/AnalysisApp.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 CWizardPage::CWizardPage(int templateId, HelpTopic helpTopic)
     : CPropertyPage(templateId), m_nHelpTopic(helpTopic) {

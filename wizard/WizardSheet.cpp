@@ -1,8 +1,8 @@
-#include "platform/wizard/WizardSheet.h"
+#include "wizard/WizardSheet.h"
 
 #include "core/AnalysisApp.h"
 #include "platform/ui/PropertyPage.h"
-#include "platform/wizard/WizardMessages.h"
+#include "wizard/WizardMessages.h"
 
 CWizardSheet::CWizardSheet(const std::string& caption, CWnd* parent, int selectPage,
                            WizardSheetStyle style, std::vector<SnapshotField> snapshotFields)

@@ -1,4 +1,4 @@
-#include "platform/wizard/FieldSnapshot.h"
+#include "wizard/FieldSnapshot.h"
 
 #include "core/AnalysisApp.h"
 
