@@ -4,27 +4,27 @@
 
 #include "core/AnalysisApp.h"
 #include "excel/InputWorkbookLayout.h"
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/FileCommandActionDialog.h"
-#include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
 
-std::filesystem::path ResultsFolder(CCycleView& view) {
-  return view.m_profile
-             ? view.m_profile->value(QStringLiteral("directory/path")).toString().toStdString()
+std::filesystem::path ResultsFolder(const CommandHost& host) {
+  return host.Profile()
+             ? host.Profile()->value(QStringLiteral("directory/path")).toString().toStdString()
              : std::string();
 }
 
-void OpenChosenWorkbook(CCycleView& view, int inResultsFolder) {
-  const std::filesystem::path file = PromptExcelFileName(view, inResultsFolder);
-  if (!file.empty() && view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(file, WorkbookOrigin::Picked);
+void OpenChosenWorkbook(const CommandHost& host, int inResultsFolder) {
+  const std::filesystem::path file = PromptExcelFileName(host, inResultsFolder);
+  if (!file.empty() && host.Frame()) host.Frame()->OpenInExcel(file, WorkbookOrigin::Picked);
 }
 
-void DeleteExcelOutputFile(CCycleView& view) {
+void DeleteExcelOutputFile(const CommandHost& host) {
   CActionFileDialog dialog(true, CActionFileDialog::kDelete, "*.*", "", "Excel files (*.*)|*.*||",
-                           ResultsFolder(view));
+                           ResultsFolder(host));
   const auto file = dialog.DoModal();
   if (!file) return;
   if (AfxMessageBox("Do you really want to delete file " + file->filename().string() + "?",
@@ -37,32 +37,32 @@ void DeleteExcelOutputFile(CCycleView& view) {
 
 }  // namespace
 
-std::filesystem::path ChooseExcelFile(CCycleView& view, int inResultsFolder) {
+std::filesystem::path ChooseExcelFile(const CommandHost& host, int inResultsFolder) {
   const std::filesystem::path folder =
-      inResultsFolder ? ResultsFolder(view)
-                      : inputbook::FilesFolder(App().m_szProgramFolder, view.m_dataFolder);
+      inResultsFolder ? ResultsFolder(host)
+                      : inputbook::FilesFolder(App().m_szProgramFolder, host.DataFolder());
   CActionFileDialog dialog(true, 0, "xls; xlsx", "*.xls; *xlsx",
                            "Input files (*.xls; *.xlsx) | *.xls; *.xlsx |", folder);
   const auto file = dialog.DoModal();
   return file ? *file : std::filesystem::path();
 }
 
-std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder) {
-  const std::filesystem::path file = ChooseExcelFile(view, inResultsFolder);
+std::filesystem::path PromptExcelFileName(const CommandHost& host, int inResultsFolder) {
+  const std::filesystem::path file = ChooseExcelFile(host, inResultsFolder);
   const std::string extension = file.extension().string();
   return extension == ".xls" || extension == ".xlsx" ? file : std::filesystem::path();
 }
 
-void RunExcelFileCommand(CCycleView& view, UINT id) {
+void RunExcelFileCommand(CommandHost& host, UINT id) {
   switch (id) {
     case ID_EXCEL_EDIT:
-      OpenChosenWorkbook(view, 0);
+      OpenChosenWorkbook(host, 0);
       break;
     case ID_VIEW_RESULTS:
-      OpenChosenWorkbook(view, 1);
+      OpenChosenWorkbook(host, 1);
       break;
     case ID_DELETE_EXCEL_OUTPUT:
-      DeleteExcelOutputFile(view);
+      DeleteExcelOutputFile(host);
       break;
     default:
       break;

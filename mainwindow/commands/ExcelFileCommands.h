@@ -14,14 +14,14 @@ constexpr UINT ID_DELETE_EXCEL_OUTPUT = 32824;
 inline constexpr std::array<UINT, 3> kExcelFileCommands = {ID_EXCEL_EDIT, ID_VIEW_RESULTS,
                                                            ID_DELETE_EXCEL_OUTPUT};
 
-class CCycleView;
+class CommandHost;
 
 // Asks for an existing file in the results folder (nonzero) or the Files folder; the path
 // chosen or typed, whatever its extension, or an empty path on Cancel.
-std::filesystem::path ChooseExcelFile(CCycleView& view, int inResultsFolder);
+std::filesystem::path ChooseExcelFile(const CommandHost& host, int inResultsFolder);
 
 // Asks for an existing workbook in the results folder (nonzero) or the Files folder; the
 // chosen path when it ends in "xls" or "xlsx", else an empty path. The current directory stays.
-std::filesystem::path PromptExcelFileName(CCycleView& view, int inResultsFolder);
+std::filesystem::path PromptExcelFileName(const CommandHost& host, int inResultsFolder);
 
-void RunExcelFileCommand(CCycleView& view, UINT id);
+void RunExcelFileCommand(CommandHost& host, UINT id);

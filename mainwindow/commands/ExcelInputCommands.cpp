@@ -8,11 +8,12 @@
 #include "core/CycleDoc.h"
 #include "core/Windows1252Text.h"
 #include "excel/InputWorkbook.h"
+#include "excel/WorkbookCells.h"
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/ExcelFileCommands.h"
-#include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
-#include "mainwindow/frame/RunControl.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -25,53 +26,53 @@ std::tm Now() {
   return local;
 }
 
-void OnExcelWrite(CCycleView& view) {
+void OnExcelWrite(CommandHost& host) {
   CAnalysisApp& app = App();
-  CWorkbookCells& cells = view.m_runControl->m_workbookCells;
-  const inputbook::Paths paths = inputbook::PathsFor(app.m_szProgramFolder, view.m_dataFolder);
+  CWorkbookCells& cells = host.WorkbookCells();
+  const inputbook::Paths paths = inputbook::PathsFor(app.m_szProgramFolder, host.DataFolder());
   app.m_strExcelTargetPath = paths.result.string();
   try {
     inputbook::OpenFreshCopy(cells, paths);
   } catch (const workbook::AutomationError&) {
-    view.ShowMessage("   Unable to open Excel template.  See Help, Frequent Questions    ",
+    host.ShowMessage("   Unable to open Excel template.  See Help, Frequent Questions    ",
                      MB_ICONERROR);
     return;
   }
   try {
-    inputbook::FillInputSheet(cells, *cells.m_pSheet, app, *view.m_pDoc, Now());
+    inputbook::FillInputSheet(cells, *cells.m_pSheet, app, *host.Document(), Now());
     inputbook::SaveResult(cells, paths);
   } catch (const workbook::AutomationError& e) {
     cells.m_pWorkbook->Close();
     cells.m_pExcelApp->Quit();
-    view.ShowMessage("   The input workbook could not be saved.   \n   " +
+    host.ShowMessage("   The input workbook could not be saved.   \n   " +
                          Utf8ToWindows1252(e.what()) + "   ",
                      MB_ICONERROR);
     return;
   }
-  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result, WorkbookOrigin::Written);
+  if (host.Frame()) host.Frame()->OpenInExcel(paths.result, WorkbookOrigin::Written);
 }
 
-void ShowReadBalloon(CCycleView& view) {
-  QWidget* widget = view.Widget();
+void ShowReadBalloon(CommandHost& host) {
+  QWidget* widget = host.Window().Widget();
   if (!widget) return;
-  const QRect area(view.m_rcWorkArea.left, view.m_rcWorkArea.top,
-                   view.m_rcWorkArea.right - view.m_rcWorkArea.left,
-                   view.m_rcWorkArea.bottom - view.m_rcWorkArea.top);
+  const CRect workArea = host.WorkArea();
+  const QRect area(workArea.left, workArea.top, workArea.right - workArea.left,
+                   workArea.bottom - workArea.top);
   QToolTip::showText(widget->mapToGlobal(area.center()), "Excel file successfully read.", widget,
                      {}, kBalloonMilliseconds);
 }
 
-void OnExcelRead(CCycleView& view) {
+void OnExcelRead(CommandHost& host) {
   CAnalysisApp& app = App();
-  CCycleDoc& doc = *view.m_pDoc;
+  CCycleDoc& doc = *host.Document();
   app.m_bExcelReadDone = 0;
   doc.m_bDataChanged = 0;
   // Every file chosen or typed goes to the reader, which names what a file of another kind is.
-  const std::filesystem::path file = ChooseExcelFile(view, 0);
+  const std::filesystem::path file = ChooseExcelFile(host, 0);
   bool refrigerantInvalid = false;
   if (!file.empty()) {
     const inputbook::ReadOutcome read =
-        inputbook::ReadInputWorkbook(view.m_runControl->m_workbookCells, file, app, doc);
+        inputbook::ReadInputWorkbook(host.WorkbookCells(), file, app, doc);
     if (read.taken) {
       app.m_bExcelReadDone = 1;
       refrigerantInvalid = read.refrigerantInvalid;
@@ -92,17 +93,15 @@ void OnExcelRead(CCycleView& view) {
   if (!app.m_bExcelReadDone) return;
 
   app.m_bExcelReadDone = 0;
-  view.ResetForNewModel();
-  view.m_bInputsChanged = 1;
-  view.m_nCabinetPicture = app.m_nCabinetType + 3;
-  view.m_bErasePanel = 1;
-  view.OnCabinetDesktop();
-  ShowReadBalloon(view);
+  host.ResetForNewModel();
+  host.SetInputsChanged(true);
+  host.ShowCabinetDesktop(app.m_nCabinetType);
+  ShowReadBalloon(host);
 }
 
 }  // namespace
 
-void RunExcelInputCommand(CCycleView& view, UINT id) {
-  if (id == ID_EXCEL_WRITE) OnExcelWrite(view);
-  if (id == ID_EXCEL_READ) OnExcelRead(view);
+void RunExcelInputCommand(CommandHost& host, UINT id) {
+  if (id == ID_EXCEL_WRITE) OnExcelWrite(host);
+  if (id == ID_EXCEL_READ) OnExcelRead(host);
 }

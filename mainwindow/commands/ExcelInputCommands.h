@@ -10,6 +10,6 @@ constexpr UINT ID_EXCEL_READ = 32815;
 constexpr UINT ID_EXCEL_WRITE = 32827;
 inline constexpr std::array<UINT, 2> kExcelInputCommands = {ID_EXCEL_READ, ID_EXCEL_WRITE};
 
-class CCycleView;
+class CommandHost;
 
-void RunExcelInputCommand(CCycleView& view, UINT id);
+void RunExcelInputCommand(CommandHost& host, UINT id);

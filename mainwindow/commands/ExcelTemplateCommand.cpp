@@ -5,11 +5,10 @@
 #include "core/AnalysisApp.h"
 #include "core/Windows1252Text.h"
 #include "excel/InputTemplateWriter.h"
-#include "mainwindow/commands/OptionDialogsCommands.h"
-#include "mainwindow/frame/CycleView.h"
+#include "excel/WorkbookCells.h"
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/frame/MainFrame.h"
 #include "mainwindow/frame/MainWindowIds.h"
-#include "mainwindow/frame/RunControl.h"
 #include "mainwindow/template/TemplateSheet.h"
 
 namespace {
@@ -25,30 +24,30 @@ std::tm Now() {
 }
 
 // The prepared template: written from the wizard's choices and opened.
-void WritePreparedTemplate(CCycleView& view, const inputbook::Paths& paths) {
-  CWorkbookCells& cells = view.m_runControl->m_workbookCells;
+void WritePreparedTemplate(CommandHost& host, const inputbook::Paths& paths) {
+  CWorkbookCells& cells = host.WorkbookCells();
   try {
-    inputbook::WriteInputTemplate(cells, App(), *view.m_pDoc, paths, Now());
+    inputbook::WriteInputTemplate(cells, App(), *host.Document(), paths, Now());
   } catch (const workbook::AutomationError& e) {
-    view.ShowMessage(std::string(kUnableToOpen) + "\n   " + Utf8ToWindows1252(e.what()) + "   ",
+    host.ShowMessage(std::string(kUnableToOpen) + "\n   " + Utf8ToWindows1252(e.what()) + "   ",
                      MB_ICONERROR);
     return;
   }
-  if (view.m_pMainFrame) view.m_pMainFrame->OpenInExcel(paths.result, WorkbookOrigin::Written);
+  if (host.Frame()) host.Frame()->OpenInExcel(paths.result, WorkbookOrigin::Written);
 }
 
 }  // namespace
 
-void OnExcelTemplate(CCycleView& view) {
+void OnExcelTemplate(CommandHost& host) {
   CAnalysisApp& app = App();
   const int savedHelp = app.m_nHelpContext;
   app.m_nHelpContext = CTemplatePage::kHelpTopic;
-  const WizardOutcome outcome = RunTemplateWizard(&view, MeasureWorkArea(view));
+  const WizardOutcome outcome = RunTemplateWizard(&host.Window(), host.MeasureWorkArea());
   if (outcome.result == IDCANCEL) {
     app.m_nHelpContext = savedHelp;
     return;
   }
-  const inputbook::Paths paths = inputbook::PathsFor(app.m_szProgramFolder, view.m_dataFolder);
+  const inputbook::Paths paths = inputbook::PathsFor(app.m_szProgramFolder, host.DataFolder());
   const bool prepared = app.m_nTemplateMode != TEMPLATE_RAW;
   const std::filesystem::path target = prepared ? paths.workingCopy : paths.result;
   std::error_code copyFailed;
@@ -57,11 +56,11 @@ void OnExcelTemplate(CCycleView& view) {
   app.m_strExcelTargetPath = target.string();
   app.m_nHelpContext = savedHelp;
   if (prepared) {
-    WritePreparedTemplate(view, paths);
+    WritePreparedTemplate(host, paths);
   } else if (copyFailed) {
     // Nothing to open: the spreadsheet program would only say the file is missing.
-    view.ShowMessage(kUnableToOpen, MB_ICONERROR);
-  } else if (view.m_pMainFrame) {
-    view.m_pMainFrame->PostMessage(WM_FRAME_OPEN_EXCEL_OUTPUT);
+    host.ShowMessage(kUnableToOpen, MB_ICONERROR);
+  } else if (host.Frame()) {
+    host.Frame()->PostMessage(WM_FRAME_OPEN_EXCEL_OUTPUT);
   }
 }

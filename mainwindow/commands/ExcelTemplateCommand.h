@@ -6,6 +6,6 @@
 
 constexpr UINT ID_EXCEL_TEMPLATE = 32818;
 
-class CCycleView;
+class CommandHost;
 
-void OnExcelTemplate(CCycleView& view);
+void OnExcelTemplate(CommandHost& host);

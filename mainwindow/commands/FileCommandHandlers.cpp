@@ -6,8 +6,8 @@
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/FileCommandActionDialog.h"
-#include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
 #include "platform/ui/Prompts.h"
 
@@ -114,7 +114,7 @@ void CDocumentFileCommands::OnClearRecentFileList() {
   m_app.ClearRecentFileList();
 }
 
-void SetTitleForCabinetType(CCycleView& view) {
+void SetTitleForCabinetType(CommandHost& host) {
   static constexpr std::array<const char*, 9> kTypeTitles = {": Upright with coil housing",
                                                              ": Upright with interior coil",
                                                              ": Roll-in swith coil housing",
@@ -125,56 +125,61 @@ void SetTitleForCabinetType(CCycleView& view) {
                                                              ": Milk cooler",
                                                              ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
-  view.m_strTitle = kMainTitle;
-  if (type < 1 || type > 9) return;
-  view.m_strTitle += kTypeTitles[static_cast<std::size_t>(type - 1)];
-  view.m_nPicture = view.m_nCabinetPicture = type + 3;
-  view.InvalidateRect(view.m_rcWorkArea);
-  if (view.m_pMainFrame) view.m_pMainFrame->SetWindowText(view.m_strTitle);
+  if (type < 1 || type > 9) {
+    host.SetTitle(kMainTitle);
+    return;
+  }
+  const std::string title =
+      std::string(kMainTitle) + kTypeTitles[static_cast<std::size_t>(type - 1)];
+  host.SetTitle(title);
+  host.ShowCabinetPicture(type);
+  if (host.Frame()) host.Frame()->SetWindowText(title);
 }
 
 namespace {
 
-void AfterRead(CCycleView& view) {
+void AfterRead(CommandHost& host) {
   if (!App().m_bDataLoaded) return;
-  view.ResetForNewModel();
-  SetTitleForCabinetType(view);
+  host.ResetForNewModel();
+  SetTitleForCabinetType(host);
 }
 
 }  // namespace
 
-bool SaveModifiedInputs(CCycleView& view) {
-  if (!view.m_bInputsChanged || !view.m_pDoc) return true;
-  switch (view.ShowMessage("   The data have been changed.  Do you wish to save the changes?   ",
+bool SaveModifiedInputs(CommandHost& host) {
+  if (!host.InputsChanged() || !host.Document()) return true;
+  switch (host.ShowMessage("   The data have been changed.  Do you wish to save the changes?   ",
                            MB_ICONQUESTION | MB_YESNOCANCEL)) {
     case IDNO:
       return true;
     case IDYES:
-      RunViewFileCommand(view, view.m_pDoc->m_strFilePath.empty() ? ID_FILE_SAVE_AS : ID_FILE_SAVE);
+      RunViewFileCommand(host,
+                         host.Document()->m_strFilePath.empty() ? ID_FILE_SAVE_AS : ID_FILE_SAVE);
       // A save that was cancelled or failed keeps the user where the inputs are.
-      return !view.m_bInputsChanged;
+      return !host.InputsChanged();
     default:
       return false;
   }
 }
 
-void OpenFileNamedAtStart(CCycleView& view, const std::filesystem::path& file) {
-  if (!view.m_pDoc || file.empty()) return;
-  CDocumentFileCommands(*view.m_pDoc, App(), view.m_pMainFrame).OpenFile(file);
-  AfterRead(view);
+void OpenFileNamedAtStart(CommandHost& host, const std::filesystem::path& file) {
+  if (!host.Document() || file.empty()) return;
+  CDocumentFileCommands(*host.Document(), App(), host.Frame()).OpenFile(file);
+  AfterRead(host);
 }
 
-void RunViewFileCommand(CCycleView& view, UINT id) {
-  if (!view.m_pDoc) return;
+void RunViewFileCommand(CommandHost& host, UINT id) {
+  CCycleDoc* doc = host.Document();
+  if (!doc) return;
   const bool replacesModel = id == ID_FILE_OPEN || id == ID_CONVERT_ULQ_FILE ||
                              (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4);
-  if (replacesModel && !SaveModifiedInputs(view)) return;
-  CDocumentFileCommands commands(*view.m_pDoc, App(), view.m_pMainFrame);
-  const auto afterRead = [&view] { AfterRead(view); };
+  if (replacesModel && !SaveModifiedInputs(host)) return;
+  CDocumentFileCommands commands(*doc, App(), host.Frame());
+  const auto afterRead = [&host] { AfterRead(host); };
   switch (id) {
     case ID_FILE_OPEN:
     case ID_CONVERT_ULQ_FILE:
-      view.m_strTitle = kMainTitle;
+      host.SetTitle(kMainTitle);
       if (id == ID_FILE_OPEN) {
         commands.OnFileOpen();
       } else {
@@ -184,13 +189,13 @@ void RunViewFileCommand(CCycleView& view, UINT id) {
       break;
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
-      view.m_pDoc->m_bDataChanged = view.m_bInputsChanged;
+      doc->m_bDataChanged = host.InputsChanged() ? 1 : 0;
       if (id == ID_FILE_SAVE) {
         commands.OnFileSave();
       } else {
         commands.OnFileSaveAs();
       }
-      view.m_bInputsChanged = view.m_pDoc->m_bDataChanged;
+      host.SetInputsChanged(doc->m_bDataChanged != 0);
       break;
     case ID_DELETE_INPUT_FILE:
       commands.OnDeleteInputFile();
@@ -207,6 +212,6 @@ void RunViewFileCommand(CCycleView& view, UINT id) {
   }
 }
 
-void UpdateViewFileSave(const CCycleView& view, CCmdUI& ui) {
-  ui.Enable(view.m_pDoc && !view.m_pDoc->m_strFilePath.empty());
+void UpdateViewFileSave(const CommandHost& host, CCmdUI& ui) {
+  ui.Enable(host.Document() && !host.Document()->m_strFilePath.empty());
 }

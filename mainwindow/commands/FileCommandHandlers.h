@@ -11,7 +11,7 @@
 class CAnalysisApp;
 class CCmdUI;
 class CCycleDoc;
-class CCycleView;
+class CommandHost;
 class CMainFrame;
 
 constexpr UINT ID_DELETE_INPUT_FILE = 32789;
@@ -54,18 +54,18 @@ inline constexpr std::array<UINT, 10> kViewFileCommands = {
     ID_CONVERT_ULQ_FILE};
 
 // Runs one of kViewFileCommands for the view, which redraws after a model was read.
-void RunViewFileCommand(CCycleView& view, UINT id);
+void RunViewFileCommand(CommandHost& host, UINT id);
 
 // Before the model is replaced or the program ends: when the inputs changed since the last save
 // or read, asks whether to save them. Yes saves (Save As for a model with no file), No discards,
 // Cancel stays. True when the command may go on.
-bool SaveModifiedInputs(CCycleView& view);
+bool SaveModifiedInputs(CommandHost& host);
 
 // A file named at start-up is opened as File Open would open it.
-void OpenFileNamedAtStart(CCycleView& view, const std::filesystem::path& file);
+void OpenFileNamedAtStart(CommandHost& host, const std::filesystem::path& file);
 
 // Save is offered only while the document has a file.
-void UpdateViewFileSave(const CCycleView& view, CCmdUI& ui);
+void UpdateViewFileSave(const CommandHost& host, CCmdUI& ui);
 
 // The main title after a read names the cabinet type, whose picture the view then shows.
-void SetTitleForCabinetType(CCycleView& view);
+void SetTitleForCabinetType(CommandHost& host);

@@ -11,7 +11,7 @@
 #include "mainwindow/options/OptionDialogsInitialConditions.h"
 #include "mainwindow/options/PropQueryDlg.h"
 
-class CCycleView;
+class CommandHost;
 
 inline constexpr std::array<UINT, 7> kViewOptionCommands = {
     ID_DESCRIBE_ANALYSIS,      ID_OPTIONS_TOLERANCES,
@@ -21,7 +21,4 @@ inline constexpr std::array<UINT, 7> kViewOptionCommands = {
 
 // Runs one of kViewOptionCommands: the dialog is centred over the work area beside the panel,
 // a report shown behind it stays painted, and a dialog that changed inputs marks them changed.
-void RunViewOptionCommand(CCycleView& view, UINT id);
-
-// The work area beside the panel on the screen, which the view keeps for its dialogs.
-CRect MeasureWorkArea(CCycleView& view);
+void RunViewOptionCommand(CommandHost& host, UINT id);

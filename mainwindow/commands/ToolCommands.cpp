@@ -7,18 +7,16 @@
 #include "cabinetinput/estimators/FlangeHeatDlg.h"
 #include "cabinetinput/estimators/GasketHeatDlg.h"
 #include "cabinetinput/estimators/ViewFactorDlg.h"
-#include "mainwindow/frame/CycleView.h"
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/frame/MainFrame.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
 
 template <typename Dialog>
-void RunCentred(CCycleView& view) {
-  CRect rect = view.GetWindowRect();
-  rect.left += CCycleView::kPanelWidth;
-  Dialog dialog(&view);
-  dialog.m_viewRect = rect;
+void RunCentred(CommandHost& host) {
+  Dialog dialog(&host.Window());
+  dialog.m_viewRect = host.WorkAreaOnScreen();
   dialog.DoModal();
 }
 
@@ -30,18 +28,18 @@ ModelessToolMaker Maker() {
 
 }  // namespace
 
-void RunViewToolCommand(CCycleView& view, UINT id) {
+void RunViewToolCommand(CommandHost& host, UINT id) {
   switch (id) {
     case ID_DOOR_WEDGE:
-      RunCentred<CDoorWedgeDlg>(view);
+      RunCentred<CDoorWedgeDlg>(host);
       break;
     case ID_VIEW_CALCULATIONS:
-      RunCentred<CViewFactorDlg>(view);
+      RunCentred<CViewFactorDlg>(host);
       break;
     default:
       return;
   }
-  if (view.m_nDesktopMode == kReportsDesktop) view.Invalidate();
+  if (host.ReportsDesktopShown()) host.Window().Invalidate();
 }
 
 void RegisterToolDialogs(CMainFrame& frame) {

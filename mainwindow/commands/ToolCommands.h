@@ -6,7 +6,7 @@
 
 #include "mainwindow/frame/MainWindowIds.h"
 
-class CCycleView;
+class CommandHost;
 class CMainFrame;
 
 inline constexpr UINT ID_VIEW_CALCULATIONS = 32803;
@@ -15,7 +15,7 @@ inline constexpr std::array<UINT, 2> kViewToolCommands = {ID_VIEW_CALCULATIONS, 
 
 // "Unit Conversion" asks the frame for the calculator; the two modal calculators are centred
 // over the work area beside the panel. Shown reports are drawn again afterwards.
-void RunViewToolCommand(CCycleView& view, UINT id);
+void RunViewToolCommand(CommandHost& host, UINT id);
 
 // Gives the frame the makers of its modeless tools.
 void RegisterToolDialogs(CMainFrame& frame);

@@ -187,6 +187,26 @@ CRect CCycleView::WorkAreaOnScreen() const {
   return rect;
 }
 
+CRect CCycleView::MeasureWorkArea() {
+  m_rcWorkAreaScreen = WorkAreaOnScreen();
+  return m_rcWorkAreaScreen;
+}
+
+CWorkbookCells& CCycleView::WorkbookCells() {
+  return m_runControl->m_workbookCells;
+}
+
+void CCycleView::ShowCabinetPicture(int cabinetType) {
+  m_nPicture = m_nCabinetPicture = cabinetType + 3;
+  InvalidateRect(m_rcWorkArea);
+}
+
+void CCycleView::ShowCabinetDesktop(int cabinetType) {
+  m_nCabinetPicture = cabinetType + 3;
+  m_bErasePanel = 1;
+  OnCabinetDesktop();
+}
+
 void CCycleView::OnInitialUpdate() {
   m_bRecalcScroll = 0;
   m_bScrollBarShown = 0;

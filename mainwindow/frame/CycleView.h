@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/frame/SectionSheets.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/View.h"
@@ -36,7 +37,7 @@ enum WorkAreaPicture : int {
   kNoPicture = 99,
 };
 
-class CCycleView : public CView {
+class CCycleView : public CView, public CommandHost {
  public:
   static constexpr int kPanelWidth = 190;
   static constexpr int kPictureZoneCount = 13;  // nine chooser types, then four components
@@ -48,9 +49,8 @@ class CCycleView : public CView {
   void OnDraw(CDC& dc) override;
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  // A message box captioned "VEMO", centred over the work area; the main window takes no input
-  // while it is up. Returns the button pressed.
-  int ShowMessage(const std::string& text, UINT type);
+  // The main window takes no input while the message is up.
+  int ShowMessage(const std::string& text, UINT type) override;
   void MarkSectionReviewed(int section);
   void RefreshDesktop();
   void OnCabinetDesktop();
@@ -59,7 +59,7 @@ class CCycleView : public CView {
   void OnFileNew();
   // At start-up, the first-run hints while their marker file is missing.
   void PostFirstRunHintsAtStart();
-  void ResetForNewModel();
+  void ResetForNewModel() override;
   void SetCycleCaption();
   void InvalidateResults();
   // Tools "Unit Conversion" and the door-data synchronisation toggle of the Options menu.
@@ -68,6 +68,25 @@ class CCycleView : public CView {
 
   // The sheet or dialog of an input section 1 to 11; its command is greyed without one.
   void SetSectionSheet(int section, SectionSheetRunner runner);
+
+  // What the menu commands ask of the view.
+  CWnd& Window() override { return *this; }
+  CCycleDoc* Document() const override { return m_pDoc; }
+  CMainFrame* Frame() const override { return m_pMainFrame; }
+  QSettings* Profile() const override { return m_profile; }
+  const std::filesystem::path& DataFolder() const override { return m_dataFolder; }
+  CWorkbookCells& WorkbookCells() override;
+  bool InputsChanged() const override { return m_bInputsChanged != 0; }
+  void SetInputsChanged(bool changed) override { m_bInputsChanged = changed ? 1 : 0; }
+  CRect WorkArea() const override { return m_rcWorkArea; }
+  CRect WorkAreaOnScreen() const override;
+  CRect MeasureWorkArea() override;
+  bool ReportShown() const override { return m_bReportShown != 0; }
+  bool ReportsDesktopShown() const override { return m_nDesktopMode == kReportsDesktop; }
+  void KeepReportPainted(bool keep) override { m_bPrintingReport = keep ? 1 : 0; }
+  void SetTitle(const std::string& title) override { m_strTitle = title; }
+  void ShowCabinetPicture(int cabinetType) override;
+  void ShowCabinetDesktop(int cabinetType) override;
 
   // The profile and the data folder that the initial update makes the results folder.
   QSettings* m_profile = nullptr;
@@ -149,7 +168,6 @@ class CCycleView : public CView {
   LRESULT OnRedrawArea(WPARAM wParam);
   const CBitmap* PictureBitmap(int picture) const;
   void RecomputePictureZones();
-  CRect WorkAreaOnScreen() const;
   void RunCommand(UINT id);
   void SetMainTitle(const std::string& title);
 

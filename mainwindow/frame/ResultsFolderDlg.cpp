@@ -2,7 +2,6 @@
 
 #include <QSettings>
 
-#include "mainwindow/commands/OptionDialogsCommands.h"
 #include "mainwindow/frame/CycleView.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DisplayText.h"
@@ -64,7 +63,7 @@ void RunResultsFolderCommand(CCycleView& view) {
   CResultsFolderDlg dialog(&view);
   dialog.m_strFolder = FromDisplay(profile.value(QStringLiteral("directory/path")).toString());
   dialog.m_nSelection = profile.value(QStringLiteral("directory/selection"), 0).toInt();
-  dialog.m_viewRect = MeasureWorkArea(view);
+  dialog.m_viewRect = view.MeasureWorkArea();
   if (dialog.DoModal() == IDCANCEL) return;
   const QString typed = ToDisplay(dialog.m_strFolder);
   const std::filesystem::path folder =

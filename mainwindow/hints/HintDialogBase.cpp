@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "core/AnalysisApp.h"
-#include "mainwindow/commands/OptionDialogsCommands.h"
 #include "mainwindow/frame/CycleView.h"
 #include "platform/ui/DataExchange.h"
 
@@ -56,7 +55,7 @@ LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog) {
   CAnalysisApp& app = App();
   app.m_nSavedHelpContext = app.m_nHelpContext;
   app.m_nHelpContext = -1;
-  dialog.m_viewRect = MeasureWorkArea(view);
+  dialog.m_viewRect = view.MeasureWorkArea();
   dialog.m_bShowCheckBox = wParam == 0 ? 1 : 0;
   dialog.DoModal();
   app.m_nHelpContext = app.m_nSavedHelpContext;
