@@ -35,16 +35,22 @@ function(vemo_add_test_executable target)
   endforeach()
 endfunction()
 
+# The .cpp files of the calling folder and of the rooms (its sub-folders) named.
+function(vemo_folder_sources out)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(room IN LISTS ARGN)
+    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    list(APPEND sources ${room_sources})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # A static library of the .cpp files of the calling folder (its sub-folders are their own,
 # except the ROOMS named, whose files the library takes as well).
 # A folder that has no source yet gives an interface target, so dependents link all the same.
 function(vemo_add_folder_library target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;ROOMS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(room IN LISTS ARG_ROOMS)
-    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
-    list(APPEND sources ${room_sources})
-  endforeach()
+  vemo_folder_sources(sources ${ARG_ROOMS})
   if(sources)
     add_library(${target} STATIC ${sources})
     vemo_target_settings(${target})
@@ -57,10 +63,11 @@ function(vemo_add_folder_library target)
   endif()
 endfunction()
 
-# The test executable of a tests/<folder>: every .cpp there, linked to the given libraries.
+# The test executable of a tests/<folder>: every .cpp there and in the ROOMS named (the rooms of
+# the code it tests), linked to the given libraries.
 function(vemo_add_folder_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ROOMS" ${ARGN})
+  vemo_folder_sources(sources ${ARG_ROOMS})
   if(NOT sources)
     return()
   endif()

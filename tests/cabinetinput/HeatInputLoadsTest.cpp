@@ -10,7 +10,7 @@
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "engine/loads/CabinetLoads.h"
-#include "tests/engine/CabinetLoadsFixture.h"
+#include "tests/engine/loads/CabinetLoadsFixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <functional>
 
-#include "ProgramFixture.h"
 #include "SheetDriver.h"
 #include "excel/InputWorkbookLayout.h"
 #include "mainwindow/commands/ExcelTemplateCommand.h"
 #include "mainwindow/template/TemplateSheet.h"
+#include "tests/mainwindow/ProgramFixture.h"
 
 namespace fs = std::filesystem;
 

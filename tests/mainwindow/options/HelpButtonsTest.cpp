@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "ProgramFixture.h"
 #include "cabinetinput/estimators/ConvertDlg.h"
 #include "cabinetinput/estimators/VacuumPanelDlg.h"
 #include "mainwindow/frame/ResultsFolderDlg.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "platform/ui/ResourceFiles.h"
 #include "systeminput/CycleParamsDlg.h"
+#include "tests/mainwindow/ProgramFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // program opens, and come back into the model.
 #include <fstream>
 
-#include "ProgramFixture.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "mainwindow/commands/ExcelInputCommands.h"
 #include "platform/base/Archive.h"
+#include "tests/mainwindow/ProgramFixture.h"
 
 namespace fs = std::filesystem;
 

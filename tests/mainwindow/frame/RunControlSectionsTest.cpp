@@ -1,4 +1,4 @@
-#include "RunControlFixture.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

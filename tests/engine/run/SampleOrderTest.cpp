@@ -8,8 +8,8 @@
 
 #include "core/FileCommands.h"
 #include "engine/run/ResultFigures.h"
-#include "tests/engine/CabinetLoadsFixture.h"
 #include "tests/engine/RunSequenceFixture.h"
+#include "tests/engine/loads/CabinetLoadsFixture.h"
 
 namespace {
 

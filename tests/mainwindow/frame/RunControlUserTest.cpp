@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTextBrowser>
 
-#include "RunControlFixture.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "platform/ui/HelpWindow.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

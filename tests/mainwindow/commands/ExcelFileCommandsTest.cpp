@@ -2,9 +2,9 @@
 #include <QSettings>
 #include <fstream>
 
-#include "ProgramFixture.h"
 #include "core/AnalysisApp.h"
 #include "mainwindow/commands/ExcelFileCommands.h"
+#include "tests/mainwindow/ProgramFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "RunSequenceFixture.h"
 #include "engine/run/InputChecks.h"
+#include "tests/engine/RunSequenceFixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <QPrinter>
 #include <QTreeWidget>
 
-#include "RunControlFixture.h"
 #include "core/NumberText.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "mainwindow/summary/InputSummaryPrint.h"
 #include "mainwindow/summary/InputSummaryRows.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "RunControlFixture.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "RunControlFixture.h"
 #include "core/NumberText.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

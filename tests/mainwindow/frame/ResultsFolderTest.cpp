@@ -1,9 +1,9 @@
 // The Results Folder command: the dialog as the user drives it, and what the profile keeps.
 #include <QSettings>
 
-#include "OptionDialogScreenshot.h"
-#include "ProgramFixture.h"
 #include "mainwindow/frame/ResultsFolderDlg.h"
+#include "tests/mainwindow/OptionDialogScreenshot.h"
+#include "tests/mainwindow/ProgramFixture.h"
 
 namespace fs = std::filesystem;
 

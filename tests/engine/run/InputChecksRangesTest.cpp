@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "RunSequenceFixture.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "engine/run/InputRangeChecks.h"
+#include "tests/engine/RunSequenceFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A run from the window leaves its results workbook in the results folder of the profile.
 #include <QSettings>
 
-#include "RunControlFixture.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 

@@ -10,10 +10,9 @@
 #include "engine/run/InputChecks.h"
 #include "engine/run/RunSequence.h"
 #include "platform/base/Archive.h"
+#include "tests/engine/RunSequenceFixture.h"
 
 namespace {
-
-const std::filesystem::path kProgramDir = VEMO_PROGRAM_DIR;
 
 // Every message code of the checks: an input that makes it the last failing check, the section
 // that then opens, and the message word for word.
@@ -243,7 +242,7 @@ const std::vector<CheckCase>& CheckCases() {
 class InputChecksTest : public ::testing::Test {
  protected:
   void Open(int type) {
-    for (const auto& entry : std::filesystem::directory_iterator(kProgramDir / "Samples")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples")) {
       CArchive ar(entry.path());
       if (ReadInputFile(ar, App()).Succeeded() && App().m_nCabinetType == type) return;
     }
@@ -253,7 +252,7 @@ class InputChecksTest : public ::testing::Test {
     PrepareModel(doc, loads, App().m_nCabinetType);
     return RunInputChecks(App(), doc, loads);
   }
-  CCycleDoc doc{kProgramDir / "Refrigerants.txt"};
+  CCycleDoc doc{kSourceDataFolder / "Refrigerants.txt"};
   CCabinetLoads loads;
 };
 

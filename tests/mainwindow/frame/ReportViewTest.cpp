@@ -9,11 +9,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "RunControlFixture.h"
 #include "TextRecorder.h"
 #include "mainwindow/hints/HintsDialog.h"
 #include "platform/ui/AppPrinter.h"
 #include "platform/ui/DeviceContext.h"
+#include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
 
