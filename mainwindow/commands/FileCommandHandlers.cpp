@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
 #include "mainwindow/commands/FileCommandActionDialog.h"
@@ -126,7 +127,7 @@ void SetTitleForCabinetType(CCycleView& view) {
                                                              ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
   view.m_strTitle = kMainTitle;
-  if (type < 1 || type > 9) return;
+  if (type < CabinetType::uprightCoilHousing || type > CabinetType::overUnder) return;
   view.m_strTitle += kTypeTitles[static_cast<std::size_t>(type - 1)];
   view.m_nPicture = view.m_nCabinetPicture = type + 3;
   view.InvalidateRect(view.m_rcWorkArea);
