@@ -127,7 +127,7 @@ void SetTitleForCabinetType(CCycleView& view) {
                                                              ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
   view.m_strTitle = kMainTitle;
-  if (type < CabinetType::uprightCoilHousing || type > CabinetType::overUnder) return;
+  if (!IsCabinetType(type)) return;
   view.m_strTitle += kTypeTitles[static_cast<std::size_t>(type - 1)];
   view.m_nPicture = view.m_nCabinetPicture = type + 3;
   view.InvalidateRect(view.m_rcWorkArea);
