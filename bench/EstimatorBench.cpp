@@ -9,6 +9,7 @@
 #include "calculators/VacuumPanel.h"
 #include "calculators/ViewFactor.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "engine/doorframe/ThermalBreakBottleCooler.h"
 
@@ -24,7 +25,7 @@ void Flange(benchmark::State& state, int type, int mode) {
   CAnalysisApp app;
   OnFileNew(app, false);
   app.m_nCabinetType = type;
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     // Sections that fit: 4 in strips above, between and below two 25 in doors.
     app.m_cabinetHeight = "62";
     app.m_frontDoorHeight = "25";

@@ -1,5 +1,7 @@
 #include "calculators/AntiSweatEnergy.h"
 
+#include "core/CabinetTypes.h"
+
 double OpeningGroupEnergy(const OpeningGroup& g, int openings) {
   // Perimeter in feet: 2 (h + w) / 12.
   return g.heatPerLength * (g.height + g.width) / 6.0 * openings;
@@ -8,11 +10,11 @@ double OpeningGroupEnergy(const OpeningGroup& g, int openings) {
 AntiSweatEnergy EstimateAntiSweatEnergy(const AntiSweatEnergyInputs& in) {
   AntiSweatEnergy e;
   switch (in.cabinetType) {
-    case 7:  // base model: the full doors and the opening over the compressor
+    case CabinetType::baseModel:  // base model: the full doors and the opening over the compressor
       e.lower = OpeningGroupEnergy(in.full, in.fullDoors) +
                 OpeningGroupEnergy(in.overCompressor, 1);
       break;
-    case 9:
+    case CabinetType::overUnder:
       e.lower = OpeningGroupEnergy(in.full, in.doorUnitsLower);
       e.upper = OpeningGroupEnergy(in.half, in.doorUnitsUpper);
       break;

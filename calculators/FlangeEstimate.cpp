@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
 
@@ -26,12 +27,13 @@ bool Text(double value, std::string& text, std::string& message) {
 FlangeEstimate EstimateFlangeHeat(const CAnalysisApp& app, const FlangeBreaker& breaker, int mode) {
   FlangeEstimate e;
   const int type = app.m_nCabinetType;
-  if (mode == 5 || (mode == 4 && type == 5)) {
+  if (mode == 5 || (mode == 4 && type == CabinetType::bottleCooler)) {
     e.computed = true;
     e.message = kBottleCooler;
     return e;
   }
-  const bool runs = mode == 1 || mode == 6 || mode == 4 || (mode == 2 && type == 9);
+  const bool runs =
+      mode == 1 || mode == 6 || mode == 4 || (mode == 2 && type == CabinetType::overUnder);
   if (!runs) return e;
   e.computed = true;
 
@@ -44,7 +46,7 @@ FlangeEstimate EstimateFlangeHeat(const CAnalysisApp& app, const FlangeBreaker& 
   CDoorFrameLeak model;
   const DoorFrameResult r = model.Compute(in, mode);
   e.message = r.message;
-  const bool overUnder = type == 9;
+  const bool overUnder = type == CabinetType::overUnder;
   if (mode == 4) {
     if (r.lower.computed) Text(r.lower.fraction, e.fraction, e.message);
     e.fractionLower = e.fraction;

@@ -1,7 +1,11 @@
 #include "core/CycleCodes.h"
 
+#include "core/CabinetTypes.h"
+
 CycleCodes CycleCodesOf(int cabinetType) {
-  if (cabinetType == 9) return {1, 2, 1};
-  if (cabinetType == 5) return {3, 1, 0};
-  return {2, 0, 0};
+  if (cabinetType == CabinetType::overUnder)
+    return {RefrigeratorCategory::dualLoop, 2, CycleType::dualLoop};
+  if (cabinetType == CabinetType::bottleCooler)
+    return {RefrigeratorCategory::bottleCooler, 1, CycleType::singleEvaporator};
+  return {RefrigeratorCategory::singleLoop, 0, CycleType::singleEvaporator};
 }

@@ -7,18 +7,6 @@
 #include "platform/base/Archive.h"
 #include "platform/base/ProgramFolder.h"
 
-const std::array<const char*, 9> CabinetTypeNames = {
-    "Upright with Coil Housing",
-    "Upright with Interior Coil",
-    "Roll-in with Coil Housing",
-    "Back Bar / Keg Cooler",
-    "Horizontal Bottle Cooler",
-    "Worktop / Undercounter",
-    "Base Model",
-    "Milk Cooler",
-    "Over / Under Dual-Temp Model",
-};
-
 const std::array<const char*, 61> TwoDigitTexts = {
     "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
     "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",

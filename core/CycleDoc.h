@@ -18,8 +18,6 @@ enum SerializeMode : int {
   SERIALIZE_READ_INPUT = 3,
 };
 
-// Cabinet-type names in CabinetType order (1 to 9 at positions 0 to 8).
-extern const std::array<const char*, 9> CabinetTypeNames;
 // "00" to "59", then "00" again at position 60.
 extern const std::array<const char*, 61> TwoDigitTexts;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 
 void RepairInputFlags(CAnalysisApp& app) {
   constexpr std::array kFlags = {
@@ -38,20 +39,15 @@ const ServingEvaporator* EvaporatorServing(int cabinetType) {
   static constexpr ServingEvaporator kDualLoop{&CAnalysisApp::m_evapFanOffWithCompressor,
                                                &CAnalysisApp::m_evapFanEfficiency};
   switch (cabinetType) {
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-      return &kUpright;
-    case 2:
-      return &kInteriorCoil;
-    case 5:
-      return &kChest;
-    case 8:
-      return &kMilk;
-    case 9:
-      return &kDualLoop;
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: return &kUpright;
+    case CabinetType::uprightInteriorCoil: return &kInteriorCoil;
+    case CabinetType::bottleCooler: return &kChest;
+    case CabinetType::milkCooler: return &kMilk;
+    case CabinetType::overUnder: return &kDualLoop;
     default:
       return nullptr;
   }
@@ -61,13 +57,14 @@ const ServingEvaporator* EvaporatorServing(int cabinetType) {
 
 void ApplyPostLoadFixup(CAnalysisApp& app) {
   const int type = app.m_nCabinetType;
-  app.m_compartmentInCabinet = (type >= 4 && type <= 7) ? 1 : 0;
+  app.m_compartmentInCabinet =
+      (type >= CabinetType::backBar && type <= CabinetType::baseModel) ? 1 : 0;
 
   if (const ServingEvaporator* serving = EvaporatorServing(type)) {
     app.m_currentEvapFanOffWithCompressor = app.*serving->fanOffWithCompressor;
     app.m_currentEvapFanEfficiency = app.*serving->fanEfficiency;
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     app.m_currentEvapFanOffWithCompressorFF = app.m_evapFanOffWithCompressorFF;
     app.m_currentEvapFanEfficiencyFF = app.m_evapFanEfficiencyFF;
   }
@@ -79,7 +76,7 @@ namespace {
 constexpr int kPairOfType[] = {-1, 0, 0, 0, 1, 2, 3, 3, 4, 5};
 
 int DoorLayoutPairOf(int type) {
-  return type >= 1 && type <= 9 ? kPairOfType[type] : -1;
+  return IsCabinetType(type) ? kPairOfType[type] : -1;
 }
 
 }  // namespace

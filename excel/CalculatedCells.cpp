@@ -6,6 +6,7 @@
 
 #include "calculators/GasketEstimate.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
 #include "engine/doorframe/ThermalBreakCalc.h"
@@ -15,10 +16,6 @@
 namespace {
 
 using A = CAnalysisApp;
-
-constexpr int kBottleCooler = 5;
-constexpr int kMilkCooler = 8;
-constexpr int kOverUnder = 9;
 
 constexpr int kModeHeatLeak = 1;
 constexpr int kModeOverUnder = 2;
@@ -43,14 +40,15 @@ void AddOnce(std::vector<std::string>& list, const std::string& text) {
 // the row table places them: row 126 holds the bottle cooler's breaker conductivity, row 127
 // its thermal break or the upper section's.
 struct CalculatedRows {
-  int thermalBreak = inputbook::RowOfField(&A::m_breakerHeatLower, 1);
-  int thermalBreakSecond = inputbook::RowOfField(&A::m_breakerHeatUpper, kOverUnder);
-  int gasketLower = inputbook::RowOfField(&A::m_gasketHeatLower, 1);
-  int gasketUpper = inputbook::RowOfField(&A::m_gasketHeatUpper, kOverUnder);
-  int rateLower = inputbook::RowOfField(&A::m_antiSweatLowerRate, 1);
-  int fractionLower = inputbook::RowOfField(&A::m_antiSweatLowerFraction, 1);
-  int rateUpper = inputbook::RowOfField(&A::m_antiSweatUpperRate, kOverUnder);
-  int fractionUpper = inputbook::RowOfField(&A::m_antiSweatUpperFraction, kOverUnder);
+  int thermalBreak = inputbook::RowOfField(&A::m_breakerHeatLower, CabinetType::uprightCoilHousing);
+  int thermalBreakSecond = inputbook::RowOfField(&A::m_breakerHeatUpper, CabinetType::overUnder);
+  int gasketLower = inputbook::RowOfField(&A::m_gasketHeatLower, CabinetType::uprightCoilHousing);
+  int gasketUpper = inputbook::RowOfField(&A::m_gasketHeatUpper, CabinetType::overUnder);
+  int rateLower = inputbook::RowOfField(&A::m_antiSweatLowerRate, CabinetType::uprightCoilHousing);
+  int fractionLower =
+      inputbook::RowOfField(&A::m_antiSweatLowerFraction, CabinetType::uprightCoilHousing);
+  int rateUpper = inputbook::RowOfField(&A::m_antiSweatUpperRate, CabinetType::overUnder);
+  int fractionUpper = inputbook::RowOfField(&A::m_antiSweatUpperFraction, CabinetType::overUnder);
 };
 
 const CalculatedRows& Rows() {
@@ -77,9 +75,10 @@ std::string* TargetField(CAnalysisApp& app, int row, int antiSweatSource) {
   const CalculatedRows& rows = Rows();
   const int t = app.m_nCabinetType;
   const bool vapor = antiSweatSource == 2;
-  if (row == rows.thermalBreak) return t == kBottleCooler ? nullptr : &app.m_breakerHeatLower;
+  if (row == rows.thermalBreak)
+    return t == CabinetType::bottleCooler ? nullptr : &app.m_breakerHeatLower;
   if (row == rows.thermalBreakSecond) {
-    return t == kBottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
+    return t == CabinetType::bottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
   }
   if (row == rows.gasketLower) return &app.m_gasketHeatLower;
   if (row == rows.gasketUpper) return &app.m_gasketHeatUpper;
@@ -98,9 +97,10 @@ std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
   std::vector<std::string> said;
   if (app.m_doorLeaksComputed) return said;
   const int t = app.m_nCabinetType;
-  app.m_doorModelMode =
-      t == kOverUnder ? kModeOverUnder : t == kMilkCooler ? kModeMilkCooler : kModeHeatLeak;
-  if (t == kBottleCooler) {
+  app.m_doorModelMode = t == CabinetType::overUnder    ? kModeOverUnder
+                        : t == CabinetType::milkCooler ? kModeMilkCooler
+                                                       : kModeHeatLeak;
+  if (t == CabinetType::bottleCooler) {
     AddOnce(said, CBreakerHeatCalc().Run(app));
   } else {
     CDoorFrameLeak model;
@@ -115,17 +115,15 @@ std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
 GasketHeatLeakText ComputeGasketHeatLeak(const CAnalysisApp& app) {
   const double kg = ParseNumber(app.m_gasketConductivity);
   const HeatLeakEstimate e =
-      app.m_nCabinetType == kBottleCooler
-          ? EstimateWiperHeat({ParseNumber(app.m_wiperTotalHeight),
-                               ParseNumber(app.m_wiperTaperHeight),
-                               ParseNumber(app.m_wiperTaperBaseThickness),
-                               ParseNumber(app.m_wiperLeftTaperAngle),
-                               ParseNumber(app.m_wiperRightTaperAngle), kg})
-          : EstimateGasketHeat({ParseNumber(app.m_gasketFaceWidth),
-                                ParseNumber(app.m_gasketBillowsHeight),
-                                ParseNumber(app.m_gasketMagnetHeight),
-                                ParseNumber(app.m_gasketBaseThickness),
-                                ParseNumber(app.m_gasketMagnetConductivity), kg});
+      app.m_nCabinetType == CabinetType::bottleCooler
+          ? EstimateWiperHeat(
+                {ParseNumber(app.m_wiperTotalHeight), ParseNumber(app.m_wiperTaperHeight),
+                 ParseNumber(app.m_wiperTaperBaseThickness), ParseNumber(app.m_wiperLeftTaperAngle),
+                 ParseNumber(app.m_wiperRightTaperAngle), kg})
+          : EstimateGasketHeat(
+                {ParseNumber(app.m_gasketFaceWidth), ParseNumber(app.m_gasketBillowsHeight),
+                 ParseNumber(app.m_gasketMagnetHeight), ParseNumber(app.m_gasketBaseThickness),
+                 ParseNumber(app.m_gasketMagnetConductivity), kg});
   if (!e.message.empty()) return {{}, e.message};
   return {FormatNumber(e.value, -3), {}};
 }
@@ -143,13 +141,15 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
   };
 
   if (cell.Calculated(rows.thermalBreak)) runModels(rows.thermalBreak);
-  if ((t == kBottleCooler || t == kOverUnder) && cell.Calculated(rows.thermalBreakSecond)) {
+  if ((t == CabinetType::bottleCooler || t == CabinetType::overUnder) &&
+      cell.Calculated(rows.thermalBreakSecond)) {
     runModels(rows.thermalBreakSecond);
   }
 
   std::vector<int> gasketRows;
   if (cell.Calculated(rows.gasketLower)) gasketRows.push_back(rows.gasketLower);
-  if (t == kOverUnder && cell.Calculated(rows.gasketUpper)) gasketRows.push_back(rows.gasketUpper);
+  if (t == CabinetType::overUnder && cell.Calculated(rows.gasketUpper))
+    gasketRows.push_back(rows.gasketUpper);
   if (!gasketRows.empty()) {
     const GasketHeatLeakText gasket = ComputeGasketHeatLeak(app);
     for (int row : gasketRows) {
@@ -168,7 +168,7 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
         cell.Calculated(rows.fractionLower)) {
       runModels(rows.fractionLower);
     }
-    if (t == kOverUnder && ParseNumber(cell.Text(rows.rateUpper)) > 0 &&
+    if (t == CabinetType::overUnder && ParseNumber(cell.Text(rows.rateUpper)) > 0 &&
         cell.Calculated(rows.fractionUpper)) {
       runModels(rows.fractionUpper);
     }

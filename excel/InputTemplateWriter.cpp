@@ -1,21 +1,18 @@
 #include "excel/InputTemplateWriter.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
+#include "core/Windows1252Text.h"
 #include "excel/InputRowLookup.h"
 #include "excel/InputWorkbookRows.h"
-#include "core/Windows1252Text.h"
 
 namespace inputbook {
 
 namespace {
 
 using A = CAnalysisApp;
-
-constexpr int kBottleCooler = 5;
-constexpr int kMilkCooler = 8;
-constexpr int kOverUnder = 9;
 
 class TemplateSheet {
  public:
@@ -68,20 +65,23 @@ void WriteOverUnderCells(TemplateSheet& s, const NewModelChoices& n, const CCycl
   s.Flag(kRowUpperCondUserAirSide, n.upperCondUserAirSide);
   const std::string upperMap = MapFileName(n.upperMapTitle);
   if (!upperMap.empty()) s.Value(kRowUpperMapFile, upperMap);
-  s.Label(RowOfField(&A::m_lowerPenetrationHeat, kOverUnder), "Lower section penetration heat leak");
-  s.Label(RowOfField(&A::m_breakerHeatLower, kOverUnder), "  Lower cabinet thermal break heat leak");
-  s.Label(RowOfField(&A::m_gasketHeatLower, kOverUnder), "  Lower cabinet gasket heat leak");
-  s.Label(RowOfField(&A::m_tempLowCompartment, kOverUnder), "Lower compartment");
+  s.Label(RowOfField(&A::m_lowerPenetrationHeat, CabinetType::overUnder),
+          "Lower section penetration heat leak");
+  s.Label(RowOfField(&A::m_breakerHeatLower, CabinetType::overUnder),
+          "  Lower cabinet thermal break heat leak");
+  s.Label(RowOfField(&A::m_gasketHeatLower, CabinetType::overUnder),
+          "  Lower cabinet gasket heat leak");
+  s.Label(RowOfField(&A::m_tempLowCompartment, CabinetType::overUnder), "Lower compartment");
   for (auto field : {&A::m_accessoryInsideLower2, &A::m_accessoryInsideLower,
                      &A::m_accessoryInsideLower3}) {
-    s.Label(RowOfField(field, kOverUnder), "Inside the lower cabinet");
+    s.Label(RowOfField(field, CabinetType::overUnder), "Inside the lower cabinet");
   }
   for (auto field : {&A::m_antiSweatLowerRate, &A::m_antiSweatFrontRate, &A::m_antiSweatBackRate}) {
-    s.Label(RowOfField(field, kOverUnder), "  Average energy lower cabinet");
+    s.Label(RowOfField(field, CabinetType::overUnder), "  Average energy lower cabinet");
   }
   for (auto field : {&A::m_antiSweatLowerFraction, &A::m_antiSweatFrontFraction,
                      &A::m_antiSweatBackFraction}) {
-    s.Label(RowOfField(field, kOverUnder), "  Fraction heat leak to lower cabinet");
+    s.Label(RowOfField(field, CabinetType::overUnder), "  Fraction heat leak to lower cabinet");
   }
   s.Title(CycleSectionTitleRow(), "CYCLE DATA: Lower Section");
   s.Value(kRowUpperRefrigerant, RefrigerantName(doc, n.refrigIndexCopy));
@@ -97,7 +97,7 @@ void FillTemplateSheet(CWorkbookCells&, workbook::Worksheet& sheet, const CAnaly
   s.Value(kRowDate, WorkbookDateText(now));
   s.Value(kRowModelName, n.modelName);
   s.Value(kRowCabinetType, IntToString(t));
-  s.Value(kRowCabinetTypeName, CabinetTypeName(t));
+  s.Value(kRowCabinetTypeName, CabinetTypeName(t, CabinetNameStyle::titled));
   s.Flag(kRowHousingGiven, n.milkEvapCover);
   s.Flag(kRowFrontGlass, n.lowerFrontGlass);
   s.Flag(kRowBackDoors, n.lowerBackDoor);
@@ -111,7 +111,8 @@ void FillTemplateSheet(CWorkbookCells&, workbook::Worksheet& sheet, const CAnaly
   } else if (n.lowerVaporAntiSweat) {
     s.Value(kRowAntiSweatSource, "2");
   }
-  s.Value(kRowRefrigerant, RefrigerantName(doc, t == kOverUnder ? n.secondRefrigIndex : n.refrigIndex));
+  s.Value(kRowRefrigerant,
+          RefrigerantName(doc, t == CabinetType::overUnder ? n.secondRefrigIndex : n.refrigIndex));
   s.Flag(kRowCyclingLoss, n.cyclingLosses);
   s.Flag(kRowEvapArrangement, n.coldWallEvap);
   // The air-side flag goes where the reader looks for it: the type's evaporator block says.
@@ -128,15 +129,16 @@ void FillTemplateSheet(CWorkbookCells&, workbook::Worksheet& sheet, const CAnaly
   s.Value(kRowUpperFanPulseFraction, app.m_evapFanPulsedFractionFF);
   s.Value(kRowUpperFanPulsePower, app.m_evapFanPulsedPowerFF);
 
-  if (t == kBottleCooler) s.Label(RowOfField(&A::m_doorFrameWidth, t), "Door frame width");
-  if (t == kMilkCooler && n.coldWallEvap) {
+  if (t == CabinetType::bottleCooler)
+    s.Label(RowOfField(&A::m_doorFrameWidth, t), "Door frame width");
+  if (t == CabinetType::milkCooler && n.coldWallEvap) {
     // The headings above the side-wall and front-wall blocks of the cold-wall tubing.
     s.Label(RowOfField(&A::m_milkSideArea, t) - 1,
             n.lowerBackDoor ? "Side Walls" : "Side and Rear Walls");
     s.Label(RowOfField(&A::m_milkFrontArea, t) - 1,
             n.lowerBackDoor ? "Front and Rear Walls" : "Front Wall");
   }
-  if (t == kOverUnder) WriteOverUnderCells(s, n, doc);
+  if (t == CabinetType::overUnder) WriteOverUnderCells(s, n, doc);
 }
 
 void WriteInputTemplate(CWorkbookCells& cells, const CAnalysisApp& app, const CCycleDoc& doc,

@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/CabinetTypes.h"
 #include "core/Windows1252Text.h"
 
 namespace inputbook {
 
 namespace {
-
-constexpr std::array<const char*, 9> kCabinetTypeNames = {
-    "Upright with Coil Housing", "Upright with Interior Coil", "Roll-in with Coil Housing",
-    "Back Bar / Keg Cooler",     "Horizontal Bottle Cooler",   "Worktop / Undercounter",
-    "Base Model",                "Milk Cooler",                "Over / Under Dual-Temp Model"};
 
 constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                               "Thursday", "Friday", "Saturday"};
@@ -48,10 +44,6 @@ void PutInputCell(workbook::Worksheet& sheet, int row, const std::string& modelT
   } else {
     cell.PutNumberText(text);
   }
-}
-
-const char* CabinetTypeName(int type) {
-  return type >= 1 && type <= 9 ? kCabinetTypeNames[static_cast<std::size_t>(type - 1)] : "";
 }
 
 std::string WorkbookDateText(const std::tm& when) {

@@ -78,9 +78,6 @@ void PutInputCell(workbook::Worksheet& sheet, int row, const std::string& modelT
 // The marker a user may put in a value cell for the program to compute.
 inline constexpr const char* kCalculated = "Calculated";
 
-// The name of cabinet type 1 to 9 as row 5 shows it; "" for any other number.
-const char* CabinetTypeName(int type);
-
 // The time of writing as row 2 shows it: "%A, %B, %d, %Y at %I:%M %p", in English.
 std::string WorkbookDateText(const std::tm& when);
 

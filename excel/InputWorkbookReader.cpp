@@ -3,14 +3,15 @@
 #include <new>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/FollowedText.h"
 #include "core/NumberText.h"
+#include "core/Windows1252Text.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputRowValue.h"
 #include "excel/InputWorkbook.h"
-#include "core/Windows1252Text.h"
 
 namespace inputbook {
 
@@ -241,28 +242,24 @@ class Reader {
     const int frontCode = 2 * l.frontGlass + l.frontHalf;
     const int backCode = l.backDoors ? 2 * l.backGlass + l.backHalf : 4;
     switch (t) {
-      case 1:
-      case 2:
-      case 3:
+      case CabinetType::uprightCoilHousing:
+      case CabinetType::uprightInteriorCoil:
+      case CabinetType::rollInCoilHousing:
         m.m_doorLayout1 = frontCode;
         m.m_doorLayoutBack1 = backCode;
         break;
-      case 4:
+      case CabinetType::backBar:
         m.m_doorLayout4 = l.frontGlass ? 1 : 0;
         m.m_doorLayoutBack4 = l.backDoors ? (l.backGlass ? 1 : 0) : 2;
         break;
-      case 5:
-        m.m_doorLayout5 = l.frontGlass ? 0 : 1;
-        break;
-      case 6:
-      case 7:
-        m.m_doorLayout6 = l.frontGlass ? 1 : 0;
-        break;
-      case 8:
+      case CabinetType::bottleCooler: m.m_doorLayout5 = l.frontGlass ? 0 : 1; break;
+      case CabinetType::worktop:
+      case CabinetType::baseModel: m.m_doorLayout6 = l.frontGlass ? 1 : 0; break;
+      case CabinetType::milkCooler:
         m.m_doorLayoutBack8 = l.backDoors ? 0 : 1;
         m.m_milkWallSide = l.backDoors ? 0 : 1;
         break;
-      case 9:
+      case CabinetType::overUnder:
         m.m_doorLayout9 = frontCode;
         m.m_doorLayoutBack9 = backCode;
         m.m_doorLayoutExtra1 = 2 * l.upperFrontGlass + l.upperFrontHalf;
@@ -271,21 +268,21 @@ class Reader {
       default:
         break;
     }
-    if (t != 5 && t != 8) {
+    if (t != CabinetType::bottleCooler && t != CabinetType::milkCooler) {
       m.m_doorFlagA1 = l.frontGlass;
       m.m_doorFlagA3 = l.backDoors && l.backGlass;
       m.m_doorFlagB1 = l.frontHalf;
       m.m_doorFlagB3 = l.backDoors && l.backHalf;
       m.m_hasVerticalMullion = m.m_doorFlagB1 || m.m_doorFlagB3;
     }
-    if (t == 9) {
+    if (t == CabinetType::overUnder) {
       m.m_doorFlagA2 = l.upperFrontGlass;
       m.m_doorFlagA4 = l.upperBackDoors && l.upperBackGlass;
       m.m_doorFlagC1 = l.upperFrontHalf;
       m.m_doorFlagC2 = l.upperBackDoors && l.upperBackHalf;
       m.m_hasHorizontalMullion = m.m_doorFlagC1 || m.m_doorFlagC2;
     }
-    m.m_doorFlagB2 = m.m_doorFlagB4 = l.sections >= 2 && t != 5 ? 1 : 0;
+    m.m_doorFlagB2 = m.m_doorFlagB4 = l.sections >= 2 && t != CabinetType::bottleCooler ? 1 : 0;
   }
 
   CWorkbookCells& m_cells;
@@ -365,7 +362,7 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
 std::string CheckReadReferences(CAnalysisApp& app, CCycleDoc& doc, bool refrigerantInvalid) {
   bool mapMissing = !LoadCompressorMapByName(doc, app.m_mapFile, 0);
   if (!mapMissing) app.m_mapChosen = 1;
-  if (doc.m_nCabinetType == 9) {
+  if (doc.m_nCabinetType == CabinetType::overUnder) {
     const bool upperFound = LoadCompressorMapByName(doc, app.m_mapFileFF, 1);
     app.m_cycleType = 1;
     if (upperFound) app.m_mapChosenFF = 1;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputCountLimits.h"
 #include "excel/InputWorkbookLayout.h"
 
@@ -835,7 +836,7 @@ std::string BlankLabel(int row) {
 
 const EvaporatorBlock* EvaporatorBlockOf(int type) {
   for (const auto& [types, block] : kEvaporatorBlocks)
-    if (type >= 1 && type <= 9 && (types & TypeBit(type))) return block;
+    if (IsCabinetType(type) && (types & TypeBit(type))) return block;
   return nullptr;
 }
 
@@ -865,7 +866,7 @@ bool GateHolds(const InputRow& row, const Layout& l, const CAnalysisApp& app) {
     case Gate::SolidSections: return !l.frontGlass && several;
     case Gate::AnyHalf: return anyHalf;
     case Gate::MullionResistivity: return anyHalf || several;
-    case Gate::HousingGiven: return l.type != 8 || l.housingGiven;
+    case Gate::HousingGiven: return l.type != CabinetType::milkCooler || l.housingGiven;
     // A timed defrost of either kind keeps its interval, on-time and power.
     case Gate::ElectricDefrost: return app.m_manualDefrost == 1 || app.m_manualDefrost == 2;
     case Gate::AntiSweatElectric: return l.antiSweat == 1;

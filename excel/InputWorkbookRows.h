@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "core/TextLimits.h"
 
 class CAnalysisApp;
@@ -118,7 +119,7 @@ const std::vector<SectionTitle>& SectionTitles();
 std::string BlankLabel(int row);
 
 inline constexpr unsigned TypeBit(int type) {
-  return type >= 1 && type <= 9 ? 1u << type : 1u;
+  return IsCabinetType(type) ? 1u << type : 1u;
 }
 inline constexpr unsigned kAllTypes = ~0u;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "excel/InputWorkbook.h"
@@ -22,12 +23,10 @@ void DeriveDoors(const CAnalysisApp& a, Layout& l) {
     l.backHalf = Half(back);
   };
   switch (l.type) {
-    case 1:
-    case 2:
-    case 3:
-      hinged(a.m_doorLayout1, a.m_doorLayoutBack1);
-      break;
-    case 9:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing: hinged(a.m_doorLayout1, a.m_doorLayoutBack1); break;
+    case CabinetType::overUnder:
       hinged(a.m_doorLayout9, a.m_doorLayoutBack9);
       l.upperFrontGlass = Glass(a.m_doorLayoutExtra1);
       l.upperFrontHalf = Half(a.m_doorLayoutExtra1);
@@ -35,22 +34,16 @@ void DeriveDoors(const CAnalysisApp& a, Layout& l) {
       l.upperBackGlass = Glass(a.m_doorLayoutExtra2);
       l.upperBackHalf = Half(a.m_doorLayoutExtra2);
       break;
-    case 4:
+    case CabinetType::backBar:
       // The short list stands for the codes 2v: 0 solid, 1 glass, 2 none.
       l.frontGlass = a.m_doorLayout4 == 1;
       l.backDoors = a.m_doorLayoutBack4 != 2;
       l.backGlass = a.m_doorLayoutBack4 == 1;
       break;
-    case 5:
-      l.frontGlass = a.m_doorLayout5 == 0;
-      break;
-    case 6:
-    case 7:
-      l.frontGlass = a.m_doorLayout6 == 1;
-      break;
-    case 8:
-      l.backDoors = a.m_doorLayoutBack8 == 0;
-      break;
+    case CabinetType::bottleCooler: l.frontGlass = a.m_doorLayout5 == 0; break;
+    case CabinetType::worktop:
+    case CabinetType::baseModel: l.frontGlass = a.m_doorLayout6 == 1; break;
+    case CabinetType::milkCooler: l.backDoors = a.m_doorLayoutBack8 == 0; break;
     default:
       break;
   }
@@ -96,7 +89,9 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
   const int row = r.row;
   switch (row) {
     case kRowDate: Put(cells, sheet, row, date); return;
-    case kRowCabinetTypeName: Put(cells, sheet, row, CabinetTypeName(l.type)); return;
+    case kRowCabinetTypeName:
+      Put(cells, sheet, row, CabinetTypeName(l.type, CabinetNameStyle::titled));
+      return;
     case kRowHousingGiven:
       if (l.housingGiven) Put(cells, sheet, row, "1");
       return;
@@ -122,7 +117,7 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
     case kRowRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndex, doc); return;
     case kRowUpperRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndexFF, doc); return;
     case kRowEvapArrangement:
-      if (l.type == 2 || l.type == 8) {
+      if (l.type == CabinetType::uprightInteriorCoil || l.type == CabinetType::milkCooler) {
         Put(cells, sheet, row, Bit(l.evapKind == 0));
       } else if (l.evapKind == 5) {
         Put(cells, sheet, row, "1");
@@ -161,7 +156,7 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
 
 // The labels that change with the cabinet type.
 void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layout& l) {
-  if (l.type == 9) {
+  if (l.type == CabinetType::overUnder) {
     PutLabel(cells, sheet, 126, "  Lower cabinet thermal break heat leak");
     PutLabel(cells, sheet, 135, "  Lower cabinet gasket heat leak");
     PutLabel(cells, sheet, 146, "Lower compartment");
@@ -176,7 +171,7 @@ void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layo
     for (const int row : {177, 183})
       PutLabel(cells, sheet, row, "  Fraction heat leak to lower cabinet");
   }
-  if (l.type == 8) {
+  if (l.type == CabinetType::milkCooler) {
     if (!l.backDoors) PutLabel(cells, sheet, 232, "Side and Rear Walls");
     PutLabel(cells, sheet, 236, l.backDoors ? "Front and Back Walls" : "Front Wall");
   }
@@ -189,11 +184,11 @@ Layout LayoutOfModel(const CAnalysisApp& a) {
   l.type = a.m_nCabinetType;
   l.sections = a.m_doorSections;
   DeriveDoors(a, l);
-  l.housingGiven = l.type == 8 && a.m_coldWallCabinet == 0;
+  l.housingGiven = l.type == CabinetType::milkCooler && a.m_coldWallCabinet == 0;
   l.antiSweat = a.m_antiSweatUseSource1 ? 1 : a.m_antiSweatUseSource2 ? 2 : 0;
   l.evapKind = EvaporatorKind(a, l.type);
   l.condKind = CondenserKind(a.m_condConfig, a.m_condFinType, a.m_condUserAirSide);
-  if (l.type == 9) {
+  if (l.type == CabinetType::overUnder) {
     l.evapKindUpper = a.m_evapUserAirSideFF ? 5 : a.m_evapFinTypeFF + 1;
     l.condKindUpper = CondenserKind(a.m_condConfigFF, a.m_condFinTypeFF, a.m_condUserAirSideFF);
   }
@@ -259,7 +254,7 @@ void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAn
       case Form::Code: break;
     }
   }
-  if (l.type == 8 && !l.housingGiven) {
+  if (l.type == CabinetType::milkCooler && !l.housingGiven) {
     Put(cells, sheet, kRowHousingArea, kCalculated);
     cells.SetCellRightAligned(kRowHousingArea, kValueColumn, sheet);
   }

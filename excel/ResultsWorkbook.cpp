@@ -8,22 +8,18 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
 #include "core/Windows1252Text.h"
+#include "engine/cycle/StatePointLabels.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/ResultFigures.h"
 #include "excel/InputWorkbookLayout.h"
 #include "excel/ResultsSheetRows.h"
 
 namespace {
-
-constexpr std::array<const char*, 9> kCabinetNames = {
-    "Upright with coil housing", "Upright with interior coil", "Roll-in with coil housing",
-    "Back bar / keg cooler",     "Horizontal bottle cooler",   "Worktop / Undercounter",
-    "Base model",                "Milk cooler",                "Over / Under Dual-Temp Model"};
-
 
 double Power(double watts) { return ToEnglishUnits(UNIT_POWER, watts); }
 
@@ -56,7 +52,7 @@ std::vector<std::string> DescriptionRows(const std::string& description) {
 
 // The loads and energy of the summary, one or two section columns and their total.
 int WriteSummary(ResultsSheet& s, const ResultsWorkbookInputs& in, int t) {
-  const bool dual = in.app.m_nCabinetType == 9;
+  const bool dual = in.app.m_nCabinetType == CabinetType::overUnder;
   std::vector<SummaryColumn> columns = {SummaryFigures(in.app, in.doc, in.loads, in.solver, 0)};
   if (dual) columns.push_back(SummaryFigures(in.app, in.doc, in.loads, in.solver, 1));
   const int totalColumn = 2 + static_cast<int>(columns.size());
@@ -119,7 +115,7 @@ struct LoadRow {
 int WriteCabinetBlock(ResultsSheet& s, const ResultsWorkbookInputs& in, int h) {
   const CCabinetLoads& q = in.loads;
   const int type = in.app.m_nCabinetType;
-  const bool dual = type == 9;
+  const bool dual = type == CabinetType::overUnder;
   const bool electric = in.app.m_antiSweatCycleWithCompressor == 0;
   const auto both = [](const double (&v)[2]) { return std::make_pair(v[0], v[1]); };
   const auto line = [&](const char* label, std::pair<double, double> v) {
@@ -163,7 +159,7 @@ int WriteCabinetBlock(ResultsSheet& s, const ResultsWorkbookInputs& in, int h) {
   } else {
     s.BoldText(h, 1, "CABINET DATA*");
     const std::pair<double, double> housing = {q.m_qHousing, 0.0};
-    if (type == 5) {
+    if (type == CabinetType::bottleCooler) {
       rows = {line("Top", both(q.m_qTop)),
               line("Side Walls", both(q.m_qSides)),
               line("Bottom Wall", both(q.m_qBottom)),
@@ -171,7 +167,7 @@ int WriteCabinetBlock(ResultsSheet& s, const ResultsWorkbookInputs& in, int h) {
               line("Door", both(q.m_qFrontDoors)),
               line("Cabinet Thermal Breaks", both(q.m_qThermalBreak)),
               line("Door Gaskets", both(q.m_qGasket))};
-    } else if (type == 8) {
+    } else if (type == CabinetType::milkCooler) {
       rows = {line("Front Top Moveable Panel", {q.m_qFrontPanel, 0.0}),
               line("Back Top Moveable Panel", {q.m_qBackPanel, 0.0}),
               line("Evaporator Housing", housing),
@@ -197,7 +193,7 @@ int WriteCabinetBlock(ResultsSheet& s, const ResultsWorkbookInputs& in, int h) {
               line("Door Gaskets", both(q.m_qGasket))};
     }
     openDoor();
-    if (type != 5 && type != 8)
+    if (type != CabinetType::bottleCooler && type != CabinetType::milkCooler)
       rows.push_back(line("Glass Doors Anti-sweat", both(q.m_qGlassDoorAntiSweat)));
     rows.push_back(line("Accessories Heat", accessories));
     rows.push_back(line("Penetration Heat Leaks", both(q.m_qPenetration)));
@@ -229,8 +225,8 @@ std::string EvaporatorKind(const CAnalysisApp& app, bool upper) {
   if (upper ? app.m_evapUserAirSideFF : app.m_evapUserAirSide)
     text = "Tube and user-specified area and U-value";
   const int type = app.m_nCabinetType;
-  if (!upper && ((type == 2 && app.m_evapArrangementType2 == 1) ||
-                 (type == 8 && app.m_evapArrangementMilk == 1)))
+  if (!upper && ((type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) ||
+                 (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1)))
     text = "Cold wall";
   return text;
 }
@@ -245,7 +241,7 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
     s.BoldText(c, 2, "Upper Section");
   } else {
     s.BoldText(c, 1, "CYCLE DATA");
-    if (app.m_nCabinetType == 9) s.BoldText(c, 2, "Lower Section");
+    if (app.m_nCabinetType == CabinetType::overUnder) s.BoldText(c, 2, "Lower Section");
   }
   static constexpr std::array<const char*, 6> kHeads = {"Temp",     "Press",   "Density",
                                                         "Enthalpy", "Entropy", "Quality"};
@@ -257,22 +253,10 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
     s.Right(c + 2, 2 + k);
     s.RightText(c + 3, 2 + k, kUnits[static_cast<std::size_t>(k)]);
   }
-  static constexpr std::array<std::pair<const char*, int>, 12> kPoints = {{{" 1 Comp In", 1},
-                                                                            {" 2 Comp Out", 2},
-                                                                            {" 3 Cond In", 3},
-                                                                            {" 4 Cond Dew", 4},
-                                                                            {" 5 Cond Bub", 5},
-                                                                            {" 6 Cond Out", 6},
-                                                                            {" 7 Int In", 7},
-                                                                            {" 8 Subcool", 8},
-                                                                            {"12 Evap In", 12},
-                                                                            {"13 Evap Dew", 13},
-                                                                            {"14 Evap Out", 14},
-                                                                            {"15 Int Out", 15}}};
   int r = c + 5;
-  for (const auto& [label, point] : kPoints) {
-    const auto i = static_cast<std::size_t>(point - 1);
-    s.Text(r, 1, label);
+  for (const StatePointLabel& label : kStatePointLabels) {
+    const auto i = static_cast<std::size_t>(label.point - 1);
+    s.Text(r, 1, WorkbookStatePointText(label));
     s.Number(r, 2, ToEnglishUnits(UNIT_TEMP, loop.T[i] - 273.15));
     s.Number(r, 3, ToEnglishUnits(UNIT_PRESSURE, loop.P[i]));
     s.Number(r, 4, ToEnglishUnits(UNIT_DENSITY, loop.rho[i]));
@@ -382,9 +366,9 @@ void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,
   for (const std::string& line : DescriptionRows(app.m_strDescription)) s.Text(r++, 1, line);
   const int y = r + 1;
   s.BoldText(y, 1, "SUMMARY DATA");
-  s.Text(y + 1, 1, type >= 1 && type <= 9 ? kCabinetNames[static_cast<std::size_t>(type - 1)] : "");
+  s.Text(y + 1, 1, CabinetTypeName(type, CabinetNameStyle::sentence));
   s.Text(y + 2, 1, "Cabinet model: " + app.m_strFileTitle);
-  s.Text(y + 3, 1, type == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
+  s.Text(y + 3, 1, type == CabinetType::overUnder ? "Dual Loop Cycle" : "Single Evaporator Cycle");
 
   int last = y + 5;
   if (in.noSolution) {
@@ -394,10 +378,10 @@ void FillResultsSheet(CWorkbookCells& cells, workbook::Worksheet& sheet,
     last = WriteCabinetBlock(s, in, last + 3);
     last = WriteCycleData(s, in, last + 3, false);
   }
-  if (type == 9) last = WriteCycleData(s, in, last + 3, true);
+  if (type == CabinetType::overUnder) last = WriteCycleData(s, in, last + 3, true);
   cells.m_nReportRow = last;
   WriteSimulationDetailsLower(cells, sheet, in);
-  if (type == 9) WriteSimulationDetailsUpper(cells, sheet, in);
+  if (type == CabinetType::overUnder) WriteSimulationDetailsUpper(cells, sheet, in);
 }
 
 std::filesystem::path WriteExcelReport(CWorkbookCells& cells, const ResultsWorkbookInputs& in,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
 #include "engine/run/ResultFigures.h"
@@ -21,7 +22,10 @@ void WriteBlock(CWorkbookCells& cells, workbook::Worksheet& sheet, const Results
   const int R = cells.m_nReportRow;
 
   s.BoldText(R + 3, 1, "SIMULATION DETAILS");
-  s.BoldText(R + 3, 2, upper ? "Upper Section" : app.m_nCabinetType == 9 ? "Lower Section" : "");
+  s.BoldText(R + 3, 2,
+             upper                                          ? "Upper Section"
+             : app.m_nCabinetType == CabinetType::overUnder ? "Lower Section"
+                                                            : "");
   s.BoldText(R + 5, 1, "Number of Iterations");
   const auto count = [&](int r, const char* label, int passes) {
     s.Text(r, 1, label);
@@ -95,7 +99,7 @@ void WriteBlock(CWorkbookCells& cells, workbook::Worksheet& sheet, const Results
   either(R + 29, "Total Air-side Area (ft2):", {area(l.evapAreaModel), area(l.condAreaModel)},
          l.evapUser != 0, l.condUser != 0, "N/A ");
   either(R + 30, "Fin Effectiveness (-):", {l.evap->finEfficiency, l.cond->finEfficiency},
-         app.m_nCabinetType == 6 || l.evapUser != 0, l.condUser != 0, "N/A");
+         app.m_nCabinetType == CabinetType::worktop || l.evapUser != 0, l.condUser != 0, "N/A");
   pair(R + 31, "Effective Air-side Area (ft2):", {area(l.fe * l.evapArea), area(l.fc * l.condArea)});
   pair(R + 32, "Refrigerant-side Area (ft2):", {area(l.evap->insideArea), area(l.cond->insideArea)});
   pair(R + 33, "Refrigerant Flow Length (ft):",

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/CoilPictures.h"
@@ -20,7 +21,6 @@ constexpr HelpTopic kFinTopic = 330;
 constexpr HelpTopic kUserFinTopic = 340;
 constexpr HelpTopic kColdWallTopic = 350;
 constexpr int kCoilPicture = 1054;
-constexpr int kDualLoop = 1;
 
 // ---- Layout, in dialog units, of the page made from its table.
 
@@ -505,7 +505,8 @@ LRESULT CCoilPage::OnWizardNext() {
   };
   switch (m_desc.next) {
     case CoilNext::LowerTube:
-      SendToSheet(app.m_cycleType != 0 ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+      SendToSheet(app.m_cycleType != CycleType::singleEvaporator ? WM_SHEET_SHOW_NEXT
+                                                                 : WM_SHEET_SHOW_FINISH);
       addFinPage(app.m_evapUserAirSide, app.m_evapFinType, 11, 2);
       break;
     case CoilNext::UpperTube:
@@ -513,7 +514,7 @@ LRESULT CCoilPage::OnWizardNext() {
       addFinPage(app.m_evapUserAirSideFF, app.m_evapFinTypeFF, 12, 8);
       break;
     case CoilNext::LowerFin: {
-      const bool dualLoop = app.m_cycleType == kDualLoop;
+      const bool dualLoop = app.m_cycleType == CycleType::dualLoop;
       SendToSheet(dualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
       SendToSheet(WM_SHEET_ADD_PAGE, dualLoop ? 6 : 5);
       break;
@@ -526,8 +527,8 @@ LRESULT CCoilPage::OnWizardNext() {
     case CoilNext::CondLowerTube:
     case CoilNext::CondUpperTube: {
       const bool upper = m_desc.next == CoilNext::CondUpperTube;
-      SendToSheet(!upper && app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT
-                                                         : WM_SHEET_SHOW_FINISH);
+      SendToSheet(!upper && app.m_cycleType == CycleType::dualLoop ? WM_SHEET_SHOW_NEXT
+                                                                   : WM_SHEET_SHOW_FINISH);
       const int userAirSide = upper ? app.m_condUserAirSideFF : app.m_condUserAirSide;
       const int finType = upper ? app.m_condFinTypeFF : app.m_condFinType;
       // The four plate fins follow their tube page in fin-type order; a wire or louver fin has
@@ -540,7 +541,8 @@ LRESULT CCoilPage::OnWizardNext() {
       break;
     }
     case CoilNext::DualOrFinishThen:
-      SendToSheet(app.m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+      SendToSheet(app.m_cycleType == CycleType::dualLoop ? WM_SHEET_SHOW_NEXT
+                                                         : WM_SHEET_SHOW_FINISH);
       SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(m_desc.nextPage));
       break;
     case CoilNext::FinishThen:

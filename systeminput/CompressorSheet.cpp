@@ -3,14 +3,13 @@
 #include <QPushButton>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
 
 constexpr WizardSheetStyle kCompressorStyle = {
     .multiPage = true, .showsSheetTitle = false, .pageFlow = true, .enableNext = true};
-
-constexpr int kDualLoop = 1;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ std::vector<SnapshotField> CompressorSnapshot() {
 
 CCompressor::CCompressor(const std::string& caption, CWnd* parent, int selectPage)
     : CWizardSheet(caption, parent, selectPage, kCompressorStyle, CompressorSnapshot()) {
-  if (App().m_cycleType == kDualLoop) {
+  if (App().m_cycleType == CycleType::dualLoop) {
     AddPage(&m_dualFiles);
   } else {
     AddPage(&m_mapFiles);
@@ -92,7 +91,7 @@ void CCompressor::OnPageAdded(int number) {
   const CAnalysisApp& app = App();
   std::string title;
   if (number == 1) {
-    title = std::string(app.m_cycleType == kDualLoop ? "Lower Section " : "") +
+    title = std::string(app.m_cycleType == CycleType::dualLoop ? "Lower Section " : "") +
             "Map for Compressor " + app.m_mapFile;
   } else if (number == 3) {
     title = "Upper Section Map for Compressor " + app.m_mapFileFF;

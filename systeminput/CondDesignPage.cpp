@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using A = CAnalysisApp;
-
-constexpr int kDualLoop = 1;
 
 const CondDesignFieldSet kSingleFields = {
     .templateId = 170,
@@ -213,7 +212,7 @@ void CCondDesignPage::LoadFromApp() {
   m_config = app.*f.config;
   m_userAirSide = app.*f.userAirSide;
   // The dual-loop pages keep neither a static nor a hot-wall condenser.
-  if (AllConfigs() && app.m_cycleType == kDualLoop &&
+  if (AllConfigs() && app.m_cycleType == CycleType::dualLoop &&
       (m_config == COND_STATIC || m_config == COND_HOTWALL)) {
     m_config = COND_TUBE_FIN;
     app.*f.config = COND_TUBE_FIN;
@@ -260,7 +259,7 @@ void CCondDesignPage::SetupControls() {
   if (AllConfigs()) {
     Enable(f.configRadios[COND_STATIC], false);
     Enable(f.configRadios[COND_HOTWALL], false);
-    if (m_pApp->m_cycleType == kDualLoop &&
+    if (m_pApp->m_cycleType == CycleType::dualLoop &&
         (m_config == COND_STATIC || m_config == COND_HOTWALL)) {
       m_config = COND_TUBE_FIN;
     }

@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputFileItems.h"
 
 namespace {
 
 constexpr WizardSheetStyle kCondenserStyle = {
     .multiPage = true, .showsSheetTitle = false, .pageFlow = true};
-
-constexpr int kDualLoop = 1;
 
 struct TitleRow {
   int number;
@@ -54,8 +53,8 @@ std::vector<SnapshotField> CondenserSnapshot() {
 
 CCondenser::CCondenser(const std::string& caption, CWnd* parent, int selectPage)
     : CNumberedSheet(caption, parent, selectPage, kCondenserStyle, CondenserSnapshot()) {
-  AddPage(App().m_cycleType == kDualLoop ? static_cast<CPropertyPage*>(&m_condDual)
-                                         : &m_condDef);
+  AddPage(App().m_cycleType == CycleType::dualLoop ? static_cast<CPropertyPage*>(&m_condDual)
+                                                   : &m_condDef);
   // The design page is only ever the first page: no number adds or removes it.
   const std::pair<int, CPropertyPage*> members[] = {
       {2, &m_wireTube},         {3, &m_wireFin},
@@ -71,7 +70,7 @@ CCondenser::CCondenser(const std::string& caption, CWnd* parent, int selectPage)
 }
 
 std::string CCondenser::PageTitle(int number) const {
-  const bool dualLoop = App().m_cycleType == kDualLoop;
+  const bool dualLoop = App().m_cycleType == CycleType::dualLoop;
   for (const TitleRow& row : kTitles) {
     if (row.number != number) continue;
     if (!dualLoop) return row.singleLoop ? row.text : "";

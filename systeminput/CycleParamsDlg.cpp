@@ -1,6 +1,7 @@
 #include "systeminput/CycleParamsDlg.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/RefrigerantList.h"
@@ -70,7 +71,7 @@ void CCycleParamsDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CCycleParamsDlg::DualLoop() const {
-  return m_pApp->m_nCabinetType == 9;
+  return m_pApp->m_nCabinetType == CabinetType::overUnder;
 }
 
 BOOL CCycleParamsDlg::OnInitDialog() {
@@ -119,14 +120,15 @@ void CCycleParamsDlg::SetupControls() {
 
   const bool english = m_pApp->m_bEnglishUnits != 0;
   if (english) SetDlgItemText(kRoomLabel, "Room Temp (F)");
-  if (m_category == 1) {
+  if (m_category == RefrigeratorCategory::dualLoop) {
     SetDlgItemText(kLowLabel, english ? "Lower Cab Temp (F)" : "Low Temp (C)");
     if (english) SetDlgItemText(kMediumLabel, "Upper Cab Temp (F)");
   } else {
     SetDlgItemText(kLowLabel, english ? "Cabinet Temp (F)" : "Cabinet Temp (C)");
   }
   for (const int id : {kMediumLabel, kMediumEdit}) {
-    if (CWnd* control = GetDlgItem(id)) control->ShowWindow(m_category == 1 ? SW_SHOW : SW_HIDE);
+    if (CWnd* control = GetDlgItem(id))
+      control->ShowWindow(m_category == RefrigeratorCategory::dualLoop ? SW_SHOW : SW_HIDE);
   }
   m_cyclesPerHourEdit.EnableWindow(m_cyclingLoss != 0);
   // The codes are shown; the cabinet type decides them.

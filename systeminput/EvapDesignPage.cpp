@@ -1,6 +1,7 @@
 #include "systeminput/EvapDesignPage.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -296,7 +297,7 @@ BOOL CEvapDesignPage::OnInitDialog() {
   LoadFromApp();
   if (m_fields.ratedSpeed) m_speed = m_ratedSpeed;
   SetupControls();
-  if (m_fields.calculatedExit && m_pApp->m_cycleType > 1) {
+  if (m_fields.calculatedExit && m_pApp->m_cycleType > CycleType::dualLoop) {
     // The natural-convection loop decides the exit condition of the lower evaporator.
     SetDlgItemText(kSuperheatLabel, "Exit Condition Calculated");
     Show(m_fields.superheatEdit, false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 
 namespace {
 
@@ -71,8 +72,6 @@ std::string UprightTitle(int number) {
   return row ? row->text : "";
 }
 
-constexpr int kDualLoop = 1;
-
 }  // namespace
 
 CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
@@ -100,7 +99,7 @@ CEvaporator::CEvaporator(const std::string& caption, CWnd* parent, int selectPag
 std::string CEvaporator::PageTitle(int number) const {
   const PageTitleRow* row = RowOf(kEvaporatorTitles, number);
   if (!row) return {};
-  const bool dualLoop = App().m_cycleType == kDualLoop;
+  const bool dualLoop = App().m_cycleType == CycleType::dualLoop;
   return dualLoop && row->alternative ? row->alternative : row->text;
 }
 
@@ -157,8 +156,10 @@ WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect) {
     case 1:
       return RunWizardSheet<CEvaporator>(caption, view, viewRect);
     case 2:
-      if (app.m_nCabinetType == 2) return RunWizardSheet<CType2Evap>(caption, view, viewRect);
-      if (app.m_nCabinetType == 8) return RunWizardSheet<CMilkEvap>(caption, view, viewRect);
+      if (app.m_nCabinetType == CabinetType::uprightInteriorCoil)
+        return RunWizardSheet<CType2Evap>(caption, view, viewRect);
+      if (app.m_nCabinetType == CabinetType::milkCooler)
+        return RunWizardSheet<CMilkEvap>(caption, view, viewRect);
       return RunWizardSheet<CUpright>(caption, view, viewRect);
     case 3:
       return RunWizardSheet<CChest>(caption, view, viewRect);

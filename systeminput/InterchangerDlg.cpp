@@ -1,6 +1,7 @@
 #include "systeminput/InterchangerDlg.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kPicture = 1731;
-constexpr int kDualLoop = 1;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void CInterchangerDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CInterchangerDlg::DualLoop() const {
-  return m_pApp->m_cycleType == kDualLoop;
+  return m_pApp->m_cycleType == CycleType::dualLoop;
 }
 
 BOOL CInterchangerDlg::OnInitDialog() {

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
-
-constexpr int kDualLoop = 1;
 
 struct ColumnDesign {
   const char* heading;
@@ -185,7 +184,8 @@ LRESULT CMapListPage::OnWizardNext() {
   SendToSheet(WM_SHEET_ADD_PAGE, 1);
   SendToSheet(WM_SHEET_ENABLE_BACK);
   SendToSheet(WM_SHEET_SHOW_EDIT_MAP);
-  SendToSheet(m_pApp->m_cycleType == kDualLoop ? WM_SHEET_SHOW_NEXT : WM_SHEET_SHOW_FINISH);
+  SendToSheet(m_pApp->m_cycleType == CycleType::dualLoop ? WM_SHEET_SHOW_NEXT
+                                                         : WM_SHEET_SHOW_FINISH);
   return 0;
 }
 

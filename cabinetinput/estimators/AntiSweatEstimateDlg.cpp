@@ -1,10 +1,11 @@
 #include "cabinetinput/estimators/AntiSweatEstimateDlg.h"
 
-#include "calculators/AntiSweatEnergy.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
 #include "cabinetinput/estimators/EstimatorIds.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
+#include "calculators/AntiSweatEnergy.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -52,11 +53,11 @@ void CAntiSweatEstimateDlg::DoDataExchange(CDataExchange* pDX) {
 void CAntiSweatEstimateDlg::LoadInputs() {
   const CAnalysisApp& app = *m_pApp;
   LoadFields(*this, app, kTexts);
-  const bool overUnder = app.m_nCabinetType == 9;
+  const bool overUnder = app.m_nCabinetType == CabinetType::overUnder;
   m_fullCount = overUnder ? app.m_nDoorUnitsLower : app.m_nFullDoors;
   m_halfCount = overUnder ? app.m_nDoorUnitsUpper : app.m_nHalfDoors;
   const int type = app.m_nCabinetType;
-  if (type >= 4 && type <= 8) m_halfCount = 0;
+  if (type >= CabinetType::backBar && type <= CabinetType::milkCooler) m_halfCount = 0;
 }
 
 BOOL CAntiSweatEstimateDlg::OnInitDialog() {
@@ -68,13 +69,13 @@ BOOL CAntiSweatEstimateDlg::OnInitDialog() {
 
 void CAntiSweatEstimateDlg::UpdateControls() {
   const int type = m_pApp->m_nCabinetType;
-  if (type != 7) {
+  if (type != CabinetType::baseModel) {
     for (const int id :
          {kOverCompressorHeightEdit, kOverCompressorWidthEdit, kOverCompressorHeatEdit}) {
       GetDlgItem(id)->EnableWindow(false);
     }
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     SetDlgItemText(kFullOpeningsGroup, "Lower Cabinet");
     SetDlgItemText(kHalfOpeningsGroup, "Upper Cabinet");
   } else {
@@ -82,7 +83,7 @@ void CAntiSweatEstimateDlg::UpdateControls() {
     GetDlgItem(kUpperTotalLabel)->ShowWindow(SW_HIDE);
     GetDlgItem(kUpperTotal)->ShowWindow(SW_HIDE);
   }
-  if (type >= 4 && type <= 8) {
+  if (type >= CabinetType::backBar && type <= CabinetType::milkCooler) {
     for (const int id : {kHalfHeightEdit, kHalfWidthEdit, kHalfCount, kHalfHeatEdit})
       GetDlgItem(id)->EnableWindow(false);
   }
@@ -104,7 +105,7 @@ CEstimatorDialog::Outcome CAntiSweatEstimateDlg::Calculate() {
   in.doorUnitsUpper = app.m_nDoorUnitsUpper;
   const AntiSweatEnergy e = EstimateAntiSweatEnergy(in);
   m_lowerTotal = FormatNumber(e.lower, -3);
-  if (in.cabinetType == 9) m_upperTotal = FormatNumber(e.upper, -3);
+  if (in.cabinetType == CabinetType::overUnder) m_upperTotal = FormatNumber(e.upper, -3);
   return Outcome::Shown;
 }
 

@@ -5,6 +5,7 @@
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
 #include "calculators/FlangeEstimate.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -55,7 +56,9 @@ BOOL CFlangeHeatDlg::OnInitDialog() {
   CEstimatorDialog::OnInitDialog();
   const int type = m_pApp->m_nCabinetType;
   if (CWnd* picture = GetDlgItem(kPicture)) {
-    SetPicture(*picture, DrawEstimatorPicture(type == 5 ? 470 : type == 8 ? 469 : 459));
+    SetPicture(*picture, DrawEstimatorPicture(type == CabinetType::bottleCooler ? 470
+                                              : type == CabinetType::milkCooler ? 469
+                                                                                : 459));
   }
   const int mode = m_pApp->m_doorModelMode;
   if (mode == 1 || mode == 2 || mode == 5 || mode == 6) {
@@ -86,7 +89,7 @@ void CFlangeHeatDlg::SetUpLabels() {
   } else if (mode == 4) {
     Show({kCabinetHeatLabel, kHeatLeak, kHeatLeakLower}, false);
     SetDlgItemText(kCalculateGroup, "Fraction of Anti-sweat Energy");
-    if (type == 9) {
+    if (type == CabinetType::overUnder) {
       SetDlgItemText(kUpperFractionLabel, "Upper cab fraction (-)");
       SetDlgItemText(kLowerFractionLabel, "Lower cab fraction (-)");
       Show({kUpperFractionLabel, kLowerFractionLabel, kFraction, kFractionLower}, true);
@@ -102,7 +105,8 @@ void CFlangeHeatDlg::SetUpLabels() {
          false);
     SetDlgItemText(kCalculateGroup, "Breaker Heat Leak to Cabinet");
   }
-  if (type == 5 || type == 8) GetDlgItem(kCapThicknessEdit)->EnableWindow(false);
+  if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler)
+    GetDlgItem(kCapThicknessEdit)->EnableWindow(false);
 }
 
 CEstimatorDialog::Outcome CFlangeHeatDlg::Calculate() {
@@ -118,10 +122,11 @@ CEstimatorDialog::Outcome CFlangeHeatDlg::Calculate() {
     m_strFractionLower = e.fractionLower;
   }
   m_strHeatLeak = e.heatLeak;
-  if (mode == 2 || (mode == 4 && m_pApp->m_nCabinetType == 9)) m_strHeatLeakLower = e.heatLeakLower;
+  if (mode == 2 || (mode == 4 && m_pApp->m_nCabinetType == CabinetType::overUnder))
+    m_strHeatLeakLower = e.heatLeakLower;
   if (!e.message.empty()) {
     AfxMessageBox(e.message, MB_ICONERROR);
-    if (m_pApp->m_nCabinetType == 5 || mode == 5) {
+    if (m_pApp->m_nCabinetType == CabinetType::bottleCooler || mode == 5) {
       if (CWnd* frame = GetParent()) frame->PostMessage(WM_FRAME_CLOSE_FLANGE_ESTIMATOR);
     }
     return Outcome::Closed;

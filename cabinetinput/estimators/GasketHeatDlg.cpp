@@ -1,9 +1,10 @@
 #include "cabinetinput/estimators/GasketHeatDlg.h"
 
-#include "calculators/GasketEstimate.h"
 #include "cabinetinput/estimators/CalculatorControls.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
+#include "calculators/GasketEstimate.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -58,7 +59,7 @@ void CGasketHeatDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CGasketHeatDlg::Wiper() const {
-  return m_pApp->m_nCabinetType == 5;
+  return m_pApp->m_nCabinetType == CabinetType::bottleCooler;
 }
 
 void CGasketHeatDlg::LoadInputs() {

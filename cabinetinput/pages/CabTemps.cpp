@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/FollowedText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
@@ -25,7 +26,7 @@ constexpr int kUpperLabel = 1382;
 
 int CCabTemps::PictureOfType(int type) {
   static constexpr std::array<int, 9> kPictures = {394, 393, 394, 398, 401, 405, 403, 407, 392};
-  return type >= 1 && type <= 9 ? kPictures[static_cast<std::size_t>(type - 1)] : 0;
+  return IsCabinetType(type) ? kPictures[static_cast<std::size_t>(type - 1)] : 0;
 }
 
 CCabTemps::CCabTemps() : CWizardPage(kTemplateId, kHelpTopic) {}
@@ -82,7 +83,7 @@ void CCabTemps::SetupControls() {
     SetDlgItemText(kLowerLabel, "Lower compartment (F)");
     SetDlgItemText(kUpperLabel, "Upper compartment (F)");
   }
-  if (m_pApp->m_nCabinetType != 9) {
+  if (m_pApp->m_nCabinetType != CabinetType::overUnder) {
     SetDlgItemText(kLowerLabel, english ? "Cabinet (F)" : "Cabinet (C)");
     // Hidden, but its text is still written back as it was.
     for (const int id : {kUpperLabel, kUpperEdit}) {

@@ -1,5 +1,6 @@
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 
+#include "core/CabinetTypes.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
 
@@ -27,24 +28,15 @@ int ShowModal(CWnd* parent) {
 
 int ShowShellPicture(int type, CWnd* parent) {
   switch (type) {
-    case 1:
-      return ShowModal<CShellPicUprightCoil>(parent);
-    case 2:
-      return ShowModal<CShellPicInteriorCoil>(parent);
-    case 3:
-      return ShowModal<CShellPicRollIn>(parent);
-    case 4:
-      return ShowModal<CShellPicBackBar>(parent);
-    case 5:
-      return ShowModal<CShellPicBottle>(parent);
-    case 6:
-      return ShowModal<CShellPicWorktop>(parent);
-    case 7:
-      return ShowModal<CShellPicBase>(parent);
-    case 8:
-      return ShowModal<CShellPicMilk>(parent);
-    case 9:
-      return ShowModal<CShellPicOverUnder>(parent);
+    case CabinetType::uprightCoilHousing: return ShowModal<CShellPicUprightCoil>(parent);
+    case CabinetType::uprightInteriorCoil: return ShowModal<CShellPicInteriorCoil>(parent);
+    case CabinetType::rollInCoilHousing: return ShowModal<CShellPicRollIn>(parent);
+    case CabinetType::backBar: return ShowModal<CShellPicBackBar>(parent);
+    case CabinetType::bottleCooler: return ShowModal<CShellPicBottle>(parent);
+    case CabinetType::worktop: return ShowModal<CShellPicWorktop>(parent);
+    case CabinetType::baseModel: return ShowModal<CShellPicBase>(parent);
+    case CabinetType::milkCooler: return ShowModal<CShellPicMilk>(parent);
+    case CabinetType::overUnder: return ShowModal<CShellPicOverUnder>(parent);
     default:
       return 0;
   }
@@ -52,16 +44,11 @@ int ShowShellPicture(int type, CWnd* parent) {
 
 int ShowWallPicture(int type, CWnd* parent) {
   switch (type) {
-    case 4:
-      return ShowModal<CWallPicBackBar>(parent);
-    case 5:
-      return ShowModal<CWallPicBottle>(parent);
-    case 6:
-      return ShowModal<CWallPicWorktop>(parent);
-    case 7:
-      return ShowModal<CWallPicBase>(parent);
-    case 8:
-      return ShowModal<CWallPicMilk>(parent);
+    case CabinetType::backBar: return ShowModal<CWallPicBackBar>(parent);
+    case CabinetType::bottleCooler: return ShowModal<CWallPicBottle>(parent);
+    case CabinetType::worktop: return ShowModal<CWallPicWorktop>(parent);
+    case CabinetType::baseModel: return ShowModal<CWallPicBase>(parent);
+    case CabinetType::milkCooler: return ShowModal<CWallPicMilk>(parent);
     default:
       return 0;
   }

@@ -3,6 +3,7 @@
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
 #include "wizard/WizardMessages.h"
@@ -251,10 +252,8 @@ CCabWalls::CCabWalls() : CCompartmentWallPage(kCabinetWalls) {
 
 int CCabWalls::PictureId() const {
   switch (m_pApp->m_nCabinetType) {
-    case 5:
-      return 496;
-    case 8:
-      return 495;
+    case CabinetType::bottleCooler: return 496;
+    case CabinetType::milkCooler: return 495;
     default:
       return m_desc.picture;
   }
@@ -263,8 +262,8 @@ int CCabWalls::PictureId() const {
 void CCabWalls::SetupControls() {
   const int t = m_pApp->m_nCabinetType;
   const bool english = m_pApp->m_bEnglishUnits != 0;
-  const bool bottle = t == 5;
-  ShowControl(*this, kCabinetDetailHint, t > 3);
+  const bool bottle = t == CabinetType::bottleCooler;
+  ShowControl(*this, kCabinetDetailHint, t > CabinetType::rollInCoilHousing);
   for (const int id : {kCabinetBackWallEdit, kCabinetBottomWallEdit})
     ShowControl(*this, id, !bottle);
   for (const int id : {kBottleBottomWallEdit, kBottleTopFractionEdit})
@@ -280,15 +279,16 @@ void CCabWalls::SetupControls() {
     SetDlgItemText(kTopWallLabel, "Top wall (cm)");
     SetDlgItemText(kSideWallLabel, "Side wall (cm)");
   }
-  if (t == 8) SetDlgItemText(kBackWallLabel, "Front / Back walls (cm)");
+  if (t == CabinetType::milkCooler) SetDlgItemText(kBackWallLabel, "Front / Back walls (cm)");
   if (english) {
     ApplyEnglishCaptions();
     if (bottle) {
       SetDlgItemText(kBackWallLabel, "Bottom wall thickness (in)");
       SetDlgItemText(kBottomWallLabel, "Insulated top depth fraction (-)");
     }
-    if (t == 8) SetDlgItemText(kBackWallLabel, "Front / Back wall thickness (in)");
+    if (t == CabinetType::milkCooler)
+      SetDlgItemText(kBackWallLabel, "Front / Back wall thickness (in)");
   }
-  if (t == 8)
+  if (t == CabinetType::milkCooler)
     SetDlgItemText(kTopWallLabel, english ? "Top lid thickness (in)" : "Top panel thickness (cm)");
 }

@@ -1,6 +1,7 @@
 #include "cabinetinput/pages/Compartments.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFileItems.h"
 
@@ -65,8 +66,8 @@ void CCompartments::OnPageAdded(int number) {
   if (!prefix) return;
   const int type = App().m_nCabinetType;
   std::string name;
-  if (type >= 1 && type <= 9) {
-    name = std::string(CabinetTypeNames[static_cast<std::size_t>(type - 1)]) + " ";
+  if (IsCabinetType(type)) {
+    name = std::string(CabinetTypeName(type, CabinetNameStyle::titled)) + " ";
   }
   const TCITEM title{TCIF_TEXT, prefix + name};
   GetTabControl()->SetItem(item, &title);

@@ -6,6 +6,7 @@
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CompartmentWalls.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/CompartmentPictures.h"
@@ -73,15 +74,15 @@ int CCabinets::Type() const {
 
 int CCabinets::FirstView() const {
   const int t = Type();
-  if (t < 1 || t > 9) return 0;
-  if (t == 8 && m_bColdWall) return kMilkColdWallFirst;
+  if (!IsCabinetType(t)) return 0;
+  if (t == CabinetType::milkCooler && m_bColdWall) return kMilkColdWallFirst;
   return kViews[static_cast<std::size_t>(t - 1)].first;
 }
 
 int CCabinets::SecondView() const {
   const int t = Type();
-  if (t < 1 || t > 9) return 0;
-  if (t == 8 && m_bColdWall) return kMilkColdWallSecond;
+  if (!IsCabinetType(t)) return 0;
+  if (t == CabinetType::milkCooler && m_bColdWall) return kMilkColdWallSecond;
   return kViews[static_cast<std::size_t>(t - 1)].second;
 }
 
@@ -113,15 +114,15 @@ BOOL CCabinets::OnInitDialog() {
   OnEvapCover();
 
   const int t = Type();
-  m_bCompCompartment = t >= 4 && t <= 7 ? 1 : 0;
-  m_bHasSecondView = t >= 4 && t <= 8 ? 1 : 0;
-  if (t >= 1 && t <= 9) {
+  m_bCompCompartment = t >= CabinetType::backBar && t <= CabinetType::baseModel ? 1 : 0;
+  m_bHasSecondView = t >= CabinetType::backBar && t <= CabinetType::milkCooler ? 1 : 0;
+  if (IsCabinetType(t)) {
     ShowPicture(FirstView());
     SetDlgItemText(kPictureLine, kViews[static_cast<std::size_t>(t - 1)].line);
   }
   ShowControl(*this, kViewHint, m_bHasSecondView != 0);
   SetupControls();
-  if (t == 8) {
+  if (t == CabinetType::milkCooler) {
     // The housing rows take the place of the compartment rows, which the milk cooler has not.
     for (const int id :
          {kAreaLabel, kResistivityStar, kInsulationThicknessStar, kHousingAreaStar, kHousingArea,
@@ -166,22 +167,23 @@ void CCabinets::StoreToApp() {
 void CCabinets::SetupControls() {
   const int t = Type();
   const bool english = m_pApp->m_bEnglishUnits != 0;
-  if (t == 1 || t == 3) {
+  if (t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing) {
     SetDlgItemText(kHousingNote, "The compressor and evaporator housing are on top of the cabinet");
   }
-  if (t == 2 || t == 9) {
+  if (t == CabinetType::uprightInteriorCoil || t == CabinetType::overUnder) {
     SetDlgItemText(
         kHousingNote,
         "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
   }
-  const bool divided = t >= 5 && t <= 7;
+  const bool divided = t >= CabinetType::bottleCooler && t <= CabinetType::baseModel;
   ShowControl(*this, kCompartmentHeading, divided);
   ShowControl(*this, kDividingHeading, divided);
   for (const int id :
        {kTopCoveredEdit, kTopCoveredLabel, kBottomOverCompressorEdit, kBottomOverCompressorLabel}) {
-    ShowControl(*this, id, t == 8);
+    ShowControl(*this, id, t == CabinetType::milkCooler);
   }
-  if (t == 8) SetDlgItemText(kTopCoveredLabel, "Fraction of top area covered (-)");
+  if (t == CabinetType::milkCooler)
+    SetDlgItemText(kTopCoveredLabel, "Fraction of top area covered (-)");
   ShowControl(*this, kPleaseEnterNote, false);
   if (english) {
     SetDlgItemText(kAreaLabel, "Width (in)");
@@ -189,8 +191,10 @@ void CCabinets::SetupControls() {
     SetDlgItemText(kWallHeading, "Wall (in) +");
     SetDlgItemText(kStorageVolumeLabel, "Storage volume (cu-ft)");
   }
-  if (t == 1 || t == 3) SetDlgItemText(kGroup, "Evaporator Coil Housing Data");
-  if (t == 2 || t == 9) SetDlgItemText(kGroup, "Compressor and Evaporator Locations");
+  if (t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing)
+    SetDlgItemText(kGroup, "Evaporator Coil Housing Data");
+  if (t == CabinetType::uprightInteriorCoil || t == CabinetType::overUnder)
+    SetDlgItemText(kGroup, "Compressor and Evaporator Locations");
 
   if (!m_bCompCompartment) {
     for (const int id : {kHeightEdit, kWidthEdit, kWallHeightEdit, kWallWidthEdit, kHeightLabel,
@@ -199,9 +203,11 @@ void CCabinets::SetupControls() {
     }
     ShowControl(*this, kHousingNote, true);
     ShowControl(*this, kDividingWallNote, false);
-    if (t == 1 || t == 3 || t == 8) {
-      SetDlgItemText(kAreaLabel, english ? (t == 8 ? "Exterior surface area of housing (ft2) *"
-                                                   : "Exterior surface area of housing (ft2)")
+    if (t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing ||
+        t == CabinetType::milkCooler) {
+      SetDlgItemText(kAreaLabel, english ? (t == CabinetType::milkCooler
+                                                ? "Exterior surface area of housing (ft2) *"
+                                                : "Exterior surface area of housing (ft2)")
                                          : "Exterior surface area of housing (m2)");
       SetDlgItemText(kInsulationThicknessLabel,
                      english ? "Insulation thickness (in)" : "Insulation thickness (cm)");
@@ -213,18 +219,19 @@ void CCabinets::SetupControls() {
         ShowControl(*this, id, true);
       }
     }
-    if (t == 2 || t == 9) ShowControl(*this, kNoHousingNote, true);
+    if (t == CabinetType::uprightInteriorCoil || t == CabinetType::overUnder)
+      ShowControl(*this, kNoHousingNote, true);
   }
 
-  SetDlgItemText(kLowerHeading, t == 9 ? "Lower" : "Cabinet");
-  ShowControl(*this, kUpperHeading, t == 9);
-  ShowControl(*this, kUpperStorageVolumeEdit, t == 9);
+  SetDlgItemText(kLowerHeading, t == CabinetType::overUnder ? "Lower" : "Cabinet");
+  ShowControl(*this, kUpperHeading, t == CabinetType::overUnder);
+  ShowControl(*this, kUpperStorageVolumeEdit, t == CabinetType::overUnder);
 
-  if (t == 4 || t == 5 || t == 7) {
+  if (t == CabinetType::backBar || t == CabinetType::bottleCooler || t == CabinetType::baseModel) {
     SetDlgItemText(kAreaLabel, english ? "Width (in)" : "Width (cm)");
     ShowControl(*this, kInsulationResistivityLabel, false);
   }
-  if (t == 4) {
+  if (t == CabinetType::backBar) {
     for (const int id : {kWallHeading, kWallHeightEdit, kWallWidthEdit})
       ShowControl(*this, id, false);
     SetDlgItemText(
@@ -232,7 +239,7 @@ void CCabinets::SetupControls() {
         "The compressor compartment is separate from the refrigerated cabinet space, but "
         "it is included in the definition of cabinet width");
   }
-  if (t == 8) {
+  if (t == CabinetType::milkCooler) {
     for (const int id : {kHousingNote, kColdWallLabel, kColdWallCheck})
       ShowControl(*this, id, false);
     ShowControl(*this, kEvapCover, true);
@@ -258,7 +265,7 @@ void CCabinets::ShowColdWallState() {
 }
 
 void CCabinets::OnEvapCover() {
-  if (Type() != 8) return;
+  if (Type() != CabinetType::milkCooler) return;
   // Only the box is read: the texts are taken, and checked, when the page is left.
   CDataExchange read(this, true);
   DDX_Check(&read, kEvapCover, m_bEvapCover);
@@ -275,7 +282,7 @@ void CCabinets::OnCancel() {
 LRESULT CCabinets::OnWizardNext() {
   if (!UpdateData(true)) return -1;
   StoreToApp();
-  const bool dual = Type() == 9;
+  const bool dual = Type() == CabinetType::overUnder;
   SendToSheet(WM_SHEET_SHOW_NEXT);
   SendToSheet(WM_SHEET_ENABLE_BACK);
   SendToSheet(WM_SHEET_ADD_PAGE, dual ? kLowerWallsPage : kCabinetWallsPage);

@@ -3,6 +3,7 @@
 #include "cabinetinput/estimators/PageFields.h"
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "wizard/WizardMessages.h"
 
@@ -76,7 +77,7 @@ void CControlsHeat::UpdateControls() {
   if (m_defrostType == 0) {
     for (const int id : {kIntervalEdit, kOnTimeEdit, kPowerEdit, kRunTimeCheck}) enable(id, false);
   }
-  if (m_pApp->m_nCabinetType == 9) {
+  if (m_pApp->m_nCabinetType == CabinetType::overUnder) {
     SetDlgItemText(kCycleInsideLabel, "Inside lower section (W)");
     SetDlgItemText(kConstantInsideLabel, "Inside lower section (W)");
     SetDlgItemText(kDoorInsideLabel, "Inside lower section (W)");

@@ -1,5 +1,6 @@
 #include "cabinetinput/pages/DoorColumns.h"
 
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "wizard/WizardMessages.h"
 
@@ -358,7 +359,8 @@ DoorLists CDoorGroup::Lists() const {
 }
 
 bool CDoorGroup::SectionSeparationsEnabled(DoorListKind kind) const {
-  return m_pApp->m_nCabinetType == 7 || CDoorColumns::SectionSeparationsEnabled(kind);
+  return m_pApp->m_nCabinetType == CabinetType::baseModel ||
+         CDoorColumns::SectionSeparationsEnabled(kind);
 }
 
 void CDoorGroup::CountDoors() {
@@ -367,16 +369,10 @@ void CDoorGroup::CountDoors() {
   const int n = Sections();
   const DoorColumnState s = State();
   switch (app.m_nCabinetType) {
-    case 4:
-      app.m_nFullDoors = s.backHidden ? n : 2 * n;
-      break;
-    case 6:
-    case 7:
-      app.m_nFullDoors = n;
-      break;
-    case 9:
-      app.m_nDoorUnitsLower = DoorUnits(s);
-      break;
+    case CabinetType::backBar: app.m_nFullDoors = s.backHidden ? n : 2 * n; break;
+    case CabinetType::worktop:
+    case CabinetType::baseModel: app.m_nFullDoors = n; break;
+    case CabinetType::overUnder: app.m_nDoorUnitsLower = DoorUnits(s); break;
     default:
       for (const auto& [hidden, half] : {std::pair{false, s.frontHalf},
                                          std::pair{s.backHidden, s.backHalf}}) {
@@ -389,9 +385,10 @@ void CDoorGroup::CountDoors() {
 
 int CDoorGroup::NextPageNumber() const {
   const CAnalysisApp& app = *m_pApp;
-  if (app.m_nCabinetType == 9) return kDualDoorPage;
+  if (app.m_nCabinetType == CabinetType::overUnder) return kDualDoorPage;
   const bool halfDoors = app.m_doorFlagB1 || app.m_doorFlagB3;
-  if (halfDoors || app.m_doorSections > 1 || app.m_nCabinetType == 7) return kDoorMullionPage;
+  if (halfDoors || app.m_doorSections > 1 || app.m_nCabinetType == CabinetType::baseModel)
+    return kDoorMullionPage;
   return kDoorFlangePage;
 }
 

@@ -3,6 +3,7 @@
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/estimators/PageFields.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/HeatLeakPictures.h"
@@ -40,15 +41,16 @@ void CDoorFlange::DoDataExchange(CDataExchange* pDX) {
 }
 
 UINT CDoorFlange::BreakerEstimatorMessage() const {
-  return m_pApp->m_nCabinetType == 5 ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
-                                     : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
+  return m_pApp->m_nCabinetType == CabinetType::bottleCooler ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
+                                                             : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
 }
 
 BOOL CDoorFlange::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && m_pApp) {
     if (msg->wParam == VK_F5) OnTogglePicture();
     if (msg->wParam == VK_F6) {
-      if (m_pApp->m_nCabinetType == 5) m_pApp->m_estimatorMode = EST_HEAT_LEAK;
+      if (m_pApp->m_nCabinetType == CabinetType::bottleCooler)
+        m_pApp->m_estimatorMode = EST_HEAT_LEAK;
       OpenEstimator(BreakerEstimatorMessage());
     }
     if (msg->wParam == VK_F7) OpenEstimator(WM_FRAME_OPEN_GASKET_ESTIMATOR);
@@ -64,7 +66,10 @@ BOOL CDoorFlange::OnInitDialog() {
   m_nF5State = 0;
   SetupControls();
   const int type = app.m_nCabinetType;
-  m_pApp->m_doorModelMode = type == 9 ? 2 : type == 5 ? 5 : type == 8 ? 6 : 1;
+  m_pApp->m_doorModelMode = type == CabinetType::overUnder      ? 2
+                            : type == CabinetType::bottleCooler ? 5
+                            : type == CabinetType::milkCooler   ? 6
+                                                                : 1;
   RecordAsReceiver();
   GreyHintUnlessAvailable(kBreakerHint, BreakerEstimatorMessage());
   GreyHintUnlessAvailable(kGasketHint, WM_FRAME_OPEN_GASKET_ESTIMATOR);
@@ -74,14 +79,14 @@ BOOL CDoorFlange::OnInitDialog() {
 
 void CDoorFlange::SetupControls() {
   const int type = m_pApp->m_nCabinetType;
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     SetDlgItemText(kLowerColumn, "Lower Cab");
   } else {
     for (const int id : {kUpperColumn, kBreakerUpperEdit, kGasketUpperEdit}) {
       if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
     }
   }
-  ShowPicture(type == 5 ? 524 : 476);
+  ShowPicture(type == CabinetType::bottleCooler ? 524 : 476);
 }
 
 void CDoorFlange::ShowPicture(int picture) {
@@ -92,11 +97,13 @@ void CDoorFlange::ShowPicture(int picture) {
 void CDoorFlange::OnTogglePicture() {
   const int type = m_pApp->m_nCabinetType;
   if (m_nF5State == 0) {
-    ShowPicture(type == 5 ? 525 : type == 8 ? 478 : 475);
+    ShowPicture(type == CabinetType::bottleCooler ? 525
+                : type == CabinetType::milkCooler ? 478
+                                                  : 475);
     SetDlgItemText(kPictureHint, "Press F5 to View Gasket");
     m_nF5State = 1;
   } else {
-    ShowPicture(type == 5 ? 524 : 476);
+    ShowPicture(type == CabinetType::bottleCooler ? 524 : 476);
     SetDlgItemText(kPictureHint, "Press F5 to View Thermal Break");
     m_nF5State = 0;
   }
@@ -106,7 +113,7 @@ LRESULT CDoorFlange::OnUseBreakerResult() {
   // What was typed since the page last read its controls stays.
   UpdateData(true);
   const CAnalysisApp& app = *m_pApp;
-  if (app.m_nCabinetType == 9) {
+  if (app.m_nCabinetType == CabinetType::overUnder) {
     m_breakerHeatLeak = app.m_breakerEstimateFraction2;
     m_breakerHeatLeakUpper = app.m_flangeEstimateHeatLeak;
   } else {
@@ -120,7 +127,7 @@ LRESULT CDoorFlange::OnUseGasketResult() {
   UpdateData(true);
   const CAnalysisApp& app = *m_pApp;
   m_gasketHeatLeak = app.m_gasketEstimate;
-  if (app.m_nCabinetType == 9) m_gasketHeatLeakUpper = app.m_gasketEstimate;
+  if (app.m_nCabinetType == CabinetType::overUnder) m_gasketHeatLeakUpper = app.m_gasketEstimate;
   UpdateData(false);
   return 0;
 }
@@ -143,7 +150,10 @@ LRESULT CDoorFlange::OnWizardBack() {
   const bool noMullions =
       app.m_doorSections <= 1 && !app.m_hasVerticalMullion && !app.m_hasHorizontalMullion;
   const bool backToFirst =
-      type == 5 || type == 8 || (((type >= 1 && type <= 4) || type == 6) && noMullions);
+      type == CabinetType::bottleCooler || type == CabinetType::milkCooler ||
+      (((type >= CabinetType::uprightCoilHousing && type <= CabinetType::backBar) ||
+        type == CabinetType::worktop) &&
+       noMullions);
   if (backToFirst) {
     SendToSheet(WM_SHEET_DISABLE_BACK);
     PostToSheet(WM_SHEET_REFRESH_TITLE);

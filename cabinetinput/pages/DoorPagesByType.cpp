@@ -2,6 +2,7 @@
 
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/DoorLayout.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "wizard/WizardMessages.h"
 
@@ -220,7 +221,7 @@ BOOL CDoorMullion::OnInitDialog() {
   const CAnalysisApp& app = *m_pApp;
   // Vertical mullions stand between door sections (the base model's also beside the door over
   // its compressor compartment); horizontal ones between half doors.
-  const bool vertical = app.m_doorSections != 1 || app.m_nCabinetType == 7;
+  const bool vertical = app.m_doorSections != 1 || app.m_nCabinetType == CabinetType::baseModel;
   EnableControl(kMullionVerticalThicknessEdit, vertical);
   EnableControl(kMullionVerticalWidthEdit, vertical);
   const bool horizontal = app.m_hasVerticalMullion || app.m_hasHorizontalMullion;
@@ -230,7 +231,7 @@ BOOL CDoorMullion::OnInitDialog() {
 }
 
 int CDoorMullion::NextPageNumber() const {
-  return m_pApp->m_nCabinetType == 7 ? kOverPage : kDoorFlangePage;
+  return m_pApp->m_nCabinetType == CabinetType::baseModel ? kOverPage : kDoorFlangePage;
 }
 
 LRESULT CDoorMullion::OnWizardNext() {
@@ -247,7 +248,7 @@ LRESULT CDoorMullion::OnWizardBack() {
   SendToSheet(WM_SHEET_SHOW_NEXT);
   PostToSheet(WM_SHEET_REMOVE_PAGE, kDoorMullionPage);
   // Before this page stands the upper section's page or the first page.
-  if (m_pApp->m_nCabinetType != 9) {
+  if (m_pApp->m_nCabinetType != CabinetType::overUnder) {
     SendToSheet(WM_SHEET_DISABLE_BACK);
     PostToSheet(WM_SHEET_REFRESH_TITLE);
   }

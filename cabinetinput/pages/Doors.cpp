@@ -1,6 +1,7 @@
 #include "cabinetinput/pages/Doors.h"
 
 #include "cabinetinput/pages/DoorLayout.h"
+#include "core/CabinetTypes.h"
 
 namespace {
 
@@ -66,12 +67,8 @@ constexpr WizardSheetStyle kDoorsStyle{true, true, SheetActivation::Compare, tru
 CDoors::CDoors(const std::string& caption, CWnd* parent, int selectPage)
     : CWizardSheet(caption, parent, selectPage, kDoorsStyle, DoorsSnapshot()) {
   switch (App().m_nCabinetType) {
-    case 5:
-      AddPage(&m_bottle);
-      break;
-    case 8:
-      AddPage(&m_milkDoors);
-      break;
+    case CabinetType::bottleCooler: AddPage(&m_bottle); break;
+    case CabinetType::milkCooler: AddPage(&m_milkDoors); break;
     default:
       AddPage(&m_doorGroup);
       break;

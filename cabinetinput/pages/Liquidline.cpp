@@ -6,6 +6,7 @@
 #include "cabinetinput/estimators/PageFields.h"
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -67,9 +68,9 @@ const char* const kReviewDoorsFirst = "     Please review the door design first 
 
 bool HasDoorMullions(const CAnalysisApp& app) {
   const int type = app.m_nCabinetType;
-  if (type == 5 || type == 8) return false;
+  if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) return false;
   return app.m_doorSections > 1 || app.m_hasVerticalMullion ||
-         (type == 9 && app.m_hasHorizontalMullion);
+         (type == CabinetType::overUnder && app.m_hasHorizontalMullion);
 }
 
 CLiquidline::CLiquidline() : CEstimatorPage(kTemplateId, kHelpTopic) {
@@ -98,8 +99,9 @@ BOOL CLiquidline::OnInitDialog() {
   UpdateControls();
   m_pApp->m_doorModelMode = 4;
   RecordAsReceiver();
-  const UINT fractionEstimator = app.m_nCabinetType == 5 ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
-                                                          : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
+  const UINT fractionEstimator = app.m_nCabinetType == CabinetType::bottleCooler
+                                     ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
+                                     : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
   GreyHintUnlessAvailable(kEnergyHint, WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR);
   GreyHintUnlessAvailable(kFractionHint, fractionEstimator);
   m_pApp->m_nHelpContext = kHelpTopic;
@@ -113,14 +115,14 @@ void CLiquidline::UpdateControls() {
   };
   UpdateData(true);
   const int type = app.m_nCabinetType;
-  if (type != 9) {
+  if (type != CabinetType::overUnder) {
     SetDlgItemText(kEnergyLabel, "Energy (W)");
     SetDlgItemText(kFractionLabel, "Fraction heat leak to cabinet (-)");
   } else if (app.m_bEnglishUnits) {
     SetDlgItemText(kEnergyLabel, "Energy: lower cabinet (W)");
     SetDlgItemText(kFractionLabel, "Fraction heat leak to lower cabinet (-)");
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     for (const int id : {kElectricEnergyEdit, kElectricFractionEdit, kElectricUpperEnergyEdit,
                          kElectricUpperFractionEdit, kCycledCheck}) {
       enable(id, m_bAntiSweatElectric);
@@ -146,16 +148,17 @@ void CLiquidline::UpdateControls() {
     UpdateData(false);
   }
   const bool mullions = HasDoorMullions(app);
-  SetDlgItemText(kFrontCheck, type == 5 ? "Top" : "Front");
+  SetDlgItemText(kFrontCheck, type == CabinetType::bottleCooler ? "Top" : "Front");
 
   bool frontGlass = mullions;
   bool backGlass = mullions;
-  if ((type >= 1 && type <= 4) || type == 6 || type == 7) {
+  if ((type >= CabinetType::uprightCoilHousing && type <= CabinetType::backBar) ||
+      type == CabinetType::worktop || type == CabinetType::baseModel) {
     frontGlass = app.m_doorFlagA1;
     backGlass = app.m_doorFlagA3;
-  } else if (type == 5 || type == 8) {
+  } else if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) {
     frontGlass = backGlass = false;
-  } else if (type == 9) {
+  } else if (type == CabinetType::overUnder) {
     frontGlass = app.m_doorFlagA1 || app.m_doorFlagA2;
     backGlass = app.m_doorFlagA3 || app.m_doorFlagA4;
   }
@@ -198,8 +201,9 @@ bool CLiquidline::DoorsReviewed() const {
 BOOL CLiquidline::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && m_pApp) {
     CAnalysisApp& app = *m_pApp;
-    const UINT fractionEstimator = app.m_nCabinetType == 5 ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
-                                                            : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
+    const UINT fractionEstimator = app.m_nCabinetType == CabinetType::bottleCooler
+                                       ? WM_FRAME_OPEN_BREAKER_ESTIMATOR
+                                       : WM_FRAME_OPEN_FLANGE_ESTIMATOR;
     if (msg->wParam == VK_F5 && m_bAntiSweatElectric &&
         EstimatorAvailable(WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR) && DoorsReviewed()) {
       UpdateData(true);
@@ -242,11 +246,11 @@ void CLiquidline::OnGlassDoorFractions() {
   if (app.m_doorFlagA3) {
     m_asBackFraction = DoorAntiSweatFraction(app.m_backGlassUValue, app.m_tempLowCompartment);
   }
-  if (app.m_nCabinetType == 9 && app.m_doorFlagA2) {
+  if (app.m_nCabinetType == CabinetType::overUnder && app.m_doorFlagA2) {
     m_asFrontFractionUpper =
         DoorAntiSweatFraction(app.m_upperFrontGlassUValue, app.m_tempMediumCompartment);
   }
-  if (app.m_nCabinetType == 9 && app.m_doorFlagA4) {
+  if (app.m_nCabinetType == CabinetType::overUnder && app.m_doorFlagA4) {
     m_asBackFractionUpper =
         DoorAntiSweatFraction(app.m_upperBackGlassUValue, app.m_tempMediumCompartment);
   }
@@ -276,7 +280,7 @@ LRESULT CLiquidline::OnUseBreakerResult() {
   // What was typed since the page last read its controls stays.
   UpdateData(true);
   const CAnalysisApp& app = *m_pApp;
-  const bool dual = app.m_nCabinetType == 9;
+  const bool dual = app.m_nCabinetType == CabinetType::overUnder;
   if (m_bAntiSweatElectric) {
     m_asElectricFraction = dual ? app.m_breakerEstimateFraction : app.m_flangeEstimateFraction;
     if (dual) m_asElectricFractionUpper = app.m_flangeEstimateFraction;
@@ -294,7 +298,8 @@ LRESULT CLiquidline::OnUseAntiSweatEnergy() {
   UpdateData(true);
   const CAnalysisApp& app = *m_pApp;
   m_asElectricEnergy = app.m_antiSweatEnergyLower;
-  if (app.m_nCabinetType == 9) m_asElectricEnergyUpper = app.m_antiSweatEnergyUpper;
+  if (app.m_nCabinetType == CabinetType::overUnder)
+    m_asElectricEnergyUpper = app.m_antiSweatEnergyUpper;
   UpdateData(false);
   return 0;
 }

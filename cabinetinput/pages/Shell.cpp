@@ -6,6 +6,7 @@
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "cabinetinput/pages/Liquidline.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/TextLimits.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DataExchange.h"
@@ -17,17 +18,6 @@ namespace {
 
 using namespace cabinet_design;
 
-constexpr std::array<const char*, 10> kTypeEntries = {"Select cabinet type",
-                                                      "Upright with coil housing",
-                                                      "Upright with interior coil",
-                                                      "Roll-in with coil housing",
-                                                      "Back bar / keg cooler",
-                                                      "Horizontal bottle cooler",
-                                                      "Worktop / Undercounter",
-                                                      "Base model",
-                                                      "Milk cooler",
-                                                      "Over / Under Dual-Temp"};
-
 constexpr UnitCode kLengthInches = 12;
 constexpr UnitCode kThicknessInches = 11;
 constexpr UnitCode kConductivity = 17;
@@ -36,13 +26,10 @@ constexpr UnitCode kConductivity = 17;
 
 CShell::DigitRange CShell::DigitRangeOf(int type) {
   switch (type) {
-    case 4:
-      return {2, 3};
-    case 7:
-      return {1, 4};
-    case 8:
-    case 9:
-      return {1, 1};
+    case CabinetType::backBar: return {2, 3};
+    case CabinetType::baseModel: return {1, 4};
+    case CabinetType::milkCooler:
+    case CabinetType::overUnder: return {1, 1};
     default:
       return {1, 3};
   }
@@ -96,7 +83,8 @@ BOOL CShell::OnInitDialog() {
     const auto& [left, top, right, bottom] = kTypeTargets[i];
     m_hotRect[i] = {left, top, right, bottom};
   }
-  for (const char* entry : kTypeEntries) m_typeList.AddString(entry);
+  for (int type = CabinetType::none; type <= CabinetType::overUnder; ++type)
+    m_typeList.AddString(CabinetTypeName(type, CabinetNameStyle::listEntry));
   if (CWnd* picture = GetDlgItem(kPicture))
     SetPicture(*picture, DrawCabinetInputPicture(kTypePicture));
 
@@ -148,7 +136,7 @@ void CShell::StoreToApp() {
   if (const int selected = m_typeList.GetCurSel(); selected >= 0) m_type = selected;
   // Several allowed digits in a row ("33") pass the edit's filter; the count stays within its
   // type's range, and within 1 to 4 without a type, as the door sections rely on.
-  const DigitRange range = m_type >= 1 && m_type <= 9 ? DigitRangeOf(m_type) : DigitRange{1, 4};
+  const DigitRange range = IsCabinetType(m_type) ? DigitRangeOf(m_type) : DigitRange{1, 4};
   m_sections = std::clamp(m_sections, range.min, range.max);
   app.m_doorSections = m_sections;
   app.m_nCabinetType = m_type;
@@ -167,7 +155,7 @@ void CShell::ShowNote(const std::string& text) {
 void CShell::UpdateForType() {
   const int t = m_type;
   const bool english = m_pApp->m_bEnglishUnits != 0;
-  if (t == 4) {
+  if (t == CabinetType::backBar) {
     ShowNote(
         "* The compressor cabinet is not part of the refrigerated volume.  But the defined width "
         "includes the compressor compartment.");
@@ -177,18 +165,20 @@ void CShell::UpdateForType() {
   SetCaption(kHeightLabel,
              english ? "Height of insulated cabinet  (in)" : "Height of insulated cabinet  (cm)");
   SetCaption(kBasicGroup, "Basic Cabinet Data");
-  if (t < 4 || t == 9) {
+  if (t < CabinetType::backBar || t == CabinetType::overUnder) {
     ShowNote(
         "* For pass-thru cabinets, the depth is from the front face of the cabinet to the back "
         "face of the cabinet (not including front or back doors)");
   }
-  SetCaption(kSectionsLabel,
-             t == 5 ? "Number of sliding doors (-)" : "Number of door / drawer sections (-)");
+  SetCaption(kSectionsLabel, t == CabinetType::bottleCooler
+                                 ? "Number of sliding doors (-)"
+                                 : "Number of door / drawer sections (-)");
   if (english) {
-    SetCaption(kWidthLabel,
-               t == 4 ? "Width of insulated cabinet (in) *" : "Width of insulated cabinet (in)");
-    SetCaption(kDepthLabel, t > 3 && t < 9 ? "Depth of insulated cabinet (in)"
-                                           : "Depth of insulated cabinet (in) *");
+    SetCaption(kWidthLabel, t == CabinetType::backBar ? "Width of insulated cabinet (in) *"
+                                                      : "Width of insulated cabinet (in)");
+    SetCaption(kDepthLabel, t > CabinetType::rollInCoilHousing && t < CabinetType::overUnder
+                                ? "Depth of insulated cabinet (in)"
+                                : "Depth of insulated cabinet (in) *");
     SetCaption(kExteriorThicknessLabel, "Exterior material thickness (in)");
     SetCaption(kExteriorConductivityLabel, "Exterior mat'l conductivity (Bth/hr-ft-F)");
     SetCaption(kInnerThicknessLabel, "Inner material thickness (in)");
@@ -199,7 +189,7 @@ void CShell::UpdateForType() {
 }
 
 void CShell::SetDigitRange() {
-  if (m_type >= 1 && m_type <= 9) {
+  if (IsCabinetType(m_type)) {
     const DigitRange range = DigitRangeOf(m_type);
     m_sectionsEdit.SetDigitRange(CDigitEdit::Range{range.min, range.max});
   }
@@ -216,7 +206,7 @@ void CShell::SelectListEntry(int index) {
 
 void CShell::OnLButtonDown(CPoint point) {
   UpdateData(true);
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     if (m_hotRect[static_cast<std::size_t>(type - 1)].PtInRect(point)) m_type = type;
   }
   SelectListEntry(m_type);
@@ -248,7 +238,8 @@ void CShell::OnCancel() {
 BOOL CShell::OnWizardFinish() {
   if (!UpdateData(true)) return FALSE;
   StoreToApp();
-  const int flag = m_pApp->m_doorSections >= 2 && m_pApp->m_nCabinetType != 5 ? 1 : 0;
+  const int flag =
+      m_pApp->m_doorSections >= 2 && m_pApp->m_nCabinetType != CabinetType::bottleCooler ? 1 : 0;
   m_pApp->m_doorFlagB2 = flag;
   m_pApp->m_doorFlagB4 = flag;
   // The anti-sweat page's mullion flag follows the sections the same way.

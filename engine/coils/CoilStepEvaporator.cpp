@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/coils/CoilStepCommon.h"
@@ -58,20 +59,17 @@ void AirInC(double tIn, double tOut, EvaporatorCoilResult& out) {
 int SelectEvaporatorCoilCode(const CAnalysisApp& app, const CCycleDoc& doc, int loop) {
   if (loop == 1) return GroupCode(16, doc.m_evapFinTypeFF);
   switch (app.m_nCabinetType) {
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-      return GroupCode(1, doc.m_uprightFinType);
-    case 2:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: return GroupCode(1, doc.m_uprightFinType);
+    case CabinetType::uprightInteriorCoil:
       return doc.m_evapArrangementType2 != 0 ? 19 : GroupCode(4, doc.m_type2FinType);
-    case 5:
-      return GroupCode(7, doc.m_chestFinType);
-    case 8:
+    case CabinetType::bottleCooler: return GroupCode(7, doc.m_chestFinType);
+    case CabinetType::milkCooler:
       return doc.m_evapArrangementMilk != 0 ? 20 : GroupCode(10, doc.m_milkFinType);
-    case 9:
-      return GroupCode(13, doc.m_evapFinType);
+    case CabinetType::overUnder: return GroupCode(13, doc.m_evapFinType);
     default:
       return 0;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CondenserModelDesign.h"
 
@@ -82,15 +83,15 @@ EvaporatorBlockDesign CabinetEvaporatorBlock(const CAnalysisApp& app, const CCyc
   b.present = true;
   b.userAirSide = app.m_evapUserAirSide;
   switch (doc.m_nCabinetType) {
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel:
       b.finType = doc.m_uprightFinType;
       b.airflowLps = doc.m_uprightAirFlowLps;
       break;
-    case 2:
+    case CabinetType::uprightInteriorCoil:
       b.userAirSide = app.m_type2UserAirSide;
       if (doc.m_evapArrangementType2 != 0) b.coldWall = EvaporatorKind::InteriorColdWall;
       // The tubing that the cold-wall pages show.
@@ -99,19 +100,19 @@ EvaporatorBlockDesign CabinetEvaporatorBlock(const CAnalysisApp& app, const CCyc
       b.finType = doc.m_type2FinType;
       b.airflowLps = doc.m_type2AirFlowLps;
       break;
-    case 5:
+    case CabinetType::bottleCooler:
       b.userAirSide = app.m_chestUserAirSide;
       b.finType = doc.m_chestFinType;
       b.airflowLps = doc.m_chestAirFlowLps;
       break;
-    case 8:
+    case CabinetType::milkCooler:
       if (doc.m_evapArrangementMilk != 0) b.coldWall = EvaporatorKind::MilkColdWall;
       b.coldWallTubeODM = doc.m_milkTubeODM;
       b.coldWallTubeWallM = doc.m_milkTubeWallM;
       b.finType = doc.m_milkFinType;
       b.airflowLps = doc.m_milkAirFlowLps;
       break;
-    case 9:
+    case CabinetType::overUnder:
       b.finType = doc.m_evapFinType;
       b.airflowLps = doc.m_evapAirFlowLps;
       break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/cycle/CycleSolver.h"
@@ -56,13 +57,13 @@ int DropJudgedLater(int rc, int dropCode, bool& overLimit) {
 // The superheat and fan choices of the evaporator block that a cabinet type (1 to 9) uses.
 EvaporatorBlock LowerEvaporatorBlock(const CCycleDoc& doc, int type) {
   switch (type) {
-    case 2:
+    case CabinetType::uprightInteriorCoil:
       return {doc.m_type2SuperheatK, doc.m_type2FanOffWithCompressor, doc.m_type2FanOffDoorOpen};
-    case 5:
+    case CabinetType::bottleCooler:
       return {doc.m_chestSuperheatK, doc.m_chestFanOffWithCompressor, doc.m_chestFanOffDoorOpen};
-    case 8:
+    case CabinetType::milkCooler:
       return {doc.m_milkSuperheatK, doc.m_milkFanOffWithCompressor, doc.m_milkFanOffDoorOpen};
-    case 9:
+    case CabinetType::overUnder:
       return {doc.m_evapSuperheatK, doc.m_evapFanOffWithCompressor, doc.m_evapFanOffDoorOpen};
     default:
       return {doc.m_uprightSuperheatK, doc.m_uprightFanOffWithCompressor,
@@ -88,10 +89,10 @@ int CCycleSolver::RunCycle() {
   for (int i = 0; i < 8; ++i) m_stateArg[i] = &m_arg[i];
 
   const int type = doc.m_nCabinetType;
-  if (type >= 1 && type <= 9) {
+  if (IsCabinetType(type)) {
     m_tEvap = StartEvaporatingTemperature(doc.m_tempLowCompartmentK, m_compressorMapLower);
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     m_tEvapUpper = StartEvaporatingTemperature(doc.m_tempMediumCompartmentK, m_compressorMapLower);
   }
   m_tCond = m_tCondUpper =
@@ -99,7 +100,7 @@ int CCycleSolver::RunCycle() {
   if (app.m_specifyInitialEvapTemp) m_tEvap = m_tEvapUpper = doc.m_initialEvaporatorTempK;
   if (app.m_specifyInitialCondTemp) m_tCond = m_tCondUpper = doc.m_initialCondenserTempK;
 
-  if (type >= 1 && type <= 9) {
+  if (IsCabinetType(type)) {
     EvaporatorBlock block = LowerEvaporatorBlock(doc, type);
     // A cold wall has no fan: none runs with the compressor, pulsed while it stands or stops
     // for an open door, whatever the fan page of its cabinet type says.
@@ -185,7 +186,7 @@ void CCycleSolver::KeepEvaporatingBelowAir(int loop) {
     return;
   }
   keep(m_tEvap, doc.m_tempLowCompartmentK, m_compressorMapLower);
-  if (doc.m_nCabinetType == 9) {
+  if (doc.m_nCabinetType == CabinetType::overUnder) {
     keep(m_tEvapUpper, doc.m_tempMediumCompartmentK, m_compressorMapLower);
   }
 }

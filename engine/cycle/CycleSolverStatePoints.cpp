@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/cycle/CycleSolver.h"
 #include "properties/RefrigState.h"
@@ -57,11 +58,11 @@ void CCycleSolver::ComputeWallHeatTerms() {
   const double rBack = doc.m_cabBackThicknessM * doc.m_wallResistivitySi;
 
   double aTop = 0, aSide = 0, aBack = 0, aFront = 0;
-  if (doc.m_nCabinetType == 2 && app.m_evapArrangementType2 == 1) {
+  if (doc.m_nCabinetType == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) {
     aTop = std::min(doc.m_type2TopAreaM2, m_areaTop);
     aSide = std::min(doc.m_type2SideAreaM2, m_areaSides);
     aBack = std::min(doc.m_type2BackAreaM2, m_areaBack);
-  } else if (doc.m_nCabinetType == 8 && app.m_evapArrangementMilk == 1) {
+  } else if (doc.m_nCabinetType == CabinetType::milkCooler && app.m_evapArrangementMilk == 1) {
     if (app.m_milkWallSide == 0) {
       aSide = std::min(doc.m_milkSideAreaM2, m_areaSides);
       aFront = std::min(doc.m_milkFrontAreaM2, 2.0 * m_areaFront);

@@ -1,5 +1,6 @@
 // Frame positions and mullions of each case, their geometry, and the averages over the frame.
 #include "engine/doorframe/DoorFrameLeak.h"
+#include "core/CabinetTypes.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ DoorFrameResult CDoorFrameLeak::Compute(const DoorFrameInputs& in, int mode) {
     ClearClasses();
     if (RunCase(caseNumber, fractions)) out = Average();
   };
-  const bool overUnder = in.cabinetType == 9;
+  const bool overUnder = in.cabinetType == CabinetType::overUnder;
   switch (mode) {
     case 1:
       runSection(1, false, result.lower);
@@ -99,12 +100,12 @@ DoorFrameResult CDoorFrameLeak::Compute(const DoorFrameInputs& in, int mode) {
       runSection(6, false, result.lower);
       break;
     case 4:
-      if (in.cabinetType == 8) {
+      if (in.cabinetType == CabinetType::milkCooler) {
         runSection(6, true, result.lower);
       } else if (overUnder) {
         runSection(2, true, result.lower);
         runSection(3, true, result.upper);
-      } else if (in.cabinetType != 5) {
+      } else if (in.cabinetType != CabinetType::bottleCooler) {
         runSection(1, true, result.lower);
       }
       break;
@@ -177,8 +178,8 @@ void CDoorFrameLeak::RunFramePosition(int position, bool fractions) {
   const double tw = separator ? inner + t : outer + inner + t;
 
   double width = in.cabinetWidth;
-  if (in.cabinetType == 4) width -= in.compartmentWidth;
-  if (in.cabinetType == 7) {
+  if (in.cabinetType == CabinetType::backBar) width -= in.compartmentWidth;
+  if (in.cabinetType == CabinetType::baseModel) {
     width += in.cabSideThickness - in.compartmentWidth - in.dividingWallThickness2;
   }
   const double height = in.cabinetHeight;

@@ -1,5 +1,6 @@
 // The door-frame model on the input model: its texts in, its results back as typed texts.
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
 
@@ -62,17 +63,11 @@ DoorFrameInputs DoorFrameInputsFromApp(const CAnalysisApp& a) {
   in.milkDoorHeight = ParseNumber(a.m_milkDoorHeight2);
   in.milkBackDoorLayout = a.m_doorLayoutBack8;
   switch (a.m_nCabinetType) {
-    case 1:
-    case 2:
-    case 3:
-      in.backDoors = a.m_doorLayoutBack1 != kNoBackDoor;
-      break;
-    case 4:
-      in.backDoors = a.m_doorLayoutBack4 != 2;
-      break;
-    case 9:
-      in.backDoors = a.m_doorLayoutBack9 != kNoBackDoor;
-      break;
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing: in.backDoors = a.m_doorLayoutBack1 != kNoBackDoor; break;
+    case CabinetType::backBar: in.backDoors = a.m_doorLayoutBack4 != 2; break;
+    case CabinetType::overUnder: in.backDoors = a.m_doorLayoutBack9 != kNoBackDoor; break;
     default:
       break;
   }
@@ -95,7 +90,7 @@ std::string CDoorFrameLeak::Compute(CAnalysisApp& app) {
   const auto text = [](const DoorFrameSectionResult& s, double value) {
     return s.computed ? FormatNumber(value, -3) : std::string("0.0");
   };
-  const bool overUnder = app.m_nCabinetType == 9;
+  const bool overUnder = app.m_nCabinetType == CabinetType::overUnder;
 
   app.m_breakerHeatLower = text(r.lower, r.lower.heatLeak);
   if (overUnder) app.m_breakerHeatUpper = text(r.upper, r.upper.heatLeak);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CabinetTypes.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/loads/CabinetLoadsConstants.h"
 
@@ -47,7 +48,8 @@ int AppendDoorGroup(const DoorGroupInputs& door, int code, int sections, bool fo
 
 void CCabinetLoads::DeriveDoorGeometry() {
   // The milk cooler's panels do not depend on the number of door sections.
-  if (m_cabinetType != 8 && (m_nDoorSections < 0 || m_nDoorSections > kMaxDoorSections)) {
+  if (m_cabinetType != CabinetType::milkCooler &&
+      (m_nDoorSections < 0 || m_nDoorSections > kMaxDoorSections)) {
     m_inputError = "   The number of door sections must be between 0 and " +
                    std::to_string(kMaxDoorSections) + ".   ";
     return;
@@ -62,12 +64,12 @@ void CCabinetLoads::DeriveDoorGeometry() {
   const int n = m_nDoorSections;
   DoorEntryTable lower{m_entryUA, m_nDoorEntries};
   switch (m_cabinetType) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 9:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::overUnder:
       m_nFrontEntries = AppendDoorGroup(m_frontDoor, m_frontDoorType, n, false, lower,
                                         m_frontDoorArea, m_frontDoorPerimeter);
       if (m_hasBackDoors) {
@@ -75,7 +77,7 @@ void CCabinetLoads::DeriveDoorGeometry() {
                                          m_backDoorArea, m_backDoorPerimeter);
       }
       break;
-    case 7: {
+    case CabinetType::baseModel: {
       AppendDoorGroup(m_frontDoor, m_frontDoorType, n, true, lower, m_frontDoorArea,
                       m_frontDoorPerimeter);
       double hc = m_overDoorHeight;
@@ -93,16 +95,12 @@ void CCabinetLoads::DeriveDoorGeometry() {
       m_nFrontEntries = n + 1;
       break;
     }
-    case 5:
-      LoadBottleCoolerDoors();
-      break;
-    case 8:
-      LoadMilkCoolerDoors();
-      break;
+    case CabinetType::bottleCooler: LoadBottleCoolerDoors(); break;
+    case CabinetType::milkCooler: LoadMilkCoolerDoors(); break;
     default:
       break;
   }
-  if (m_cabinetType == 9) {
+  if (m_cabinetType == CabinetType::overUnder) {
     DoorEntryTable upper{m_entryUAUpper, m_nDoorEntriesUpper};
     m_nFrontEntriesUpper = AppendDoorGroup(m_upperFrontDoor, m_upperFrontDoorType, n, false, upper,
                                            m_frontDoorAreaUpper, m_frontDoorPerimeterUpper);

@@ -1,4 +1,5 @@
 // Upright, roll-in, back bar, worktop and base cabinets (types 1, 2, 3, 4, 6 and 7).
+#include "core/CabinetTypes.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/loads/CabinetLoadsConstants.h"
 #include "engine/loads/CabinetLoadsWall.h"
@@ -24,13 +25,13 @@ void CCabinetLoads::ComputeGeneral() {
 
   // Top.
   m_areaTopInner = d * w;
-  const double topOutside = type < 4 ? m_tCompressorSpace : m_tRoom;
+  const double topOutside = type < CabinetType::backBar ? m_tCompressorSpace : m_tRoom;
   m_qTop[0] = WallLoad(topOutside, tc, D * W, m_areaTopInner, m_topThickness, m_wallResistivity,
                        backDoors ? kEdge * 2.0 * d : kEdge * (2.0 * d + w));
 
   // Coil housing.
   m_qHousing = 0.0;
-  if (type == 1 || type == 3) {
+  if (type == CabinetType::uprightCoilHousing || type == CabinetType::rollInCoilHousing) {
     const double r = m_housingThickness * m_housingResistivity + kDoorFilmsResistance;
     if (r > 0.0) m_qHousing = m_housingArea / r * (m_tCompressorSpace - tc);
   }
@@ -38,11 +39,11 @@ void CCabinetLoads::ComputeGeneral() {
   ComputeDoorLeaks(0);
 
   // Compressor compartment cutting into the cabinet.
-  const bool inside = m_hasCompCompartment != 0 && type != 4;
+  const bool inside = m_hasCompCompartment != 0 && type != CabinetType::backBar;
   double a = 0.0, b = 0.0, db = 0.0, hp = h;
   if (inside) {
     a = m_dividingWallThickness + m_compHeight - m_bottomThickness;
-    if (type != 7) {
+    if (type != CabinetType::baseModel) {
       db = D - m_compWidth - m_dividingWallThickness2;
       b = m_compWidth - m_backThickness + m_dividingWallThickness2;
     } else {
@@ -55,7 +56,7 @@ void CCabinetLoads::ComputeGeneral() {
   // Bottom.
   double bottomOuter = W * D, bottomInner = d * w;
   double bottomEdge = backDoors ? kEdge * 2.0 * d : kEdge * (2.0 * d + w);
-  if (inside && type != 7) {
+  if (inside && type != CabinetType::baseModel) {
     bottomOuter = (D - m_compWidth) * W;
     bottomInner = db * w;
     bottomEdge = backDoors ? kEdge * 2.0 * db : kEdge * (2.0 * db + w);
@@ -72,17 +73,19 @@ void CCabinetLoads::ComputeGeneral() {
   double sideOuter = 2.0 * D * H, sideInner = 2.0 * d * h;
   double sideEdge = 2.0 * kEdge * (2.0 * d + h);
   if (inside) {
-    if (type == 6) {
+    if (type == CabinetType::worktop) {
       sideOuter -= 2.0 * m_compWidth * m_compHeight;
       sideInner -= 2.0 * b * a;
-    } else if (type == 7) {
+    } else if (type == CabinetType::baseModel) {
       sideOuter -= D * m_compHeight;
       sideInner -= a * d;
     }
-    sideEdge = type == 7 ? kEdge * (4.0 * d + hp + h) : 2.0 * kEdge * (hp + db + d);
+    sideEdge =
+        type == CabinetType::baseModel ? kEdge * (4.0 * d + hp + h) : 2.0 * kEdge * (hp + db + d);
   }
   m_areaSidesInner = sideInner;
-  const double sideOutside = type == 4 ? (m_tCompressorSpace + m_tRoom) / 2.0 : m_tRoom;
+  const double sideOutside =
+      type == CabinetType::backBar ? (m_tCompressorSpace + m_tRoom) / 2.0 : m_tRoom;
   m_qSides[0] =
       WallLoad(sideOutside, tc, sideOuter, sideInner, m_sideThickness, m_wallResistivity, sideEdge);
 
@@ -90,14 +93,15 @@ void CCabinetLoads::ComputeGeneral() {
   double backOuter = W * H, backInner = w * h;
   double backEdge = kEdge * (2.0 * w + 2.0 * h);
   if (inside) {
-    if (type == 6) {
+    if (type == CabinetType::worktop) {
       backOuter -= W * m_compHeight;
       backInner = hp * w;
-    } else if (type == 7) {
+    } else if (type == CabinetType::baseModel) {
       backOuter -= m_compWidth * m_compHeight;
       backInner -= b * a;
     }
-    backEdge = type == 7 ? kEdge * (hp + db + w + h) : kEdge * (2.0 * hp + 2.0 * w);
+    backEdge =
+        type == CabinetType::baseModel ? kEdge * (hp + db + w + h) : kEdge * (2.0 * hp + 2.0 * w);
   }
   m_areaBackInner = backInner;
   m_qBack[0] =
@@ -108,8 +112,8 @@ void CCabinetLoads::ComputeGeneral() {
   m_qCompCompartment[0] = 0.0;
   m_areaCompWall = 0.0;
   if (inside) {
-    const double x = type == 7 ? d : w;
-    const double X = type == 7 ? D : W;
+    const double x = type == CabinetType::baseModel ? d : w;
+    const double X = type == CabinetType::baseModel ? D : W;
     m_areaCompWall = (b + a) * x;
     const double outer = (m_compHeight + m_compWidth) * X;
     const double meanThickness =

@@ -1,4 +1,5 @@
 // Copies the inputs of the current cabinet type from the SI model and derives the door leaves.
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/loads/CabinetLoads.h"
 
@@ -13,7 +14,7 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_height = doc.m_cabinetHeightM;
   m_width = doc.m_cabinetWidthM;
   // The worktop's compressor compartment stands beside the insulated cabinet.
-  if (type == 4) m_width -= doc.m_compartmentWidthM;
+  if (type == CabinetType::backBar) m_width -= doc.m_compartmentWidthM;
   m_innerSkinThickness = doc.m_innerThicknessM;
   m_innerSkinConductivity = doc.m_innerConductivitySi;
   m_outerSkinThickness = doc.m_exteriorThicknessM;
@@ -22,7 +23,9 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_tCompressorSpace = doc.m_tempCompressorCompartmentK;
   m_tCabinet[0] = doc.m_tempLowCompartmentK;
   m_tCabinet[1] = doc.m_tempMediumCompartmentK;
-  m_tBelowBottom = (type >= 4 && type <= 7) ? m_tCompressorSpace : m_tRoom;
+  m_tBelowBottom = (type >= CabinetType::backBar && type <= CabinetType::baseModel)
+                       ? m_tCompressorSpace
+                       : m_tRoom;
 
   m_hasElectricAntiSweat = doc.m_antiSweatUseSource1;
   m_hasVaporAntiSweat = doc.m_antiSweatUseSource2;
@@ -97,7 +100,7 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_storageVolumeUpper = doc.m_storageVolumeUpperM3;
   m_airExchangeFraction = doc.m_airExchangeFraction;
 
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     m_backThickness = doc.m_lowerBackThicknessM;
     m_bottomThickness = doc.m_lowerBottomThicknessM;
     m_sideThickness = doc.m_lowerSideThicknessM;
@@ -105,7 +108,8 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
     m_penetrationHeat = doc.m_lowerPenetrationHeatW;
   } else {
     m_backThickness = doc.m_cabBackThicknessM;
-    m_bottomThickness = type == 5 ? doc.m_bottleBottomThicknessM : doc.m_cabBottomThicknessM;
+    m_bottomThickness = type == CabinetType::bottleCooler ? doc.m_bottleBottomThicknessM
+                                                          : doc.m_cabBottomThicknessM;
     m_sideThickness = doc.m_cabSideThicknessM;
     m_topThickness = doc.m_cabTopThicknessM;
     m_wallResistivity = doc.m_wallResistivitySi;
@@ -135,26 +139,26 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   // Door-layout codes of the cabinet type's Doors pages; back panels and none-codes decide
   // whether a back door group exists.
   switch (type) {
-    case 1:
-    case 2:
-    case 3:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing:
       m_frontDoorType = doc.m_doorLayout1;
       m_backDoorType = doc.m_doorLayoutBack1;
       break;
-    case 4:
+    case CabinetType::backBar:
       m_frontDoorType = doc.m_doorLayout4 * 2;
       m_backDoorType = doc.m_doorLayoutBack4 * 2;
       break;
-    case 6:
-    case 7:
+    case CabinetType::worktop:
+    case CabinetType::baseModel:
       m_frontDoorType = doc.m_doorLayout6 * 2;
       m_backDoorType = DOOR_NONE;
       break;
-    case 8:
+    case CabinetType::milkCooler:
       m_frontDoorType = DOOR_SOLID_FULL;
       m_backDoorType = DOOR_SOLID_FULL;
       break;
-    case 9:
+    case CabinetType::overUnder:
       m_frontDoorType = doc.m_doorLayout9;
       m_backDoorType = doc.m_doorLayoutBack9;
       m_upperFrontDoorType = doc.m_doorLayoutExtra1;
@@ -163,8 +167,9 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
     default:
       break;
   }
-  m_hasBackDoors = type == 8 ? (m_milkWallSide ? 0 : 1) : (m_backDoorType != DOOR_NONE ? 1 : 0);
-  m_hasBackDoorsUpper = type == 9 && m_upperBackDoorType != DOOR_NONE ? 1 : 0;
+  m_hasBackDoors = type == CabinetType::milkCooler ? (m_milkWallSide ? 0 : 1)
+                                                   : (m_backDoorType != DOOR_NONE ? 1 : 0);
+  m_hasBackDoorsUpper = type == CabinetType::overUnder && m_upperBackDoorType != DOOR_NONE ? 1 : 0;
 
   DeriveDoorGeometry();
 }

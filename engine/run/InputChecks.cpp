@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
 #include "core/NumberText.h"
@@ -137,16 +138,17 @@ int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int 
   const DoorInches in{a};
   const double H = in.Num(a.m_cabinetHeight);
   double Wd = in.Num(a.m_cabinetWidth);
-  if (type == 4 || type == 7) Wd -= in.Num(a.m_compartmentWidth);
+  if (type == CabinetType::backBar || type == CabinetType::baseModel)
+    Wd -= in.Num(a.m_compartmentWidth);
   const double top = in.Num(a.m_cabTopThickness);
   const double bottom = in.Num(a.m_cabBottomThickness);
   const double side = in.Num(a.m_cabSideThickness);
   const double mullH = in.Num(a.m_horizontalMullionHeight);
   const double mullW = in.Num(a.m_verticalMullionWidth);
-  const double k = type == 7 ? 1 : 2;
+  const double k = type == CabinetType::baseModel ? 1 : 2;
   int code = 0;
   const auto sizeChecks = [&](double height, double row, double sideFactor) {
-    if (height > (type <= 3 ? H : H - top)) code = 53;
+    if (height > (type <= CabinetType::rollInCoilHousing ? H : H - top)) code = 53;
     if (height < H - top - bottom) code = 54;
     if (row > Wd) code = 51;
     if (row < Wd - sideFactor * side) code = 52;
@@ -158,8 +160,8 @@ int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int 
   if (a.m_doorFlagB2 && in.Num(a.m_frontDoorSectionSeparation) > mullW) code = 40;
   if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
 
-  const bool backDoors =
-      (type <= 3 && a.m_doorLayoutBack1 != 4) || (type == 4 && a.m_doorLayoutBack4 != 2);
+  const bool backDoors = (type <= CabinetType::rollInCoilHousing && a.m_doorLayoutBack1 != 4) ||
+                         (type == CabinetType::backBar && a.m_doorLayoutBack4 != 2);
   if (!backDoors) return code;
   sizeChecks(in.Height(a.m_backDoorHeight, a.m_doorFlagB3, a.m_backHalfDoorSeparation),
              in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth), 2);
@@ -264,13 +266,13 @@ struct SuperheatFields {
 
 SuperheatFields LowerEvaporatorSuperheat(int cabinetType) {
   switch (cabinetType) {
-    case 2:
+    case CabinetType::uprightInteriorCoil:
       return {&CAnalysisApp::m_type2Superheat, &CCycleDoc::m_type2SuperheatK};
-    case 5:
+    case CabinetType::bottleCooler:
       return {&CAnalysisApp::m_chestSuperheat, &CCycleDoc::m_chestSuperheatK};
-    case 8:
+    case CabinetType::milkCooler:
       return {&CAnalysisApp::m_milkSuperheat, &CCycleDoc::m_milkSuperheatK};
-    case 9:
+    case CabinetType::overUnder:
       return {&CAnalysisApp::m_evapSuperheat, &CCycleDoc::m_evapSuperheatK};
     default:
       return {&CAnalysisApp::m_uprightSuperheat, &CCycleDoc::m_uprightSuperheatK};
@@ -312,21 +314,18 @@ std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
   const int type = app.m_nCabinetType;
   switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-      return CheckOneSectionDoors(app, loads, type);
-    case 5:
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: return CheckOneSectionDoors(app, loads, type);
+    case CabinetType::bottleCooler:
       return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(app.m_bottleGlassUValue) > 0.6
                  ? 34
                  : 0;
-    case 8:
-      return CheckMilkCoolerDoors(doc);
-    case 9:
-      return CheckDualTempDoors(app, loads);
+    case CabinetType::milkCooler: return CheckMilkCoolerDoors(doc);
+    case CabinetType::overUnder: return CheckDualTempDoors(app, loads);
     default:
       return 0;
   }
@@ -336,7 +335,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                                  const CCabinetLoads& loads) {
   InputCheckOutcome out;
   const int type = app.m_nCabinetType;
-  const bool dual = type == 9;
+  const bool dual = type == CabinetType::overUnder;
   const auto fail = [&](int code, int section) {
     out.code = code;
     if (section != 0) out.section = section;
@@ -350,14 +349,14 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   RunInputSizeChecks(app, loads, out);
 
   // 1, 2: minimum superheat and subcooling.
-  if (type >= 1 && type <= 9 &&
+  if (IsCabinetType(type) &&
       (LowerEvaporatorSuperheatK(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555))) {
     fail(1, 8);
   }
   if (d.m_subcoolingK < 0.555 || (dual && d.m_subcoolingFFK < 0.555)) fail(2, 9);
 
   // 3 to 7: cold walls against the cabinet.
-  if (type == 8 && app.m_evapArrangementMilk == 1) {
+  if (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1) {
     // The inner side area already counts both sides.
     const bool tooLarge =
         app.m_milkWallSide
@@ -368,7 +367,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     if (tooLarge) fail(5, 8);
     if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, 8);
   }
-  if (type == 2 && app.m_evapArrangementType2 == 1) {
+  if (type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) {
     if (d.m_type2SideAreaM2 > loads.m_areaSidesInner ||
         d.m_type2BackAreaM2 > loads.m_areaBackInner || d.m_type2TopAreaM2 > loads.m_areaTopInner) {
       fail(5, 8);
@@ -398,17 +397,17 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     fail(13, 1);
   }
   if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
-  const bool compartment = type >= 4 && type <= 7;
+  const bool compartment = type >= CabinetType::backBar && type <= CabinetType::baseModel;
   if (compartment && d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) fail(15, 0);
   if (compartment && d.m_compartmentWidthM * d.m_compartmentHeightM == 0) fail(16, 2);
   sectionWhen({14, 15, 16, 17}, 2);
-  if (type == 5) {
+  if (type == CabinetType::bottleCooler) {
     if (d.m_bottleTopInsulatedFraction * d.m_bottleBottomThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {
       fail(18, 2);
     }
-  } else if (type == 9) {
+  } else if (type == CabinetType::overUnder) {
     if (d.m_lowerSideThicknessM * d.m_lowerBackThicknessM * d.m_lowerResistivitySi *
             d.m_lowerBottomThicknessM * d.m_upperTopThicknessM * d.m_upperBackThicknessM *
             d.m_upperResistivitySi * d.m_upperSideThicknessM ==
@@ -419,7 +418,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
         d.m_topDistanceM > 0.8 * d.m_cabinetHeightM) {
       fail(20, 2);
     }
-  } else if (type >= 1 && type <= 8) {
+  } else if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
     if (d.m_cabBottomThicknessM * d.m_cabBackThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {
@@ -467,8 +466,9 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 28, 29: evaporator data.
   const bool coldWall =
-      (type == 2 && d.m_evapArrangementType2 == 1) || (type == 8 && d.m_evapArrangementMilk == 1);
-  if (type >= 1 && type <= 9 && !coldWall) {
+      (type == CabinetType::uprightInteriorCoil && d.m_evapArrangementType2 == 1) ||
+      (type == CabinetType::milkCooler && d.m_evapArrangementMilk == 1);
+  if (IsCabinetType(type) && !coldWall) {
     if (const int c =
             CheckEvaporatorData(LowerEvaporator(d), app.m_evapUserAirSide, app.m_evapFinType)) {
       fail(c, 8);
@@ -482,12 +482,16 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 30 to 33.
-  if (type == 5 && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
-  if (type >= 1 && type <= 9 && TypedF(app, LowerEvaporatorSuperheat(type).typed) > 15) {
+  if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
+  if (IsCabinetType(type) && TypedF(app, LowerEvaporatorSuperheat(type).typed) > 15) {
     fail(57, 8);
   }
-  if (type == 8 && app.m_coldWallCabinet == 0 && app.m_evapArrangementMilk == 1) fail(59, 2);
-  if (type == 8 && app.m_coldWallCabinet != 0 && app.m_evapArrangementMilk == 0) fail(60, 2);
+  if (type == CabinetType::milkCooler && app.m_coldWallCabinet == 0 &&
+      app.m_evapArrangementMilk == 1)
+    fail(59, 2);
+  if (type == CabinetType::milkCooler && app.m_coldWallCabinet != 0 &&
+      app.m_evapArrangementMilk == 0)
+    fail(60, 2);
   // Files may hold any count; the engine's sums take them only up to a bound.
   if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
 

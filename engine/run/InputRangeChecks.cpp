@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/InputChecks.h"
@@ -87,46 +88,49 @@ int Type(const A& a) {
   return a.m_nCabinetType;
 }
 bool AnyType(const A& a, const L&) {
-  return Type(a) >= 1 && Type(a) <= 9;
+  return IsCabinetType(Type(a));
 }
 bool OverUnder(const A& a, const L&) {
-  return Type(a) == 9;
+  return Type(a) == CabinetType::overUnder;
 }
 bool OneSection(const A& a, const L&) {
-  return Type(a) >= 1 && Type(a) <= 8;
+  return Type(a) >= CabinetType::uprightCoilHousing && Type(a) <= CabinetType::milkCooler;
 }
 bool UprightFan(const A& a, const L&) {
   const int t = Type(a);
-  return t == 1 || t == 3 || t == 4 || t == 6 || t == 7;
+  return t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing ||
+         t == CabinetType::backBar || t == CabinetType::worktop || t == CabinetType::baseModel;
 }
 bool InteriorCoilFan(const A& a, const L&) {
-  return Type(a) == 2 && a.m_evapArrangementType2 == 0;
+  return Type(a) == CabinetType::uprightInteriorCoil && a.m_evapArrangementType2 == 0;
 }
 bool BottleCooler(const A& a, const L&) {
-  return Type(a) == 5;
+  return Type(a) == CabinetType::bottleCooler;
 }
 bool MilkCooler(const A& a, const L&) {
-  return Type(a) == 8;
+  return Type(a) == CabinetType::milkCooler;
 }
 bool MilkCoolerFan(const A& a, const L&) {
-  return Type(a) == 8 && a.m_evapArrangementMilk == 0;
+  return Type(a) == CabinetType::milkCooler && a.m_evapArrangementMilk == 0;
 }
 bool InteriorCoilColdWall(const A& a, const L&) {
-  return Type(a) == 2 && a.m_evapArrangementType2 == 1;
+  return Type(a) == CabinetType::uprightInteriorCoil && a.m_evapArrangementType2 == 1;
 }
 bool MilkCoolerColdWall(const A& a, const L&) {
-  return Type(a) == 8 && a.m_evapArrangementMilk == 1;
+  return Type(a) == CabinetType::milkCooler && a.m_evapArrangementMilk == 1;
 }
 bool WallsOfOneSection(const A& a, const L&) {
   const int t = Type(a);
-  return t >= 1 && t <= 8 && t != 5;
+  return t >= CabinetType::uprightCoilHousing && t <= CabinetType::milkCooler &&
+         t != CabinetType::bottleCooler;
 }
 bool Compartment(const A& a, const L&) {
-  return Type(a) >= 4 && Type(a) <= 7;
+  return Type(a) >= CabinetType::backBar && Type(a) <= CabinetType::baseModel;
 }
 bool CoilHousing(const A& a, const L&) {
   const int t = Type(a);
-  return t == 1 || t == 3 || t == 8;
+  return t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing ||
+         t == CabinetType::milkCooler;
 }
 bool CyclingLoss(const A& a, const L& l) {
   return AnyType(a, l) && a.m_cyclingLoss;
@@ -180,8 +184,10 @@ struct DoorGroup {
 
   bool Present(const A& a, const L& l) const {
     const int t = Type(a);
-    const bool hinged = (t >= 1 && t <= 4) || t == 6 || t == 7 || t == 9;
-    return hinged && (!upper || t == 9) && l.*type != DOOR_NONE;
+    const bool hinged = (t >= CabinetType::uprightCoilHousing && t <= CabinetType::backBar) ||
+                        t == CabinetType::worktop || t == CabinetType::baseModel ||
+                        t == CabinetType::overUnder;
+    return hinged && (!upper || t == CabinetType::overUnder) && l.*type != DOOR_NONE;
   }
   bool Glass(const A& a, const L& l) const {
     return Present(a, l) && (l.*type == DOOR_GLASS_FULL || l.*type == DOOR_GLASS_HALF);
@@ -522,13 +528,14 @@ std::vector<SizeCheck> BuildSizeChecks() {
                       return door.height > 2 * door.frameWidth && door.width > 2 * door.frameWidth;
                     }});
   }
-  rows.push_back({"   Twice the front door frame width must be less than the height and the "
-                  "width of the door over the compressor compartment.    ",
-                  kDoors, [](const A& a, const L& l) {
-                    if (Type(a) != 7 || !kDoorGroups[0].Glass(a, l)) return true;
-                    const double frame = 2 * l.m_frontDoor.frameWidth;
-                    return l.m_overDoorHeight > frame && l.m_overDoorWidth > frame;
-                  }});
+  rows.push_back(
+      {"   Twice the front door frame width must be less than the height and the "
+       "width of the door over the compressor compartment.    ",
+       kDoors, [](const A& a, const L& l) {
+         if (Type(a) != CabinetType::baseModel || !kDoorGroups[0].Glass(a, l)) return true;
+         const double frame = 2 * l.m_frontDoor.frameWidth;
+         return l.m_overDoorHeight > frame && l.m_overDoorWidth > frame;
+       }});
   // The sliding doors' opening: its width is the gasket length, its depth follows from the area.
   rows.push_back({"   The door frame width must be less than half the cabinet width less the "
                   "door separations.    ",

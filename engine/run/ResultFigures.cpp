@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "engine/coils/LoopSection.h"
@@ -27,7 +28,7 @@ constexpr LoopField<DetailsLoop, double> kLoopFactors[] = {
 
 SummaryColumn SummaryFigures(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& q,
                              const CCycleSolver& v, int s) {
-  const bool dual = app.m_nCabinetType == 9;
+  const bool dual = app.m_nCabinetType == CabinetType::overUnder;
   const CycleLoopState& loop = v.LoopResults(s);
   const double d0 = v.m_dutyCycle;
   const double ds = loop.m_dutyCycle;

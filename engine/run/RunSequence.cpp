@@ -1,13 +1,14 @@
 #include "engine/run/RunSequence.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "engine/coils/LoopSection.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/loads/CabinetLoads.h"
-#include "properties/Helmholtz.h"
 #include "properties/FluidLibraryCall.h"
+#include "properties/Helmholtz.h"
 #include "properties/RefrigState.h"
 
 std::string FormatIterationReport(const std::string& message, const CCycleSolver& solver,
@@ -49,23 +50,15 @@ void PrepareModel(CCycleDoc& doc, CCabinetLoads& loads, int cabinetType) {
   doc.ConvertInputs();
   loads.LoadInputs(doc);
   switch (cabinetType) {
-    case 5:
-      loads.ComputeBottleCooler();
-      break;
-    case 8:
-      loads.ComputeMilkCooler();
-      break;
-    case 9:
-      loads.ComputeDualTemp();
-      break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-      loads.ComputeGeneral();
-      break;
+    case CabinetType::bottleCooler: loads.ComputeBottleCooler(); break;
+    case CabinetType::milkCooler: loads.ComputeMilkCooler(); break;
+    case CabinetType::overUnder: loads.ComputeDualTemp(); break;
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: loads.ComputeGeneral(); break;
     default:
       break;
   }
@@ -114,7 +107,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   const int check = CheckMapRefrigerant(doc, app.m_mapFile, 0);
   if (check == 1) return stop(RUN_MAP_UNREADABLE, {});
   if (check == 2) return stop(RUN_MAP_REFRIGERANT, {});
-  if (doc.m_nCabinetType == 9) {
+  if (doc.m_nCabinetType == CabinetType::overUnder) {
     const int checkUpper = CheckMapRefrigerant(doc, app.m_mapFileFF, 1);
     if (checkUpper == 1) return stop(RUN_MAP_UNREADABLE_UPPER, {});
     if (checkUpper == 2) return stop(RUN_MAP_REFRIGERANT_UPPER, {});

@@ -1,6 +1,7 @@
 #include "engine/run/RunSequenceEnergy.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/loads/CabinetLoads.h"
@@ -15,14 +16,14 @@ constexpr double kWPerKJh = 0.2777777777777778;
 bool EvaporatorFanCycles(const CAnalysisApp& app, const CCycleDoc& doc, const CCycleSolver& solver,
                          int section) {
   // After a dual-loop run the solver's flag is the upper loop's; the inputs say each loop's.
-  if (doc.m_nCabinetType != 9) return solver.m_countOffCycleHeat != 0;
+  if (doc.m_nCabinetType != CabinetType::overUnder) return solver.m_countOffCycleHeat != 0;
   return (section ? app.m_evapFanOffWithCompressorFF : app.m_evapFanOffWithCompressor) != 0;
 }
 
 DailyEnergy ComputeDailyEnergy(const CAnalysisApp& app, const CCycleDoc& doc,
                                const CCabinetLoads& loads, const CCycleSolver& solver,
                                int section) {
-  const bool dual = doc.m_nCabinetType == 9;
+  const bool dual = doc.m_nCabinetType == CabinetType::overUnder;
   const int s = section;
   const CycleLoopState& loop = solver.LoopResults(s);
   const double d = loop.m_dutyCycle;

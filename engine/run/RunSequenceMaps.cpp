@@ -1,5 +1,6 @@
 // Reading the run's compressor maps from the program's "Maps" folder.
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CompressorMapValues.h"
 #include "core/CycleDoc.h"
 #include "core/MapFolderRead.h"
@@ -63,7 +64,7 @@ int LoadCompressorMaps(CCycleDoc& doc, CCycleSolver& solver) {
   solver.m_compressorMapLower = NumericMapGrid(app, CompressorSection::Lower);
   if (!CompressorMapFault(solver.m_compressorMapLower).empty()) return RUN_MAP_DATA_FAULT;
   if (app.m_cmpRefrigerant != app.m_refrigIndex) return RUN_MAP_REFRIGERANT;
-  if (app.m_cycleType != 1) return 0;
+  if (app.m_cycleType != CycleType::dualLoop) return 0;
 
   if (!ReadCompressorMapFile(doc, app.m_mapFileFF)) return RUN_MAP_UNREADABLE_UPPER;
   if (doc.MapReadFailed()) return RUN_MAP_DATA_FAULT_UPPER;

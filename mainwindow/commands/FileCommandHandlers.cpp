@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
 #include "mainwindow/commands/CommandHost.h"
@@ -125,7 +126,7 @@ void SetTitleForCabinetType(CommandHost& host) {
                                                              ": Milk cooler",
                                                              ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
-  if (type < 1 || type > 9) {
+  if (!IsCabinetType(type)) {
     host.SetTitle(kMainTitle);
     return;
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/HelpTopics.h"
@@ -645,7 +646,7 @@ void CCycleView::OnCabinetDesign() {
       m_bCycleChecked.fill(0);
       MarkSectionReviewed(0);
     }
-    if (type != 0) {
+    if (type != CabinetType::none) {
       m_bCabinetChecked[0] = 1;
       MarkSectionReviewed(1);
     }
@@ -653,17 +654,18 @@ void CCycleView::OnCabinetDesign() {
     if (outcome.modified) InvalidateResults();
   }
 
-  app.m_compartmentInCabinet = type >= 4 && type <= 7 ? 1 : 0;
+  app.m_compartmentInCabinet =
+      type >= CabinetType::backBar && type <= CabinetType::baseModel ? 1 : 0;
   const int captionType = m_nCabinetPicture - 3;
-  m_strCabinetCaption = captionType >= 1 && captionType <= 9
-                            ? kCabinetCaptions[static_cast<std::size_t>(captionType - 1)]
-                            : "";
+  m_strCabinetCaption =
+      IsCabinetType(captionType) ? kCabinetCaptions[static_cast<std::size_t>(captionType - 1)] : "";
   if (m_nPicture == kCabinetChooser && m_pMainFrame) {
     m_pMainFrame->SetStatusText("New run.  Click on image to select cabinet type");
   }
   SetMainTitle(kCabinetTitle + m_strCabinetCaption);
   Invalidate();
-  if (app.m_bNewRun && type != 0 && m_nCabinetPicture != kCabinetChooser && m_pMainFrame) {
+  if (app.m_bNewRun && type != CabinetType::none && m_nCabinetPicture != kCabinetChooser &&
+      m_pMainFrame) {
     m_pMainFrame->SetStatusText("New run.  Continue editing the cabinet and cycle data.");
   }
   m_nPicture = m_nCabinetPicture;
@@ -699,9 +701,12 @@ void CCycleView::SetCycleCaption() {
   m_nPicture = m_nCyclePicture = kCycleDiagram;
   const int category = App().m_refrigCategory;
   const int type = App().m_nCabinetType;
-  if (category == 1) m_strCycleCaption = "Over / Under Dual-Temp Model, Dual Loop Cycle";
-  if (category == 3) m_strCycleCaption = "Horizontal Bottle Cooler, Single Loop Cycle";
-  if (category == 2 && type >= 1 && type <= 8 && type != 5) {
+  if (category == RefrigeratorCategory::dualLoop)
+    m_strCycleCaption = "Over / Under Dual-Temp Model, Dual Loop Cycle";
+  if (category == RefrigeratorCategory::bottleCooler)
+    m_strCycleCaption = "Horizontal Bottle Cooler, Single Loop Cycle";
+  if (category == RefrigeratorCategory::singleLoop && type >= CabinetType::uprightCoilHousing &&
+      type <= CabinetType::milkCooler && type != CabinetType::bottleCooler) {
     static constexpr std::array<const char*, 8> kSingleLoop = {
         "Upright With Coil Housing, Single Loop Cycle",
         "Upright With Interior Coil, Single Loop Cycle",

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/run/InputChecks.h"
 #include "mainwindow/frame/CycleView.h"
@@ -187,7 +188,7 @@ void CRunControl::OnBeginSimulation() {
     v.ShowMessage("   A compressor map must be selected to make a simulation   ", MB_ICONERROR);
     return restore(false);
   }
-  if (app.m_mapChosenFF == 0 && app.m_nCabinetType == 9) {
+  if (app.m_mapChosenFF == 0 && app.m_nCabinetType == CabinetType::overUnder) {
     v.ShowMessage(
         "   Dual-loop cycle requires that both compressors are selected to make a simulation   ",
         MB_ICONERROR);
@@ -216,7 +217,7 @@ void CRunControl::OnBeginSimulation() {
                   MB_ICONERROR);
     return restore(false);
   }
-  if (doc.m_nCabinetType == 9) {
+  if (doc.m_nCabinetType == CabinetType::overUnder) {
     const int upper = CheckMapRefrigerant(doc, app.m_mapFileFF, 1);
     if (upper != 0) {
       v.ShowMessage(upper == 2 ? "   The medium temperature cabinet compressor map is for a "
@@ -345,7 +346,8 @@ void CRunControl::RecalcScroll(int clientHeight) {
   CCycleView& v = m_view;
   if (m_lastOutcome.noSolution) v.m_bRecalcScroll = 0;
   if (!v.m_bRecalcScroll) return;
-  const int height = ReportHeightLines(v.m_nReportKind, App().m_cycleType == 1) * v.m_nScrollLine;
+  const int height = ReportHeightLines(v.m_nReportKind, App().m_cycleType == CycleType::dualLoop) *
+                     v.m_nScrollLine;
   v.m_nScrollMax = height - clientHeight;
   v.m_bScrollBarShown = height > clientHeight ? 1 : 0;
   v.SetScrollSizes(v.m_bScrollBarShown ? height : 0, 4 * v.m_nScrollLine, v.m_nScrollLine);

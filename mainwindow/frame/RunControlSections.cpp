@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/HelpTopics.h"
 #include "core/NumberText.h"
@@ -28,9 +29,9 @@ std::string DoorSectionSuffix(int type, int sections) {
       " - Four Door Sections"};
   static constexpr std::array<const char*, 3> kSliding = {
       " - One Sliding Door", " - Two Sliding Doors", " - Three Sliding Doors"};
-  if (type == 8) return {};
-  if (type == 9) return ": Lower Section";
-  if (type == 5) {
+  if (type == CabinetType::milkCooler) return {};
+  if (type == CabinetType::overUnder) return ": Lower Section";
+  if (type == CabinetType::bottleCooler) {
     return sections >= 1 && sections <= 3 ? kSliding[static_cast<std::size_t>(sections - 1)] : "";
   }
   return sections >= 1 && sections <= 4 ? kHinged[static_cast<std::size_t>(sections - 1)] : "";
@@ -38,8 +39,7 @@ std::string DoorSectionSuffix(int type, int sections) {
 
 std::string SheetTitle(int section, const CAnalysisApp& app) {
   const int type = app.m_nCabinetType;
-  const std::string name =
-      type >= 1 && type <= 9 ? CabinetTypeNames[static_cast<std::size_t>(type - 1)] : "";
+  const std::string name = CabinetTypeName(type, CabinetNameStyle::titled);
   switch (section) {
     case 2:
       return "Cabinet Compartments: " + name;
@@ -98,7 +98,7 @@ bool CRunControl::CycleParametersFirst(int section) {
   CCycleView& v = m_view;
   const bool openedByCheck = (section == 8 || section == 9) && v.m_bSectionOpenedByCheck;
   if (v.m_bCycleChecked[0] || openedByCheck) return true;
-  if (App().m_nCabinetType == 0) {
+  if (App().m_nCabinetType == CabinetType::none) {
     v.ShowMessage("   Please select the cabinet design first...   ", MB_ICONINFORMATION);
     v.OnCabinetDesktop();
     return false;
@@ -113,7 +113,7 @@ void CRunControl::OnCycleParameters() {
   CAnalysisApp& app = App();
   if (!HasSectionSheet(7)) return;
   const int oldRefrigerant = app.m_refrigIndex;
-  if (app.m_nCabinetType == 0) {
+  if (app.m_nCabinetType == CabinetType::none) {
     v.ShowMessage("   Please select the cabinet design first.   ", MB_ICONWARNING);
     v.OnCabinetDesktop();
     return;
@@ -171,7 +171,7 @@ void CRunControl::OnCycleSection(int section) {
     const CCycleDoc& doc = *v.m_pDoc;
     const int type = app.m_nCabinetType;
     if (LowerEvaporatorSuperheatK(doc, type) < 0.5555 ||
-        (type == 9 && doc.m_evapSuperheatFFK < 0.5555)) {
+        (type == CabinetType::overUnder && doc.m_evapSuperheatFFK < 0.5555)) {
       v.ShowMessage("   The minimum superheat is 1.0 F.  Please correct value.  ", MB_ICONERROR);
     }
   }
@@ -179,7 +179,7 @@ void CRunControl::OnCycleSection(int section) {
     if (ParseNumber(app.m_subcooling) < 1.0) {
       v.ShowMessage("   The minimum subcooling is 1.0 F.  Please correct value.  ", MB_ICONERROR);
     }
-    if (app.m_cycleType == 1 && ParseNumber(app.m_subcoolingFF) < 1.0 &&
+    if (app.m_cycleType == CycleType::dualLoop && ParseNumber(app.m_subcoolingFF) < 1.0 &&
         (app.m_condConfigFF == 1 || app.m_condConfigFF == 3)) {
       v.ShowMessage(
           "   The minimum subcooling is 1.0 F.  Please correct value in fresh food "

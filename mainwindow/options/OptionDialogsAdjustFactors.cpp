@@ -1,6 +1,7 @@
 #include "mainwindow/options/OptionDialogsAdjustFactors.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/UnitConversion.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
@@ -29,8 +30,6 @@ constexpr std::array<TextField, CAdjustFactorsDlg::kTextCount> kTextFields = {{
     {kCondenserDropEdit, &CAnalysisApp::m_condDP, true},
     {kUpperCondenserDropEdit, &CAnalysisApp::m_condDPFF, true},
 }};
-
-constexpr int kOverUnderCabinet = 9;
 
 // The upper-section controls with their labels, hidden for a single-section cabinet.
 constexpr std::array<int, 12> kUpperSectionControls = {
@@ -77,7 +76,7 @@ BOOL CAdjustFactorsDlg::OnInitDialog() {
 
 void CAdjustFactorsDlg::SetLabelsAndStates() {
   const CAnalysisApp& app = App();
-  const bool overUnder = app.m_nCabinetType == kOverUnderCabinet;
+  const bool overUnder = app.m_nCabinetType == CabinetType::overUnder;
   const auto enable = [this](int id, bool on) {
     if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
   };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/UnitConversion.h"
 #include "engine/loads/CabinetLoads.h"
 #include "mainwindow/reports/ReportRenderer.h"
@@ -128,23 +129,15 @@ void DrawCabinetLoadsReport(CReportRenderer& r, const ReportResults& res) {
   r.Step(3);
   if (DrawNoSolution(r, res, 9)) return;
   switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-      DrawSingleColumn(r, res, kStandard);
-      break;
-    case 5:
-      DrawSingleColumn(r, res, kBottle);
-      break;
-    case 8:
-      DrawSingleColumn(r, res, kMilk);
-      break;
-    case 9:
-      DrawDualColumns(r, res);
-      break;
+    case CabinetType::uprightCoilHousing:
+    case CabinetType::uprightInteriorCoil:
+    case CabinetType::rollInCoilHousing:
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: DrawSingleColumn(r, res, kStandard); break;
+    case CabinetType::bottleCooler: DrawSingleColumn(r, res, kBottle); break;
+    case CabinetType::milkCooler: DrawSingleColumn(r, res, kMilk); break;
+    case CabinetType::overUnder: DrawDualColumns(r, res); break;
     default:
       break;
   }

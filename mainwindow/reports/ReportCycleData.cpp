@@ -4,9 +4,11 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/UnitConversion.h"
 #include "engine/cycle/CycleSolver.h"
+#include "engine/cycle/StatePointLabels.h"
 #include "engine/run/ResultFigures.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
@@ -31,26 +33,12 @@ void DrawStateTable(CReportRenderer& r, const CycleLoopView& loop, double M, boo
   r.Text(30, "(Btu/lb-F)");
   r.Text(35, "    (-)");
   r.Step(2);
-  static constexpr std::array<std::pair<const char*, int>, 12> kRows = {{
-      {"  1  Comp In", 1},
-      {"  2  Comp Out", 2},
-      {"  3  Cond In", 3},
-      {"  4  Cond Dew", 4},
-      {"  5  Cond Bub", 5},
-      {"  6  Cond Out", 6},
-      {"  7  Int In", 7},
-      {"  8  Subcool", 8},
-      {"12  Evap In", 12},
-      {"13  Evap Dew", 13},
-      {"14  Evap Out", 14},
-      {"15  Int Out", 15},
-  }};
   bool first = true;
-  for (const auto& [label, k] : kRows) {
+  for (const StatePointLabel& label : kStatePointLabels) {
     if (!first) r.Step(1);
     first = false;
-    const int i = k - 1;
-    r.Text(1, label);
+    const int i = label.point - 1;
+    r.Text(1, ReportStatePointText(label));
     r.Number(ToEnglishUnits(UNIT_TEMP, loop.T[i] - 273.15), 2, 10, 3);
     r.Number(ToEnglishUnits(UNIT_PRESSURE, loop.P[i]), 2, 15, 6);
     r.Number(ToEnglishUnits(UNIT_DENSITY, loop.rho[i]), 2, 20, 7);
@@ -76,8 +64,8 @@ std::string EvaporatorText(const CAnalysisApp& app, bool upper) {
   if (finType >= 0 && finType < 3) text = kFins[static_cast<std::size_t>(finType)];
   if (app.m_evapUserAirSide) text = "Tube and user-specified area and U-value";
   const int type = app.m_nCabinetType;
-  if ((type == 2 && app.m_evapArrangementType2 == 1) ||
-      (type == 8 && app.m_evapArrangementMilk == 1)) {
+  if ((type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) ||
+      (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1)) {
     text = "Cold wall";
   }
   return text;
@@ -97,7 +85,7 @@ void DrawDescription(CReportRenderer& r, const ReportResults& res, const CycleLo
   r.Step(2);
   r.Text(1, "Cabinet Type:");
   r.Text(15, ReportCabinetName(type, "Over / Under"));
-  if (type >= 1 && type <= 9) {
+  if (IsCabinetType(type)) {
     r.Step(1);
     r.Text(1, "Cabinet Temperature (F):");
     r.Text(15, upper ? app.m_tempMediumCompartment : app.m_tempLowCompartment);
@@ -161,7 +149,7 @@ void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
 
 void DrawCycleDataReport(CReportRenderer& r, const ReportResults& res, bool upperOnly) {
   const CAnalysisApp& app = res.app;
-  const bool dual = app.m_cycleType == 1;
+  const bool dual = app.m_cycleType == CycleType::dualLoop;
   if (upperOnly) {
     if (dual) DrawUpperSection(r, res);
     return;

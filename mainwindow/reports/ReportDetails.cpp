@@ -1,6 +1,7 @@
 // The Simulation Details report: how the solution was reached and what the coil models
 // computed.
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
@@ -79,7 +80,7 @@ void DrawExchangerTable(CReportRenderer& r, const ReportResults& res, const Deta
   else
     cond(area(l.condAreaModel), 3);
   label(1, "Fin Effectiveness (-):");
-  if (res.app.m_nCabinetType == 6 || l.evapUser)
+  if (res.app.m_nCabinetType == CabinetType::worktop || l.evapUser)
     evapNA();
   else
     evap(l.evap->finEfficiency, 3);
@@ -181,7 +182,7 @@ void DrawUpperSection(CReportRenderer& r, const ReportResults& res) {
 
 void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperOnly) {
   const CAnalysisApp& app = res.app;
-  const bool dual = app.m_cycleType == 1;
+  const bool dual = app.m_cycleType == CycleType::dualLoop;
   if (upperOnly) {
     if (dual) DrawUpperSection(r, res);
     return;
@@ -195,7 +196,7 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
 
   const DetailsLoop loop = DetailsLoopFigures(res.app, res.doc, res.solver, false);
   DrawSolutionBlock(r, res, loop);
-  if (type >= 1 && type <= 8) {
+  if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
     r.Step(2);
     r.Text(1, "COLD WALLS");
     r.Step(1);

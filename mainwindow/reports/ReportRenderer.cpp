@@ -7,22 +7,13 @@
 #include <ctime>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 
 namespace {
 
 // A metric-compatible serif, so that the columns fall where the layout expects them.
 const char* const kReportFace = "Liberation Serif";
-
-constexpr std::array<const char*, 9> kCabinetNames = {"Upright with coil housing",
-                                                      "Upright with interior coil",
-                                                      "Roll-in with coil housing",
-                                                      "Back bar / keg cooler",
-                                                      "Horizontal bottle cooler",
-                                                      "Worktop / Undercounter",
-                                                      "Base model",
-                                                      "Milk cooler",
-                                                      "Over / Under Dual-Temp Model"};
 
 int DpiY(CDC& dc) {
   const QPaintDevice* device = dc.Painter().device();
@@ -234,9 +225,8 @@ std::string ReportModelLine(const CAnalysisApp& app) {
 }
 
 std::string ReportCabinetName(int type, const char* dualName) {
-  if (type == 9) return dualName;
-  if (type >= 1 && type <= 8) return kCabinetNames[static_cast<std::size_t>(type - 1)];
-  return {};
+  if (type == CabinetType::overUnder) return dualName;
+  return CabinetTypeName(type, CabinetNameStyle::sentence);
 }
 
 bool DrawNoSolution(CReportRenderer& r, const ReportResults& res, double linesDown) {
@@ -258,11 +248,12 @@ void DrawTitleBlock(CReportRenderer& r, const CAnalysisApp& app, const char* tit
   r.Centred(ReportModelLine(app));
   r.Step(1);
   if (!byCycleType) {
-    r.Centred(app.m_nCabinetType == 9 ? "Dual Loop Cycle" : "Single Evaporator Cycle");
+    r.Centred(app.m_nCabinetType == CabinetType::overUnder ? "Dual Loop Cycle"
+                                                           : "Single Evaporator Cycle");
     return;
   }
-  if (app.m_cycleType == 0) r.Centred("Single Evaporator Cycle");
-  if (app.m_cycleType == 1) {
+  if (app.m_cycleType == CycleType::singleEvaporator) r.Centred("Single Evaporator Cycle");
+  if (app.m_cycleType == CycleType::dualLoop) {
     r.Centred("Dual Loop Cycle");
     r.Step(1);
     r.Centred("Lower Section");

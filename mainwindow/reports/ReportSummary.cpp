@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
@@ -105,9 +106,9 @@ void DrawSummaryReport(CReportRenderer& r, const ReportResults& res) {
   r.SelectFont(r.BodyFont());
   r.Step(4);
   if (DrawNoSolution(r, res, 5.7)) return;
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     DrawBody(r, res, 1, {17, 24, 31}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0), SummaryFigures(res.app, res.doc, res.loads, res.solver, 1)}, true);
-  } else if (type >= 1 && type <= 8) {
+  } else if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
     DrawBody(r, res, 11, {27}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0)}, false);
   }
 }

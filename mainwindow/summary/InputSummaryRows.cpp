@@ -3,20 +3,11 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 
 namespace {
 
-constexpr std::array<const char*, 10> kCabinetTypeNames = {"Unselected",
-                                                           "Upright With Coil Housing",
-                                                           "Upright With Interior Coil",
-                                                           "Roll-in With Coil Housing",
-                                                           "Back Bar / Keg Cooler",
-                                                           "Horizontal Bottle Cooler",
-                                                           "Worktop / Undercounter",
-                                                           "Base Model",
-                                                           "Milk Cooler",
-                                                           "Over / Under Model"};
 constexpr std::array<const char*, 2> kCycleTypeNames = {"Single evaporator", "Dual loop"};
 constexpr std::array<const char*, 5> kDoorTypeNames = {"Solid full", "Solid Half", "Glass Full",
                                                        "Glass Half", "None"};
@@ -50,7 +41,7 @@ class Rows {
 void CabinetDesign(Rows& r, const CAnalysisApp& a, int type) {
   r.Section(1);
   r.Heading("CABINET DESIGN");
-  r.Row("Category", Name(kCabinetTypeNames, type));
+  r.Row("Category", CabinetTypeName(type, CabinetNameStyle::summary));
   r.Row("Model Number", a.m_strFileTitle);
   r.Row("Height of insulated cabinet  (in)", a.m_cabinetHeight);
   r.Row("Width of insulated cabinet (in)", a.m_cabinetWidth);
@@ -68,7 +59,7 @@ void Compartments(Rows& r, const CAnalysisApp& a, int type) {
   r.Heading("COMPRESSOR LOCATION");
   if (a.m_compartmentInCabinet) {
     r.Row("Compressor compartment part of the cabinet", "YES");
-    if (type == 4) {
+    if (type == CabinetType::backBar) {
       r.Row("Width of compartment (in)", a.m_compartmentWidth);
       r.Row("   Does not cut into refrigerated space", "");
     } else {
@@ -79,17 +70,18 @@ void Compartments(Rows& r, const CAnalysisApp& a, int type) {
     }
   } else {
     r.Row("Compressor compartment part of the cabinet", "NO");
-    if (type == 8) r.Row("Fraction of bottom wall over compartment", a.m_bottomOverCompartment);
+    if (type == CabinetType::milkCooler)
+      r.Row("Fraction of bottom wall over compartment", a.m_bottomOverCompartment);
   }
   r.Blank();
-  if (type == 1 || type == 3) {
+  if (type == CabinetType::uprightCoilHousing || type == CabinetType::rollInCoilHousing) {
     r.Heading("EVAPORATOR COIL HOUSING");
     r.Row("Exterior surface area of housing (ft2)", a.m_housingArea);
     r.Row("Insulation thickness (in)", a.m_housingThickness);
     r.Row("Insulation resistivity (hr-ft2-F/Btu-in)", a.m_housingResistivity);
     r.Blank();
   }
-  if (type == 8) {
+  if (type == CabinetType::milkCooler) {
     if (a.m_coldWallCabinet) {
       r.Heading("TOP STATIONARY MEMBER");
       r.Row("Stationary member exterior surface area (ft2)", a.m_housingArea);
@@ -102,7 +94,7 @@ void Compartments(Rows& r, const CAnalysisApp& a, int type) {
     r.Row("Fraction of top area covered", a.m_housingTopFraction);
     r.Blank();
   }
-  if (type == 5) {
+  if (type == CabinetType::bottleCooler) {
     r.Heading("REFRIGERATION COMPARTMENT");
     r.Row("Storage Volume (cu-ft)", a.m_storageVolume);
     r.Row("Top wall thickness (in)", a.m_cabTopThickness);
@@ -111,7 +103,7 @@ void Compartments(Rows& r, const CAnalysisApp& a, int type) {
     r.Row("Fraction of top area insulated (-)", a.m_bottleTopInsulatedFraction);
     r.Row("Resistivity (hr-ft2-F/Btu-in)", a.m_wallResistivity);
     r.Row("Cabinet penetration heat (Btu/hr)", a.m_cabPenetrationHeat);
-  } else if (type == 9) {
+  } else if (type == CabinetType::overUnder) {
     r.Heading("LOWER COMPARTMENT");
     r.Row("Storage Volume (cu-ft)", a.m_storageVolume);
     r.Row("Side wall thickness (in)", a.m_lowerSideThickness);
@@ -136,9 +128,11 @@ void Compartments(Rows& r, const CAnalysisApp& a, int type) {
   } else {
     r.Heading("REFRIGERATION COMPARTMENT");
     r.Row("Storage Volume (cu-ft)", a.m_storageVolume);
-    r.Row(type == 8 ? "Top lid thickness (in)" : "Top wall thickness (in)", a.m_cabTopThickness);
+    r.Row(type == CabinetType::milkCooler ? "Top lid thickness (in)" : "Top wall thickness (in)",
+          a.m_cabTopThickness);
     r.Row("Side wall thickness (in)", a.m_cabSideThickness);
-    r.Row(type == 8 ? "Front and back wall thickness (in)" : "Back wall thickness (in)",
+    r.Row(type == CabinetType::milkCooler ? "Front and back wall thickness (in)"
+                                          : "Back wall thickness (in)",
           a.m_cabBackThickness);
     r.Row("Bottom wall thickness (in)", a.m_cabBottomThickness);
     r.Row("Resistivity (hr-ft2-F/Btu-in)", a.m_wallResistivity);
@@ -168,19 +162,19 @@ void DoorGroup(Rows& r, const CAnalysisApp& a, int code, const DoorGroupTexts& t
 
 void Doors(Rows& r, CAnalysisApp& a, int type) {
   r.Section(3);
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Heading("LOWER SECTION CABINET DOORS");
   } else {
     r.Blank();
     r.Heading("DOORS");
   }
-  if (type == 5) {
+  if (type == CabinetType::bottleCooler) {
     r.Coded(1, "Number of sliding doors (-)", IntToString(a.m_doorSections));
     if (a.m_doorSections > 1) r.Coded(1, "Door Separation (in)", a.m_bottleDoorSeparation);
   } else {
     r.Coded(1, "Number of door sections (-)", IntToString(a.m_doorSections));
   }
-  if (type == 5) {
+  if (type == CabinetType::bottleCooler) {
     if (a.m_doorLayout5) {
       r.Row("Sliding door type", "Solid");
       if (a.m_doorLayout5 == 1) r.Row("  Door Thickness (in)", a.m_bottleDoorThickness);
@@ -191,7 +185,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
     }
     r.Row("Door Frame Width (in)", a.m_doorFrameWidth);
     r.Row("Door Frame Front Lip (in)", a.m_doorFrameFrontLip);
-  } else if (type == 8) {
+  } else if (type == CabinetType::milkCooler) {
     r.Row("Front door type", "Solid full");
     r.Row("  Height of door (in)", a.m_milkDoorHeight2);
     r.Row("  Average door thickness (in)", a.m_milkDoorThickness2);
@@ -202,12 +196,13 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
       r.Row("  Average door thickness (in)", a.m_milkDoorThickness);
       r.Row("  Solid door resistivity (hr-ft2-F/Btu-in)", a.m_milkDoorResistivity);
     }
-  } else if (type >= 1 && type <= 9) {
+  } else if (IsCabinetType(type)) {
     int front = a.m_doorLayout1;
     int back = a.m_doorLayoutBack1;
-    if (type == 4) front = 2 * a.m_doorLayout4, back = 2 * a.m_doorLayoutBack4;
-    if (type == 6 || type == 7) front = 2 * a.m_doorLayout6, back = 4;
-    if (type == 9) front = a.m_doorLayout9, back = a.m_doorLayoutBack9;
+    if (type == CabinetType::backBar) front = 2 * a.m_doorLayout4, back = 2 * a.m_doorLayoutBack4;
+    if (type == CabinetType::worktop || type == CabinetType::baseModel)
+      front = 2 * a.m_doorLayout6, back = 4;
+    if (type == CabinetType::overUnder) front = a.m_doorLayout9, back = a.m_doorLayoutBack9;
     r.Row("Front door type", Name(kDoorTypeNames, front));
     DoorGroup(r, a, front,
               {a.m_frontDoorHeight, a.m_frontDoorWidth, a.m_frontDoorSectionSeparation,
@@ -222,7 +217,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
                  a.m_backDoorThickness, a.m_backDoorResistivity},
                 "  Seperation between doors (in)", "  Glass door frame width(in)", true);
     }
-    if (type == 7) {
+    if (type == CabinetType::baseModel) {
       r.Blank();
       r.Heading("DOOR OVER COMPRESSOR CABINET");
       r.Row("  Height (in)", a.m_overDoorHeight);
@@ -231,8 +226,8 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
       r.Row("  Other properties are the same as for the front doors", "");
     }
   }
-  if (type >= 1 && type <= 9) r.Blank();
-  if (type == 9) {
+  if (IsCabinetType(type)) r.Blank();
+  if (type == CabinetType::overUnder) {
     r.Heading("UPPER SECTION DOORS");
     r.Coded(1, "Number of door sections (-)", IntToString(a.m_doorSections));
     const int front = a.m_doorLayoutExtra1;
@@ -254,7 +249,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
     }
     r.Blank();
   }
-  if (type == 5 || type == 8) {
+  if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) {
     a.m_doorFlagB1 = a.m_doorFlagB2 = a.m_doorFlagB3 = a.m_doorFlagB4 = 0;
     a.m_doorFlagC1 = a.m_doorFlagC2 = 0;
   }
@@ -273,7 +268,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
     r.Blank();
   }
   r.Heading("DOOR HEAT LEAK PATHS");
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Row("Lower section thermal break heat leak (Btu/hr-ft-100F)", a.m_breakerHeatLower);
     r.Row("Lower section gasket heat leak (Btu/hr-ft-100F)", a.m_gasketHeatLower);
     r.Row("Upper section thermal break heat leak (Btu/hr-ft-100F)", a.m_breakerHeatUpper);
@@ -296,7 +291,7 @@ void Temperatures(Rows& r, const CAnalysisApp& a, int type) {
   r.Row("Room air (F)", a.m_tempRoomAir);
   r.Row("Room relative humidity (%)", a.m_roomHumidity);
   r.Row("Compressor location (F)", a.m_tempCompressorCompartment);
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Row("Lower compartment (F)", a.m_tempLowCompartment);
     r.Row("Upper compartment (F)", a.m_tempMediumCompartment);
   } else {
@@ -306,7 +301,7 @@ void Temperatures(Rows& r, const CAnalysisApp& a, int type) {
 }
 
 void InsideRows(Rows& r, int type, const std::string& lower, const std::string& upper) {
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Row("Inside the lower section (W)", lower);
     r.Row("Inside the upper section (W)", upper);
   } else {
@@ -351,7 +346,7 @@ void AntiSweat(Rows& r, const CAnalysisApp& a, int type, bool printout) {
   r.Section(6);
   const auto n = [](const std::string& text) { return ParseNumber(text); };
   if (a.m_antiSweatUseSource1) {
-    if (type == 9) {
+    if (type == CabinetType::overUnder) {
       if (n(a.m_antiSweatLowerRate) + n(a.m_antiSweatUpperRate) > 0) {
         r.Blank();
         r.Heading("CABINET ELECTRIC ANTI-SWEAT HEAT");
@@ -375,7 +370,7 @@ void AntiSweat(Rows& r, const CAnalysisApp& a, int type, bool printout) {
     }
   }
   if (a.m_antiSweatUseSource2) {
-    if (type == 9) {
+    if (type == CabinetType::overUnder) {
       if (n(a.m_antiSweatLowerCycleRate) + n(a.m_antiSweatUpperCycleRate) > 0) {
         r.Blank();
         r.Heading("CABINET VAPOR-LINE ANTI-SWEAT HEAT");
@@ -409,7 +404,7 @@ void AntiSweat(Rows& r, const CAnalysisApp& a, int type, bool printout) {
       r.Row(label, rate);
       r.Row(fraction, share);
     };
-    if (type == 9) {
+    if (type == CabinetType::overUnder) {
       door(a.m_doorFlagA1, "Lower section front door energy rate (W)", a.m_antiSweatFrontRate,
            a.m_antiSweatFrontFraction);
       door(a.m_doorFlagA3, "Lower section back door energy rate (W)", a.m_antiSweatBackRate,
@@ -437,7 +432,7 @@ void CycleParameters(Rows& r, const CAnalysisApp& a, int type,
                : std::string();
   };
   r.Heading("CYCLE PARAMETERS");
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Row("Low Temperature Refrigerant", name(a.m_refrigIndex));
     r.Row("Medium Temperature Refrigerant", name(a.m_refrigIndexFF));
   } else {
@@ -587,8 +582,8 @@ void ColdWallRows(Rows& r, const std::string& superheat, const std::string& tube
 
 void Evaporator(Rows& r, const CAnalysisApp& a, int type) {
   r.Section(8);
-  if (type == 0) return;
-  if (type == 5) {
+  if (type == CabinetType::none) return;
+  if (type == CabinetType::bottleCooler) {
     r.Heading("EVAPORATOR");
     FanForcedEvaporator(
         r, LowerEvaporatorFields(a, a.m_chestFinType, a.m_chestUserAirSide, a.m_chestSuperheat,
@@ -598,7 +593,7 @@ void Evaporator(Rows& r, const CAnalysisApp& a, int type) {
                                  a.m_chestFanOffWithCompressor, a.m_chestFanOffDoorOpen));
     return;
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     r.Heading("LOWER SECTION EVAPORATOR");
     FanForcedEvaporator(
         r, LowerEvaporatorFields(a, a.m_evapFinType, a.m_evapUserAirSide, a.m_evapSuperheat,
@@ -649,7 +644,7 @@ void Evaporator(Rows& r, const CAnalysisApp& a, int type) {
     return;
   }
   r.Heading("EVAPORATOR");
-  if (type == 2 && a.m_evapArrangementType2 == 1) {
+  if (type == CabinetType::uprightInteriorCoil && a.m_evapArrangementType2 == 1) {
     ColdWallRows(r, a.m_type2Superheat, a.m_type2TubeOD, a.m_type2TubeWall, a.m_type2LinerThickness,
                  a.m_type2LinerConductivity);
     r.Row("Top panel total area (ft2)", a.m_type2TopArea);
@@ -663,7 +658,7 @@ void Evaporator(Rows& r, const CAnalysisApp& a, int type) {
     r.Row("  Dimension normal to tubes (in)", a.m_type2BackDimension);
     return;
   }
-  if (type == 8 && a.m_evapArrangementMilk == 1) {
+  if (type == CabinetType::milkCooler && a.m_evapArrangementMilk == 1) {
     ColdWallRows(r, a.m_milkSuperheat, a.m_milkTubeOD, a.m_milkTubeWall, a.m_milkLinerThickness,
                  a.m_milkLinerConductivity);
     r.Row("Side walls total area (ft2)", a.m_milkSideArea);
@@ -674,8 +669,8 @@ void Evaporator(Rows& r, const CAnalysisApp& a, int type) {
     r.Row("  Height normal to tubes (in)", a.m_milkFrontDimension);
     return;
   }
-  const bool two = type == 2;
-  const bool milk = type == 8;
+  const bool two = type == CabinetType::uprightInteriorCoil;
+  const bool milk = type == CabinetType::milkCooler;
   FanForcedEvaporator(r, LowerEvaporatorFields(a, a.m_uprightFinType, a.m_evapUserAirSide,
                                                two    ? a.m_type2Superheat
                                                : milk ? a.m_milkSuperheat
@@ -836,16 +831,17 @@ void CondenserBlock(Rows& r, const CAnalysisApp& a, bool upper, bool microchanne
 void Condenser(Rows& r, const CAnalysisApp& a, int type, bool printout) {
   r.Section(9);
   r.Blank();
-  r.Heading(type == 9 ? (printout ? "LOWER SECTION CABINET CONDENSER" : "LOWER SECTION CONDENSER")
-                      : "CONDENSER");
+  r.Heading(type == CabinetType::overUnder
+                ? (printout ? "LOWER SECTION CABINET CONDENSER" : "LOWER SECTION CONDENSER")
+                : "CONDENSER");
   if (a.m_condConfig == 1) CondenserBlock(r, a, false, false);
   if (a.m_condConfig == 3) CondenserBlock(r, a, false, true);
-  if (type == 9 && a.m_condConfigFF == 1) {
+  if (type == CabinetType::overUnder && a.m_condConfigFF == 1) {
     r.Blank();
     r.Heading(printout ? "UPPSE SECTION CONDENSER" : "UPPER SECTION CONDENSER");
     CondenserBlock(r, a, true, false);
   }
-  if (a.m_cycleType == 1 && a.m_condConfigFF == 3) {
+  if (a.m_cycleType == CycleType::dualLoop && a.m_condConfigFF == 3) {
     r.Blank();
     r.Heading("UPPER SECTION CONDENSER");
     CondenserBlock(r, a, true, true);
@@ -856,7 +852,7 @@ void Compressor(Rows& r, const CAnalysisApp& a) {
   r.Section(10);
   r.Blank();
   r.Heading("COMPRESSOR");
-  if (a.m_cycleType == 1) {
+  if (a.m_cycleType == CycleType::dualLoop) {
     r.Row("Lower section compressor map", a.m_mapFile);
     r.Row("Lower section capacity multiplier", a.m_capacityMult);
     r.Row("Lower section power multiplier", a.m_powerMult);
@@ -881,8 +877,8 @@ void Interchanger(Rows& r, const CAnalysisApp& a, int type) {
   const std::string calculated = "Calculated";
   const std::string& e1 = a.m_ihxSpecifyInlet ? calculated : a.m_ihxEffectiveness;
   const std::string& e2 = a.m_ihxSpecifyInlet ? calculated : a.m_ihxEffectivenessFF;
-  if (a.m_cycleType == 0) r.Row("Interchanger effectiveness", e1);
-  if (type == 9) {
+  if (a.m_cycleType == CycleType::singleEvaporator) r.Row("Interchanger effectiveness", e1);
+  if (type == CabinetType::overUnder) {
     r.Row("Lower section interchanger effectiveness", e1);
     r.Row("Upper section interchanger effectiveness", e2);
   }
@@ -916,12 +912,12 @@ void AdjustmentFactors(Rows& r, const CAnalysisApp& a, int type) {
       r.Row(prefix + part + " pressure drop multiplier", mult);
     }
   };
-  if (type >= 1 && type <= 8) {
+  if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
     r.Row("Evaporator UA multiplier", a.m_evapUAMult);
     dropRow(a.m_overrideEvapDP, "", "Evaporator", a.m_evapDP, a.m_evapDPMult);
     r.Row("Condenser UA multiplier", a.m_condUAMult);
     dropRow(a.m_overrideCondDP, "", "Condenser", a.m_condDP, a.m_condDPMult);
-  } else if (type == 9) {
+  } else if (type == CabinetType::overUnder) {
     r.Row("Lower section evaporator UA multiplier", a.m_evapUAMult);
     dropRow(a.m_overrideEvapDP, "Lower section ", "evaporator", a.m_evapDP, a.m_evapDPMult);
     r.Row("Upper section evaporator UA multiplier", a.m_evapUAMultFF);

@@ -1,4 +1,5 @@
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/TextLimits.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
@@ -9,9 +10,6 @@ namespace {
 
 using C = CSelectCab;
 using N = NewModelChoices;
-
-constexpr int kMilkCooler = 7;  // type index of cabinet type 8
-constexpr int kOverUnder = 8;   // type index of cabinet type 9
 
 // The seven choices of the cabinet (or lower) column and the five of the upper column, in the
 // order the record keeps them.
@@ -81,10 +79,10 @@ BOOL CSelectCab::OnInitDialog() {
 }
 
 void CSelectCab::UpdateControls() {
-  const int type = m_choices.cabinetTypeIndex;
-  const bool singleDoorFront = type >= 4 && type <= 6;  // types 5 to 7: no back door
-  const bool milk = type == kMilkCooler;
-  const bool overUnder = type == kOverUnder;
+  const int type = m_choices.CabinetType();
+  const bool singleDoorFront = type >= CabinetType::bottleCooler && type <= CabinetType::baseModel;
+  const bool milk = type == CabinetType::milkCooler;
+  const bool overUnder = type == CabinetType::overUnder;
   EnableControl(kMilkEvapCover, milk);
   EnableControl(kLowerBackDoor, !singleDoorFront);
   EnableControl(kLowerFrontGlass, !milk);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/RefrigerantList.h"
 #include "mainwindow/template/TemplatePages.h"
 #include "platform/ui/DataExchange.h"
@@ -12,10 +13,6 @@ namespace {
 
 using C = CSelectCycle;
 using N = NewModelChoices;
-
-constexpr int kInteriorCoil = 2;
-constexpr int kMilkCooler = 8;
-constexpr int kOverUnder = 9;
 
 const std::vector<TemplateCheck> kLowerChecks = {
     {C::kColdWallEvap, &N::coldWallEvap},
@@ -106,7 +103,7 @@ void CSelectCycle::FillLists() {
 }
 
 void CSelectCycle::FillMapLists() {
-  const bool overUnder = m_pApp->m_newModel.CabinetType() == kOverUnder;
+  const bool overUnder = m_pApp->m_newModel.CabinetType() == CabinetType::overUnder;
   // The right list is the only loop's refrigerant, or the upper loop's; the left the lower's.
   const int upper = m_refrigerantRight.GetCurSel();
   const int lower = overUnder ? m_refrigerantLeft.GetCurSel() : upper;
@@ -123,7 +120,7 @@ void CSelectCycle::FillMapLists() {
 void CSelectCycle::UpdateControls() {
   const NewModelChoices& cabinet = m_pApp->m_newModel;
   const int type = cabinet.CabinetType();
-  const bool overUnder = type == kOverUnder;
+  const bool overUnder = type == CabinetType::overUnder;
   if (!overUnder) {
     for (const TemplateCheck& check : kUpperChecks) m_choices.*check.field = 0;
   }
@@ -133,19 +130,20 @@ void CSelectCycle::UpdateControls() {
   for (const TemplateCheck& check : kUpperChecks) EnableControl(check.id, overUnder);
   for (int id : {kRefrigerantLeft, kRefrigerantLeftLabel}) ShowControl(id, overUnder);
 
-  const bool coldWallPossible = type == kInteriorCoil || type == kMilkCooler;
+  const bool coldWallPossible =
+      type == CabinetType::uprightInteriorCoil || type == CabinetType::milkCooler;
   EnableControl(kColdWallEvap, coldWallPossible);
   if (!coldWallPossible) {
     m_choices.coldWallEvap = 0;
     return;
   }
-  if (m_choices.coldWallEvap && type == kInteriorCoil && cabinet.lowerBackDoor) {
+  if (m_choices.coldWallEvap && type == CabinetType::uprightInteriorCoil && cabinet.lowerBackDoor) {
     AfxMessageBox(
         "    A coldwall evaporator cannot be present in an upright cabinet with a back door    ",
         MB_ICONERROR);
     m_choices.coldWallEvap = 0;
   }
-  if (m_choices.coldWallEvap && type == kMilkCooler && cabinet.milkEvapCover) {
+  if (m_choices.coldWallEvap && type == CabinetType::milkCooler && cabinet.milkEvapCover) {
     AfxMessageBox(
         "    A coldwall evaporator cannot be present in a milk cooler with a evaporator cover    ",
         MB_ICONERROR);

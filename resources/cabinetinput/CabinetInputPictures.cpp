@@ -1,5 +1,6 @@
 #include "resources/cabinetinput/CabinetInputPictures.h"
 
+#include "core/CabinetTypes.h"
 #include "resources/cabinetinput/CabinetDrawing.h"
 
 #include <QPainterPath>
@@ -12,23 +13,22 @@
 namespace {
 
 struct TypeArt {
-  int largePicture;  // the main view's picture of the type
-  const char* name;
+  int largePicture;       // the main view's picture of the type
   double widthPerHeight;  // front view proportions
   bool passThru;          // depth taken between the front and back faces
 };
 
 // By cabinet type 1 to 9.
 constexpr std::array<TypeArt, 9> kTypes = {{
-    {356, "Upright with coil housing", 0.55, true},
-    {354, "Upright with interior coil", 0.55, true},
-    {357, "Roll-in with coil housing", 0.75, true},
-    {353, "Back bar / keg cooler", 2.0, false},
-    {352, "Horizontal bottle cooler", 1.9, false},
-    {349, "Worktop / undercounter", 1.8, false},
-    {351, "Base model", 1.9, false},
-    {350, "Milk cooler", 1.3, false},
-    {348, "Over / under dual-temp model", 0.55, true},
+    {356, 0.55, true},
+    {354, 0.55, true},
+    {357, 0.75, true},
+    {353, 2.0, false},
+    {352, 1.9, false},
+    {349, 1.8, false},
+    {351, 1.9, false},
+    {350, 1.3, false},
+    {348, 0.55, true},
 }};
 
 // Picture ids of the dimension dialogs by type 1 to 9, and of the wall dialogs by type 4 to 8.
@@ -47,7 +47,7 @@ QPixmap TypeChooser() {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     const auto& t = kTypeTargets[static_cast<std::size_t>(type - 1)];
     const QRectF target(t[0] - kTypePictureLeft, t[1] - kTypePictureTop, t[2] - t[0], t[3] - t[1]);
     painter.setPen(QPen(QColor(190, 200, 215), 1));
@@ -126,30 +126,38 @@ void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {
   const double w = body.width();
   const double h = body.height();
   QRectF doors = body.adjusted(w * 0.05, h * 0.05, -w * 0.05, -h * 0.05);
-  if (type == 4 || type == 6 || type == 7) {
+  if (type == CabinetType::backBar || type == CabinetType::worktop ||
+      type == CabinetType::baseModel) {
     const QRectF compressor(body.right() - w * 0.28, body.top(), w * 0.28, body.height());
     Hatched(painter, compressor, walls ? "Compressor compartment walls" : "Compressor compartment");
     doors.setRight(compressor.left() - w * 0.03);
   }
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     const double split = body.top() + h * 0.47;
     painter.setBrush(kCompressor);
     painter.drawRect(QRectF(body.left(), split - 3, w, 6));
     Label(painter, QRectF(body.left(), body.top() + h * 0.15, w, 20), "Upper section");
     Label(painter, QRectF(body.left(), body.top() + h * 0.65, w, 20), "Lower section");
-  } else if (type == 5) {
+  } else if (type == CabinetType::bottleCooler) {
     // Sliding glass lids seen edge-on along the top.
     painter.setBrush(kGlass);
     painter.drawRect(QRectF(body.left() + w * 0.04, body.top() - 8, w * 0.48, 6));
     painter.drawRect(QRectF(body.left() + w * 0.48, body.top() - 14, w * 0.48, 6));
     Label(painter, QRectF(body.left(), body.top() - 34, w, 18), "Sliding doors (lids)");
   } else {
-    const int count = type == 4 ? 2 : (type == 3 || type == 6 || type == 7 ? 2 : 1);
+    const int count = type == CabinetType::backBar
+                          ? 2
+                          : (type == CabinetType::rollInCoilHousing ||
+                                     type == CabinetType::worktop || type == CabinetType::baseModel
+                                 ? 2
+                                 : 1);
     for (int i = 0; i < count; ++i) {
       const double cw = doors.width() / count;
       const QRectF door(doors.left() + i * cw + 2, doors.top(), cw - 4, doors.height());
-      painter.setBrush(type == 1 || type == 4 ? kGlass : kSteel);
-      if (type == 7) {
+      painter.setBrush(type == CabinetType::uprightCoilHousing || type == CabinetType::backBar
+                           ? kGlass
+                           : kSteel);
+      if (type == CabinetType::baseModel) {
         painter.drawRect(QRectF(door.left(), door.top(), door.width(), door.height() / 2 - 2));
         painter.drawRect(
             QRectF(door.left(), door.center().y() + 2, door.width(), door.height() / 2 - 2));
@@ -158,7 +166,7 @@ void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {
       }
     }
   }
-  if (type == 2) {
+  if (type == CabinetType::uprightInteriorCoil) {
     painter.setPen(QPen(kCoil, 1.4, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     const QRectF coil(body.left() + w * 0.2, body.top() + h * 0.08, w * 0.6, h * 0.1);
@@ -166,7 +174,7 @@ void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {
     Label(painter, coil.translated(0, coil.height() + 2), "Interior coil", 10);
   }
   painter.restore();
-  if (type == 1 || type == 3) {
+  if (type == CabinetType::uprightCoilHousing || type == CabinetType::rollInCoilHousing) {
     // The coil housing sits on top of the insulated cabinet and is not part of its height.
     const QRectF housing(body.left(), body.top() - 34, w, 30);
     painter.save();
@@ -181,7 +189,7 @@ void FrontView(QPainter& painter, const QRectF& body, int type, bool walls) {
 // Side section of the type: walls of skin, insulation and liner around the interior.
 void SideSection(QPainter& painter, const QRectF& body, int type, bool walls) {
   InsulatedWalls(painter, body, 9);
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInsulation);
@@ -194,7 +202,7 @@ void SideSection(QPainter& painter, const QRectF& body, int type, bool walls) {
     Label(painter, QRectF(body.center().x() - 50, body.bottom() + 2, 100, 16), "Bottom wall", 10);
     Label(painter, QRectF(body.right() + 2, body.center().y() - 20, 60, 40), "Back wall", 10);
     Label(painter, QRectF(body.left() - 46, body.center().y() - 20, 44, 40),
-          type == 5 ? "Front wall" : "Front", 10);
+          type == CabinetType::bottleCooler ? "Front wall" : "Front", 10);
   } else {
     Label(painter, QRectF(body.left() - 50, body.top() + 4, 46, 30), "Front", 10);
     Label(painter, QRectF(body.right() + 4, body.top() + 4, 46, 30), "Back", 10);
@@ -244,12 +252,12 @@ QPixmap CabinetDetails(int type, bool walls) {
   QPixmap pixmap = BlankCanvas(600, 416);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  CaptionIn(
-      painter, QRectF(0, 4, 600, 26),
-      QString("Type %1: %2 - %3")
-          .arg(type)
-          .arg(QString::fromLatin1(art.name), walls ? "walls" : "insulated cabinet dimensions"),
-      15, true);
+  CaptionIn(painter, QRectF(0, 4, 600, 26),
+            QString("Type %1: %2 - %3")
+                .arg(type)
+                .arg(QString::fromLatin1(CabinetTypeName(type, CabinetNameStyle::picture)),
+                     walls ? "walls" : "insulated cabinet dimensions"),
+            15, true);
 
   // Front view, fitted to the left area by the type's proportions.
   const QRectF frontArea(50, 100, 220, 230);
@@ -263,11 +271,12 @@ QPixmap CabinetDetails(int type, bool walls) {
   Label(painter, QRectF(20, 40, 280, 18), "Front view", 12);
   FrontView(painter, front, type, walls);
   Dimension(painter, front.bottomLeft(), front.bottomRight(), QPointF(0, 24),
-            type == 4 ? "W *" : "W");
+            type == CabinetType::backBar ? "W *" : "W");
   Dimension(painter, front.topLeft(), front.bottomLeft(), QPointF(-24, 0), "H");
 
   // Side section at the same height scale.
-  const double depthShare = type == 5 ? 0.55 : (art.widthPerHeight > 1 ? 0.5 : 0.75);
+  const double depthShare =
+      type == CabinetType::bottleCooler ? 0.55 : (art.widthPerHeight > 1 ? 0.5 : 0.75);
   const double sd = std::min(120.0, fh * depthShare / (art.widthPerHeight > 1 ? 1 : 1.3));
   const QRectF side(355 - sd / 2, front.top(), sd, fh);
   Label(painter, QRectF(280, 40, 150, 18), "Side section", 12);
@@ -280,14 +289,15 @@ QPixmap CabinetDetails(int type, bool walls) {
   QString note;
   if (walls) {
     note = "Each wall: exterior material, insulation and inner material.";
-    if (type == 4 || type == 6 || type == 7) {
+    if (type == CabinetType::backBar || type == CabinetType::worktop ||
+        type == CabinetType::baseModel) {
       note += " The compressor compartment walls separate it from the refrigerated volume.";
     }
   } else if (art.passThru) {
     note =
         "* D is taken from the front face to the back face of the cabinet, not including "
         "front or back doors.";
-  } else if (type == 4) {
+  } else if (type == CabinetType::backBar) {
     note = "* W includes the compressor compartment, which is not part of the refrigerated volume.";
   } else {
     note = "H, W and D are the outside dimensions of the insulated cabinet.";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/CabinetTypes.h"
 #include "resources/pictures/PictureDrawing.h"
 #include "resources/pictures/Pictures.h"
 
@@ -61,7 +62,7 @@ QPixmap TemperaturePicture(const TemperatureArt& art) {
   // Every type drawn keeps its machine below the storage space.
   const QPointF machine(cabinet.right() - size.width() * 0.2, cabinet.bottom() - 6);
   Callout(painter, QRectF(130, 176, 106, 18), "Compressor", machine, QColor(90, 90, 90));
-  if (art.type == 9) {
+  if (art.type == CabinetType::overUnder) {
     Callout(painter, QRectF(170, 4, 66, 18), "Upper",
             QPointF(cabinet.center().x(), cabinet.top() + size.height() * 0.25), kCold);
     Callout(painter, QRectF(4, 176, 66, 18), "Lower",

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleCodes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
@@ -40,8 +41,8 @@ const char* const kFileNames[9] = {
 // wide with 6.03 in top and 5.08 in bottom walls, of the types whose File New doors do not.
 void FitDoors(CAnalysisApp& app, int type) {
   switch (type) {
-    case 4:  // two doors in the 15 in beside the compressor compartment, front and back, below
-             // the top wall
+    case CabinetType::backBar:  // two doors in the 15 in beside the compressor compartment, front
+                                // and back, below the top wall
       app.m_frontDoorWidth = app.m_backDoorWidth = "7.00";
       app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       // A back bar has two or three door sections; the design page sets the mullion flags and
@@ -50,17 +51,19 @@ void FitDoors(CAnalysisApp& app, int type) {
       app.m_doorFlagB2 = app.m_doorFlagB4 = 1;
       app.m_antiSweatDoorFlag5 = 1;
       break;
-    case 5:  // the sliding doors' frame covers the 4.76 in side walls
+    case CabinetType::bottleCooler:  // the sliding doors' frame covers the 4.76 in side walls
       app.m_doorFrameWidth = "5.0";
       break;
-    case 6:  // below the top wall; the door page gives the back column the front's height
+    case CabinetType::worktop:  // below the top wall; the door page gives the back column the
+                                // front's height
       app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       break;
-    case 7:  // 15 in beside the compressor compartment, below the top wall
+    case CabinetType::baseModel:  // 15 in beside the compressor compartment, below the top wall
       app.m_frontDoorWidth = "14.00";
       app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
       break;
-    case 9:  // the separating wall lies 40 in below the top: 40 in doors above, 20 in below
+    case CabinetType::overUnder:  // the separating wall lies 40 in below the top: 40 in doors
+                                  // above, 20 in below
       app.m_upperFrontDoorHeight = app.m_upperBackDoorHeight = "40.0";
       app.m_frontDoorHeight = app.m_backDoorHeight = "20.0";
       break;
@@ -142,14 +145,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     CAnalysisApp app = NewModelOfType(type);
     // The bottle cooler's small load: with the larger compressor its outer loop swings between
     // two evaporating temperatures on the fluid library instead of converging.
-    app.m_mapFile = type == 5 ? kUpperMap : kLowerMap;
+    app.m_mapFile = type == CabinetType::bottleCooler ? kUpperMap : kLowerMap;
     app.m_mapChosen = 1;
     FitDoors(app, type);
-    if (type == 9) {
+    if (type == CabinetType::overUnder) {
       app.m_mapFileFF = kUpperMap;
       app.m_mapChosenFF = 1;
     }

@@ -1,0 +1,88 @@
+// The nine cabinet types by the number the model and the files store (m_nCabinetType), the
+// cycle types and refrigerator categories a type decides, and the names a type is shown by.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace CabinetType {
+enum : int {
+  none = 0,
+  uprightCoilHousing = 1,
+  uprightInteriorCoil = 2,
+  rollInCoilHousing = 3,
+  backBar = 4,
+  bottleCooler = 5,
+  worktop = 6,
+  baseModel = 7,
+  milkCooler = 8,
+  overUnder = 9,
+};
+}  // namespace CabinetType
+
+// m_cycleType
+namespace CycleType {
+enum : int { singleEvaporator = 0, dualLoop = 1 };
+}
+
+// m_refrigCategory
+namespace RefrigeratorCategory {
+enum : int { dualLoop = 1, singleLoop = 2, bottleCooler = 3 };
+}
+
+constexpr bool IsCabinetType(int type) {
+  return type >= CabinetType::uprightCoilHousing && type <= CabinetType::overUnder;
+}
+
+// Each place has long shown a type in its own wording and capitalisation; files and users
+// see these texts, so each keeps its own.
+enum class CabinetNameStyle {
+  titled,     // the input workbook, the run's section captions, the compartments page
+  sentence,   // the reports and the results workbook
+  summary,    // the input summary
+  listEntry,  // the shell page's list of types
+  picture,    // the cabinet pictures' captions
+};
+
+struct CabinetTypeNameRow {
+  const char* titled;
+  const char* sentence;
+  const char* summary;
+  const char* listEntry;
+  const char* picture;
+};
+
+// By type 0 (none chosen) to 9.
+inline constexpr std::array<CabinetTypeNameRow, 10> kCabinetTypeNames = {{
+    {"", "", "Unselected", "Select cabinet type", ""},
+    {"Upright with Coil Housing", "Upright with coil housing", "Upright With Coil Housing",
+     "Upright with coil housing", "Upright with coil housing"},
+    {"Upright with Interior Coil", "Upright with interior coil", "Upright With Interior Coil",
+     "Upright with interior coil", "Upright with interior coil"},
+    {"Roll-in with Coil Housing", "Roll-in with coil housing", "Roll-in With Coil Housing",
+     "Roll-in with coil housing", "Roll-in with coil housing"},
+    {"Back Bar / Keg Cooler", "Back bar / keg cooler", "Back Bar / Keg Cooler",
+     "Back bar / keg cooler", "Back bar / keg cooler"},
+    {"Horizontal Bottle Cooler", "Horizontal bottle cooler", "Horizontal Bottle Cooler",
+     "Horizontal bottle cooler", "Horizontal bottle cooler"},
+    {"Worktop / Undercounter", "Worktop / Undercounter", "Worktop / Undercounter",
+     "Worktop / Undercounter", "Worktop / undercounter"},
+    {"Base Model", "Base model", "Base Model", "Base model", "Base model"},
+    {"Milk Cooler", "Milk cooler", "Milk Cooler", "Milk cooler", "Milk cooler"},
+    {"Over / Under Dual-Temp Model", "Over / Under Dual-Temp Model", "Over / Under Model",
+     "Over / Under Dual-Temp", "Over / under dual-temp model"},
+}};
+
+// "" for a number that is no type.
+constexpr const char* CabinetTypeName(int type, CabinetNameStyle style) {
+  if (type < CabinetType::none || type > CabinetType::overUnder) return "";
+  const CabinetTypeNameRow& row = kCabinetTypeNames[static_cast<std::size_t>(type)];
+  switch (style) {
+    case CabinetNameStyle::titled: return row.titled;
+    case CabinetNameStyle::sentence: return row.sentence;
+    case CabinetNameStyle::summary: return row.summary;
+    case CabinetNameStyle::listEntry: return row.listEntry;
+    case CabinetNameStyle::picture: return row.picture;
+  }
+  return "";
+}
