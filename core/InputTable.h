@@ -1,0 +1,82 @@
+// The input table: one row per input of the model. A row holds the field of the application
+// object that keeps the input as typed, File New's value, the document's SI fields that the
+// conversion fills from it, and, for a physical quantity, its name, unit and range. File New,
+// the input file's items, the conversion and the range checks all take an input from its row.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "core/InputId.h"
+#include "core/SiConversion.h"
+
+class CAnalysisApp;
+class CCycleDoc;
+
+// The field of the application object that holds an input.
+using InputMember =
+    std::variant<std::string CAnalysisApp::*, int CAnalysisApp::*, double CAnalysisApp::*>;
+
+// File New's value of an input; `none` where File New leaves the field as it is.
+struct InputDefault {
+  enum Kind : unsigned char { none, text, whole, real };
+  Kind kind = none;
+  const char* textValue = nullptr;
+  int wholeValue = 0;
+  double realValue = 0;
+};
+
+// A field of the document that the conversion fills: a number converted to SI from a text, or a
+// choice copied as it is.
+struct InputSiField {
+  SiConversion conversion = SiConversion::kNone;
+  double CCycleDoc::*number = nullptr;
+  int CCycleDoc::*copy = nullptr;
+};
+
+// The physical range of an input, stated and compared in the unit it is typed in, so that a
+// stated bound itself passes.
+struct InputRange {
+  static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+  double low = 0;
+  bool lowIncluded = false;
+  double high = kNoLimit;
+  // An older check refuses 0, or values above the range, with its own message, which stands.
+  bool olderCheckAtZero = false;
+  bool olderCheckAbove = false;
+  bool Holds(double v) const {
+    if ((olderCheckAtZero && v == 0) || (olderCheckAbove && v > high)) return true;
+    return (lowIncluded ? v >= low : v > low) && v <= high;
+  }
+};
+
+// The name, unit and range of an input that is a physical quantity; no name for the others.
+struct InputQuantity {
+  const char* name = nullptr;  // as a message names it: "lower evaporator fan power"
+  const char* unit = "";       // as typed: "in", "W"; empty for a pure number
+  InputRange range;
+};
+
+struct InputRow {
+  Input id;
+  InputMember member;
+  InputDefault factory;
+  std::array<InputSiField, 2> si = {};
+  InputQuantity quantity = {};
+};
+
+// Every row, in the order of the ids.
+std::span<const InputRow> InputTable();
+const InputRow& RowOf(Input id);
+
+// The text of a text input; the whole number of a choice.
+const std::string& TextOf(const CAnalysisApp& app, Input id);
+std::string& TextOf(CAnalysisApp& app, Input id);
+int WholeOf(const CAnalysisApp& app, Input id);
+int& WholeOf(CAnalysisApp& app, Input id);
+
+// Gives the field of a row its File New value; a row without one is left as it is.
+void ApplyFactoryDefault(CAnalysisApp& app, const InputRow& row);
