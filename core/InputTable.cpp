@@ -2500,6 +2500,20 @@ constexpr bool RowsFollowIds() {
 }
 static_assert(RowsFollowIds(), "the rows stand in the order of their ids");
 
+// A value of another kind than its field would be dropped by File New without a sign; an SI
+// field or a range on a field that holds no number text would not convert.
+constexpr bool RowsFitTheirFields() {
+  for (const InputRow& row : kInputTable) {
+    const std::size_t kind = row.member.index();  // text, whole, real
+    if (row.factory.kind != InputDefault::none && row.factory.kind != kind + 1) return false;
+    for (const InputSiField& si : row.si)
+      if ((si.number && kind != 0) || (si.copy && kind != 1)) return false;
+    if (row.quantity.name && kind != 0) return false;
+  }
+  return true;
+}
+static_assert(RowsFitTheirFields(), "each row's default, SI fields and range fit its field");
+
 }  // namespace
 
 std::span<const InputRow> InputTable() { return kInputTable; }
