@@ -113,6 +113,7 @@ void CMapListPage::FillList() {
     m_list.InsertItem(i, row.texts[0]);
     for (int c = 1; c < kColumns; ++c) m_list.SetItemText(i, c, row.texts[static_cast<std::size_t>(c)]);
   }
+  for (int c = 0; c < kColumns; ++c) m_list.WidenColumnToFit(c);
   if (m_fileCount > 0) m_list.SetSelectionMark(0);
 }
 

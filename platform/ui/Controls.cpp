@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -265,6 +268,18 @@ int CListCtrl::InsertColumn(int index, const std::string& heading, int width) {
 int CListCtrl::GetColumnWidth(int index) const {
   QTreeWidget* tree = Tree();
   return tree ? tree->columnWidth(index) : 0;
+}
+
+void CListCtrl::WidenColumnToFit(int index) {
+  QTreeWidget* tree = Tree();
+  if (!tree || index < 0 || index >= tree->columnCount()) return;
+  const QFontMetrics metrics(tree->font());
+  int widest = metrics.horizontalAdvance(tree->headerItem()->text(index));
+  for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(tree->topLevelItem(i)->text(index)));
+  // The cell's margins and the header's sort arrow.
+  const int fitted = widest + 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+  if (fitted > tree->columnWidth(index)) tree->setColumnWidth(index, fitted);
 }
 
 int CListCtrl::InsertItem(int index, const std::string& text) {

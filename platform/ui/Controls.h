@@ -64,6 +64,8 @@ class CListCtrl : public CWnd {
  public:
   int InsertColumn(int index, const std::string& heading, int width);
   int GetColumnWidth(int index) const;
+  // Widens a column, never narrows it, so that its heading and every row's text show whole.
+  void WidenColumnToFit(int index);
   int InsertItem(int index, const std::string& text);
   void SetItemText(int item, int subItem, const std::string& text);
   std::string GetItemText(int item, int subItem) const;

@@ -1,7 +1,9 @@
 // The Compressor wizard as a user meets it: the map files of the Maps folder listed by name,
 // a damaged and a foreign file marked, a map chosen by click or Enter and shown in its grid,
 // the multipliers, Back, Next, Finish, Cancel and "Edit Map".
+#include <QFontMetrics>
 #include <QLabel>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -154,6 +156,31 @@ TEST_F(Compressor, ListsAMapWhoseExtensionIsInCapitals) {
     EXPECT_TRUE(NextEnabled(sheet));
     EXPECT_EQ(list.m_list.GetItemText(0, 2), "R134a") << "the file was read";
     EXPECT_EQ(App().m_mapFile, "B.CMP");
+    sheet.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(outcome.wizard.result, IDCANCEL);
+}
+
+// A long file or model name shows whole: no column is narrower than its widest text.
+TEST_F(Compressor, ColumnsShowTheLongestNamesWhole) {
+  const std::string longName = "Sample R134a 3cc English with a long model name for the list";
+  std::filesystem::copy_file(MapsFolder() / "Sample R134a 2cc.cmp", MapsFolder() / (longName + ".cmp"));
+  const CompressorOutcome outcome = Run([&](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    const QFontMetrics metrics(list.m_list.Widget()->font());
+    ASSERT_GT(list.m_list.GetItemCount(), 0);
+    bool longListed = false;
+    for (int c = 0; c < CMapListPage::kColumns; ++c) {
+      for (int r = 0; r < list.m_list.GetItemCount(); ++r) {
+        const std::string text = list.m_list.GetItemText(r, c);
+        longListed = longListed || text == longName;
+        EXPECT_GE(list.m_list.GetColumnWidth(c),
+                  metrics.horizontalAdvance(QString::fromLatin1(text.c_str())))
+            << "column " << c << ": " << text;
+      }
+    }
+    EXPECT_TRUE(longListed);
+    SaveScreenshot(sheet, "compressor-map-files-long-name");
     sheet.PressButton(IDCANCEL);
   });
   EXPECT_EQ(outcome.wizard.result, IDCANCEL);
