@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "platform/workbook/Workbook.h"
 
@@ -25,5 +26,7 @@ void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
 
 // "B12" as row 12, column 2; false when it is no reference inside the sheet's limits.
 bool ParseCellReference(const char* text, int& row, int& column);
+// Row 12, column 2 as "B12".
+std::string CellName(int row, int column);
 
 }  // namespace workbook

@@ -482,14 +482,13 @@ void ReadPageSetup(const pugi::xml_node& worksheet, Worksheet& sheet) {
   sheet.SetFitToPagesWide(static_cast<int>(wide));
 }
 
-// "C12" for messages.
+}  // namespace
+
 std::string CellName(int row, int column) {
   std::string letters;
   for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
   return letters + std::to_string(row);
 }
-
-}  // namespace
 
 bool ParseCellReference(const char* text, int& row, int& column) {
   const char* p = text;

@@ -23,6 +23,14 @@
 inline const std::filesystem::path kProgramDir = VEMO_PROGRAM_DIR;
 inline const std::filesystem::path kScreenshotDir = kProgramDir.parent_path() / "screenshots";
 
+// Begin the Simulation from the menu, with OK to the question about unreviewed sections and
+// Continue in the input summary.
+inline void BeginSimulationFromMenu(ScriptedPrompts& prompts, CMainFrame& frame) {
+  prompts.m_answers.push_back(IDOK);
+  prompts.m_modalScripts.push_back([](CDialog& dialog) { dialog.PressButton(IDOK); });
+  frame.SendMessage(WM_COMMAND, 32786);
+}
+
 class RunControlFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,13 +68,7 @@ class RunControlFixture : public ::testing::Test {
     return false;
   }
 
-  // Begin the Simulation from the menu, with OK to the question about unreviewed sections and
-  // Continue in the input summary.
-  void BeginSimulation() {
-    m_prompts.m_answers.push_back(IDOK);
-    m_prompts.m_modalScripts.push_back([](CDialog& dialog) { dialog.PressButton(IDOK); });
-    Frame()->SendMessage(WM_COMMAND, 32786);
-  }
+  void BeginSimulation() { BeginSimulationFromMenu(m_prompts, *Frame()); }
 
   CMainFrame* Frame() const { return m_program->Frame(); }
   CCycleView* View() const { return m_program->View(); }

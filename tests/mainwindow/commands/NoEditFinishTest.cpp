@@ -3,51 +3,27 @@
 // sample's daily energy is the same. Over every sample and File New of every cabinet type.
 #include <QTest>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "SheetDriver.h"
-#include "cabinetinput/pages/Cabinet.h"
+#include "SectionCommandsFixture.h"
 #include "core/CycleDoc.h"
-#include "core/InputFile.h"
 #include "core/InputFileItems.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/RunSequence.h"
-#include "mainwindow/commands/CabinetDesignCommand.h"
-#include "mainwindow/commands/CabinetHeatCommands.h"
-#include "mainwindow/commands/CompartmentsCommand.h"
-#include "mainwindow/commands/CycleDataCommands.h"
-#include "mainwindow/commands/DoorsCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
-#include "platform/base/Archive.h"
 #include "platform/ui/PropertySheet.h"
-#include "resources/cabinetinput/CabinetInputPictures.h"
-#include "tests/mainwindow/ProgramFixture.h"
 #include "tests/support/FreshModel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDataFolder = fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data";
-
 constexpr UINT kSectionCommands[] = {ID_CABINET_DESIGN,   ID_COMPARTMENTS, ID_DOORS,
                                      ID_TEMPERATURES,     ID_ACCESSORIES,  ID_ANTI_SWEAT,
                                      ID_CYCLE_PARAMETERS, ID_EVAPORATOR,   ID_CONDENSER,
                                      ID_COMPRESSOR,       ID_INTERCHANGER};
-
-constexpr const char* kSamples[] = {
-    "Upright with coil housing.zeb",  "Upright with interior coil.zeb",
-    "Roll-in with coil housing.zeb",  "Back bar keg cooler.zeb",
-    "Horizontal bottle cooler.zeb",   "Worktop undercounter.zeb",
-    "Base model.zeb",                 "Milk cooler.zeb",
-    "Over under dual-temp model.zeb", "Glass-door merchandiser.zeb",
-    "Reach-in freezer.zeb",
-};
 
 // Next to the last page, then Finish; a plain dialog is confirmed with OK.
 void WalkAndConfirm(CDialog& dialog) {
@@ -87,56 +63,8 @@ std::string DifferingItems(const std::vector<char>& a, const std::vector<char>& 
   return items;
 }
 
-class NoEditFinish : public ProgramFixture {
+class NoEditFinish : public SectionCommandsFixture {
  protected:
-  void Begin() {
-    // The compressor sheet finds the samples' maps in the program folder.
-    fs::copy(kDataFolder / "Maps", m_root / "program" / "Maps", fs::copy_options::recursive);
-    Start();
-    CCycleView* view = &View();
-    view->SetSectionSheet(1, CabinetDesignCommand(view));
-    view->SetSectionSheet(2, CompartmentsCommand(view));
-    view->SetSectionSheet(3, DoorsCommand(view));
-    view->SetSectionSheet(4, TemperaturesCommand(view));
-    view->SetSectionSheet(5, AccessoriesCommand(view));
-    view->SetSectionSheet(6, AntiSweatCommand(view));
-    view->SetSectionSheet(7, CycleParametersCommand(view));
-    view->SetSectionSheet(8, EvaporatorCommand(view));
-    view->SetSectionSheet(9, CondenserCommand(view));
-    view->SetSectionSheet(10, CompressorCommand(view));
-    view->SetSectionSheet(11, InterchangerCommand(view));
-  }
-
-  void Command(UINT id) {
-    Frame().SendMessage(WM_COMMAND, id);
-    ProcessPostedMessages();
-  }
-
-  void Open(const std::string& sample) {
-    m_prompts.m_files.push_back(kDataFolder / "Samples" / sample);
-    Command(ID_FILE_OPEN);
-    ASSERT_TRUE(m_prompts.m_files.empty());
-    ASSERT_EQ(App().m_bDataLoaded, 1) << sample;
-  }
-
-  // File New, then the cabinet type clicked in Cabinet Design and the sheet finished.
-  void FileNewOfType(int type) {
-    Command(ID_FILE_NEW);
-    m_prompts.m_modalScripts.push_back([type](CDialog& dialog) {
-      auto& sheet = dynamic_cast<CCabinet&>(dialog);
-      const auto& target = kTypeTargets[static_cast<std::size_t>(type - 1)];
-      ClickAt(sheet.m_shell, (target[0] + target[2]) / 2, (target[1] + target[3]) / 2);
-      PressAndSettle(sheet, ID_WIZFINISH);
-    });
-    Command(ID_CABINET_DESIGN);
-    ASSERT_EQ(App().m_nCabinetType, type);
-  }
-
-  static std::vector<char> Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   // File Open of the file, then File Save over it: the file must come out as it went in.
   void ExpectOpenAndSaveKeepTheBytes(const fs::path& file) {
     const std::vector<char> written = Bytes(file);
