@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -168,7 +169,9 @@ TEST(ArchiveTest, ModeMismatchIsRefused) {
 }
 
 TEST(ArchiveTest, FilesSaveAndLoadTheSameBytes) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / "archive_test";
+  // Of this process: the shuffled runs of this program run beside it.
+  const auto folder =
+      std::filesystem::path(testing::TempDir()) / ("archive_test-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const auto file = folder / "map.cmp";
   CArchive out;
