@@ -1,7 +1,7 @@
 // The range of every input that the engine takes as a physical quantity: a value outside it
 // gives a result no cabinet can have (negative loads, a fan heat from a zero efficiency, heat
-// from the cold suction gas into the warm liquid). Each range is stated and compared in the
-// unit the input is typed in, so that a stated bound itself passes.
+// from the cold suction gas into the warm liquid). The input table's row of an input states its
+// name, unit and range; here each check adds when it applies and the section it opens.
 #pragma once
 
 #include <string>
