@@ -462,6 +462,10 @@ void RunInputRangeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
   }
 }
 
+bool AboveItsRange(const CAnalysisApp& app, Input input) {
+  return Typed(app, input) > RowOf(input).quantity.range.high;
+}
+
 std::string InputRangeCheckMessage(int code) {
   if (code < kFirstRangeCheckCode) return {};
   const std::size_t index = static_cast<std::size_t>(code - kFirstRangeCheckCode);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/InputId.h"
+
 class CAnalysisApp;
 class CCycleDoc;
 class CCabinetLoads;
@@ -27,6 +29,10 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 // and section.
 void RunInputRangeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
                          InputCheckOutcome& out);
+
+// Whether an input lies above its row's range, read as its range check reads it. Where an older
+// check owns the values above a range, it refuses them with this, so that the bound is stated once.
+bool AboveItsRange(const CAnalysisApp& app, Input input);
 
 // The message of a range check's code; empty for another code.
 std::string InputRangeCheckMessage(int code);

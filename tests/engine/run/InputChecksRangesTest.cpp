@@ -60,6 +60,9 @@ std::vector<RangeCase> Cases() {
   using A = CAnalysisApp;
   const Spoil cycling = Flag(&A::m_cyclingLoss, 1);
   const Spoil shellInlet = Flag(&A::m_ihxSpecifyInlet, 1);
+  const Spoil source1 = Flag(&A::m_antiSweatUseSource1, 1);
+  const Spoil source2 = Flag(&A::m_antiSweatUseSource2, 1);
+  const Spoil option3 = Flag(&A::m_antiSweatOption3, 1);
   return {
       // 1. Fans.
       {"upright fan power -9 W", kUpright, Set(&A::m_uprightFanPower, "-9"),
@@ -155,6 +158,33 @@ std::vector<RangeCase> Cases() {
        "The interchanger effectiveness must be between 0 and 1"},
       {"upper interchanger -0.9", kOverUnder, Set(&A::m_ihxEffectivenessFF, "-0.9"),
        Set(&A::m_ihxEffectivenessFF, "0"), 11, "upper section interchanger effectiveness"},
+      // Above 1 the effectiveness, and above 0.9 an anti-sweat share, keep their older messages.
+      {"interchanger 1.01", kUpright, Set(&A::m_ihxEffectiveness, "1.01"),
+       Set(&A::m_ihxEffectiveness, "1"), 11, nullptr, 8},
+      {"upper interchanger 1.01", kOverUnder, Set(&A::m_ihxEffectivenessFF, "1.01"),
+       Set(&A::m_ihxEffectivenessFF, "1"), 11, nullptr, 8},
+      {"anti-sweat share 0.91", kOverUnder,
+       Both(source1, Set(&A::m_antiSweatLowerFraction, "0.91")),
+       Both(source1, Set(&A::m_antiSweatLowerFraction, "0.9")), 6, nullptr, 25},
+      {"upper anti-sweat share 0.91", kOverUnder,
+       Both(source1, Set(&A::m_antiSweatUpperFraction, "0.91")),
+       Both(source1, Set(&A::m_antiSweatUpperFraction, "0.9")), 6, nullptr, 25},
+      {"cycling anti-sweat share 0.91", kOverUnder,
+       Both(source2, Set(&A::m_antiSweatLowerCycleFraction, "0.91")),
+       Both(source2, Set(&A::m_antiSweatLowerCycleFraction, "0.9")), 6, nullptr, 25},
+      {"upper cycling anti-sweat share 0.91", kOverUnder,
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0.91")),
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0.9")), 6, nullptr, 25},
+      {"third-option anti-sweat share 0.91", kOverUnder,
+       Both(option3, Set(&A::m_antiSweatValue18, "0.91")),
+       Both(option3, Set(&A::m_antiSweatValue18, "0.9")), 6, nullptr, 25},
+      {"upper third-option anti-sweat share 0.91", kOverUnder,
+       Both(option3, Set(&A::m_antiSweatValue16, "0.91")),
+       Both(option3, Set(&A::m_antiSweatValue16, "0.9")), 6, nullptr, 25},
+      {"upper cycling anti-sweat share -0.1", kOverUnder,
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "-0.1")),
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0")), 6,
+       "The fraction of anti-sweat heat into the upper section must be between 0 and 0.9."},
       {"evaporator pressure-drop multiplier -1", kUpright, Set(&A::m_evapDPMult, "-1"),
        Set(&A::m_evapDPMult, "0"), 13,
        "The evaporator pressure-drop multiplier must be at least 0"},
@@ -449,6 +479,21 @@ TEST(InputChecksRanges, TheTwinsInsideRunToAPhysicalResult) {
       EXPECT_GE(run.loads.m_qTotal[section], 0) << section;
       EXPECT_GE(run.loads.m_qDoorSensible[section], 0) << section;
     }
+  }
+}
+
+// A cabinet of one section has no upper section: its inputs, whatever they hold, refuse no run.
+TEST(InputChecksRanges, AnUpperSectionsInputsAreNotJudgedInACabinetOfOneSection) {
+  using A = CAnalysisApp;
+  const std::vector<Spoil> upper = {
+      Set(&A::m_ihxEffectivenessFF, "1.5"),
+      Both(Flag(&A::m_antiSweatUseSource1, 1), Set(&A::m_antiSweatUpperFraction, "0.95")),
+      Both(Flag(&A::m_antiSweatOption3, 1), Set(&A::m_antiSweatValue16, "-1")),
+      Set(&A::m_evapFanPowerFF, "-9"),
+  };
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const InputCheckOutcome outcome = Check(kUpright, upper[i]);
+    EXPECT_FALSE(outcome.Failed()) << i << ": " << outcome.code << outcome.message;
   }
 }
 
