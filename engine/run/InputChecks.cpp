@@ -275,9 +275,9 @@ Input LowerEvaporatorSuperheat(int cabinetType) {
   }
 }
 
-// A temperature or difference as typed, in the unit its message states (F), so that a stated
-// limit passes as typed.
-double TypedF(const CAnalysisApp& app, Input input) {
+// An input as typed, in the unit its message states (F, in), so that a stated limit passes as
+// typed.
+double Typed(const CAnalysisApp& app, Input input) {
   return ParseNumber(TextOf(app, input));
 }
 
@@ -294,7 +294,7 @@ std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
        {"height", Input::cabinetHeight}}};
   std::vector<const char*> missing;
   for (const auto& [name, input] : dimensions) {
-    if (ParseNumber(TextOf(app, input)) == 0.0) missing.push_back(name);
+    if (Typed(app, input) == 0.0) missing.push_back(name);
   }
   if (missing.empty()) return {};
   std::string names = missing[0];
@@ -377,7 +377,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
       (dual && AboveItsRange(app, Input::ihxEffectivenessFF))) {
     fail(8, 0);
   }
-  if (d.m_ihxSpecifyInlet2 && Outside(TypedF(app, Input::ihxShellInletTemp), 40, 110)) {
+  if (d.m_ihxSpecifyInlet2 && Outside(Typed(app, Input::ihxShellInletTemp), 40, 110)) {
     fail(9, 0);
   }
   sectionWhen({8, 9}, 11);
@@ -436,7 +436,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // 22 to 25: room, temperatures and anti-sweat.
   if (d.m_roomHumidity > 90) fail(22, 3);
   const auto outsideF = [&app](Input input, double low, double high) {
-    return Outside(TypedF(app, input), low, high);
+    return Outside(Typed(app, input), low, high);
   };
   if (outsideF(Input::tempRoomAir, 60, 115) || outsideF(Input::tempCondenserAir, 60, 115) ||
       outsideF(Input::tempCompressorCompartment, 60, 115)) {
@@ -459,7 +459,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 26, 27: desuperheating zones and the order of the set points.
   if (d.m_desuperheatZones < 1 || d.m_desuperheatZones > 10) fail(27, 12);
-  if (dual && TypedF(app, Input::tempMediumCompartment) <= TypedF(app, Input::tempLowCompartment)) {
+  if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
     fail(29, 4);
   }
 
@@ -483,7 +483,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 30 to 33.
   if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
-  if (IsCabinetType(type) && TypedF(app, LowerEvaporatorSuperheat(type)) > 15) {
+  if (IsCabinetType(type) && Typed(app, LowerEvaporatorSuperheat(type)) > 15) {
     fail(57, 8);
   }
   if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) == 0 &&
