@@ -60,10 +60,8 @@ std::vector<RangeCase> Cases() {
   using A = CAnalysisApp;
   const Spoil cycling = Flag(&A::m_cyclingLoss, 1);
   const Spoil shellInlet = Flag(&A::m_ihxSpecifyInlet, 1);
-  const Spoil source1 = Flag(&A::m_antiSweatUseSource1, 1);
   const Spoil source2 = Flag(&A::m_antiSweatUseSource2, 1);
-  const Spoil option3 = Flag(&A::m_antiSweatOption3, 1);
-  return {
+  std::vector<RangeCase> cases = {
       // 1. Fans.
       {"upright fan power -9 W", kUpright, Set(&A::m_uprightFanPower, "-9"),
        Set(&A::m_uprightFanPower, "0"), 8, "The evaporator fan power must be between 0 W and 500 W"},
@@ -158,29 +156,11 @@ std::vector<RangeCase> Cases() {
        "The interchanger effectiveness must be between 0 and 1"},
       {"upper interchanger -0.9", kOverUnder, Set(&A::m_ihxEffectivenessFF, "-0.9"),
        Set(&A::m_ihxEffectivenessFF, "0"), 11, "upper section interchanger effectiveness"},
-      // Above 1 the effectiveness, and above 0.9 an anti-sweat share, keep their older messages.
+      // Above 1 the effectiveness keeps its older message.
       {"interchanger 1.01", kUpright, Set(&A::m_ihxEffectiveness, "1.01"),
        Set(&A::m_ihxEffectiveness, "1"), 11, nullptr, 8},
       {"upper interchanger 1.01", kOverUnder, Set(&A::m_ihxEffectivenessFF, "1.01"),
        Set(&A::m_ihxEffectivenessFF, "1"), 11, nullptr, 8},
-      {"anti-sweat share 0.91", kOverUnder,
-       Both(source1, Set(&A::m_antiSweatLowerFraction, "0.91")),
-       Both(source1, Set(&A::m_antiSweatLowerFraction, "0.9")), 6, nullptr, 25},
-      {"upper anti-sweat share 0.91", kOverUnder,
-       Both(source1, Set(&A::m_antiSweatUpperFraction, "0.91")),
-       Both(source1, Set(&A::m_antiSweatUpperFraction, "0.9")), 6, nullptr, 25},
-      {"cycling anti-sweat share 0.91", kOverUnder,
-       Both(source2, Set(&A::m_antiSweatLowerCycleFraction, "0.91")),
-       Both(source2, Set(&A::m_antiSweatLowerCycleFraction, "0.9")), 6, nullptr, 25},
-      {"upper cycling anti-sweat share 0.91", kOverUnder,
-       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0.91")),
-       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0.9")), 6, nullptr, 25},
-      {"third-option anti-sweat share 0.91", kOverUnder,
-       Both(option3, Set(&A::m_antiSweatValue18, "0.91")),
-       Both(option3, Set(&A::m_antiSweatValue18, "0.9")), 6, nullptr, 25},
-      {"upper third-option anti-sweat share 0.91", kOverUnder,
-       Both(option3, Set(&A::m_antiSweatValue16, "0.91")),
-       Both(option3, Set(&A::m_antiSweatValue16, "0.9")), 6, nullptr, 25},
       {"upper cycling anti-sweat share -0.1", kOverUnder,
        Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "-0.1")),
        Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0")), 6,
@@ -225,6 +205,28 @@ std::vector<RangeCase> Cases() {
       {"superheat 15.1 F", kUpright, Set(&A::m_uprightSuperheat, "15.1"),
        Set(&A::m_uprightSuperheat, "15"), 8, nullptr, 57},
   };
+  // Each anti-sweat share above 0.9, with the choice that takes it, keeps the older message.
+  struct Share {
+    const char* what;
+    int A::*choice;
+    std::string A::*share;
+  };
+  const Share shares[] = {
+      {"lower anti-sweat share 0.91", &A::m_antiSweatUseSource1, &A::m_antiSweatLowerFraction},
+      {"upper anti-sweat share 0.91", &A::m_antiSweatUseSource1, &A::m_antiSweatUpperFraction},
+      {"cycling lower anti-sweat share 0.91", &A::m_antiSweatUseSource2,
+       &A::m_antiSweatLowerCycleFraction},
+      {"cycling upper anti-sweat share 0.91", &A::m_antiSweatUseSource2,
+       &A::m_antiSweatUpperCycleFraction},
+      {"third-option lower anti-sweat share 0.91", &A::m_antiSweatOption3, &A::m_antiSweatValue18},
+      {"third-option upper anti-sweat share 0.91", &A::m_antiSweatOption3, &A::m_antiSweatValue16},
+  };
+  for (const Share& s : shares) {
+    const Spoil choice = Flag(s.choice, 1);
+    cases.push_back({s.what, kOverUnder, Both(choice, Set(s.share, "0.91")),
+                     Both(choice, Set(s.share, "0.9")), 6, nullptr, 25});
+  }
+  return cases;
 }
 
 TEST(InputChecksRanges, EachInputOutsideItsRangeIsRefusedAndItsTwinInsidePasses) {
