@@ -263,8 +263,8 @@ int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
 
 namespace {
 
-// The superheat of the only or lower evaporator of a cabinet type: as typed (F) and in the model.
-// Its row's SI field holds it in K.
+// The superheat input of the only or lower evaporator of a cabinet type: typed in F, its row's
+// SI field in K.
 Input LowerEvaporatorSuperheat(int cabinetType) {
   switch (cabinetType) {
     case CabinetType::uprightInteriorCoil: return Input::type2Superheat;
