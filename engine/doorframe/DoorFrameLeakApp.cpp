@@ -1,6 +1,7 @@
 // The door-frame model on the input model: its texts in, its results back as typed texts.
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
 
@@ -8,78 +9,86 @@ namespace {
 
 constexpr int kNoBackDoor = 4;  // door-layout code "None"; 2 on the worktop's page
 
-DoorFrameDoorGroup Group(const std::string& width, const std::string& height,
-                         const std::string& separation, const std::string& halfSeparation,
-                         int halfDoors) {
-  return {ParseNumber(width), ParseNumber(height), ParseNumber(separation),
-          ParseNumber(halfSeparation), halfDoors ? 1 : 0};
+// An input as typed, in its own unit.
+double Typed(const CAnalysisApp& a, Input input) {
+  return ParseNumber(TextOf(a, input));
+}
+
+DoorFrameDoorGroup Group(const CAnalysisApp& a, Input width, Input height, Input separation,
+                         Input halfSeparation, Input halfDoors) {
+  return {Typed(a, width), Typed(a, height), Typed(a, separation), Typed(a, halfSeparation),
+          WholeOf(a, halfDoors) ? 1 : 0};
 }
 
 }  // namespace
 
 DoorFrameInputs DoorFrameInputsFromApp(const CAnalysisApp& a) {
   DoorFrameInputs in;
-  in.cabinetType = a.m_nCabinetType;
-  in.doorSections = a.m_doorSections;
-  in.linerGap = ParseNumber(a.m_flangeLinerGap);
-  in.capWidth = ParseNumber(a.m_flangeCapWidth);
-  in.capThickness = ParseNumber(a.m_flangeCapThickness);
-  in.breakerThickness = ParseNumber(a.m_flangeBreakerThickness);
-  in.breakerConductivity = ParseNumber(a.m_flangeConductivity);
-  in.innerSkin = ParseNumber(a.m_innerThickness);
-  in.outerSkin = ParseNumber(a.m_exteriorThickness);
-  in.exteriorConductivity = ParseNumber(a.m_exteriorConductivity);
-  in.cabinetWidth = ParseNumber(a.m_cabinetWidth);
-  in.cabinetHeight = ParseNumber(a.m_cabinetHeight);
-  in.cabinetDepth = ParseNumber(a.m_cabinetDepth);
-  in.compartmentWidth = ParseNumber(a.m_compartmentWidth);
-  in.dividingWallThickness2 = ParseNumber(a.m_dividingWallThickness2);
-  in.cabSideThickness = ParseNumber(a.m_cabSideThickness);
-  in.cabTopThickness = ParseNumber(a.m_cabTopThickness);
-  in.cabBottomThickness = ParseNumber(a.m_cabBottomThickness);
-  in.lowerSideThickness = ParseNumber(a.m_lowerSideThickness);
-  in.lowerBottomThickness = ParseNumber(a.m_lowerBottomThickness);
-  in.upperSideThickness = ParseNumber(a.m_upperSideThickness);
-  in.upperTopThickness = ParseNumber(a.m_upperTopThickness);
-  in.wallResistivity = ParseNumber(a.m_wallResistivity);
-  in.lowerResistivity = ParseNumber(a.m_lowerResistivity);
-  in.upperResistivity = ParseNumber(a.m_upperResistivity);
-  in.separatorThickness = ParseNumber(a.m_mullionWallThickness);
-  in.separatorResistivity = ParseNumber(a.m_mullionWallResistivity);
-  in.topDistance = ParseNumber(a.m_topDistance);
-  in.housingTopFraction = ParseNumber(a.m_housingTopFraction);
+  in.cabinetType = WholeOf(a, Input::nCabinetType);
+  in.doorSections = WholeOf(a, Input::doorSections);
+  in.linerGap = Typed(a, Input::flangeLinerGap);
+  in.capWidth = Typed(a, Input::flangeCapWidth);
+  in.capThickness = Typed(a, Input::flangeCapThickness);
+  in.breakerThickness = Typed(a, Input::flangeBreakerThickness);
+  in.breakerConductivity = Typed(a, Input::flangeConductivity);
+  in.innerSkin = Typed(a, Input::innerThickness);
+  in.outerSkin = Typed(a, Input::exteriorThickness);
+  in.exteriorConductivity = Typed(a, Input::exteriorConductivity);
+  in.cabinetWidth = Typed(a, Input::cabinetWidth);
+  in.cabinetHeight = Typed(a, Input::cabinetHeight);
+  in.cabinetDepth = Typed(a, Input::cabinetDepth);
+  in.compartmentWidth = Typed(a, Input::compartmentWidth);
+  in.dividingWallThickness2 = Typed(a, Input::dividingWallThickness2);
+  in.cabSideThickness = Typed(a, Input::cabSideThickness);
+  in.cabTopThickness = Typed(a, Input::cabTopThickness);
+  in.cabBottomThickness = Typed(a, Input::cabBottomThickness);
+  in.lowerSideThickness = Typed(a, Input::lowerSideThickness);
+  in.lowerBottomThickness = Typed(a, Input::lowerBottomThickness);
+  in.upperSideThickness = Typed(a, Input::upperSideThickness);
+  in.upperTopThickness = Typed(a, Input::upperTopThickness);
+  in.wallResistivity = Typed(a, Input::wallResistivity);
+  in.lowerResistivity = Typed(a, Input::lowerResistivity);
+  in.upperResistivity = Typed(a, Input::upperResistivity);
+  in.separatorThickness = Typed(a, Input::mullionWallThickness);
+  in.separatorResistivity = Typed(a, Input::mullionWallResistivity);
+  in.topDistance = Typed(a, Input::topDistance);
+  in.housingTopFraction = Typed(a, Input::housingTopFraction);
   in.groups[DoorFrameInputs::kFront] =
-      Group(a.m_frontDoorWidth, a.m_frontDoorHeight, a.m_frontDoorSectionSeparation,
-            a.m_frontHalfDoorSeparation, a.m_doorFlagD1);
+      Group(a, Input::frontDoorWidth, Input::frontDoorHeight, Input::frontDoorSectionSeparation,
+            Input::frontHalfDoorSeparation, Input::doorFlagD1);
   in.groups[DoorFrameInputs::kBack] =
-      Group(a.m_backDoorWidth, a.m_backDoorHeight, a.m_backDoorSectionSeparation,
-            a.m_backHalfDoorSeparation, a.m_doorFlagD2);
+      Group(a, Input::backDoorWidth, Input::backDoorHeight, Input::backDoorSectionSeparation,
+            Input::backHalfDoorSeparation, Input::doorFlagD2);
   in.groups[DoorFrameInputs::kUpperFront] =
-      Group(a.m_upperFrontDoorWidth, a.m_upperFrontDoorHeight, a.m_upperDoorSectionSeparation,
-            a.m_upperFrontHalfSeparation, a.m_doorFlagD3);
+      Group(a, Input::upperFrontDoorWidth, Input::upperFrontDoorHeight,
+            Input::upperDoorSectionSeparation, Input::upperFrontHalfSeparation, Input::doorFlagD3);
   in.groups[DoorFrameInputs::kUpperBack] =
-      Group(a.m_upperBackDoorWidth, a.m_upperBackDoorHeight, a.m_upperDoorSeparation,
-            a.m_upperBackHalfSeparation, a.m_doorFlagD4);
-  in.milkDoorHeight = ParseNumber(a.m_milkDoorHeight2);
-  in.milkBackDoorLayout = a.m_doorLayoutBack8;
-  switch (a.m_nCabinetType) {
+      Group(a, Input::upperBackDoorWidth, Input::upperBackDoorHeight, Input::upperDoorSeparation,
+            Input::upperBackHalfSeparation, Input::doorFlagD4);
+  in.milkDoorHeight = Typed(a, Input::milkDoorHeight2);
+  in.milkBackDoorLayout = WholeOf(a, Input::doorLayoutBack8);
+  switch (WholeOf(a, Input::nCabinetType)) {
     case CabinetType::uprightCoilHousing:
     case CabinetType::uprightInteriorCoil:
-    case CabinetType::rollInCoilHousing: in.backDoors = a.m_doorLayoutBack1 != kNoBackDoor; break;
-    case CabinetType::backBar: in.backDoors = a.m_doorLayoutBack4 != 2; break;
-    case CabinetType::overUnder: in.backDoors = a.m_doorLayoutBack9 != kNoBackDoor; break;
+    case CabinetType::rollInCoilHousing:
+      in.backDoors = WholeOf(a, Input::doorLayoutBack1) != kNoBackDoor;
+      break;
+    case CabinetType::backBar: in.backDoors = WholeOf(a, Input::doorLayoutBack4) != 2; break;
+    case CabinetType::overUnder:
+      in.backDoors = WholeOf(a, Input::doorLayoutBack9) != kNoBackDoor;
+      break;
     default:
       break;
   }
-  in.upperBackDoors = a.m_doorLayoutExtra2 != kNoBackDoor;
-  in.horizontalMullionHeight = ParseNumber(a.m_horizontalMullionHeight);
-  in.horizontalMullionThickness = ParseNumber(a.m_horizontalMullionThickness);
-  in.verticalMullionWidth = ParseNumber(a.m_verticalMullionWidth);
-  in.verticalMullionThickness = ParseNumber(a.m_verticalMullionThickness);
-  in.mullionResistivity = ParseNumber(a.m_mullionResistivity);
-  in.tRoom = ParseNumber(a.m_tempRoom);
-  in.tCabinet = ParseNumber(a.m_tempLowCompartment);
-  in.tUpper = ParseNumber(a.m_tempMediumCompartment);
+  in.upperBackDoors = WholeOf(a, Input::doorLayoutExtra2) != kNoBackDoor;
+  in.horizontalMullionHeight = Typed(a, Input::horizontalMullionHeight);
+  in.horizontalMullionThickness = Typed(a, Input::horizontalMullionThickness);
+  in.verticalMullionWidth = Typed(a, Input::verticalMullionWidth);
+  in.verticalMullionThickness = Typed(a, Input::verticalMullionThickness);
+  in.mullionResistivity = Typed(a, Input::mullionResistivity);
+  in.tRoom = Typed(a, Input::tempRoom);
+  in.tCabinet = Typed(a, Input::tempLowCompartment);
+  in.tUpper = Typed(a, Input::tempMediumCompartment);
   return in;
 }
 
@@ -90,23 +99,24 @@ std::string CDoorFrameLeak::Compute(CAnalysisApp& app) {
   const auto text = [](const DoorFrameSectionResult& s, double value) {
     return s.computed ? FormatNumber(value, -3) : std::string("0.0");
   };
-  const bool overUnder = app.m_nCabinetType == CabinetType::overUnder;
+  const bool overUnder = WholeOf(app, Input::nCabinetType) == CabinetType::overUnder;
 
-  app.m_breakerHeatLower = text(r.lower, r.lower.heatLeak);
-  if (overUnder) app.m_breakerHeatUpper = text(r.upper, r.upper.heatLeak);
+  TextOf(app, Input::breakerHeatLower) = text(r.lower, r.lower.heatLeak);
+  if (overUnder) TextOf(app, Input::breakerHeatUpper) = text(r.upper, r.upper.heatLeak);
   const DoorFrameSectionResult& last = r.upper.computed ? r.upper : r.lower;
   if (last.computed) {
-    app.m_flangeEstimateHeatLeak = text(last, last.heatLeak);
-    app.m_flangeEstimateFraction = text(last, last.fraction);
+    TextOf(app, Input::flangeEstimateHeatLeak) = text(last, last.heatLeak);
+    TextOf(app, Input::flangeEstimateFraction) = text(last, last.fraction);
   }
   if (mode == 4) {
-    if (app.m_antiSweatUseSource1) {
-      app.m_antiSweatLowerFraction = text(r.lower, r.lower.fraction);
-      if (overUnder) app.m_antiSweatUpperFraction = text(r.upper, r.upper.fraction);
+    if (WholeOf(app, Input::antiSweatUseSource1)) {
+      TextOf(app, Input::antiSweatLowerFraction) = text(r.lower, r.lower.fraction);
+      if (overUnder) TextOf(app, Input::antiSweatUpperFraction) = text(r.upper, r.upper.fraction);
     }
-    if (app.m_antiSweatUseSource2) {
-      app.m_antiSweatLowerCycleFraction = text(r.lower, r.lower.fraction);
-      if (overUnder) app.m_antiSweatUpperCycleFraction = text(r.upper, r.upper.fraction);
+    if (WholeOf(app, Input::antiSweatUseSource2)) {
+      TextOf(app, Input::antiSweatLowerCycleFraction) = text(r.lower, r.lower.fraction);
+      if (overUnder)
+        TextOf(app, Input::antiSweatUpperCycleFraction) = text(r.upper, r.upper.fraction);
     }
   }
   return r.message;

@@ -10,6 +10,7 @@
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/InputRangeChecks.h"
@@ -121,30 +122,32 @@ bool Outside(double value, double low, double high) {
 // Door rows in inches, read from the input texts.
 struct DoorInches {
   const CAnalysisApp& a;
-  double Num(const std::string& text) const { return LeadingNumber(text); }
-  double RowWidth(const std::string& separation, const std::string& width) const {
-    const double n = a.m_doorSections;
+  double Num(Input input) const { return LeadingNumber(TextOf(a, input)); }
+  int Whole(Input input) const { return WholeOf(a, input); }
+  double RowWidth(Input separation, Input width) const {
+    const double n = WholeOf(a, Input::doorSections);
     return (n - 1) * Num(separation) + n * Num(width);
   }
-  double Height(const std::string& height, int halfDoors, const std::string& separation) const {
+  double Height(Input height, int halfDoors, Input separation) const {
     return halfDoors ? 2 * Num(height) + Num(separation) : Num(height);
   }
-  bool Glass(int doorType, const std::string& uValue) const {
+  bool Glass(int doorType, Input uValue) const {
     return (doorType == DOOR_GLASS_FULL || doorType == DOOR_GLASS_HALF) && Num(uValue) > 0.6;
   }
 };
 
 int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int type) {
+  using enum Input;
   const DoorInches in{a};
-  const double H = in.Num(a.m_cabinetHeight);
-  double Wd = in.Num(a.m_cabinetWidth);
+  const double H = in.Num(cabinetHeight);
+  double Wd = in.Num(cabinetWidth);
   if (type == CabinetType::backBar || type == CabinetType::baseModel)
-    Wd -= in.Num(a.m_compartmentWidth);
-  const double top = in.Num(a.m_cabTopThickness);
-  const double bottom = in.Num(a.m_cabBottomThickness);
-  const double side = in.Num(a.m_cabSideThickness);
-  const double mullH = in.Num(a.m_horizontalMullionHeight);
-  const double mullW = in.Num(a.m_verticalMullionWidth);
+    Wd -= in.Num(compartmentWidth);
+  const double top = in.Num(cabTopThickness);
+  const double bottom = in.Num(cabBottomThickness);
+  const double side = in.Num(cabSideThickness);
+  const double mullH = in.Num(horizontalMullionHeight);
+  const double mullW = in.Num(verticalMullionWidth);
   const double k = type == CabinetType::baseModel ? 1 : 2;
   int code = 0;
   const auto sizeChecks = [&](double height, double row, double sideFactor) {
@@ -154,20 +157,21 @@ int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int 
     if (row < Wd - sideFactor * side) code = 52;
   };
 
-  sizeChecks(in.Height(a.m_frontDoorHeight, a.m_doorFlagB1, a.m_frontHalfDoorSeparation),
-             in.RowWidth(a.m_frontDoorSectionSeparation, a.m_frontDoorWidth), k);
-  if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
-  if (a.m_doorFlagB2 && in.Num(a.m_frontDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
+  sizeChecks(in.Height(frontDoorHeight, in.Whole(doorFlagB1), frontHalfDoorSeparation),
+             in.RowWidth(frontDoorSectionSeparation, frontDoorWidth), k);
+  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
+  if (in.Whole(doorFlagB2) && in.Num(frontDoorSectionSeparation) > mullW) code = 40;
+  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) code = 34;
 
-  const bool backDoors = (type <= CabinetType::rollInCoilHousing && a.m_doorLayoutBack1 != 4) ||
-                         (type == CabinetType::backBar && a.m_doorLayoutBack4 != 2);
+  const bool backDoors =
+      (type <= CabinetType::rollInCoilHousing && in.Whole(doorLayoutBack1) != 4) ||
+      (type == CabinetType::backBar && in.Whole(doorLayoutBack4) != 2);
   if (!backDoors) return code;
-  sizeChecks(in.Height(a.m_backDoorHeight, a.m_doorFlagB3, a.m_backHalfDoorSeparation),
-             in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth), 2);
-  if (a.m_doorFlagB1 && in.Num(a.m_backHalfDoorSeparation) > mullH) code = 39;
-  if (a.m_doorFlagB2 && in.Num(a.m_backDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
+  sizeChecks(in.Height(backDoorHeight, in.Whole(doorFlagB3), backHalfDoorSeparation),
+             in.RowWidth(backDoorSectionSeparation, backDoorWidth), 2);
+  if (in.Whole(doorFlagB1) && in.Num(backHalfDoorSeparation) > mullH) code = 39;
+  if (in.Whole(doorFlagB2) && in.Num(backDoorSectionSeparation) > mullW) code = 40;
+  if (in.Glass(loads.m_backDoorType, backGlassUValue)) code = 34;
   return code;
 }
 
@@ -183,16 +187,17 @@ int CheckMilkCoolerDoors(const CCycleDoc& d) {
 }
 
 int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
+  using enum Input;
   const DoorInches in{a};
-  const double H = in.Num(a.m_cabinetHeight);
-  const double Wd = in.Num(a.m_cabinetWidth);
-  const double mullH = in.Num(a.m_horizontalMullionHeight);
-  const double S = in.Num(a.m_mullionWallThickness);
-  const double T = in.Num(a.m_topDistance);
-  const double upperTop = in.Num(a.m_upperTopThickness);
-  const double lowerBottom = in.Num(a.m_lowerBottomThickness);
-  const double lowerSide = in.Num(a.m_lowerSideThickness);
-  const double upperSide = in.Num(a.m_upperSideThickness);
+  const double H = in.Num(cabinetHeight);
+  const double Wd = in.Num(cabinetWidth);
+  const double mullH = in.Num(horizontalMullionHeight);
+  const double S = in.Num(mullionWallThickness);
+  const double T = in.Num(topDistance);
+  const double upperTop = in.Num(upperTopThickness);
+  const double lowerBottom = in.Num(lowerBottomThickness);
+  const double lowerSide = in.Num(lowerSideThickness);
+  const double upperSide = in.Num(upperSideThickness);
   const double innerHeight = H - upperTop - lowerBottom - S;
   int code = 0;
 
@@ -218,38 +223,38 @@ int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
   };
 
   const double lowerHeight =
-      in.Height(a.m_frontDoorHeight, a.m_doorFlagB1, a.m_frontHalfDoorSeparation);
+      in.Height(frontDoorHeight, in.Whole(doorFlagB1), frontHalfDoorSeparation);
   const double upperHeight =
-      in.Height(a.m_upperFrontDoorHeight, a.m_doorFlagC1, a.m_upperFrontHalfSeparation);
-  const double upperRowWidth = in.RowWidth(a.m_upperDoorSectionSeparation, a.m_upperFrontDoorWidth);
+      in.Height(upperFrontDoorHeight, in.Whole(doorFlagC1), upperFrontHalfSeparation);
+  const double upperRowWidth = in.RowWidth(upperDoorSectionSeparation, upperFrontDoorWidth);
   stacked(upperHeight, lowerHeight);
-  lowerRow(in.RowWidth(a.m_frontDoorSectionSeparation, a.m_frontDoorWidth));
+  lowerRow(in.RowWidth(frontDoorSectionSeparation, frontDoorWidth));
   upperRow(upperRowWidth);
-  if (a.m_doorFlagB1 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
-  if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(loads.m_frontDoorType, a.m_frontGlassUValue)) code = 34;
-  if (in.Glass(loads.m_upperFrontDoorType, a.m_upperFrontGlassUValue)) code = 34;
+  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
+  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) code = 39;
+  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) code = 34;
+  if (in.Glass(loads.m_upperFrontDoorType, upperFrontGlassUValue)) code = 34;
   upperFit(upperHeight);
   lowerFit(lowerHeight);
 
-  const bool lowerBack = a.m_doorLayoutBack9 != 4;
-  const bool upperBack = a.m_doorLayoutExtra2 != 4;
+  const bool lowerBack = in.Whole(doorLayoutBack9) != 4;
+  const bool upperBack = in.Whole(doorLayoutExtra2) != 4;
   if (!lowerBack && !upperBack) return code;
   const double upperBackHeight = in.Height(
-      a.m_upperBackDoorHeight, a.m_doorFlagC2 || a.m_doorFlagC1, a.m_upperFrontHalfSeparation);
+      upperBackDoorHeight, in.Whole(doorFlagC2) || in.Whole(doorFlagC1), upperFrontHalfSeparation);
   if (lowerBack) {
-    const double lowerBackHeight =
-        in.Height(a.m_backDoorHeight, a.m_doorFlagB3 || a.m_doorFlagB1, a.m_backHalfDoorSeparation);
+    const double lowerBackHeight = in.Height(
+        backDoorHeight, in.Whole(doorFlagB3) || in.Whole(doorFlagB1), backHalfDoorSeparation);
     if (upperBack) stacked(upperBackHeight, lowerBackHeight);
-    lowerRow(in.RowWidth(a.m_backDoorSectionSeparation, a.m_backDoorWidth));
-    if (a.m_doorFlagB3 && in.Num(a.m_frontHalfDoorSeparation) > mullH) code = 39;
-    if (in.Glass(loads.m_backDoorType, a.m_backGlassUValue)) code = 34;
+    lowerRow(in.RowWidth(backDoorSectionSeparation, backDoorWidth));
+    if (in.Whole(doorFlagB3) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
+    if (in.Glass(loads.m_backDoorType, backGlassUValue)) code = 34;
     lowerFit(lowerBackHeight);
   }
   if (!upperBack) return code;
   upperRow(upperRowWidth);
-  if (a.m_doorFlagC1 && in.Num(a.m_upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(loads.m_upperBackDoorType, a.m_upperBackGlassUValue)) code = 34;
+  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) code = 39;
+  if (in.Glass(loads.m_upperBackDoorType, upperBackGlassUValue)) code = 34;
   upperFit(upperBackHeight);
   return code;
 }
@@ -258,47 +263,38 @@ int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
 
 namespace {
 
-// The superheat of the only or lower evaporator of a cabinet type: as typed (F) and in the model.
-struct SuperheatFields {
-  std::string CAnalysisApp::*typed;
-  double CCycleDoc::*kelvin;
-};
-
-SuperheatFields LowerEvaporatorSuperheat(int cabinetType) {
+// The superheat input of the only or lower evaporator of a cabinet type: typed in F, its row's
+// SI field in K.
+Input LowerEvaporatorSuperheat(int cabinetType) {
   switch (cabinetType) {
-    case CabinetType::uprightInteriorCoil:
-      return {&CAnalysisApp::m_type2Superheat, &CCycleDoc::m_type2SuperheatK};
-    case CabinetType::bottleCooler:
-      return {&CAnalysisApp::m_chestSuperheat, &CCycleDoc::m_chestSuperheatK};
-    case CabinetType::milkCooler:
-      return {&CAnalysisApp::m_milkSuperheat, &CCycleDoc::m_milkSuperheatK};
-    case CabinetType::overUnder:
-      return {&CAnalysisApp::m_evapSuperheat, &CCycleDoc::m_evapSuperheatK};
-    default:
-      return {&CAnalysisApp::m_uprightSuperheat, &CCycleDoc::m_uprightSuperheatK};
+    case CabinetType::uprightInteriorCoil: return Input::type2Superheat;
+    case CabinetType::bottleCooler: return Input::chestSuperheat;
+    case CabinetType::milkCooler: return Input::milkSuperheat;
+    case CabinetType::overUnder: return Input::evapSuperheat;
+    default: return Input::uprightSuperheat;
   }
 }
 
-// A temperature or difference as typed, in the unit its message states (F), so that a stated
-// limit passes as typed.
-double TypedF(const CAnalysisApp& app, const std::string CAnalysisApp::*text) {
-  return ParseNumber(app.*text);
+// An input as typed, in the unit its message states (F, in), so that a stated limit passes as
+// typed.
+double Typed(const CAnalysisApp& app, Input input) {
+  return ParseNumber(TextOf(app, input));
 }
 
 }  // namespace
 
 double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
-  return doc.*LowerEvaporatorSuperheat(cabinetType).kelvin;
+  return doc.*RowOf(LowerEvaporatorSuperheat(cabinetType)).si[0].number;
 }
 
 std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
-  const std::array<std::pair<const char*, const std::string*>, 3> dimensions = {
-      {{"width", &app.m_cabinetWidth},
-       {"depth", &app.m_cabinetDepth},
-       {"height", &app.m_cabinetHeight}}};
+  const std::array<std::pair<const char*, Input>, 3> dimensions = {
+      {{"width", Input::cabinetWidth},
+       {"depth", Input::cabinetDepth},
+       {"height", Input::cabinetHeight}}};
   std::vector<const char*> missing;
-  for (const auto& [name, text] : dimensions) {
-    if (ParseNumber(*text) == 0.0) missing.push_back(name);
+  for (const auto& [name, input] : dimensions) {
+    if (Typed(app, input) == 0.0) missing.push_back(name);
   }
   if (missing.empty()) return {};
   std::string names = missing[0];
@@ -312,7 +308,7 @@ std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
 }
 
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
-  const int type = app.m_nCabinetType;
+  const int type = WholeOf(app, Input::nCabinetType);
   switch (type) {
     case CabinetType::uprightCoilHousing:
     case CabinetType::uprightInteriorCoil:
@@ -321,7 +317,7 @@ int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabi
     case CabinetType::worktop:
     case CabinetType::baseModel: return CheckOneSectionDoors(app, loads, type);
     case CabinetType::bottleCooler:
-      return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(app.m_bottleGlassUValue) > 0.6
+      return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(Input::bottleGlassUValue) > 0.6
                  ? 34
                  : 0;
     case CabinetType::milkCooler: return CheckMilkCoolerDoors(doc);
@@ -334,7 +330,7 @@ int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabi
 InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                                  const CCabinetLoads& loads) {
   InputCheckOutcome out;
-  const int type = app.m_nCabinetType;
+  const int type = WholeOf(app, Input::nCabinetType);
   const bool dual = type == CabinetType::overUnder;
   const auto fail = [&](int code, int section) {
     out.code = code;
@@ -356,10 +352,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   if (d.m_subcoolingK < 0.555 || (dual && d.m_subcoolingFFK < 0.555)) fail(2, 9);
 
   // 3 to 7: cold walls against the cabinet.
-  if (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1) {
+  if (type == CabinetType::milkCooler && WholeOf(app, Input::evapArrangementMilk) == 1) {
     // The inner side area already counts both sides.
     const bool tooLarge =
-        app.m_milkWallSide
+        WholeOf(app, Input::milkWallSide)
             ? (loads.m_areaSidesInner + loads.m_areaBackInner < d.m_milkSideAreaM2 ||
                d.m_milkFrontAreaM2 > loads.m_areaFrontInner)
             : (loads.m_areaSidesInner < d.m_milkSideAreaM2 ||
@@ -367,18 +363,21 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     if (tooLarge) fail(5, 8);
     if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, 8);
   }
-  if (type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) {
+  if (type == CabinetType::uprightInteriorCoil && WholeOf(app, Input::evapArrangementType2) == 1) {
     if (d.m_type2SideAreaM2 > loads.m_areaSidesInner ||
         d.m_type2BackAreaM2 > loads.m_areaBackInner || d.m_type2TopAreaM2 > loads.m_areaTopInner) {
       fail(5, 8);
     }
     if (d.m_type2SideAreaM2 == 0 && d.m_type2BackAreaM2 == 0 && d.m_type2TopAreaM2 != 0) fail(6, 8);
-    if (app.m_doorLayoutBack1 != 4) fail(30, 3);
+    if (WholeOf(app, Input::doorLayoutBack1) != 4) fail(30, 3);
   }
 
   // 8 to 11: interchanger and compressor factors.
-  if (d.m_ihxEffectiveness > 1.0 || (dual && d.m_ihxEffectivenessFF > 1.0)) fail(8, 0);
-  if (d.m_ihxSpecifyInlet2 && Outside(TypedF(app, &CAnalysisApp::m_ihxShellInletTemp), 40, 110)) {
+  if (AboveItsRange(app, Input::ihxEffectiveness) ||
+      (dual && AboveItsRange(app, Input::ihxEffectivenessFF))) {
+    fail(8, 0);
+  }
+  if (d.m_ihxSpecifyInlet2 && Outside(Typed(app, Input::ihxShellInletTemp), 40, 110)) {
     fail(9, 0);
   }
   sectionWhen({8, 9}, 11);
@@ -436,31 +435,31 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 22 to 25: room, temperatures and anti-sweat.
   if (d.m_roomHumidity > 90) fail(22, 3);
-  const auto outsideF = [&app](const std::string CAnalysisApp::*text, double low, double high) {
-    return Outside(TypedF(app, text), low, high);
+  const auto outsideF = [&app](Input input, double low, double high) {
+    return Outside(Typed(app, input), low, high);
   };
-  if (outsideF(&CAnalysisApp::m_tempRoomAir, 60, 115) ||
-      outsideF(&CAnalysisApp::m_tempCondenserAir, 60, 115) ||
-      outsideF(&CAnalysisApp::m_tempCompressorCompartment, 60, 115)) {
+  if (outsideF(Input::tempRoomAir, 60, 115) || outsideF(Input::tempCondenserAir, 60, 115) ||
+      outsideF(Input::tempCompressorCompartment, 60, 115)) {
     fail(23, 4);
   }
-  if (outsideF(&CAnalysisApp::m_tempLowCompartment, -25, 50) ||
-      (dual && outsideF(&CAnalysisApp::m_tempMediumCompartment, -25, 50))) {
+  if (outsideF(Input::tempLowCompartment, -25, 50) ||
+      (dual && outsideF(Input::tempMediumCompartment, -25, 50))) {
     fail(24, 4);
   }
-  const auto overLimit = [&](int use, double lower, double upper) {
-    return use && (lower > 0.9 || (dual && upper > 0.9));
+  const auto overLimit = [&](Input use, Input lower, Input upper) {
+    return WholeOf(app, use) && (AboveItsRange(app, lower) || (dual && AboveItsRange(app, upper)));
   };
-  if (overLimit(d.m_antiSweatUseSource1, d.m_antiSweatLowerFraction, d.m_antiSweatUpperFraction) ||
-      overLimit(d.m_antiSweatUseSource2, d.m_antiSweatLowerCycleFraction,
-                d.m_antiSweatUpperCycleFraction) ||
-      overLimit(d.m_antiSweatOption3, d.m_antiSweatValue18, d.m_antiSweatValue16)) {
+  if (overLimit(Input::antiSweatUseSource1, Input::antiSweatLowerFraction,
+                Input::antiSweatUpperFraction) ||
+      overLimit(Input::antiSweatUseSource2, Input::antiSweatLowerCycleFraction,
+                Input::antiSweatUpperCycleFraction) ||
+      overLimit(Input::antiSweatOption3, Input::antiSweatValue18, Input::antiSweatValue16)) {
     fail(25, 6);
   }
 
   // 26, 27: desuperheating zones and the order of the set points.
   if (d.m_desuperheatZones < 1 || d.m_desuperheatZones > 10) fail(27, 12);
-  if (dual && ParseNumber(app.m_tempMediumCompartment) <= ParseNumber(app.m_tempLowCompartment)) {
+  if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
     fail(29, 4);
   }
 
@@ -469,28 +468,29 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
       (type == CabinetType::uprightInteriorCoil && d.m_evapArrangementType2 == 1) ||
       (type == CabinetType::milkCooler && d.m_evapArrangementMilk == 1);
   if (IsCabinetType(type) && !coldWall) {
-    if (const int c =
-            CheckEvaporatorData(LowerEvaporator(d), app.m_evapUserAirSide, app.m_evapFinType)) {
+    if (const int c = CheckEvaporatorData(LowerEvaporator(d), WholeOf(app, Input::evapUserAirSide),
+                                          WholeOf(app, Input::evapFinType))) {
       fail(c, 8);
     }
   }
   if (dual) {
     if (const int c =
-            CheckEvaporatorData(UpperEvaporator(d), app.m_evapUserAirSideFF, app.m_evapFinTypeFF)) {
+            CheckEvaporatorData(UpperEvaporator(d), WholeOf(app, Input::evapUserAirSideFF),
+                                WholeOf(app, Input::evapFinTypeFF))) {
       fail(c, 8);
     }
   }
 
   // 30 to 33.
   if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
-  if (IsCabinetType(type) && TypedF(app, LowerEvaporatorSuperheat(type).typed) > 15) {
+  if (IsCabinetType(type) && Typed(app, LowerEvaporatorSuperheat(type)) > 15) {
     fail(57, 8);
   }
-  if (type == CabinetType::milkCooler && app.m_coldWallCabinet == 0 &&
-      app.m_evapArrangementMilk == 1)
+  if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) == 0 &&
+      WholeOf(app, Input::evapArrangementMilk) == 1)
     fail(59, 2);
-  if (type == CabinetType::milkCooler && app.m_coldWallCabinet != 0 &&
-      app.m_evapArrangementMilk == 0)
+  if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) != 0 &&
+      WholeOf(app, Input::evapArrangementMilk) == 0)
     fail(60, 2);
   // Files may hold any count; the engine's sums take them only up to a bound.
   if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);

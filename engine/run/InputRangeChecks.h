@@ -1,10 +1,12 @@
 // The range of every input that the engine takes as a physical quantity: a value outside it
 // gives a result no cabinet can have (negative loads, a fan heat from a zero efficiency, heat
-// from the cold suction gas into the warm liquid). Each range is stated and compared in the
-// unit the input is typed in, so that a stated bound itself passes.
+// from the cold suction gas into the warm liquid). The input table's row of an input states its
+// name, unit and range; here each check adds when it applies and the section it opens.
 #pragma once
 
 #include <string>
+
+#include "core/InputId.h"
 
 class CAnalysisApp;
 class CCycleDoc;
@@ -27,6 +29,10 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 // and section.
 void RunInputRangeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
                          InputCheckOutcome& out);
+
+// Whether an input lies above its row's range, read as its range check reads it. Where an older
+// check owns the values above a range, it refuses them with this, so that the bound is stated once.
+bool AboveItsRange(const CAnalysisApp& app, Input input);
 
 // The message of a range check's code; empty for another code.
 std::string InputRangeCheckMessage(int code);

@@ -60,7 +60,8 @@ std::vector<RangeCase> Cases() {
   using A = CAnalysisApp;
   const Spoil cycling = Flag(&A::m_cyclingLoss, 1);
   const Spoil shellInlet = Flag(&A::m_ihxSpecifyInlet, 1);
-  return {
+  const Spoil source2 = Flag(&A::m_antiSweatUseSource2, 1);
+  std::vector<RangeCase> cases = {
       // 1. Fans.
       {"upright fan power -9 W", kUpright, Set(&A::m_uprightFanPower, "-9"),
        Set(&A::m_uprightFanPower, "0"), 8, "The evaporator fan power must be between 0 W and 500 W"},
@@ -155,6 +156,15 @@ std::vector<RangeCase> Cases() {
        "The interchanger effectiveness must be between 0 and 1"},
       {"upper interchanger -0.9", kOverUnder, Set(&A::m_ihxEffectivenessFF, "-0.9"),
        Set(&A::m_ihxEffectivenessFF, "0"), 11, "upper section interchanger effectiveness"},
+      // Above 1 the effectiveness keeps its older message.
+      {"interchanger 1.01", kUpright, Set(&A::m_ihxEffectiveness, "1.01"),
+       Set(&A::m_ihxEffectiveness, "1"), 11, nullptr, 8},
+      {"upper interchanger 1.01", kOverUnder, Set(&A::m_ihxEffectivenessFF, "1.01"),
+       Set(&A::m_ihxEffectivenessFF, "1"), 11, nullptr, 8},
+      {"upper cycling anti-sweat share -0.1", kOverUnder,
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "-0.1")),
+       Both(source2, Set(&A::m_antiSweatUpperCycleFraction, "0")), 6,
+       "The fraction of anti-sweat heat into the upper section must be between 0 and 0.9."},
       {"evaporator pressure-drop multiplier -1", kUpright, Set(&A::m_evapDPMult, "-1"),
        Set(&A::m_evapDPMult, "0"), 13,
        "The evaporator pressure-drop multiplier must be at least 0"},
@@ -195,6 +205,28 @@ std::vector<RangeCase> Cases() {
       {"superheat 15.1 F", kUpright, Set(&A::m_uprightSuperheat, "15.1"),
        Set(&A::m_uprightSuperheat, "15"), 8, nullptr, 57},
   };
+  // Each anti-sweat share above 0.9, with the choice that takes it, keeps the older message.
+  struct Share {
+    const char* what;
+    int A::*choice;
+    std::string A::*share;
+  };
+  const Share shares[] = {
+      {"lower anti-sweat share 0.91", &A::m_antiSweatUseSource1, &A::m_antiSweatLowerFraction},
+      {"upper anti-sweat share 0.91", &A::m_antiSweatUseSource1, &A::m_antiSweatUpperFraction},
+      {"cycling lower anti-sweat share 0.91", &A::m_antiSweatUseSource2,
+       &A::m_antiSweatLowerCycleFraction},
+      {"cycling upper anti-sweat share 0.91", &A::m_antiSweatUseSource2,
+       &A::m_antiSweatUpperCycleFraction},
+      {"third-option lower anti-sweat share 0.91", &A::m_antiSweatOption3, &A::m_antiSweatValue18},
+      {"third-option upper anti-sweat share 0.91", &A::m_antiSweatOption3, &A::m_antiSweatValue16},
+  };
+  for (const Share& s : shares) {
+    const Spoil choice = Flag(s.choice, 1);
+    cases.push_back({s.what, kOverUnder, Both(choice, Set(s.share, "0.91")),
+                     Both(choice, Set(s.share, "0.9")), 6, nullptr, 25});
+  }
+  return cases;
 }
 
 TEST(InputChecksRanges, EachInputOutsideItsRangeIsRefusedAndItsTwinInsidePasses) {
@@ -213,6 +245,208 @@ TEST(InputChecksRanges, EachInputOutsideItsRangeIsRefusedAndItsTwinInsidePasses)
     const InputCheckOutcome passed = Check(c.sample, c.inside);
     EXPECT_FALSE(passed.Failed()) << passed.code << passed.message;
   }
+}
+
+// Every range check's message as the users have read it: a code keeps its input and its words.
+TEST(InputChecksRanges, EachCodeKeepsItsMessage) {
+  const std::vector<std::pair<int, std::string>> messages = {
+    {100, "   The evaporator fan power must be between 0 W and 500 W.    "},
+    {101, "   The evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {102, "   The evaporator fan power must be between 0 W and 500 W.    "},
+    {103, "   The evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {104, "   The evaporator fan power must be between 0 W and 500 W.    "},
+    {105, "   The evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {106, "   The evaporator fan power must be between 0 W and 500 W.    "},
+    {107, "   The evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {108, "   The lower evaporator fan power must be between 0 W and 500 W.    "},
+    {109, "   The lower evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {110, "   The upper evaporator fan power must be between 0 W and 500 W.    "},
+    {111, "   The upper evaporator fan motor efficiency must be between 0.05 and 1.    "},
+    {112, "   The condenser fan power must be between 0 W and 500 W.    "},
+    {113, "   The condenser fan motor efficiency must be between 0.05 and 1.    "},
+    {114, "   The upper condenser fan power must be between 0 W and 500 W.    "},
+    {115, "   The upper condenser fan motor efficiency must be between 0.05 and 1.    "},
+    {116, "   The pulsed evaporator fan power must be between 0 W and 500 W.    "},
+    {117, "   The fraction of time the evaporator fan runs pulsed must be between 0 and 1.    "},
+    {118, "   The pulsed upper evaporator fan power must be between 0 W and 500 W.    "},
+    {119, "   The fraction of time the upper evaporator fan runs pulsed"
+         " must be between 0 and 1.    "},
+    {120, "   The cabinet width must be greater than 0 in and at most 480 in.    "},
+    {121, "   The cabinet depth must be greater than 0 in and at most 480 in.    "},
+    {122, "   The cabinet height must be greater than 0 in and at most 480 in.    "},
+    {123, "   The inner material thickness must be greater than 0 in and at most 24 in.    "},
+    {124, "   The inner material conductivity must be greater than 0 Btu/hr-ft-F.    "},
+    {125, "   The exterior material thickness must be greater than 0 in and at most 24 in.    "},
+    {126, "   The exterior material conductivity must be greater than 0 Btu/hr-ft-F.    "},
+    {127, "   The top wall thickness must be greater than 0 in and at most 24 in.    "},
+    {128, "   The side wall thickness must be greater than 0 in and at most 24 in.    "},
+    {129, "   The bottom wall thickness must be greater than 0 in and at most 24 in.    "},
+    {130, "   The back wall thickness must be greater than 0 in and at most 24 in.    "},
+    {131, "   The bottom wall thickness must be greater than 0 in and at most 24 in.    "},
+    {132, "   The wall resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {133, "   The fraction of the top insulated must be greater than 0 and at most 1.    "},
+    {134, "   The lower section side wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {135, "   The lower section back wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {136, "   The lower section bottom wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {137, "   The lower section resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {138, "   The upper section top wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {139, "   The upper section side wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {140, "   The upper section back wall thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {141, "   The upper section resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {142, "   The separator wall thickness must be greater than 0 in and at most 24 in.    "},
+    {143, "   The separator wall resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {144, "   The distance of the separator from the top must be greater than 0 in.    "},
+    {145, "   The dividing wall thickness must be greater than 0 in and at most 24 in.    "},
+    {146, "   The second dividing wall thickness must be greater than 0 in and at most 24 in.    "},
+    {147, "   The compressor compartment width must be greater than 0 in and at most 480 in.    "},
+    {148, "   The compressor compartment height must be greater than 0 in and at most 480 in.    "},
+    {149, "   The coil housing area must be at least 0 ft2.    "},
+    {150, "   The coil housing insulation thickness"
+         " must be greater than 0 in and at most 24 in.    "},
+    {151, "   The coil housing insulation resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {152, "   The fraction of the top covered must be between 0 and 1.    "},
+    {153, "   The fraction of the bottom over the compressor compartment"
+         " must be between 0 and 1.    "},
+    {154, "   The penetration heat leak must be at least 0 Btu/hr.    "},
+    {155, "   The lower section penetration heat must be at least 0 Btu/hr.    "},
+    {156, "   The upper section penetration heat must be at least 0 Btu/hr.    "},
+    {157, "   The storage volume must be greater than 0 cu-ft.    "},
+    {158, "   The upper section storage volume must be greater than 0 cu-ft.    "},
+    {159, "   The gasket heat leak must be greater than 0 Btu/hr-ft-100F.    "},
+    {160, "   The thermal break heat leak must be greater than 0 Btu/hr-ft-100F.    "},
+    {161, "   The upper section gasket heat leak must be greater than 0 Btu/hr-ft-100F.    "},
+    {162, "   The upper section thermal break heat leak"
+         " must be greater than 0 Btu/hr-ft-100F.    "},
+    {163, "   The number of door openings per hour must be at least 0.    "},
+    {164, "   The time a door is open must be at least 0 s.    "},
+    {165, "   The fraction of cabinet air exchanged per opening must be between 0 and 1.    "},
+    {166, "   The room relative humidity must be at least 0 %.    "},
+    {167, "   The front door height must be greater than 0 in and at most 480 in.    "},
+    {168, "   The front door width must be greater than 0 in and at most 480 in.    "},
+    {169, "   The front door thickness must be greater than 0 in and at most 24 in.    "},
+    {170, "   The front door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {171, "   The front door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {172, "   The front door frame width must be at least 0 in.    "},
+    {173, "   The back door height must be greater than 0 in and at most 480 in.    "},
+    {174, "   The back door width must be greater than 0 in and at most 480 in.    "},
+    {175, "   The back door thickness must be greater than 0 in and at most 24 in.    "},
+    {176, "   The back door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {177, "   The back door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {178, "   The back door frame width must be at least 0 in.    "},
+    {179, "   The upper front door height must be greater than 0 in and at most 480 in.    "},
+    {180, "   The upper front door width must be greater than 0 in and at most 480 in.    "},
+    {181, "   The upper front door thickness must be greater than 0 in and at most 24 in.    "},
+    {182, "   The upper front door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {183, "   The upper front door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {184, "   The upper front door frame width must be at least 0 in.    "},
+    {185, "   The upper back door height must be greater than 0 in and at most 480 in.    "},
+    {186, "   The upper back door width must be greater than 0 in and at most 480 in.    "},
+    {187, "   The upper back door thickness must be greater than 0 in and at most 24 in.    "},
+    {188, "   The upper back door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {189, "   The upper back door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {190, "   The upper back door frame width must be at least 0 in.    "},
+    {191, "   The sliding door thickness must be greater than 0 in and at most 24 in.    "},
+    {192, "   The sliding door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {193, "   The sliding door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {194, "   The milk cooler door height must be greater than 0 in and at most 480 in.    "},
+    {195, "   The milk cooler door thickness must be greater than 0 in and at most 24 in.    "},
+    {196, "   The milk cooler door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {197, "   The milk cooler panel height must be greater than 0 in and at most 480 in.    "},
+    {198, "   The milk cooler panel thickness must be greater than 0 in and at most 24 in.    "},
+    {199, "   The milk cooler panel resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
+    {200, "   The side cold wall area must be at least 0.    "},
+    {201, "   The back cold wall area must be at least 0.    "},
+    {202, "   The top cold wall area must be at least 0.    "},
+    {203, "   The side cold wall area must be at least 0.    "},
+    {204, "   The front cold wall area must be at least 0.    "},
+    {205, "   The fraction of anti-sweat heat into the cabinet must be between 0 and 0.9.    "},
+    {206, "   The fraction of anti-sweat heat into the upper section"
+         " must be between 0 and 0.9.    "},
+    {207, "   The fraction of anti-sweat heat into the cabinet must be between 0 and 0.9.    "},
+    {208, "   The fraction of anti-sweat heat into the upper section"
+         " must be between 0 and 0.9.    "},
+    {209, "   The fraction of anti-sweat heat into the cabinet must be between 0 and 0.9.    "},
+    {210, "   The fraction of anti-sweat heat into the upper section"
+         " must be between 0 and 0.9.    "},
+    {211, "   The number of compressor cycles per hour must be between 0 and 20.    "},
+    {212, "   The interchanger effectiveness must be between 0 and 1.    "},
+    {213, "   The upper section interchanger effectiveness must be between 0 and 1.    "},
+    {214, "   The evaporator pressure-drop multiplier must be at least 0.    "},
+    {215, "   The condenser pressure-drop multiplier must be at least 0.    "},
+    {216, "   The upper evaporator pressure-drop multiplier must be at least 0.    "},
+    {217, "   The upper condenser pressure-drop multiplier must be at least 0.    "},
+    {218, "   The evaporator UA multiplier must be greater than 0.    "},
+    {219, "   The condenser UA multiplier must be greater than 0.    "},
+    {220, "   The upper evaporator UA multiplier must be greater than 0.    "},
+    {221, "   The upper condenser UA multiplier must be greater than 0.    "},
+    {222, "   The specified evaporator pressure drop must be at least 0 psi.    "},
+    {223, "   The specified condenser pressure drop must be at least 0 psi.    "},
+    {224, "   The specified upper evaporator pressure drop must be at least 0 psi.    "},
+    {225, "   The specified upper condenser pressure drop must be at least 0 psi.    "},
+    {226, "   The evaporator's plain fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {227, "   The evaporator's wavy fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {228, "   The evaporator's herringbone fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {229, "   The upper evaporator's plain fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {230, "   The upper evaporator's wavy fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {231, "   The upper evaporator's herringbone fins"
+         " must be thinner than their pitch (fin thickness in inches times fins per inch below"
+         " 1).    "},
+    {232, "   The inside height of the cabinet (its outer height less the walls)"
+         " must be greater than 0 in.    "},
+    {233, "   The inside width of the cabinet (its outer width less the walls)"
+         " must be greater than 0 in.    "},
+    {234, "   The inside depth of the cabinet (its outer depth less the walls)"
+         " must be greater than 0 in.    "},
+    {235, "   The inside height of the upper section (its outer height less the walls)"
+         " must be greater than 0 in.    "},
+    {236, "   The inside width of the upper section (its outer width less the walls)"
+         " must be greater than 0 in.    "},
+    {237, "   The inside depth of the upper section (its outer depth less the walls)"
+         " must be greater than 0 in.    "},
+    {238, "   Twice the front door frame width"
+         " must be less than the door's height and its width.    "},
+    {239, "   Twice the back door frame width"
+         " must be less than the door's height and its width.    "},
+    {240, "   Twice the upper front door frame width"
+         " must be less than the door's height and its width.    "},
+    {241, "   Twice the upper back door frame width"
+         " must be less than the door's height and its width.    "},
+    {242, "   Twice the front door frame width"
+         " must be less than the height and the width of the door over the compressor"
+         " compartment.    "},
+    {243, "   The door frame width"
+         " must be less than half the cabinet width less the door separations.    "},
+    {244, "   The door frame width"
+         " must be less than the depth of the top that is not insulated.    "},
+    {245, "   The insulated part of the top must be deeper than the side wall is thick.    "},
+    {246, "   The door openings per hour times the time a door is open"
+         " must not exceed the hour (3600 s).    "},
+  };
+  ASSERT_EQ(messages.front().first, kFirstRangeCheckCode);
+  int code = kFirstRangeCheckCode;
+  for (const auto& [recorded, message] : messages) {
+    ASSERT_EQ(recorded, code++);
+    EXPECT_EQ(InputRangeCheckMessage(recorded), message) << recorded;
+    EXPECT_EQ(InputCheckMessage(recorded), message) << recorded;
+  }
+  EXPECT_EQ(InputRangeCheckMessage(code), "");
+  EXPECT_EQ(InputRangeCheckMessage(kFirstRangeCheckCode - 1), "");
 }
 
 // The twins of the inputs that ran to a negative energy, duty or heat gain, or that moved heat
@@ -247,6 +481,21 @@ TEST(InputChecksRanges, TheTwinsInsideRunToAPhysicalResult) {
       EXPECT_GE(run.loads.m_qTotal[section], 0) << section;
       EXPECT_GE(run.loads.m_qDoorSensible[section], 0) << section;
     }
+  }
+}
+
+// A cabinet of one section has no upper section: its inputs, whatever they hold, refuse no run.
+TEST(InputChecksRanges, AnUpperSectionsInputsAreNotJudgedInACabinetOfOneSection) {
+  using A = CAnalysisApp;
+  const std::vector<Spoil> upper = {
+      Set(&A::m_ihxEffectivenessFF, "1.5"),
+      Both(Flag(&A::m_antiSweatUseSource1, 1), Set(&A::m_antiSweatUpperFraction, "0.95")),
+      Both(Flag(&A::m_antiSweatOption3, 1), Set(&A::m_antiSweatValue16, "-1")),
+      Set(&A::m_evapFanPowerFF, "-9"),
+  };
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const InputCheckOutcome outcome = Check(kUpright, upper[i]);
+    EXPECT_FALSE(outcome.Failed()) << i << ": " << outcome.code << outcome.message;
   }
 }
 
