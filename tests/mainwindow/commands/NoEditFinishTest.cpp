@@ -11,6 +11,7 @@
 
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Cabinet.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"
@@ -213,7 +214,7 @@ TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
   StartFreshProgram();  // whatever the tests before this one in the process left
   Begin();
   const CAnalysisApp started = App();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
     ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
@@ -238,7 +239,7 @@ TEST_F(NoEditFinish, OpenAndSaveKeepEverySampleAndEveryFileNewTypeByteForByte) {
     ExpectOpenAndSaveKeepTheBytes(files / sample);
   }
   const CAnalysisApp started = App();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
     ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
