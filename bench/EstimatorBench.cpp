@@ -49,7 +49,7 @@ void Gasket(benchmark::State& state) {
 
 void AntiSweat(benchmark::State& state) {
   AntiSweatEnergyInputs in;
-  in.cabinetType = 1;
+  in.cabinetType = CabinetType::uprightCoilHousing;
   in.full = {60, 23, 4};
   in.fullDoors = 2;
   for (auto _ : state) benchmark::DoNotOptimize(EstimateAntiSweatEnergy(in));

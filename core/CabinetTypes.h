@@ -37,11 +37,15 @@ constexpr bool IsCabinetType(int type) {
 // Each place has long shown a type in its own wording and capitalisation; files and users
 // see these texts, so each keeps its own.
 enum class CabinetNameStyle {
-  titled,     // the input workbook, the run's section captions, the compartments page
-  sentence,   // the reports and the results workbook
-  summary,    // the input summary
-  listEntry,  // the shell page's list of types
-  picture,    // the cabinet pictures' captions
+  titled,         // the input workbook, the run's section captions, the compartments page,
+                  // the type chooser and the large cabinet pictures
+  sentence,       // the reports and the results workbook
+  summary,        // the input summary
+  listEntry,      // the shell page's list of types
+  picture,        // the cabinet-input pages' pictures
+  cabinetWindow,  // the main window's title on the cabinet sections
+  cycleWindow,    // the main window's title on the cycle sections
+  readWindow,     // the main window's title once a model is read
 };
 
 struct CabinetTypeNameRow {
@@ -50,27 +54,39 @@ struct CabinetTypeNameRow {
   const char* summary;
   const char* listEntry;
   const char* picture;
+  const char* cabinetWindow;
+  const char* cycleWindow;
+  const char* readWindow;
 };
 
-// By type 0 (none chosen) to 9.
+// By type 0 (none chosen) to 9, the columns in the order of CabinetNameStyle.
 inline constexpr std::array<CabinetTypeNameRow, 10> kCabinetTypeNames = {{
-    {"", "", "Unselected", "Select cabinet type", ""},
+    {"", "", "Unselected", "Select cabinet type", "", "", "", ""},
     {"Upright with Coil Housing", "Upright with coil housing", "Upright With Coil Housing",
-     "Upright with coil housing", "Upright with coil housing"},
+     "Upright with coil housing", "Upright with coil housing", "Upright With Coil Housing",
+     "Upright With Coil Housing", "Upright with coil housing"},
     {"Upright with Interior Coil", "Upright with interior coil", "Upright With Interior Coil",
-     "Upright with interior coil", "Upright with interior coil"},
+     "Upright with interior coil", "Upright with interior coil", "Upright With Inner Coil",
+     "Upright With Interior Coil", "Upright with interior coil"},
     {"Roll-in with Coil Housing", "Roll-in with coil housing", "Roll-in With Coil Housing",
-     "Roll-in with coil housing", "Roll-in with coil housing"},
+     "Roll-in with coil housing", "Roll-in with coil housing", "Roll-in With Coil Housing",
+     "Roll-in With Coil Housing", "Roll-in swith coil housing"},
     {"Back Bar / Keg Cooler", "Back bar / keg cooler", "Back Bar / Keg Cooler",
-     "Back bar / keg cooler", "Back bar / keg cooler"},
+     "Back bar / keg cooler", "Back bar / keg cooler", "Back Bar / Keg Cooler",
+     "Back Bar / Keg Cooler", "Back bar / keg cooler"},
     {"Horizontal Bottle Cooler", "Horizontal bottle cooler", "Horizontal Bottle Cooler",
-     "Horizontal bottle cooler", "Horizontal bottle cooler"},
+     "Horizontal bottle cooler", "Horizontal bottle cooler", "Horizontal Bottle Cooler",
+     "Horizontal Bottle Cooler", "Horizontal bottle cooler"},
     {"Worktop / Undercounter", "Worktop / Undercounter", "Worktop / Undercounter",
-     "Worktop / Undercounter", "Worktop / undercounter"},
-    {"Base Model", "Base model", "Base Model", "Base model", "Base model"},
-    {"Milk Cooler", "Milk cooler", "Milk Cooler", "Milk cooler", "Milk cooler"},
+     "Worktop / Undercounter", "Worktop / undercounter", "Worktop / Undercounter",
+     "Worktop / Undercounter", "Worktop / Undercounter"},
+    {"Base Model", "Base model", "Base Model", "Base model", "Base model", "Base Model",
+     "Base Model", "Base model"},
+    {"Milk Cooler", "Milk cooler", "Milk Cooler", "Milk cooler", "Milk cooler", "Milk Cooler",
+     "Milk Cooler", "Milk cooler"},
     {"Over / Under Dual-Temp Model", "Over / Under Dual-Temp Model", "Over / Under Model",
-     "Over / Under Dual-Temp", "Over / under dual-temp model"},
+     "Over / Under Dual-Temp", "Over / under dual-temp model", "Over / Under Dual-Temp Model",
+     "Over / Under Dual-Temp Model", "Over / Under Dual-Temp model"},
 }};
 
 // "" for a number that is no type.
@@ -83,6 +99,9 @@ constexpr const char* CabinetTypeName(int type, CabinetNameStyle style) {
     case CabinetNameStyle::summary: return row.summary;
     case CabinetNameStyle::listEntry: return row.listEntry;
     case CabinetNameStyle::picture: return row.picture;
+    case CabinetNameStyle::cabinetWindow: return row.cabinetWindow;
+    case CabinetNameStyle::cycleWindow: return row.cycleWindow;
+    case CabinetNameStyle::readWindow: return row.readWindow;
   }
   return "";
 }

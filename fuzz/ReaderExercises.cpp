@@ -14,6 +14,7 @@
 
 #include "FluidFile.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
@@ -127,7 +128,7 @@ bool ExerciseCompressorMap(std::span<const char> bytes) {
   WriteFile(Scratch().Path() / "Maps" / "exercise.cmp", bytes);
   app.m_szProgramFolder = Scratch().Path();
   app.m_mapFile = "exercise.cmp";
-  app.m_cycleType = 0;
+  app.m_cycleType = CycleType::singleEvaporator;
   auto solver = std::make_unique<CCycleSolver>();
   const int loaded = LoadCompressorMaps(program.doc, *solver);
   if (loaded != 0 && loaded != RUN_MAP_REFRIGERANT) return false;

@@ -116,22 +116,13 @@ void CDocumentFileCommands::OnClearRecentFileList() {
 }
 
 void SetTitleForCabinetType(CommandHost& host) {
-  static constexpr std::array<const char*, 9> kTypeTitles = {": Upright with coil housing",
-                                                             ": Upright with interior coil",
-                                                             ": Roll-in swith coil housing",
-                                                             ": Back bar / keg cooler",
-                                                             ": Horizontal bottle cooler",
-                                                             ": Worktop / Undercounter",
-                                                             ": Base model",
-                                                             ": Milk cooler",
-                                                             ": Over / Under Dual-Temp model"};
   const int type = App().m_nCabinetType;
   if (!IsCabinetType(type)) {
     host.SetTitle(kMainTitle);
     return;
   }
   const std::string title =
-      std::string(kMainTitle) + kTypeTitles[static_cast<std::size_t>(type - 1)];
+      std::string(kMainTitle) + ": " + CabinetTypeName(type, CabinetNameStyle::readWindow);
   host.SetTitle(title);
   host.ShowCabinetPicture(type);
   if (host.Frame()) host.Frame()->SetWindowText(title);

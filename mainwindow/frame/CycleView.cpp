@@ -73,17 +73,6 @@ constexpr std::array<std::array<int, 4>, CCycleView::kPictureZoneCount> kZoneOff
     {-113, -21, -79, 42},
 }};
 
-// Captions of the cabinet section titles by cabinet type 1 to 9.
-constexpr std::array<const char*, 9> kCabinetCaptions = {"Upright With Coil Housing",
-                                                         "Upright With Inner Coil",
-                                                         "Roll-in With Coil Housing",
-                                                         "Back Bar / Keg Cooler",
-                                                         "Horizontal Bottle Cooler",
-                                                         "Worktop / Undercounter",
-                                                         "Base Model",
-                                                         "Milk Cooler",
-                                                         "Over / Under Dual-Temp Model"};
-
 bool MarkerFileMissing(const std::filesystem::path& file) {
   // Only a regular file is opened: opening a pipe of that name would wait for a writer.
   std::error_code ec;
@@ -171,7 +160,8 @@ const CBitmap* CCycleView::PictureBitmap(int picture) const {
   int id = 0;
   if (picture == kCycleDiagram) id = 278;
   if (picture == kCabinetChooser) id = 358;
-  if (picture >= 4 && picture <= 12) id = kCabinetBitmaps[static_cast<std::size_t>(picture - 4)];
+  if (const int type = CabinetTypeOfPicture(picture); IsCabinetType(type))
+    id = kCabinetBitmaps[static_cast<std::size_t>(type - 1)];
   if (picture == kCalculating) id = 494;
   if (picture == kWriting) id = 493;
   const auto it = m_bitmaps.find(id);
@@ -198,12 +188,12 @@ CWorkbookCells& CCycleView::WorkbookCells() {
 }
 
 void CCycleView::ShowCabinetPicture(int cabinetType) {
-  m_nPicture = m_nCabinetPicture = cabinetType + 3;
+  m_nPicture = m_nCabinetPicture = CabinetPicture(cabinetType);
   InvalidateRect(m_rcWorkArea);
 }
 
 void CCycleView::ShowCabinetDesktop(int cabinetType) {
-  m_nCabinetPicture = cabinetType + 3;
+  m_nCabinetPicture = CabinetPicture(cabinetType);
   m_bErasePanel = 1;
   OnCabinetDesktop();
 }
@@ -405,11 +395,11 @@ void CCycleView::OnLButtonDown(CPoint point) {
         break;
       }
       if (m_nPicture != kCabinetChooser) break;
-      for (int n = 1; n <= 9; ++n) {
-        if (!m_rcPictureZone[static_cast<std::size_t>(n - 1)].PtInRect(point)) continue;
+      for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+        if (!m_rcPictureZone[static_cast<std::size_t>(type - 1)].PtInRect(point)) continue;
         // The type is taken only when Cabinet Design can run on it.
         if (m_pMainFrame && m_pMainFrame->IsCommandEnabled(ID_CABINET_DESIGN)) {
-          App().m_nCabinetType = n;
+          App().m_nCabinetType = type;
           RunCommand(ID_CABINET_DESIGN);
         }
         break;
@@ -629,7 +619,7 @@ void CCycleView::OnCabinetDesign() {
 
   const int type = app.m_nCabinetType;
   if (outcome.result != IDCANCEL) {
-    m_nPicture = m_nCabinetPicture = type + 3;
+    m_nPicture = m_nCabinetPicture = CabinetPicture(type);
     if (outcome.modified) m_bInputsChanged = 1;
     if (type != oldType || app.m_doorFlagB2 != oldDoorFlag) {
       app.m_bNewRun = 1;
@@ -656,9 +646,8 @@ void CCycleView::OnCabinetDesign() {
 
   app.m_compartmentInCabinet =
       type >= CabinetType::backBar && type <= CabinetType::baseModel ? 1 : 0;
-  const int captionType = m_nCabinetPicture - 3;
   m_strCabinetCaption =
-      IsCabinetType(captionType) ? kCabinetCaptions[static_cast<std::size_t>(captionType - 1)] : "";
+      CabinetTypeName(CabinetTypeOfPicture(m_nCabinetPicture), CabinetNameStyle::cabinetWindow);
   if (m_nPicture == kCabinetChooser && m_pMainFrame) {
     m_pMainFrame->SetStatusText("New run.  Click on image to select cabinet type");
   }
@@ -701,22 +690,16 @@ void CCycleView::SetCycleCaption() {
   m_nPicture = m_nCyclePicture = kCycleDiagram;
   const int category = App().m_refrigCategory;
   const int type = App().m_nCabinetType;
+  const auto caption = [](int cabinetType, const char* cycle) {
+    return std::string(CabinetTypeName(cabinetType, CabinetNameStyle::cycleWindow)) + cycle;
+  };
   if (category == RefrigeratorCategory::dualLoop)
-    m_strCycleCaption = "Over / Under Dual-Temp Model, Dual Loop Cycle";
+    m_strCycleCaption = caption(CabinetType::overUnder, ", Dual Loop Cycle");
   if (category == RefrigeratorCategory::bottleCooler)
-    m_strCycleCaption = "Horizontal Bottle Cooler, Single Loop Cycle";
+    m_strCycleCaption = caption(CabinetType::bottleCooler, ", Single Loop Cycle");
   if (category == RefrigeratorCategory::singleLoop && type >= CabinetType::uprightCoilHousing &&
       type <= CabinetType::milkCooler && type != CabinetType::bottleCooler) {
-    static constexpr std::array<const char*, 8> kSingleLoop = {
-        "Upright With Coil Housing, Single Loop Cycle",
-        "Upright With Interior Coil, Single Loop Cycle",
-        "Roll-in With Coil Housing, Single Loop Cycle",
-        "Back Bar / Keg Cooler, Single Loop Cycle",
-        "",
-        "Worktop / Undercounter, Single Loop Cycle",
-        "Base Model, Single Loop Cycle",
-        "Milk Cooler, Single Loop Cycle"};
-    m_strCycleCaption = kSingleLoop[static_cast<std::size_t>(type - 1)];
+    m_strCycleCaption = caption(type, ", Single Loop Cycle");
   }
 }
 

@@ -27,7 +27,7 @@ enum DesktopMode : int {
   kBlankDesktop = 3
 };
 
-// Picture codes of the work area besides the cabinets (cabinet type + 3).
+// Picture codes of the work area besides the cabinets (see CabinetPicture).
 enum WorkAreaPicture : int {
   kCycleDiagram = 0,
   kCabinetChooser = 3,
@@ -36,6 +36,15 @@ enum WorkAreaPicture : int {
   kWriting = 51,
   kNoPicture = 99,
 };
+
+// A cabinet's picture code follows the chooser's by its type, so that no type chosen shows the
+// chooser.
+constexpr int CabinetPicture(int cabinetType) {
+  return kCabinetChooser + cabinetType;
+}
+constexpr int CabinetTypeOfPicture(int picture) {
+  return picture - kCabinetChooser;
+}
 
 class CCycleView : public CView, public CommandHost {
  public:

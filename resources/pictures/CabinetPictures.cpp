@@ -2,6 +2,7 @@
 // (each inside the rectangle a click selects it by), and one large picture per type.
 #include <array>
 
+#include "core/CabinetTypes.h"
 #include "resources/pictures/PictureDrawing.h"
 
 namespace {
@@ -10,20 +11,19 @@ struct CabinetArt {
   int resourceId;
   int width;
   int height;
-  const char* name;
 };
 
 // By cabinet type 1 to 9.
 constexpr std::array<CabinetArt, 9> kCabinets = {{
-    {356, 300, 400, "Upright with Coil Housing"},
-    {354, 300, 400, "Upright with Interior Coil"},
-    {357, 340, 410, "Roll-in with Coil Housing"},
-    {353, 411, 300, "Back Bar / Keg Cooler"},
-    {352, 411, 257, "Horizontal Bottle Cooler"},
-    {349, 380, 300, "Worktop / Undercounter"},
-    {351, 380, 290, "Base Model"},
-    {350, 330, 300, "Milk Cooler"},
-    {348, 300, 410, "Over / Under Dual-Temp Model"},
+    {356, 300, 400},
+    {354, 300, 400},
+    {357, 340, 410},
+    {353, 411, 300},
+    {352, 411, 257},
+    {349, 380, 300},
+    {351, 380, 290},
+    {350, 330, 300},
+    {348, 300, 410},
 }};
 
 // The chooser's rectangles of types 1 to 9 in picture pixels: the view's click zones moved by
@@ -105,14 +105,14 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kLine, box.width() > 200 ? 1.6 : 1.0));
-  const QRectF front = Body(painter, box, type == 5 ? 0.22 : 0.12);
+  const QRectF front = Body(painter, box, type == CabinetType::bottleCooler ? 0.22 : 0.12);
   const qreal w = front.width();
   const qreal h = front.height();
-  const qreal base = h * (type == 3 ? 0.0 : 0.1);
+  const qreal base = h * (type == CabinetType::rollInCoilHousing ? 0.0 : 0.1);
   const QRectF grille(front.left() + w * 0.05, front.bottom() - base + h * 0.015, w * 0.9,
                       base - h * 0.03);
   switch (type) {
-    case 1: {
+    case CabinetType::uprightCoilHousing: {
       const QRectF housing(front.left(), front.top(), w, h * 0.14);
       CoilHousing(painter, housing);
       Door(painter, QRectF(front.left() + w * 0.06, housing.bottom() + h * 0.02, w * 0.88, h * 0.7),
@@ -120,7 +120,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
       Louvres(painter, grille);
       break;
     }
-    case 2: {
+    case CabinetType::uprightInteriorCoil: {
       Door(painter, QRectF(front.left() + w * 0.06, front.top() + h * 0.04, w * 0.88, h * 0.82),
            false, false);
       painter.save();
@@ -131,7 +131,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
       Louvres(painter, grille);
       break;
     }
-    case 3: {
+    case CabinetType::rollInCoilHousing: {
       const QRectF housing(front.left(), front.top(), w, h * 0.12);
       CoilHousing(painter, housing);
       const qreal top = housing.bottom() + h * 0.02;
@@ -141,12 +141,12 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
            true);
       break;
     }
-    case 4:
-    case 6:
-    case 7: {
-      const int columns = type == 4 ? 3 : 2;
-      const qreal top = front.top() + h * (type == 6 ? 0.12 : 0.06);
-      if (type == 6) {
+    case CabinetType::backBar:
+    case CabinetType::worktop:
+    case CabinetType::baseModel: {
+      const int columns = type == CabinetType::backBar ? 3 : 2;
+      const qreal top = front.top() + h * (type == CabinetType::worktop ? 0.12 : 0.06);
+      if (type == CabinetType::worktop) {
         painter.setBrush(QColor(170, 176, 188));
         painter.drawRect(QRectF(front.left() - w * 0.02, front.top(), w * 1.04, h * 0.08));
       }
@@ -154,7 +154,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
       for (int c = 0; c < columns; ++c) {
         const qreal left = front.left() + w * 0.04 + c * (w * 0.92 / columns);
         const QRectF cell(left, top, w * 0.92 / columns - w * 0.02, doorHeight);
-        if (type == 7) {
+        if (type == CabinetType::baseModel) {
           for (int r = 0; r < 2; ++r) {
             const QRectF drawer(cell.left(), cell.top() + r * cell.height() / 2, cell.width(),
                                 cell.height() / 2 - h * 0.02);
@@ -165,13 +165,13 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
                                     drawer.width() * 0.4, 2));
           }
         } else {
-          Door(painter, cell, type == 4, c % 2 == 1);
+          Door(painter, cell, type == CabinetType::backBar, c % 2 == 1);
         }
       }
       Louvres(painter, grille);
       break;
     }
-    case 5: {
+    case CabinetType::bottleCooler: {
       // Sliding lids on the top face, a plain front with the machine grille.
       const qreal d = box.width() * 0.22;
       painter.setBrush(kGlass);
@@ -187,7 +187,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
               QRectF(front.left() + w * 0.6, front.bottom() - h * 0.3, w * 0.35, h * 0.22));
       break;
     }
-    case 8: {
+    case CabinetType::milkCooler: {
       const qreal top = front.top() + h * 0.06;
       Door(painter, QRectF(front.left() + w * 0.05, top, w * 0.9, h * 0.72), false, false);
       painter.save();
@@ -201,7 +201,7 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
       Louvres(painter, grille);
       break;
     }
-    case 9: {
+    case CabinetType::overUnder: {
       const qreal split = front.top() + h * 0.48;
       Door(painter,
            QRectF(front.left() + w * 0.06, front.top() + h * 0.04, w * 0.88,
@@ -222,10 +222,14 @@ void DrawCabinet(QPainter& painter, const QRectF& box, int type) {
   painter.restore();
 }
 
+QString Name(int type) {
+  return QString::fromLatin1(CabinetTypeName(type, CabinetNameStyle::titled));
+}
+
 QPixmap Chooser() {
   QPixmap pixmap = BlankCanvas(542, 523);
   QPainter painter(&pixmap);
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     const auto& z = kChooserZones[static_cast<std::size_t>(type - 1)];
     const QRectF zone(z[0], z[1], z[2] - z[0], z[3] - z[1]);
     const QRectF label(zone.left(), zone.bottom() - 26, zone.width(), 26);
@@ -237,8 +241,7 @@ QPixmap Chooser() {
     const QRectF fitted(art.center().x() - size.width() / 2, art.bottom() - size.height(),
                         size.width(), size.height());
     DrawCabinet(painter, fitted, type);
-    CaptionIn(painter, label, QString::number(type) + "  " + QString::fromLatin1(cabinet.name), 10,
-              true);
+    CaptionIn(painter, label, QString::number(type) + "  " + Name(type), 10, true);
   }
   CaptionIn(painter, QRectF(0, 480, 542, 36), "Click on an image to select the cabinet type", 15,
             true, kPanelText);
@@ -250,7 +253,7 @@ QPixmap LargeCabinet(int type) {
   QPixmap pixmap = BlankCanvas(cabinet.width, cabinet.height);
   QPainter painter(&pixmap);
   CaptionIn(painter, QRectF(0, 2, cabinet.width, 34),
-            "Type " + QString::number(type) + ": " + QString::fromLatin1(cabinet.name), 15, true);
+            "Type " + QString::number(type) + ": " + Name(type), 15, true);
   const QRectF art(cabinet.width * 0.12, 40, cabinet.width * 0.76, cabinet.height - 52);
   DrawCabinet(painter, art, type);
   return pixmap;
@@ -264,7 +267,7 @@ QPixmap DrawCabinetPicture(int resourceId) {
     // The program's icon.
     QPixmap icon = BlankCanvas(32, 32);
     QPainter painter(&icon);
-    DrawCabinet(painter, QRectF(4, 1, 24, 30), 1);
+    DrawCabinet(painter, QRectF(4, 1, 24, 30), CabinetType::uprightCoilHousing);
     return icon;
   }
   for (std::size_t i = 0; i < kCabinets.size(); ++i) {

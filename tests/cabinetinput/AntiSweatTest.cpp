@@ -9,6 +9,7 @@
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "wizard/WizardMessages.h"
 
@@ -40,7 +41,7 @@ class AntiSweat : public ::testing::Test {
 
 TEST_F(AntiSweat, SevenGivesTheWorkedGlassDoorFractions) {
   // U 0.45 with room 90 and compartment 38 gives 0.252; U 0.48 with compartment 41 gives 0.267.
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_doorFlagA1 = 1;
   App().m_doorFlagA2 = 1;
   App().m_tempRoomAir = "90";
@@ -63,7 +64,7 @@ TEST_F(AntiSweat, SevenGivesTheWorkedGlassDoorFractions) {
 }
 
 TEST_F(AntiSweat, SevenAtEqualOrReversedTemperaturesAndAtHighUValues) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorFlagA1 = 1;
   App().m_doorFlagA3 = 1;
   struct Case {
@@ -106,7 +107,7 @@ TEST_F(AntiSweat, SevenAtEqualOrReversedTemperaturesAndAtHighUValues) {
 }
 
 TEST_F(AntiSweat, KeysWaitForTheDoorsToBeReviewed) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorFlagA1 = 1;
   App().m_antiSweatUseSource1 = 1;
   App().m_bSectionReviewed[2] = 0;
@@ -121,7 +122,7 @@ TEST_F(AntiSweat, KeysWaitForTheDoorsToBeReviewed) {
 }
 
 TEST_F(AntiSweat, SingleCabinetZeroesTheUpperTextsAtStartAndCancelKeepsThem) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_antiSweatUpperRate = "3.0";
   App().m_antiSweatUpperCycleFraction = "0.4";
   App().m_antiSweatLowerRate = "12";
@@ -172,7 +173,7 @@ TEST_F(AntiSweat, GlassColumnsAndDerivedFlagsFollowTheDoors) {
     App().m_antiSweatUseSource4 = 1;
     App().m_antiSweatUseSource3 = 1;
     Run([&](CAntisweat& sheet, CLiquidline& page) {
-      EXPECT_EQ(page.GetDlgItemText(1961), c.type == 5 ? "Top" : "Front");
+      EXPECT_EQ(page.GetDlgItemText(1961), c.type == CabinetType::bottleCooler ? "Top" : "Front");
       EXPECT_EQ(Enabled(page, 1961), c.frontGlass) << c.type;
       EXPECT_EQ(Enabled(page, 1962), c.backGlass) << c.type;
       EXPECT_EQ(page.m_bAsDoorFront, c.frontGlass ? 1 : 0) << c.type;
@@ -184,12 +185,12 @@ TEST_F(AntiSweat, GlassColumnsAndDerivedFlagsFollowTheDoors) {
       EXPECT_EQ(App().m_antiSweatDoorFlag3, c.frontGlass ? 1 : 0) << c.type;
       EXPECT_EQ(App().m_antiSweatDoorFlag4, c.backGlass ? 1 : 0) << c.type;
       EXPECT_EQ(App().m_antiSweatDoorFlag5, c.mullions ? 1 : 0) << c.type;
-      if (c.type == 9) {
+      if (c.type == CabinetType::overUnder) {
         EXPECT_EQ(page.GetDlgItemText(1410), "Energy: lower cabinet (W)");
         EXPECT_EQ(page.GetDlgItemText(1411), "Fraction heat leak to lower cabinet (-)");
         SaveScreenshot(sheet, "anti-sweat-over-under");
       }
-      if (c.type == 1) {
+      if (c.type == CabinetType::uprightCoilHousing) {
         page.PressButton(1961);
         EXPECT_FALSE(Enabled(page, 1959)) << "unchecked Front disables its edits";
         page.PressButton(1961);
@@ -203,7 +204,7 @@ TEST_F(AntiSweat, GlassColumnsAndDerivedFlagsFollowTheDoors) {
 }
 
 TEST_F(AntiSweat, FinishStoresTheGridAndTheChecks) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_doorFlagA1 = App().m_doorFlagA3 = 1;
   const WizardOutcome outcome = Run([](CAntisweat& sheet, CLiquidline& page) {
     page.PressButton(1405);

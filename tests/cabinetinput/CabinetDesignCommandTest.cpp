@@ -4,6 +4,7 @@
 
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Cabinet.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/CabinetDesignCommand.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -25,9 +26,9 @@ class CabinetDesignCommandTest : public ProgramFixture {
 
 TEST_F(CabinetDesignCommandTest, NewTypeStartsANewModelState) {
   Start();
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorSections = 1;
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   View().m_bCycleChecked.fill(1);
   View().m_bCabinetChecked.fill(1);
   RunCommand([this](CCabinet& sheet) {
@@ -51,10 +52,10 @@ TEST_F(CabinetDesignCommandTest, NewTypeStartsANewModelState) {
 
 TEST_F(CabinetDesignCommandTest, MoreSectionsAloneStartANewModelStateButChangeNothingSaved) {
   Start();
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorSections = 1;
   App().m_doorFlagB2 = 0;
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   RunCommand([](CCabinet& sheet) {
     TypeInto(sheet.m_shell, 1370, "2");
     sheet.PressButton(ID_WIZFINISH);
@@ -66,8 +67,8 @@ TEST_F(CabinetDesignCommandTest, MoreSectionsAloneStartANewModelStateButChangeNo
 
 TEST_F(CabinetDesignCommandTest, CancelledSheetLeavesTheModelAsItWas) {
   Start();
-  App().m_nCabinetType = 2;
-  App().m_cycleType = 1;
+  App().m_nCabinetType = CabinetType::uprightInteriorCoil;
+  App().m_cycleType = CycleType::dualLoop;
   RunCommand([](CCabinet& sheet) {
     ClickAt(sheet.m_shell, 230, 190);  // over / under
     TypeInto(sheet.m_shell, 1367, "99");

@@ -12,6 +12,7 @@
 #include "cabinetinput/pages/Cabinet.h"
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Prompts.h"
@@ -46,7 +47,7 @@ class CabinetDesign : public ::testing::Test {
 };
 
 TEST_F(CabinetDesign, FinishStoresWhatWasTypedAndTheClickedType) {
-  App().m_nCabinetType = 4;
+  App().m_nCabinetType = CabinetType::backBar;
   App().m_doorSections = 2;
   const WizardOutcome outcome = Run([](CCabinet& sheet) {
     CShell& page = sheet.m_shell;
@@ -106,7 +107,7 @@ TEST_F(CabinetDesign, MullionFlagsFollowSectionsAndSlidingDoors) {
 
 TEST_F(CabinetDesign, SectionEditTakesTheDigitRangeOfEachType) {
   const char* const expected[9] = {"123", "123", "123", "23", "123", "123", "1234", "1", "1"};
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     App().m_nCabinetType = type;
     Run([&](CCabinet& sheet) {
       TypeInto(sheet.m_shell, 1370, "0123456789");
@@ -117,7 +118,7 @@ TEST_F(CabinetDesign, SectionEditTakesTheDigitRangeOfEachType) {
 }
 
 TEST_F(CabinetDesign, SectionEditTakesOnlyTheDigitsOfTheType) {
-  App().m_nCabinetType = 4;
+  App().m_nCabinetType = CabinetType::backBar;
   Run([](CCabinet& sheet) {
     TypeInto(sheet.m_shell, 1370, "1459");
     EXPECT_EQ(Text(sheet, 1370), "");
@@ -127,7 +128,7 @@ TEST_F(CabinetDesign, SectionEditTakesOnlyTheDigitsOfTheType) {
 }
 
 TEST_F(CabinetDesign, SectionCountIsClampedWhenTheTypeChanges) {
-  App().m_nCabinetType = 8;
+  App().m_nCabinetType = CabinetType::milkCooler;
   App().m_doorSections = 3;
   Run([](CCabinet& sheet) {
     EXPECT_EQ(Text(sheet, 1370), "1");
@@ -135,7 +136,7 @@ TEST_F(CabinetDesign, SectionCountIsClampedWhenTheTypeChanges) {
   });
   EXPECT_EQ(App().m_doorSections, 1);
 
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorSections = 3;
   Run([](CCabinet& sheet) {
     ClickAt(sheet.m_shell, 70, 120);  // type 4: 2 to 3
@@ -148,7 +149,7 @@ TEST_F(CabinetDesign, SectionCountIsClampedWhenTheTypeChanges) {
 }
 
 TEST_F(CabinetDesign, SeveralAllowedDigitsAreKeptWithinTheRangeOnFinish) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   Run([](CCabinet& sheet) {
     TypeInto(sheet.m_shell, 1370, "33");
     EXPECT_EQ(Text(sheet, 1370), "33");
@@ -159,7 +160,7 @@ TEST_F(CabinetDesign, SeveralAllowedDigitsAreKeptWithinTheRangeOnFinish) {
 }
 
 TEST_F(CabinetDesign, ClicksBetweenPicturesKeepTheTypeAndTheCursorShowsTargets) {
-  App().m_nCabinetType = 2;
+  App().m_nCabinetType = CabinetType::uprightInteriorCoil;
   Run([](CCabinet& sheet) {
     CShell& page = sheet.m_shell;
     for (const auto& [x, y] : {std::pair{115, 50}, std::pair{200, 93}, std::pair{20, 20}}) {
@@ -169,7 +170,7 @@ TEST_F(CabinetDesign, ClicksBetweenPicturesKeepTheTypeAndTheCursorShowsTargets) 
       EXPECT_EQ(page.GetCursor(), IDC_ARROW);
     }
     // Each target's corners choose it; one pixel past the right or bottom edge does not.
-    for (int type = 1; type <= 9; ++type) {
+    for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
       const CRect r = page.m_hotRect[static_cast<std::size_t>(type - 1)];
       ClickAt(page, r.left, r.top);
       EXPECT_EQ(page.m_type, type);
@@ -213,7 +214,7 @@ TEST_F(CabinetDesign, HotRectanglesAreTheGivenOnesAndEachHoldsItsPicture) {
 }
 
 TEST_F(CabinetDesign, CancelRestoresEveryFieldAndClearsTheDigitRange) {
-  App().m_nCabinetType = 3;
+  App().m_nCabinetType = CabinetType::rollInCoilHousing;
   App().m_doorSections = 2;
   const CAnalysisApp before = App();
   const WizardOutcome outcome = Run([](CCabinet& sheet) {
@@ -255,7 +256,7 @@ TEST_F(CabinetDesign, ModifiedComparesTextsByteForByteAndIgnoresTheSectionCount)
 }
 
 TEST_F(CabinetDesign, FailedIntegerExchangeKeepsThePageOpen) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorSections = 2;
   const WizardOutcome outcome = Run([&](CCabinet& sheet) {
     CShell& page = sheet.m_shell;
@@ -283,7 +284,7 @@ TEST_F(CabinetDesign, FailedIntegerExchangeKeepsThePageOpen) {
 // The model number is also a file's title and a workbook's name: the page keeps it within a
 // file name's length, naming the field, and stores nothing until it is.
 TEST_F(CabinetDesign, ModelNumberLongerThanAFileNameKeepsThePageOpen) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   const std::string title = App().m_strFileTitle;
   const WizardOutcome outcome = Run([&](CCabinet& sheet) {
     CShell& page = sheet.m_shell;
@@ -303,7 +304,7 @@ TEST_F(CabinetDesign, ModelNumberLongerThanAFileNameKeepsThePageOpen) {
 }
 
 TEST_F(CabinetDesign, FiveShowsThePictureOfTheTypeChosenOnThePage) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   prompts.m_modalScripts.push_back([](CDialog&) {});
   Run([&](CCabinet& sheet) {
     ClickAt(sheet.m_shell, 70, 120);  // type 4, not yet stored
@@ -323,7 +324,7 @@ TEST_F(CabinetDesign, FiveShowsThePictureOfTheTypeChosenOnThePage) {
 }
 
 TEST_F(CabinetDesign, PictureDialogsHaveTheirCaptionsAndDrawings) {
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     prompts.m_modalScripts.push_back([type](CDialog& dialog) {
       const std::string caption = dialog.GetWindowText();
       EXPECT_EQ(caption.substr(0, 20), "Cabinet details for ") << type;
@@ -332,13 +333,13 @@ TEST_F(CabinetDesign, PictureDialogsHaveTheirCaptionsAndDrawings) {
       const QWidget* picture = dialog.GetDlgItem(CCabinetPictureDialog::kPictureControl)->Widget();
       EXPECT_EQ(picture->width(), 600);
       EXPECT_EQ(picture->height(), dialog.Widget()->height());
-      if (type == 4) SaveScreenshot(dialog, "picture-dialog-back-bar");
+      if (type == CabinetType::backBar) SaveScreenshot(dialog, "picture-dialog-back-bar");
     });
     EXPECT_GT(ShowShellPicture(type, nullptr), 0);
   }
   EXPECT_EQ(ShowShellPicture(0, nullptr), 0);
-  for (int type = 4; type <= 8; ++type) {
-    if (type == 7) {
+  for (int type = CabinetType::backBar; type <= CabinetType::milkCooler; ++type) {
+    if (type == CabinetType::baseModel) {
       prompts.m_modalScripts.push_back(
           [](CDialog& dialog) { SaveScreenshot(dialog, "picture-dialog-base-walls"); });
     }
@@ -371,12 +372,12 @@ TEST_F(CabinetDesign, EnglishCaptionsFollowTheType) {
       EXPECT_EQ(sheet.m_shell.GetDlgItem(1813)->Widget()->isVisibleTo(sheet.m_shell.Widget()),
                 c.note);
       EXPECT_EQ(Text(sheet, 1958), "Number of door / drawer sections (-)");
-      if (c.type == 1) SaveScreenshot(sheet, "cabinet-design-type-1");
-      if (c.type == 4) SaveScreenshot(sheet, "cabinet-design-type-4");
+      if (c.type == CabinetType::uprightCoilHousing) SaveScreenshot(sheet, "cabinet-design-type-1");
+      if (c.type == CabinetType::backBar) SaveScreenshot(sheet, "cabinet-design-type-4");
     });
   }
   App().m_bEnglishUnits = 0;
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   Run([&](CCabinet& sheet) {
     EXPECT_EQ(Text(sheet, 1722), "Width of insulated cabinet (cm)");
     EXPECT_EQ(Text(sheet, 1728), "Inner mat'l condictivity (W/m-C)");
@@ -385,7 +386,7 @@ TEST_F(CabinetDesign, EnglishCaptionsFollowTheType) {
 }
 
 TEST_F(CabinetDesign, ListSelectionChoosesTheTypeAndEntryZeroStoresNoType) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_doorSections = 3;
   Run([](CCabinet& sheet) {
     auto* list = qobject_cast<QListWidget*>(sheet.m_shell.GetDlgItem(1366)->Widget());

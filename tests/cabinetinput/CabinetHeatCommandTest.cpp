@@ -5,6 +5,7 @@
 
 #include "SheetDriver.h"
 #include "cabinetinput/pages/OnePageSheets.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -16,7 +17,7 @@ class CabinetHeatCommand : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     Start();
-    App().m_nCabinetType = 9;
+    App().m_nCabinetType = CabinetType::overUnder;
     View().m_bCabinetChecked.fill(0);
     View().m_bCabinetChecked[0] = 1;
     View().SetSectionSheet(4, TemperaturesCommand(&View()));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CompartmentsFixture.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
@@ -27,7 +28,7 @@ class CompartmentWallLoad : public CompartmentsFixture {
     CCabinetLoads loads;
     loads.LoadInputs(doc);
     EXPECT_TRUE(loads.m_inputError.empty()) << loads.m_inputError;
-    if (App().m_nCabinetType == 9) {
+    if (App().m_nCabinetType == CabinetType::overUnder) {
       loads.ComputeDualTemp();
     } else {
       loads.ComputeGeneral();
@@ -37,7 +38,7 @@ class CompartmentWallLoad : public CompartmentsFixture {
 };
 
 TEST_F(CompartmentWallLoad, SeparatorTypedOnItsPageCarriesUATimesTheTemperatureDifference) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_tempLowCompartment = "0.0";
   App().m_tempMediumCompartment = "38.0";
   const double before = Loads().m_qSeparator[1];
@@ -61,7 +62,7 @@ TEST_F(CompartmentWallLoad, SeparatorTypedOnItsPageCarriesUATimesTheTemperatureD
 }
 
 TEST_F(CompartmentWallLoad, CoilHousingAndTopWallTypedOnTheSingleSectionPages) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   const CCabinetLoads before = Loads();
   Run(1, [](CCompartments& sheet) {
     TypeInto(sheet.m_cabinets, 1775, "4");

@@ -2,6 +2,7 @@
 // the results that a changed wall makes stale.
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Compartments.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/CompartmentsCommand.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -13,7 +14,7 @@ class CompartmentsCommandTest : public ProgramFixture {
   // A worktop whose Cabinet Design is confirmed and whose last run's results are shown.
   void StartWithResults() {
     Start();
-    App().m_nCabinetType = 6;
+    App().m_nCabinetType = CabinetType::worktop;
     // As the view leaves it after Cabinet Design of a worktop.
     App().m_compartmentInCabinet = 1;
     View().m_bCabinetChecked[0] = 1;

@@ -11,6 +11,7 @@
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Compartments.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFileItems.h"
 #include "platform/ui/Prompts.h"
@@ -159,9 +160,9 @@ TEST_F(Compartments, CancelAfterNextAndBackRestoresEveryField) {
     const WizardOutcome outcome = Run(c.type, [&](CCompartments& sheet) {
       TypeInto(sheet.m_cabinets, 1566, "1");
       TypeInto(sheet.m_cabinets, 1565, "2");
-      if (c.type == 8) ClickControl(sheet.m_cabinets, CCabinets::kEvapCover);
+      if (c.type == CabinetType::milkCooler) ClickControl(sheet.m_cabinets, CCabinets::kEvapCover);
       Press(sheet, ID_WIZNEXT);
-      if (c.type == 8) {
+      if (c.type == CabinetType::milkCooler) {
         EXPECT_EQ(App().m_coldWallCabinet, 0) << "the cover was set";
       }
       CCompartmentWallPage* const pages[] = {&sheet.m_cabinetWalls, &sheet.m_lowerWalls};
@@ -273,7 +274,7 @@ TEST_F(Compartments, EvapCoverSetsTheMilkCoolersColdWall) {
     App().m_compartmentLocation = 1 - c.evapCover;
     Run(c.type, [&](CCompartments& sheet) {
       CCabinets& page = sheet.m_cabinets;
-      EXPECT_EQ(Shown(page, CCabinets::kEvapCover), c.type == 8);
+      EXPECT_EQ(Shown(page, CCabinets::kEvapCover), c.type == CabinetType::milkCooler);
       if (c.clickCover) ClickControl(page, CCabinets::kEvapCover);
       Press(sheet, ID_WIZNEXT);
       sheet.PressButton(ID_WIZFINISH);
@@ -314,7 +315,7 @@ TEST_F(Compartments, EachPageOfAWorktopAndOfTheOverUnderModelIsPictured) {
     Run(type, [type](CCompartments& sheet) {
       SaveScreenshot(sheet, "compartments-type-" + std::to_string(type) + "-compressor");
       Press(sheet, ID_WIZNEXT);
-      if (type == 5 || type == 8) {
+      if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) {
         SaveScreenshot(sheet, "compartments-type-" + std::to_string(type) + "-walls");
       }
       sheet.PressButton(IDCANCEL);
@@ -390,7 +391,7 @@ TEST_F(Compartments, MilkCoolerHousingRowsTakeThePlaceOfTheCompartmentRows) {
     Run(type, [&](CCompartments& sheet) {
       for (const int id : {1576, 1775, 1777, 1573, 2113}) {
         const int y = sheet.m_cabinets.GetDlgItem(id)->GetWindowRect().top;
-        top[id] = type == 1 ? y : top[id] - y;
+        top[id] = type == CabinetType::uprightCoilHousing ? y : top[id] - y;
       }
       sheet.PressButton(IDCANCEL);
     });
@@ -490,8 +491,10 @@ TEST_F(Compartments, CabinetWallCaptionsAndEditsFollowTheTypeAndUnits) {
       EXPECT_EQ(Shown(page, 1882), c.bottle) << which;
       EXPECT_EQ(Shown(page, 1471), !c.bottle) << which;
       EXPECT_EQ(Shown(page, 1480), !c.bottle) << which;
-      EXPECT_EQ(Shown(page, 1812), c.type > 3) << which;
-      EXPECT_EQ(page.PictureShown(), c.type == 5 ? 496 : c.type == 8 ? 495 : 467);
+      EXPECT_EQ(Shown(page, 1812), c.type > CabinetType::rollInCoilHousing) << which;
+      EXPECT_EQ(page.PictureShown(), c.type == CabinetType::bottleCooler ? 496
+                                     : c.type == CabinetType::milkCooler ? 495
+                                                                         : 467);
       sheet.PressButton(IDCANCEL);
     });
   }

@@ -6,6 +6,7 @@
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
 
@@ -56,14 +57,16 @@ TEST_F(DoorFlange, ColumnsPicturesAndEstimatorModeFollowTheCabinetType) {
       EXPECT_EQ(App().m_nHelpContext, 200);
       EXPECT_EQ(App().m_doorModelMode, c.doorModelMode) << c.type;
       EXPECT_EQ(App().m_notifyWnd, page.GetSafeHwnd());
-      EXPECT_EQ(page.GetDlgItemText(2076), c.type == 9 ? "Lower Cab" : "");
-      for (const int id : {2077, 2072, 2074}) EXPECT_EQ(Shown(page, id), c.type == 9) << id;
+      EXPECT_EQ(page.GetDlgItemText(2076), c.type == CabinetType::overUnder ? "Lower Cab" : "");
+      for (const int id : {2077, 2072, 2074})
+        EXPECT_EQ(Shown(page, id), c.type == CabinetType::overUnder) << id;
       EXPECT_EQ(page.m_nPicture, c.picture) << c.type;
-      if (c.type == 9) SaveScreenshot(sheet, "door-flange-over-under");
+      if (c.type == CabinetType::overUnder) SaveScreenshot(sheet, "door-flange-over-under");
       PressKey(page, 1905, Qt::Key_F5);
       EXPECT_EQ(page.m_nPicture, c.breakerPicture) << c.type;
       EXPECT_EQ(page.GetDlgItemText(CDoorFlange::kPictureHint), "Press F5 to View Gasket");
-      if (c.type == 5) SaveScreenshot(sheet, "door-flange-bottle-cooler-thermal-break");
+      if (c.type == CabinetType::bottleCooler)
+        SaveScreenshot(sheet, "door-flange-bottle-cooler-thermal-break");
       PressKey(page, 1905, Qt::Key_F5);
       EXPECT_EQ(page.m_nPicture, c.picture);
       EXPECT_EQ(page.GetDlgItemText(CDoorFlange::kPictureHint), "Press F5 to View Thermal Break");
@@ -73,7 +76,7 @@ TEST_F(DoorFlange, ColumnsPicturesAndEstimatorModeFollowTheCabinetType) {
 }
 
 TEST_F(DoorFlange, WithoutEstimatorsTheirHintsAreGreyAndTheirKeysAskForNothing) {
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   App().m_estimatorMode = EST_FRACTION;
   Run([](FlangeHostSheet& sheet, CDoorFlange& page) {
     EXPECT_FALSE(page.GetDlgItem(CDoorFlange::kBreakerHint)->IsWindowEnabled());
@@ -91,7 +94,7 @@ TEST_F(DoorFlange, WithoutEstimatorsTheirHintsAreGreyAndTheirKeysAskForNothing) 
 }
 
 TEST_F(DoorFlange, FinishStoresBothColumnsAndTheScheduleAndClosesTheTools) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   const WizardOutcome outcome = Run([](FlangeHostSheet& sheet, CDoorFlange& page) {
     TypeInto(page, 2073, "6.2");
     TypeInto(page, 2072, "5.1");

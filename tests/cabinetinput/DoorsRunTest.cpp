@@ -2,6 +2,7 @@
 // checks before the run, and a solid door made glass changes the door load as a hand
 // calculation of the door conductances says.
 #include "DoorsSheetFixture.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -37,7 +38,7 @@ class DoorsRun : public DoorsSheet {
 };
 
 TEST_F(DoorsRun, SolidFrontDoorsMadeGlassLeakWhatTheirConductancesSay) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   App().m_bEnglishUnits = 1;
   const double solid = FrontDoorLoadWith(run, 0);

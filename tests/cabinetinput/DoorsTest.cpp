@@ -4,6 +4,7 @@
 // pictures.
 #include "DoorsSheetFixture.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
+#include "core/CabinetTypes.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -377,7 +378,8 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
     const CAnalysisApp before = App();
     const WizardOutcome outcome = Run(c.type, [&c](CDoors& sheet) {
       CPropertyPage* first = sheet.GetActivePage();
-      if (c.type == 1) Choose(sheet.m_doorGroup, 1944, 2);  // Glass Full
+      if (c.type == CabinetType::uprightCoilHousing)
+        Choose(sheet.m_doorGroup, 1944, 2);  // Glass Full
       TypeInto(*first, c.doorEdit, "9.9");
       GoToHeatLeakPage(sheet);
       CDoorFlange& flange = sheet.m_doorFlange;

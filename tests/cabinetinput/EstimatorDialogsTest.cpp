@@ -24,6 +24,7 @@
 #include "calculators/FlangeEstimate.h"
 #include "calculators/UnitConverter.h"
 #include "calculators/VacuumPanel.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "mainwindow/commands/ToolCommands.h"
 #include "mainwindow/frame/MainFrame.h"
@@ -57,7 +58,7 @@ class EstimatorDialogs : public ProgramFixture {
     ProgramFixture::SetUp();
     Start();
     RegisterToolDialogs(Frame());
-    App().m_nCabinetType = 1;
+    App().m_nCabinetType = CabinetType::uprightCoilHousing;
     App().m_tempRoom = "90";
     App().m_tempLowCompartment = "38";
     // The page that takes the results records messages.
@@ -112,7 +113,7 @@ class EstimatorDialogs : public ProgramFixture {
 };
 
 TEST_F(EstimatorDialogs, BreakerEstimatorWorkedExampleInBothModes) {
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   for (const int mode : {EST_HEAT_LEAK, EST_FRACTION}) {
     App().m_estimatorMode = mode;
     auto* dlg = Open<CBreakerHeatDlg>(ModelessTool::BreakerEstimator, WM_FRAME_OPEN_BREAKER_ESTIMATOR);
@@ -169,7 +170,7 @@ TEST_F(EstimatorDialogs, GasketAndWiperEstimates) {
   EXPECT_EQ(App().m_gasketEstimate, "2.070") << "closing stores the estimate";
   EXPECT_EQ(m_page.Count(WM_PAGE_USE_GASKET_RESULT), 0);
 
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   dlg = Open<CGasketHeatDlg>(ModelessTool::GasketEstimator, WM_FRAME_OPEN_GASKET_ESTIMATOR);
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->GetDlgItemText(1599), "Total height of wiper (in)");
@@ -186,7 +187,7 @@ TEST_F(EstimatorDialogs, GasketAndWiperEstimates) {
   EXPECT_EQ(App().m_wiperTotalHeight, "0.572");
 
   // A gasket narrower than four walls: the message, and the estimator closes.
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   dlg = Open<CGasketHeatDlg>(ModelessTool::GasketEstimator, WM_FRAME_OPEN_GASKET_ESTIMATOR);
   ASSERT_NE(dlg, nullptr);
   TypeInto(*dlg, 2081, "0.09");
@@ -214,9 +215,10 @@ TEST_F(EstimatorDialogs, AntiSweatEnergyTotalsByCabinetType) {
                                             WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(App().m_nHelpContext, 260);
-    EXPECT_EQ(dlg->GetDlgItemText(CAntiSweatEstimateDlg::kFullCount), c.type == 9 ? "5" : "2");
-    EXPECT_EQ(Enabled(*dlg, 2250), c.type == 7);
-    EXPECT_EQ(Shown(*dlg, CAntiSweatEstimateDlg::kUpperTotal), c.type == 9);
+    EXPECT_EQ(dlg->GetDlgItemText(CAntiSweatEstimateDlg::kFullCount),
+              c.type == CabinetType::overUnder ? "5" : "2");
+    EXPECT_EQ(Enabled(*dlg, 2250), c.type == CabinetType::baseModel);
+    EXPECT_EQ(Shown(*dlg, CAntiSweatEstimateDlg::kUpperTotal), c.type == CabinetType::overUnder);
     Type(*dlg, {{2133, "60"}, {2247, "23"}, {2249, "4.0"}, {2253, "30"}, {2254, "23"},
                 {2256, "3.0"}, {2250, "10"}, {2251, "20"}, {2252, "2.0"}});
     dlg->PressButton(CAntiSweatEstimateDlg::kCalculate);
@@ -224,7 +226,7 @@ TEST_F(EstimatorDialogs, AntiSweatEnergyTotalsByCabinetType) {
     if (c.upper) {
       EXPECT_EQ(dlg->GetDlgItemText(CAntiSweatEstimateDlg::kUpperTotal), c.upper);
     }
-    if (c.type == 9) {
+    if (c.type == CabinetType::overUnder) {
       EXPECT_EQ(dlg->GetDlgItemText(2259), "Lower Cabinet");
       SaveScreenshot(*dlg, "estimator-antisweat-energy");
     }
@@ -269,7 +271,7 @@ TEST_F(EstimatorDialogs, FlangeEstimatorByMode) {
   EXPECT_EQ(App().m_bFlangeEstimatorOpen, 0);
 
   // The over / under model: both sections, heat and fractions, each in its own box.
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_cabinetHeight = "62";
   App().m_frontDoorHeight = "25";
   App().m_upperFrontDoorHeight = "25";
@@ -308,7 +310,7 @@ TEST_F(EstimatorDialogs, FlangeEstimatorByMode) {
 
   // Anti-sweat fractions of a bottle cooler are not available: the message, and it closes.
   App().m_doorModelMode = 4;
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   dlg = Open<CFlangeHeatDlg>(ModelessTool::FlangeEstimator, WM_FRAME_OPEN_FLANGE_ESTIMATOR);
   ASSERT_NE(dlg, nullptr);
   EXPECT_FALSE(Enabled(*dlg, 2043));

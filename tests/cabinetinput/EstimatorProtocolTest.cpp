@@ -11,6 +11,7 @@
 #include "WizardTestWindows.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/pages/OnePageSheets.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -33,7 +34,7 @@ class EstimatorProtocol : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     Start();
-    App().m_nCabinetType = 1;
+    App().m_nCabinetType = CabinetType::uprightCoilHousing;
     App().m_bSectionReviewed[2] = 1;
     View().m_bCabinetChecked[0] = 1;
     View().SetSectionSheet(6, AntiSweatCommand(&View()));

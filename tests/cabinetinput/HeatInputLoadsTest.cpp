@@ -7,6 +7,7 @@
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "engine/loads/CabinetLoads.h"
@@ -21,7 +22,7 @@ class HeatInputLoads : public ::testing::Test {
     App().m_bEnglishUnits = 1;
     // A worktop: top, sides, back and door face the room; the bottom and the compressor
     // compartment wall face the compressor space.
-    App().m_nCabinetType = 6;
+    App().m_nCabinetType = CabinetType::worktop;
   }
 
   // The loads of the model as it stands, without any window.

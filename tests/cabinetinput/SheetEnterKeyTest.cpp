@@ -5,6 +5,7 @@
 #include "CompartmentsFixture.h"
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
+#include "core/CabinetTypes.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(CompartmentsFixture, EnterInAFieldPressesNextThenFinishOnTheLastPage) {
 
 TEST(SheetEnterKey, EnterInAFieldFinishesAOnePageSheet) {
   OnFileNew(App(), true);
-  App().m_nCabinetType = 6;
+  App().m_nCabinetType = CabinetType::worktop;
   App().m_sheetTitle = "Compartment Temperatures: test";
   ScriptedPrompts prompts;
   WizardTestWindows windows;

@@ -5,6 +5,7 @@
 #include "OnePageSheetRun.h"
 #include "SheetDriver.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/ResourceFiles.h"
 #include "wizard/WizardMessages.h"
@@ -30,7 +31,7 @@ class TemperaturesAccessories : public ::testing::Test {
 };
 
 TEST_F(TemperaturesAccessories, FinishStoresTheTemperaturesAndTheCondenserAirFollowsTheCompressor) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_tempCondenserAir = "77";
   const WizardOutcome outcome = Temperatures([](CTemperatures& sheet) {
     CCabTemps& page = sheet.m_page;
@@ -69,7 +70,7 @@ TEST_F(TemperaturesAccessories, FinishStoresTheTemperaturesAndTheCondenserAirFol
 // A model that stores its condenser air apart from the compressor location (as the defaults
 // and every sample do: 95.0 and 100.0) keeps it when the compressor location is left as it was.
 TEST_F(TemperaturesAccessories, FinishWithoutAnEditKeepsTheCondenserAir) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   ASSERT_EQ(App().m_tempCompressorCompartment, "100.0");
   ASSERT_EQ(App().m_tempCondenserAir, "95.0");
   const WizardOutcome outcome = Temperatures([](CTemperatures& sheet) {
@@ -83,7 +84,7 @@ TEST_F(TemperaturesAccessories, FinishWithoutAnEditKeepsTheCondenserAir) {
 }
 
 TEST_F(TemperaturesAccessories, CancelRestoresTheTemperaturesAndTheCondenserAir) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_tempCondenserAir = "77";
   App().m_tempAuxiliary2 = "12";
   const std::string room = App().m_tempRoomAir;
@@ -123,7 +124,8 @@ TEST_F(TemperaturesAccessories, SingleSectionCabinetsShowOneCompartmentAndKeepTh
       EXPECT_FALSE(ShownOnPage(page, 1382));
       EXPECT_EQ(page.GetDlgItemText(1729), c.english ? "Room air (F)" : "Room air (C)");
       EXPECT_EQ(page.m_nPicture, c.picture) << c.type;
-      if (c.type == 5) SaveScreenshot(sheet, "temperatures-bottle-cooler-metric");
+      if (c.type == CabinetType::bottleCooler)
+        SaveScreenshot(sheet, "temperatures-bottle-cooler-metric");
       sheet.PressButton(ID_WIZFINISH);
     });
     EXPECT_EQ(App().m_tempMediumCompartment, "41.0");
@@ -131,7 +133,7 @@ TEST_F(TemperaturesAccessories, SingleSectionCabinetsShowOneCompartmentAndKeepTh
 }
 
 TEST_F(TemperaturesAccessories, AccessoriesFinishWritesEveryFieldEvenDisabledAndHiddenOnes) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_manualDefrost = 0;
   App().m_defrostInterval = "8";
   App().m_accessoryInsideUpper2 = "3.5";
@@ -173,7 +175,7 @@ TEST_F(TemperaturesAccessories, AccessoriesFinishWritesEveryFieldEvenDisabledAnd
 }
 
 TEST_F(TemperaturesAccessories, ElectricDefrostEnablesItsParametersAndAStoredTwoBecomesOne) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_manualDefrost = 2;
   Accessories([](CControls& sheet) {
     CControlsHeat& page = sheet.m_page;

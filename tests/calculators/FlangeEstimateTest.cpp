@@ -6,6 +6,7 @@
 
 #include "calculators/FlangeEstimate.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameGrids.h"
@@ -43,7 +44,7 @@ TEST_F(FlangeEstimateTest, ThermalBreakMatchesTheEngineModelOfTheSameInputs) {
 }
 
 TEST_F(FlangeEstimateTest, CasesByModeAndCabinetType) {
-  app.m_nCabinetType = 1;
+  app.m_nCabinetType = CabinetType::uprightCoilHousing;
   EXPECT_FALSE(EstimateFlangeHeat(app, kBreaker, 2).computed);  // over / under only
   EXPECT_FALSE(EstimateFlangeHeat(app, kBreaker, 3).computed);
 
@@ -56,7 +57,7 @@ TEST_F(FlangeEstimateTest, CasesByModeAndCabinetType) {
   // The anti-sweat run passes the thermal break first: its heat leak is the thermal break's.
   EXPECT_EQ(fraction.heatLeak, EstimateFlangeHeat(app, kBreaker, 1).heatLeak);
 
-  app.m_nCabinetType = 5;
+  app.m_nCabinetType = CabinetType::bottleCooler;
   const FlangeEstimate bottle = EstimateFlangeHeat(app, kBreaker, 4);
   EXPECT_EQ(bottle.message, "    Not yet available for bottle cooler.    ");
   EXPECT_EQ(bottle.fraction, "0.0");
@@ -64,7 +65,7 @@ TEST_F(FlangeEstimateTest, CasesByModeAndCabinetType) {
 
 TEST_F(FlangeEstimateTest, OverUnderModelGivesBothSections) {
   // Sections that fit: 4 in strips above, between and below two 25 in doors.
-  app.m_nCabinetType = 9;
+  app.m_nCabinetType = CabinetType::overUnder;
   app.m_cabinetHeight = "62";
   app.m_frontDoorHeight = "25";
   app.m_upperFrontDoorHeight = "25";
@@ -91,14 +92,14 @@ TEST_F(FlangeEstimateTest, OverUnderModelGivesBothSections) {
   EXPECT_EQ(fraction.heatLeakLower, heat.heatLeakLower);
   // The defaults of a new model do not fit an over / under cabinet: the heights message.
   OnFileNew(app, false);
-  app.m_nCabinetType = 9;
+  app.m_nCabinetType = CabinetType::overUnder;
   EXPECT_EQ(EstimateFlangeHeat(app, kBreaker, 2).message,
             "    Doors heights are inconsistent with cabinet design.    ");
 }
 
 TEST_F(FlangeEstimateTest, Type4BackDoorsFollowItsOwnNoneCode) {
   // The type 4 door list reads "None" at index 2; the back-door sizes count only with doors.
-  app.m_nCabinetType = 4;
+  app.m_nCabinetType = CabinetType::backBar;
   app.m_compartmentWidth = "0.0";
   const auto heat = [this](int code, const char* backWidth) {
     app.m_doorLayoutBack4 = code;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 
 namespace {
@@ -126,9 +127,9 @@ TEST_F(ConvertInputsTest, DesuperheatZonesTakeTheLeadingInteger) {
 }
 
 TEST_F(ConvertInputsTest, ChoicesAreCopiedAndSpecialFieldsSet) {
-  app.m_cycleType = 1;
+  app.m_cycleType = CycleType::dualLoop;
   app.m_ihxSpecifyInlet = 1;
-  app.m_nCabinetType = 9;
+  app.m_nCabinetType = CabinetType::overUnder;
   app.m_condSlitsPerRowFF = 4;
   app.m_strFileTitle = "Model A";
   doc.m_iceBoxOption = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "platform/base/Archive.h"
@@ -47,7 +48,7 @@ TEST_F(CycleDocSerializeTest, StoringInAReadModeWritesNothing) {
 }
 
 TEST_F(CycleDocSerializeTest, LoadingInAnotherModeOnlyDerivesTheCabinetFields) {
-  app.m_nCabinetType = 5;
+  app.m_nCabinetType = CabinetType::bottleCooler;
   app.m_compartmentInCabinet = 0;
   app.m_strDescription = "kept";
   CArchive in(std::vector<char>{1, 2, 3, 4});

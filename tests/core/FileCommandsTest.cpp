@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
 #include "core/FileCommandsSafeWrite.h"
@@ -47,7 +48,7 @@ class FileCommandsTest : public ::testing::Test {
   // A saved model that differs from the defaults in a text, an int and a door layout.
   fs::path SavedModel(const std::string& name) {
     app.m_strDescription = "walk-in, " + name;
-    app.m_nCabinetType = 5;
+    app.m_nCabinetType = CabinetType::bottleCooler;
     app.m_doorLayout5 = 2;
     app.m_doorLayout1 = 3;
     const fs::path file = m_folder / "Files" / (name + ".zeb");
@@ -121,7 +122,7 @@ TEST_F(FileCommandsTest, ADamagedOrMissingFileLeavesModelPathAndRecentListAsThey
   Write(damaged, cut);
 
   app.m_strDescription = "in memory";
-  app.m_nCabinetType = 2;
+  app.m_nCabinetType = CabinetType::uprightInteriorCoil;
   app.m_bDataLoaded = 1;
   const auto recent = app.m_recentFiles;
   const FileCommandResult bad = ReadInputFileIntoModel(doc, app, damaged, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputFileFixups.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(InputFileFixups, EvaporatorServingTheCabinetTypeGivesTheCurrentFanSettings)
     EXPECT_EQ(app->m_compartmentInCabinet, c.compartmentInCabinet);
     EXPECT_EQ(app->m_currentEvapFanEfficiency, c.efficiency);
     EXPECT_EQ(app->m_currentEvapFanOffWithCompressor, c.offWithCompressor);
-    const bool dualLoop = c.cabinetType == 9;
+    const bool dualLoop = c.cabinetType == CabinetType::overUnder;
     EXPECT_EQ(app->m_currentEvapFanEfficiencyFF, dualLoop ? "dual loop upper" : "unchanged");
     EXPECT_EQ(app->m_currentEvapFanOffWithCompressorFF, dualLoop ? 6 : -1);
   }
@@ -74,14 +75,14 @@ TEST(InputFileFixups, OnlyTheDoorLayoutsOfTheCabinetTypeSurvive) {
       {&CAnalysisApp::m_doorLayout8, &CAnalysisApp::m_doorLayoutBack8, 8, 8},
       {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9, 9, 9},
   };
-  for (int type = 0; type <= 10; ++type) {
+  for (int type = CabinetType::none; type <= CabinetType::overUnder + 1; ++type) {
     SCOPED_TRACE(type);
     CAnalysisApp app;
     app.m_nCabinetType = type;
     for (const Layout& l : layouts) app.*l.front = app.*l.back = 2;
     app.m_doorLayoutExtra1 = app.m_doorLayoutExtra2 = 3;
     ClearOtherDoorLayouts(app);
-    const bool knownType = type >= 1 && type <= 9;
+    const bool knownType = IsCabinetType(type);
     for (const Layout& l : layouts) {
       const bool kept = !knownType || (type >= l.firstType && type <= l.lastType);
       EXPECT_EQ(app.*l.front, kept ? 2 : 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
 #include "core/TextLimits.h"
@@ -123,8 +124,8 @@ class HandBuiltFile {
 // cabinet type (item 313): the over / under model's dual loop, the bottle cooler's category,
 // a single loop of category 2 for every other type.
 std::map<int, int> CycleFieldsOfType(int cabinetType) {
-  if (cabinetType == 9) return {{3, 1}, {4, 1}};
-  if (cabinetType == 5) return {{3, 3}, {4, 0}};
+  if (cabinetType == CabinetType::overUnder) return {{3, 1}, {4, 1}};
+  if (cabinetType == CabinetType::bottleCooler) return {{3, 3}, {4, 0}};
   return {{3, 2}, {4, 0}};
 }
 
@@ -164,7 +165,7 @@ std::unique_ptr<CAnalysisApp> PreviousModel() {
   auto app = std::make_unique<CAnalysisApp>();
   OnFileNew(*app, false);
   app->m_strDescription = "the model before the read";
-  app->m_nCabinetType = 3;
+  app->m_nCabinetType = CabinetType::rollInCoilHousing;
   app->m_tempRoomAir = "75.0";
   app->m_doorFlagD1 = 1;
   app->m_currentEvapFanEfficiency = "0.33";
@@ -576,7 +577,7 @@ TEST(InputFile, TextsLongerThanTheirUsesTakeAreRefusedNamingTheField) {
 TEST(InputFile, MutatedFilesAreReadWholeOrNotAtAll) {
   auto source = std::make_unique<CAnalysisApp>();
   OnFileNew(*source, false);
-  source->m_nCabinetType = 9;
+  source->m_nCabinetType = CabinetType::overUnder;
   source->m_strDescription = "source model";
   const std::vector<char> good = Written(*source);
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputFile.h"
 #include "mainwindow/frame/AnalysisStartup.h"
 #include "mainwindow/frame/CycleView.h"
@@ -61,7 +62,7 @@ class RunControlFixture : public ::testing::Test {
         app.m_strFileTitle = entry.path().stem().string();
         app.m_strCurrentFile = entry.path().string();
         app.m_mapChosen = 1;
-        app.m_mapChosenFF = cabinetType == 9 ? 1 : 0;
+        app.m_mapChosenFF = cabinetType == CabinetType::overUnder ? 1 : 0;
         return true;
       }
     }

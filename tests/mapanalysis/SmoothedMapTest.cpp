@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/MapFolderRead.h"
 #include "engine/run/RunSequence.h"
@@ -146,7 +147,7 @@ TEST_F(MapAnalysisTest, SavedSmoothedMapRunsInTheAnalysisProgram) {
   EXPECT_EQ(App().m_mapCapacity[8 * 3 + 7], model.m_capacity[8 * 3 + 7]);
 
   auto run = [&](const char* map) {
-    SampleRun sample(1);
+    SampleRun sample(CabinetType::uprightCoilHousing);
     App().m_szProgramFolder = folder;
     App().m_mapFile = map;
     return sample.Run();

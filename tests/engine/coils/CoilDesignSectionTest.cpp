@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "CoilStepFluid.h"
+#include "core/CabinetTypes.h"
 #include "engine/coils/CondenserModelDesign.h"
 #include "engine/coils/EvaporatorModelDesign.h"
 
@@ -19,7 +20,7 @@ class CoilDesignSections : public DefaultModel {
  protected:
   void SetUp() override {
     DefaultModel::SetUp();
-    doc.m_nCabinetType = 9;
+    doc.m_nCabinetType = CabinetType::overUnder;
     doc.m_cycleConfig = 1;
     doc.m_refrigIndex = 0;    // R134a below
     doc.m_refrigIndexFF = 2;  // R290 above
@@ -104,7 +105,7 @@ TEST_F(CoilDesignSections, EachSectionsInputsReachOnlyItsOwnCoils) {
 // The block of a cabinet type may specify its own air side; the builder says so in the coil it
 // returns and leaves the model's flags as they are.
 TEST_F(CoilDesignSections, ABlocksSpecifiedAirSideLeavesTheModelAlone) {
-  doc.m_nCabinetType = 2;
+  doc.m_nCabinetType = CabinetType::uprightInteriorCoil;
   doc.m_evapArrangementType2 = 0;
   doc.m_evapUserAirSide = 0;
   App().m_evapUserAirSide = 0;

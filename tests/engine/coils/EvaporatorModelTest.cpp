@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CoilStepFluid.h"
+#include "core/CabinetTypes.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/coils/EvaporatorModel.h"
 #include "engine/coils/EvaporatorModelFF.h"
@@ -185,7 +186,7 @@ TEST_F(EvaporatorModelTest, ExcessivePressureDropFails) {
 // Cold wall of the upright cabinet with interior coil: one back panel, hand-worked fin
 // efficiency of the liner between the tube legs.
 TEST_F(EvaporatorModelTest, ColdWallPanelFollowsFinTheory) {
-  ColdWallOf(2);
+  ColdWallOf(CabinetType::uprightInteriorCoil);
   doc.m_type2BackAreaM2 = 0.6;
   doc.m_type2BackDimensionM = 0.6;
   doc.m_type2BackTubes = 4;
@@ -213,7 +214,7 @@ TEST_F(EvaporatorModelTest, ColdWallPanelFollowsFinTheory) {
 // The cold wall's tubing takes up a fixed heat; a tube that cannot evaporate the flow ends
 // at the quality that heat reaches: x = x0 + Q / (m hfg).
 TEST_F(EvaporatorModelTest, ColdWallExitQualityConservesEnergy) {
-  ColdWallOf(8);
+  ColdWallOf(CabinetType::milkCooler);
   doc.m_milkSideAreaM2 = 0.5;
   doc.m_milkSideHeightM = 0.5;
   doc.m_milkSideTubes = 3;
@@ -245,7 +246,8 @@ TEST_F(EvaporatorModelTest, UpperModelReadsTheUpperSection) {
   doc.m_evapCircuitsFF = 1;
   doc.m_evapUAMultFF = 1;
   doc.m_evapDPMultFF = 1;
-  doc.m_nCabinetType = 2;  // the upper model has no cabinet-type selection
+  // The upper model has no cabinet-type selection.
+  doc.m_nCabinetType = CabinetType::uprightInteriorCoil;
   doc.m_evapArrangementType2 = 1;
   ASSERT_EQ(upper.Solve(0, kTEvap, kPSuction, kFlow), COIL_OK);
   EXPECT_DOUBLE_EQ(upper.m_rating.areaEff, 1.5);

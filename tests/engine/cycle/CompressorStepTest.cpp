@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/cycle/CycleSolver.h"
 #include "engine/run/RunSequence.h"
@@ -34,7 +35,7 @@ class CompressorStep : public ::testing::Test {
     App().m_szProgramFolder = kDataFolder;
     App().m_useRefprop = 0;
     App().m_refrigIndex = 0;
-    App().m_cycleType = 0;
+    App().m_cycleType = CycleType::singleEvaporator;
     doc.m_refrigIndex = 0;
     doc.m_speedMult = doc.m_capacityMult = doc.m_powerMult = 1.0;
     doc.m_cyclingLoss = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CabinetTypes.h"
 #include "properties/RefpropLib.h"
 #include "tests/engine/RunSequenceFixture.h"
 
@@ -20,7 +21,7 @@ class AbortAt final : public AbortPoller {
 
 TEST(CycleSolverEdgeCases, PassLimitGivesNoSolution) {
   for (int limit : {0, 1, 2}) {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_maxIterations = limit;
     const RunOutcome out = run.Run();
     EXPECT_EQ(out.lowerResult, SOLVE_NO_SOLUTION) << limit;
@@ -30,7 +31,7 @@ TEST(CycleSolverEdgeCases, PassLimitGivesNoSolution) {
 }
 
 TEST(CycleSolverEdgeCases, AbortPollerStopsTheRunWithItsCode) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   AbortAt poller(3);
   const RunOutcome out = run.Run(&poller);
   EXPECT_EQ(out.lowerResult, SOLVE_ABORTED);
@@ -40,13 +41,13 @@ TEST(CycleSolverEdgeCases, AbortPollerStopsTheRunWithItsCode) {
 }
 
 TEST(CycleSolverEdgeCases, AbortInTheUpperLoopStopsOnlyThatLoop) {
-  SampleRun lowerOnly(9);
+  SampleRun lowerOnly(CabinetType::overUnder);
   AbortAt never(1 << 30);
   const RunOutcome first = lowerOnly.Run(&never);
   ASSERT_GT(first.lowerResult, 0);
   const int polls = never.m_polls;
 
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   // The lower loop polls `polls` minus the upper loop's; abort on the last poll of the run.
   AbortAt poller(polls);
   const RunOutcome out = run.Run(&poller);
@@ -56,7 +57,7 @@ TEST(CycleSolverEdgeCases, AbortInTheUpperLoopStopsOnlyThatLoop) {
 }
 
 TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   // Condenser air at 347 K; both loops start condensing at 353 K.
   App().m_tempCondenserAir = "165.0";
   App().m_specifyInitialCondTemp = 1;
@@ -70,7 +71,7 @@ TEST(CycleSolverEdgeCases, HotCondenserAirMakesTheUpperLoopTooHot) {
 }
 
 TEST(CycleSolverEdgeCases, CondensingFarAbove350KIsTooHotForTheSingleLoop) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   SampleRun::UseFluidLibrary();
   CAnalysisApp& app = App();
   // R600a stays below its critical point at 395 K; start there with condenser air at 370 K.
@@ -97,7 +98,7 @@ TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
       {&CAnalysisApp::m_evapDPMult, "1000.0", SOLVE_EVAP_PRESSURE_DROP},
   };
   for (const auto& c : cases) {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().*c.multiplier = c.value;
     const RunOutcome out = run.Run();
     EXPECT_EQ(out.lowerResult, c.code) << c.value;
@@ -108,7 +109,7 @@ TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
 }
 
 TEST(CycleSolverEdgeCases, MissingPropertyLibraryStopsTheRunWithItsReason) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   CRefpropLib::SetLibraryName("/no/such/folder/libvemofluid.so");
   App().m_useRefprop = 1;
   const RunOutcome out = run.Run();
@@ -127,11 +128,11 @@ namespace {
 TEST(CycleSolverEdgeCases, CoarseCondenserToleranceStillRunsTheCondenser) {
   // 2 F is 1.1 K: the condenser's coil step still sets its states and the run ends as with the
   // usual tolerance, within the coarser tolerance's reach.
-  SampleRun reference(1);
+  SampleRun reference(CabinetType::uprightCoilHousing);
   const RunOutcome usual = reference.Run();
   ASSERT_TRUE(usual.Succeeded());
 
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   App().m_tolCondenserText = "2.0";
   const RunOutcome out = run.Run();
   ASSERT_TRUE(out.Succeeded()) << (out.messages.empty() ? "" : out.messages.front());

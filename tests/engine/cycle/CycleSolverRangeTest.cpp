@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CabinetTypes.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::string FirstMessage(const RunOutcome& out) {
 // temperature. The condensing temperature starts above the air and the run converges.
 TEST(CycleSolverRange, CondenserAirAboveFortyCelsiusConverges) {
   for (const char* air : {"104.0", "110.0"}) {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_tempRoomAir = App().m_tempCondenserAir = air;
     const RunOutcome out = run.Run();
     EXPECT_TRUE(out.Succeeded()) << air << FirstMessage(out);
@@ -25,7 +26,7 @@ TEST(CycleSolverRange, CondenserAirAboveFortyCelsiusConverges) {
 
 // A specified initial condensing temperature is taken as it stands, even below the air.
 TEST(CycleSolverRange, SpecifiedInitialCondensingTemperatureStands) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   App().m_specifyInitialCondTemp = 1;
   App().m_maxIterations = 0;  // stop before the first pass: the start value is left
   run.Run();
@@ -36,7 +37,7 @@ TEST(CycleSolverRange, SpecifiedInitialCondensingTemperatureStands) {
 // temperature: the rating liquid is saturated there, so the refrigerant flow passes smoothly
 // through the rating temperature instead of jumping tenfold.
 TEST(CycleSolverRange, RatingLiquidAboveTheCondensingTemperatureIsSaturated) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.Run().Succeeded());
   CCycleSolver& s = run.solver;
   s.m_dpCondenser = 0;
@@ -56,7 +57,7 @@ TEST(CycleSolverRange, RatingLiquidAboveTheCondensingTemperatureIsSaturated) {
 // On the fluid library the outer loop of this model swung between two evaporating
 // temperatures farther apart than its tolerance; the swing is damped until it settles.
 TEST(CycleSolverRange, TwoPassSwingOfTheOuterLoopSettles) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   SampleRun::UseFluidLibrary();
   App().m_tempLowCompartment = "35.0";
   const RunOutcome out = run.Run();
@@ -96,7 +97,7 @@ TEST(CycleSolverRange, LoopErrorBoundsTheUndampedResidual) {
 // A freezer temperature on a map that ends at -30 C evaporating: the run ends with the map's
 // message naming the map, never with a result read from a map extrapolated to nothing.
 TEST(CycleSolverRange, OperatingPointFarBelowTheMapFailsNamingTheMap) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   App().m_tempLowCompartment = "-25.0";
   App().m_evapDPMult = "0.5";  // an evaporator whose pressure drop allows the freezer
   const RunOutcome out = run.Run();
@@ -109,7 +110,7 @@ TEST(CycleSolverRange, OperatingPointFarBelowTheMapFailsNamingTheMap) {
 // reject the refrigerant's heat. The run fails; it never reports such a cycle as a result.
 TEST(CycleSolverRange, CondenserThatCannotRejectTheHeatFails) {
   for (const char* cfm : {"10.0", "5.0"}) {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_condAirFlow = cfm;
     const RunOutcome out = run.Run();
     EXPECT_FALSE(out.Succeeded()) << cfm;
@@ -122,7 +123,7 @@ TEST(CycleSolverRange, CondenserThatCannotRejectTheHeatFails) {
 // The upper section's compressor that cannot carry its load raises the capacity warning, as
 // the lower one does.
 TEST(CycleSolverRange, UpperLoopAtFullDutyRaisesTheCapacityWarning) {
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   App().m_capacityMultFF = "0.4";
   const RunOutcome out = run.Run();
   ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
@@ -134,7 +135,7 @@ TEST(CycleSolverRange, UpperLoopAtFullDutyRaisesTheCapacityWarning) {
 // The coils' heats balance the refrigerant's on a converged run, also for a zeotropic blend,
 // whose condensing temperature is a dew point on both sides.
 TEST(CycleSolverRange, CondenserCoilBalancesTheRefrigerantOnABlend) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   SampleRun::UseFluidLibrary();
   App().m_refrigIndex = 3;  // R404A
   App().m_mapFile = "Sample R404A 1.5cc.cmp";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "engine/run/ResultFigures.h"
 #include "tests/engine/SampleSweep.h"
 
@@ -57,7 +58,7 @@ class TrialPasses : public ::testing::TestWithParam<bool> {};
 TEST_P(TrialPasses, R600aUprightConvergesAtEveryRoomTemperature) {
   for (double air = 70; air <= 100; air += 5) {
     SCOPED_TRACE("air " + FormatNumber(air, 0) + " F");
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     ASSERT_TRUE(run.readOk);
     if (GetParam()) SampleRun::UseFluidLibrary();
     UseR600a(air);
@@ -78,7 +79,7 @@ TEST_P(TrialPasses, R600aUprightConvergesAtEveryRoomTemperature) {
 // starts at or above the cabinet air.
 TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
   for (double air : {70.0, 90.0, 100.0}) {
-    SampleRun usualRun(1);
+    SampleRun usualRun(CabinetType::uprightCoilHousing);
     if (GetParam()) SampleRun::UseFluidLibrary();
     UseR600a(air);
     const RunOutcome usual = usualRun.Run();
@@ -86,7 +87,7 @@ TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
 
     for (const char* start : {"2.0", "3.0", "10.0", "16.0"}) {
       SCOPED_TRACE("air " + FormatNumber(air, 0) + " F, start " + start + " C");
-      SampleRun run(1);
+      SampleRun run(CabinetType::uprightCoilHousing);
       if (GetParam()) SampleRun::UseFluidLibrary();
       UseR600a(air);
       ExpectGivenStartEndsAsUsual(run, start, usual);
@@ -111,7 +112,7 @@ TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDo
 
 // Where the drop is above its limit at the answer, the run says so there, not on the way.
 TEST_P(TrialPasses, DropAboveItsLimitAtTheAnswerIsReportedThere) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   if (GetParam()) SampleRun::UseFluidLibrary();
   App().m_evapDPMult = "5.0";
   const RunOutcome out = run.Run();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
@@ -21,7 +22,7 @@ double Number(const std::string& text) {
 }
 
 TEST(DoorFrameLeak, HeatLeakOfANewUprightCabinet) {
-  CAnalysisApp app = NewModel(1);
+  CAnalysisApp app = NewModel(CabinetType::uprightCoilHousing);
   app.m_doorModelMode = 1;
   CDoorFrameLeak model;
   EXPECT_EQ(model.Compute(app), "");
@@ -34,7 +35,7 @@ TEST(DoorFrameLeak, HeatLeakOfANewUprightCabinet) {
 }
 
 TEST(DoorFrameLeak, DoorsWiderThanTheCabinetAreReported) {
-  CAnalysisApp app = NewModel(1);
+  CAnalysisApp app = NewModel(CabinetType::uprightCoilHousing);
   app.m_doorModelMode = 1;
   app.m_frontDoorWidth = "40.0";
   CDoorFrameLeak model;
@@ -44,7 +45,7 @@ TEST(DoorFrameLeak, DoorsWiderThanTheCabinetAreReported) {
 
 TEST(DoorFrameLeak, WorktopWithoutBackDoorsIgnoresTheBackDoorInputs) {
   const auto leakOf = [](int backLayout, const char* backHeight) {
-    CAnalysisApp app = NewModel(4);
+    CAnalysisApp app = NewModel(CabinetType::backBar);
     app.m_doorModelMode = 1;
     app.m_doorSections = 2;
     app.m_cabinetWidth = "60.0";
@@ -61,7 +62,7 @@ TEST(DoorFrameLeak, WorktopWithoutBackDoorsIgnoresTheBackDoorInputs) {
 }
 
 TEST(DoorFrameLeak, FractionsGoOnlyToTheSelectedAntiSweatSources) {
-  CAnalysisApp app = NewModel(1);
+  CAnalysisApp app = NewModel(CabinetType::uprightCoilHousing);
   app.m_doorModelMode = 4;
   app.m_antiSweatUseSource1 = 1;
   app.m_antiSweatUseSource2 = 0;
@@ -74,7 +75,7 @@ TEST(DoorFrameLeak, FractionsGoOnlyToTheSelectedAntiSweatSources) {
   EXPECT_EQ(app.m_antiSweatLowerCycleFraction, "0.3");
   EXPECT_EQ(app.m_flangeEstimateFraction, app.m_antiSweatLowerFraction);
 
-  CAnalysisApp none = NewModel(1);
+  CAnalysisApp none = NewModel(CabinetType::uprightCoilHousing);
   none.m_doorModelMode = 4;
   none.m_antiSweatLowerFraction = "0.7";
   EXPECT_EQ(model.Compute(none), "");
@@ -83,7 +84,7 @@ TEST(DoorFrameLeak, FractionsGoOnlyToTheSelectedAntiSweatSources) {
 }
 
 TEST(DoorFrameLeak, OverUnderModelFillsBothSections) {
-  CAnalysisApp app = NewModel(9);
+  CAnalysisApp app = NewModel(CabinetType::overUnder);
   app.m_frontDoorHeight = "28.0";
   app.m_backDoorHeight = "28.0";
   app.m_topDistance = "31.0";
@@ -108,7 +109,7 @@ TEST(DoorFrameLeak, OverUnderModelFillsBothSections) {
 }
 
 TEST(DoorFrameLeak, HalfDoorsNeedAMullionThickerThanTheCap) {
-  CAnalysisApp app = NewModel(1);
+  CAnalysisApp app = NewModel(CabinetType::uprightCoilHousing);
   app.m_doorModelMode = 1;
   app.m_doorFlagD1 = 1;  // half doors: a horizontal mullion, 2.0 in against a 2.25 in cap
   app.m_frontDoorHeight = "29.0";
@@ -121,13 +122,13 @@ TEST(DoorFrameLeak, HalfDoorsNeedAMullionThickerThanTheCap) {
 }
 
 TEST(DoorFrameLeak, MilkCoolerAndEqualTemperatures) {
-  CAnalysisApp milk = NewModel(8);
+  CAnalysisApp milk = NewModel(CabinetType::milkCooler);
   milk.m_doorModelMode = 6;
   CDoorFrameLeak model;
   EXPECT_EQ(model.Compute(milk), "");
   EXPECT_GT(Number(milk.m_breakerHeatLower), 0.0);
 
-  CAnalysisApp equal = NewModel(1);
+  CAnalysisApp equal = NewModel(CabinetType::uprightCoilHousing);
   equal.m_doorModelMode = 1;
   equal.m_tempLowCompartment = equal.m_tempRoom;
   EXPECT_NE(model.Compute(equal), "");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CabinetLoadsFixture.h"
+#include "core/CabinetTypes.h"
 
 using namespace cabinet_fixture;
 
@@ -24,7 +25,7 @@ TEST(CabinetLoadsDoors, EffectiveOpenTimeSavesSecondsForFewDoors) {
 }
 
 TEST(CabinetLoadsDoors, HalfGlassDoorsOfThreeSectionsGiveSixEqualLeaves) {
-  CCabinetLoads c = DefaultCabinet(6, 3);
+  CCabinetLoads c = DefaultCabinet(CabinetType::worktop, 3);
   c.m_frontDoorType = DOOR_GLASS_HALF;
   c.DeriveDoorGeometry();
   ASSERT_EQ(c.m_nFrontEntries, 6);
@@ -39,7 +40,7 @@ TEST(CabinetLoadsDoors, HalfGlassDoorsOfThreeSectionsGiveSixEqualLeaves) {
 }
 
 TEST(CabinetLoadsDoors, BackGlassLeavesUseTheBackGlassPack) {
-  CCabinetLoads c = DefaultCabinet(1, 2);
+  CCabinetLoads c = DefaultCabinet(CabinetType::uprightCoilHousing, 2);
   c.m_frontDoorType = DOOR_SOLID_HALF;
   c.m_backDoorType = DOOR_GLASS_HALF;
   c.m_backDoor.glassU = 2.0;
@@ -54,7 +55,7 @@ TEST(CabinetLoadsDoors, BackGlassLeavesUseTheBackGlassPack) {
 }
 
 TEST(CabinetLoadsDoors, FourSectionsOfHalfDoorsFrontAndBackFillTheTable) {
-  CCabinetLoads c = DefaultCabinet(1, 4);
+  CCabinetLoads c = DefaultCabinet(CabinetType::uprightCoilHousing, 4);
   c.m_frontDoorType = DOOR_SOLID_HALF;
   c.m_backDoorType = DOOR_GLASS_HALF;
   c.DeriveDoorGeometry();
@@ -67,7 +68,7 @@ TEST(CabinetLoadsDoors, FourSectionsOfHalfDoorsFrontAndBackFillTheTable) {
 
 TEST(CabinetLoadsDoors, MoreDoorSectionsThanTheTableHoldsAreRejected) {
   for (int sections : {5, 13, -1}) {
-    CCabinetLoads c = DefaultCabinet(1, sections);
+    CCabinetLoads c = DefaultCabinet(CabinetType::uprightCoilHousing, sections);
     EXPECT_FALSE(c.m_inputError.empty()) << sections;
     EXPECT_EQ(c.m_nDoorEntries, 0);
     c.ComputeGeneral();
@@ -77,7 +78,7 @@ TEST(CabinetLoadsDoors, MoreDoorSectionsThanTheTableHoldsAreRejected) {
 }
 
 TEST(CabinetLoadsDoors, NoDoorSectionsMeansNoDoorsAndNoOpenTime) {
-  CCabinetLoads c = DefaultCabinet(1, 0);
+  CCabinetLoads c = DefaultCabinet(CabinetType::uprightCoilHousing, 0);
   c.m_openings = 10.0;
   c.ComputeGeneral();
   EXPECT_TRUE(c.m_inputError.empty());
@@ -87,7 +88,7 @@ TEST(CabinetLoadsDoors, NoDoorSectionsMeansNoDoorsAndNoOpenTime) {
 }
 
 TEST(CabinetLoadsDoors, BaseModelAddsTheDoorOverTheCompressor) {
-  CCabinetLoads c = DefaultCabinet(7, 2);
+  CCabinetLoads c = DefaultCabinet(CabinetType::baseModel, 2);
   EXPECT_EQ(c.m_nFrontEntries, 3);
   const double overDoor = (12.75 * kInch) * (16.5 * kInch);
   EXPECT_NEAR(c.m_frontDoorArea, 2 * (60.0 * kInch) * (23.0 * kInch) + overDoor, 1e-12);
@@ -96,7 +97,7 @@ TEST(CabinetLoadsDoors, BaseModelAddsTheDoorOverTheCompressor) {
 
 TEST(CabinetLoadsDoors, OpenFractionCountsEveryEntry) {
   // Two full doors, 30 openings an hour of 6 s: each door saves 1 s, 2 x 30 x 5 / 3600.
-  CCabinetLoads c = DefaultCabinet(6, 2);
+  CCabinetLoads c = DefaultCabinet(CabinetType::worktop, 2);
   c.m_openings = 30.0;
   c.m_doorAccessoryIn = 12.0;
   c.ComputeGeneral();

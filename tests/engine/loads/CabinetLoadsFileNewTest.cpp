@@ -6,6 +6,7 @@
 
 #include "CabinetLoadsFixture.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 
@@ -39,7 +40,7 @@ TEST_P(CabinetLoadsFileNew, NewModelGivesFiniteLoadsThatAddUp) {
   EXPECT_GT(c.m_qFrontDoors[0], 0.0);
   EXPECT_GT(c.m_qTotal[0], 0.0);
   EXPECT_NEAR(c.m_qTotal[0], SumOfComponents(c, 0), 1e-9 * c.m_qTotal[0]);
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     EXPECT_GT(c.m_qTotal[1], 0.0);
     EXPECT_NEAR(c.m_qTotal[1], SumOfComponents(c, 1), 1e-9 * c.m_qTotal[1]);
   }
@@ -52,16 +53,16 @@ TEST_P(CabinetLoadsFileNew, NewModelGivesFiniteLoadsThatAddUp) {
 INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsFileNew, ::testing::Range(1, 10));
 
 TEST_F(CabinetLoadsFileNew, ConvertedInputsMatchTheHandConvertedCabinet) {
-  Prepare(6);
+  Prepare(CabinetType::worktop);
   // Same top wall as worked by hand from the default texts.
   EXPECT_NEAR(m_loads.m_qTop[0], kWorktopTopWall, kWorktopTopWallTolerance);
   EXPECT_EQ(m_loads.m_nDoorEntries, 1);  // one solid full door, none at the back
 
-  Prepare(4);
+  Prepare(CabinetType::backBar);
   EXPECT_NEAR(m_loads.m_width, (26.0 - 11.0) * kInch, 1e-15);  // compartment beside it
   EXPECT_EQ(m_loads.m_tBelowBottom, m_loads.m_tCompressorSpace);
 
-  Prepare(1);
+  Prepare(CabinetType::uprightCoilHousing);
   EXPECT_EQ(m_loads.m_nFrontEntries, 1);
   EXPECT_EQ(m_loads.m_nBackEntries, 1);
   EXPECT_EQ(m_loads.m_qBack[0], 0.0);
@@ -69,9 +70,9 @@ TEST_F(CabinetLoadsFileNew, ConvertedInputsMatchTheHandConvertedCabinet) {
 }
 
 TEST_F(CabinetLoadsFileNew, PreparingAgainForgetsTheEarlierType) {
-  Prepare(8);
+  Prepare(CabinetType::milkCooler);
   ASSERT_GT(m_loads.m_qFrontWall, 0.0);
-  Prepare(1);
+  Prepare(CabinetType::uprightCoilHousing);
   EXPECT_EQ(m_loads.m_qFrontWall, 0.0);
   EXPECT_EQ(m_loads.m_qBackPanel, 0.0);
   EXPECT_EQ(m_loads.m_solverAreaFront, 0.0);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "engine/loads/CabinetLoads.h"
 
 // The factory-default cabinet in SI, converted by hand from the default input texts
@@ -42,7 +43,9 @@ inline CCabinetLoads DefaultCabinet(int type, int doorSections = 1) {
   c.m_tCompressorSpace = Kelvin(100.0);
   c.m_tCabinet[0] = Kelvin(38.0);
   c.m_tCabinet[1] = Kelvin(41.0);
-  c.m_tBelowBottom = (type >= 4 && type <= 7) ? c.m_tCompressorSpace : c.m_tRoom;
+  c.m_tBelowBottom = (type >= CabinetType::backBar && type <= CabinetType::baseModel)
+                         ? c.m_tCompressorSpace
+                         : c.m_tRoom;
   c.m_vaporAsPower = 4.0;
   c.m_vaporAsFrac = 0.3;
   c.m_cycAccessoryOut = 1.5;
@@ -71,11 +74,11 @@ inline CCabinetLoads DefaultCabinet(int type, int doorSections = 1) {
   c.m_bottomOverCompartmentFraction = 0.25;
   c.m_storageVolume = c.m_storageVolumeUpper = 10.0 * 0.001 / 0.035315;
   c.m_airExchangeFraction = 0.5;
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     c.m_backThickness = c.m_bottomThickness = c.m_sideThickness = 3.0 * kInch;
   } else {
     c.m_backThickness = c.m_sideThickness = 4.76 * kInch;
-    c.m_bottomThickness = (type == 5 ? 2.54 : 5.08) * kInch;
+    c.m_bottomThickness = (type == CabinetType::bottleCooler ? 2.54 : 5.08) * kInch;
     c.m_topThickness = 6.03 * kInch;
   }
   c.m_wallResistivity = c.m_bottomResistivity = kResistivity;
@@ -96,10 +99,13 @@ inline CCabinetLoads DefaultCabinet(int type, int doorSections = 1) {
   // Door-layout codes 0 everywhere: solid full doors front and back (type 6 and 7 have none at
   // the back, the milk cooler a back panel).
   c.m_frontDoorType = DOOR_SOLID_FULL;
-  c.m_backDoorType = (type == 6 || type == 7) ? DOOR_NONE : DOOR_SOLID_FULL;
-  c.m_upperFrontDoorType = c.m_upperBackDoorType = type == 9 ? DOOR_SOLID_FULL : DOOR_NONE;
+  c.m_backDoorType = (type == CabinetType::worktop || type == CabinetType::baseModel)
+                         ? DOOR_NONE
+                         : DOOR_SOLID_FULL;
+  c.m_upperFrontDoorType = c.m_upperBackDoorType =
+      type == CabinetType::overUnder ? DOOR_SOLID_FULL : DOOR_NONE;
   c.m_hasBackDoors = c.m_backDoorType != DOOR_NONE ? 1 : 0;
-  c.m_hasBackDoorsUpper = type == 9 ? 1 : 0;
+  c.m_hasBackDoorsUpper = type == CabinetType::overUnder ? 1 : 0;
   c.DeriveDoorGeometry();
   return c;
 }
@@ -180,7 +186,7 @@ inline double SumOfComponents(const CCabinetLoads& c, int i) {
   if (!c.m_antiSweatCycleWithCompressor) q += c.m_qElecAntiSweat[i];
   if (i == 0) {
     q += c.m_qHousing + c.m_qDoorCondensation + c.m_qDoorFrost;
-    if (c.m_cabinetType == 8)
+    if (c.m_cabinetType == CabinetType::milkCooler)
       q += c.m_qFrontPanel + c.m_qBackPanel + c.m_qFrontWall + c.m_qBackWall;
   } else {
     q += c.m_qDoorCondensationUpper + c.m_qDoorFrostUpper;

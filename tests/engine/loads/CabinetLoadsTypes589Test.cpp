@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "CabinetLoadsFixture.h"
+#include "core/CabinetTypes.h"
 
 using namespace cabinet_fixture;
 
 namespace {
 
 TEST(CabinetLoadsDualTemp, SeparatorMovesHeatFromOneSectionToTheOther) {
-  CCabinetLoads c = DefaultCabinet(9);
+  CCabinetLoads c = DefaultCabinet(CabinetType::overUnder);
   c.m_tCabinet[0] = Kelvin(0.0);
   c.ComputeDualTemp();
   // Upper at 41 F loses through the separator what the lower at 0 F gains: 41 F = 22.78 K over
@@ -27,7 +28,7 @@ TEST(CabinetLoadsDualTemp, SeparatorMovesHeatFromOneSectionToTheOther) {
 }
 
 TEST(CabinetLoadsDualTemp, UpperBackDoorsOnlyAffectTheUpperSection) {
-  CCabinetLoads c = DefaultCabinet(9);
+  CCabinetLoads c = DefaultCabinet(CabinetType::overUnder);
   c.m_backDoorType = DOOR_NONE;
   c.m_hasBackDoors = 0;
   c.DeriveDoorGeometry();
@@ -37,7 +38,7 @@ TEST(CabinetLoadsDualTemp, UpperBackDoorsOnlyAffectTheUpperSection) {
   EXPECT_GT(c.m_qBackDoors[1], 0.0);
   EXPECT_EQ(c.m_qBackDoors[0], 0.0);
 
-  CCabinetLoads noUpperBack = DefaultCabinet(9);
+  CCabinetLoads noUpperBack = DefaultCabinet(CabinetType::overUnder);
   noUpperBack.m_upperBackDoorType = DOOR_NONE;
   noUpperBack.m_hasBackDoorsUpper = 0;
   noUpperBack.DeriveDoorGeometry();
@@ -47,7 +48,8 @@ TEST(CabinetLoadsDualTemp, UpperBackDoorsOnlyAffectTheUpperSection) {
 }
 
 TEST(CabinetLoadsDualTemp, EachSectionHasItsOwnOpenFraction) {
-  CCabinetLoads c = DefaultCabinet(9);  // one front and one back door per section
+  // One front and one back door per section.
+  CCabinetLoads c = DefaultCabinet(CabinetType::overUnder);
   c.m_openings = 20.0;
   c.m_openingsUpper = 10.0;
   c.m_doorAccessoryInUpper = 6.0;
@@ -63,7 +65,7 @@ TEST(CabinetLoadsBottleCooler, InsulatedTopThatLeavesNoOpeningLeavesNoDoor) {
   // top covers the whole opening: no door area, no frame, no door or frame load (the pre-run
   // checks refuse such a top).
   for (const double f : {0.96, 1.0}) {
-    CCabinetLoads c = DefaultCabinet(5, 2);
+    CCabinetLoads c = DefaultCabinet(CabinetType::bottleCooler, 2);
     c.m_topInsulatedFraction = f;
     c.DeriveDoorGeometry();
     c.ComputeBottleCooler();
@@ -75,7 +77,7 @@ TEST(CabinetLoadsBottleCooler, InsulatedTopThatLeavesNoOpeningLeavesNoDoor) {
 }
 
 TEST(CabinetLoadsBottleCooler, LidDoorsAndOpenTime) {
-  CCabinetLoads c = DefaultCabinet(5, 2);
+  CCabinetLoads c = DefaultCabinet(CabinetType::bottleCooler, 2);
   // Opening under two doors: (0.6 x 32 - 1.5) x ((26 - 3) - 2) in, half of it per door.
   const double openDepth = (0.6 * 32.0 - 1.5) * kInch, openWidth = 21.0 * kInch;
   EXPECT_NEAR(c.m_frontDoorArea, openDepth * openWidth, 1e-12);
@@ -101,7 +103,7 @@ TEST(CabinetLoadsBottleCooler, LidDoorsAndOpenTime) {
 }
 
 TEST(CabinetLoadsMilkCooler, BackPanelOrBackWall) {
-  CCabinetLoads wall = DefaultCabinet(8);
+  CCabinetLoads wall = DefaultCabinet(CabinetType::milkCooler);
   wall.m_milkWallSide = 1;
   wall.m_hasBackDoors = 0;
   wall.DeriveDoorGeometry();
@@ -112,7 +114,7 @@ TEST(CabinetLoadsMilkCooler, BackPanelOrBackWall) {
   EXPECT_GT(wall.m_qBackWall, wall.m_qFrontWall);  // a full-height wall against a shorter one
   EXPECT_NEAR(wall.m_qTotal[0], SumOfComponents(wall, 0), 1e-9 * wall.m_qTotal[0]);
 
-  CCabinetLoads panel = DefaultCabinet(8);
+  CCabinetLoads panel = DefaultCabinet(CabinetType::milkCooler);
   ASSERT_EQ(panel.m_nDoorEntries, 4);
   panel.ComputeMilkCooler();
   EXPECT_EQ(panel.m_qBackWall, panel.m_qFrontWall);
@@ -124,7 +126,7 @@ TEST(CabinetLoadsMilkCooler, BackPanelOrBackWall) {
 }
 
 TEST(CabinetLoadsMilkCooler, TopStationaryMemberFollowsTheCoveredFraction) {
-  CCabinetLoads c = DefaultCabinet(8);
+  CCabinetLoads c = DefaultCabinet(CabinetType::milkCooler);
   c.m_hasTopStationaryMember = 1;
   c.ComputeMilkCooler();
   const double area = 0.4 * (26.0 * kInch) * (32.0 * kInch);
@@ -136,7 +138,7 @@ TEST(CabinetLoadsMilkCooler, TopStationaryMemberFollowsTheCoveredFraction) {
 }
 
 TEST(CabinetLoadsMilkCooler, BottomSeesCompressorAndFloorAir) {
-  CCabinetLoads c = DefaultCabinet(8);
+  CCabinetLoads c = DefaultCabinet(CabinetType::milkCooler);
   c.m_tCompressorSpace = c.m_tCabinet[0];
   c.m_bottomOverCompartmentFraction = 1.0;
   c.ComputeMilkCooler();

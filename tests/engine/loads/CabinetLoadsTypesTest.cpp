@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CabinetLoadsFixture.h"
+#include "core/CabinetTypes.h"
 
 using namespace cabinet_fixture;
 
@@ -41,7 +42,7 @@ TEST_P(CabinetLoadsEveryType, DefaultCabinetLoadsAreFiniteAndAddUp) {
   EXPECT_DOUBLE_EQ(c.m_defrostAvgPower, 7.5);
 
   EXPECT_NEAR(c.m_qTotal[0], SumOfComponents(c, 0), 1e-9 * std::abs(c.m_qTotal[0]));
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     EXPECT_GT(c.m_qTop[1], 0.0);
     EXPECT_GT(c.m_qFrontDoors[1], 0.0);
     EXPECT_NEAR(c.m_qTotal[1], SumOfComponents(c, 1), 1e-9 * std::abs(c.m_qTotal[1]));
@@ -49,7 +50,7 @@ TEST_P(CabinetLoadsEveryType, DefaultCabinetLoadsAreFiniteAndAddUp) {
     EXPECT_EQ(c.m_qTotal[1], 0.0);
     EXPECT_EQ(c.m_doorOpenFractionUpper, 0.0);
   }
-  if (type != 9 && type != 8) {
+  if (type != CabinetType::overUnder && type != CabinetType::milkCooler) {
     EXPECT_GT(c.m_qTop[0], 0.0);
   }
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsEveryType, ::testing::Range(1, 1
 
 TEST(CabinetLoadsGeneral, TopWallMatchesHandCalculation) {
   // Type 6 top, at room air: inner area d x w, outer area D x W, edge term 0.27 (2d + w).
-  CCabinetLoads c = DefaultCabinet(6);
+  CCabinetLoads c = DefaultCabinet(CabinetType::worktop);
   c.ComputeGeneral();
   EXPECT_NEAR(c.m_qTop[0], kWorktopTopWall, kWorktopTopWallTolerance);
   const double d = (32.0 - 4.76) * kInch, w = (26.0 - 2 * 4.76) * kInch;
@@ -76,8 +77,8 @@ TEST(CabinetLoadsGeneral, TopWallMatchesHandCalculation) {
 }
 
 TEST(CabinetLoadsGeneral, BackDoorsRemoveBackWallAndBackEdges) {
-  CCabinetLoads withBack = DefaultCabinet(1);
-  CCabinetLoads without = DefaultCabinet(1);
+  CCabinetLoads withBack = DefaultCabinet(CabinetType::uprightCoilHousing);
+  CCabinetLoads without = DefaultCabinet(CabinetType::uprightCoilHousing);
   without.m_backDoorType = DOOR_NONE;
   without.m_hasBackDoors = 0;
   without.DeriveDoorGeometry();
@@ -94,14 +95,14 @@ TEST(CabinetLoadsGeneral, BackDoorsRemoveBackWallAndBackEdges) {
 TEST(CabinetLoadsGeneral, WorktopWallsFaceTheirOwnAir) {
   // Type 4: top at room, sides at the mean of room and compressor location, bottom at the
   // compressor location. Setting one of those air temperatures to the cabinet's silences it.
-  CCabinetLoads c = DefaultCabinet(4);
+  CCabinetLoads c = DefaultCabinet(CabinetType::backBar);
   c.m_tRoom = c.m_tCabinet[0];
   c.ComputeGeneral();
   EXPECT_EQ(c.m_qTop[0], 0.0);
   EXPECT_GT(c.m_qSides[0], 0.0);
   EXPECT_GT(c.m_qBottom[0], 0.0);
 
-  CCabinetLoads mean = DefaultCabinet(4);
+  CCabinetLoads mean = DefaultCabinet(CabinetType::backBar);
   mean.m_tRoom = mean.m_tCabinet[0] - 10.0;
   mean.m_tCompressorSpace = mean.m_tCabinet[0] + 10.0;
   mean.m_tBelowBottom = mean.m_tCompressorSpace;
@@ -112,7 +113,7 @@ TEST(CabinetLoadsGeneral, WorktopWallsFaceTheirOwnAir) {
 }
 
 TEST(CabinetLoadsGeneral, GlassDoorAntiSweatNeedsItsCheckBoxes) {
-  CCabinetLoads c = DefaultCabinet(1);
+  CCabinetLoads c = DefaultCabinet(CabinetType::uprightCoilHousing);
   c.m_frontDoorAsPower = 30.0;
   c.m_frontDoorAsFrac = 0.4;
   c.m_backDoorAsPower = 20.0;
@@ -127,7 +128,7 @@ TEST(CabinetLoadsGeneral, GlassDoorAntiSweatNeedsItsCheckBoxes) {
 }
 
 TEST(CabinetLoadsGeneral, AntiSweatCycledWithCompressorLeavesTheConstantLoad) {
-  CCabinetLoads steady = DefaultCabinet(1);
+  CCabinetLoads steady = DefaultCabinet(CabinetType::uprightCoilHousing);
   steady.m_hasElectricAntiSweat = 1;
   steady.m_elecAsPower = 40.0;
   steady.m_elecAsFrac = 0.25;
@@ -145,7 +146,7 @@ TEST(CabinetLoadsGeneral, HousingOnlyOnCoilHousingTypes) {
     c.ComputeGeneral();
     // 5 ft2 over 3 in at 6.37 plus two films, 62 F (34.44 K) from compressor space to cabinet.
     const double expected =
-        (type == 1 || type == 3)
+        (type == CabinetType::uprightCoilHousing || type == CabinetType::rollInCoilHousing)
             ? 5.0 / 10.76391 / (3.0 * kInch * 6.37 * 6.93 + 0.323) * (62.0 * 5.0 / 9.0)
             : 0.0;
     EXPECT_NEAR(c.m_qHousing, expected, 1e-9) << "type " << type;
@@ -162,7 +163,7 @@ TEST(CabinetLoadsGeneral, CompressorCompartmentInsideCutsTheCabinet) {
     EXPECT_NEAR(c.m_qTotal[0], SumOfComponents(c, 0), 1e-9 * c.m_qTotal[0]);
   }
   // A worktop's compartment sits beside the cabinet, never inside.
-  CCabinetLoads worktop = DefaultCabinet(4);
+  CCabinetLoads worktop = DefaultCabinet(CabinetType::backBar);
   worktop.m_hasCompCompartment = 1;
   worktop.ComputeGeneral();
   EXPECT_EQ(worktop.m_qCompCompartment[0], 0.0);

@@ -2,6 +2,7 @@
 // program opens, and come back into the model.
 #include <fstream>
 
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "mainwindow/commands/ExcelInputCommands.h"
@@ -41,7 +42,7 @@ TEST_F(ExcelInputCommands, WriteThenReadBringsTheInputsBackAndShowsTheCabinet) {
 
   App().m_cabinetHeight = "1.0";
   App().m_mapFileFF = "gone.cmp";
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_bSectionReviewed.fill(1);
   m_prompts.m_files.push_back(result);
   Command(ID_EXCEL_READ);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/CabinetTypes.h"
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommandsSafeWrite.h"
@@ -34,7 +35,7 @@ class FileCommand : public ProgramFixture {
 
   // A cabinet model saved through Save As under the name, as a read leaves it.
   fs::path SaveModelAs(const std::string& name) {
-    App().m_nCabinetType = 5;
+    App().m_nCabinetType = CabinetType::bottleCooler;
     const CycleCodes codes = CycleCodesOf(5);  // as the cabinet design command sets them
     App().m_refrigCategory = codes.category;
     App().m_cycleType = codes.cycleType;
@@ -120,7 +121,7 @@ TEST_F(FileCommand, SaveAsWhereNoFileCanBeMadeKeepsTheCurrentFile) {
 TEST_F(FileCommand, OpenRefusesOtherFilesSilentlyAndDamagedOnesWithAMessage) {
   Start();
   const fs::path good = SaveModelAs("good");
-  App().m_nCabinetType = 2;
+  App().m_nCabinetType = CabinetType::uprightInteriorCoil;
   App().m_strDescription = "unsaved work";
   const std::string title = View().m_strTitle;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SectionCommandsFixture.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFileItems.h"
 #include "engine/cycle/CycleSolver.h"
@@ -141,7 +142,7 @@ TEST_F(NoEditFinish, FileNewOfEveryCabinetTypeStaysAsItWas) {
   StartFreshProgram();  // whatever the tests before this one in the process left
   Begin();
   const CAnalysisApp started = App();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
     ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));
@@ -166,7 +167,7 @@ TEST_F(NoEditFinish, OpenAndSaveKeepEverySampleAndEveryFileNewTypeByteForByte) {
     ExpectOpenAndSaveKeepTheBytes(files / sample);
   }
   const CAnalysisApp started = App();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     App() = started;
     ASSERT_NO_FATAL_FAILURE(FileNewOfType(type));

@@ -43,7 +43,7 @@ std::vector<StoredCase> StoredCases() {
     }
     cases.push_back({name, sample, 0});
   }
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     cases.push_back({"FileNew_Type" + std::to_string(type), "", type});
   }
   return cases;

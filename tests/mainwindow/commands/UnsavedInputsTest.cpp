@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <fstream>
 
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
 #include "mainwindow/commands/FileCommandHandlers.h"
@@ -200,7 +201,7 @@ TEST_F(UnsavedInputs, AFileNamedOnTheCommandLineOpensAsFileOpenWould) {
   const fs::path file = m_root / "named on the command line.zeb";
   {
     Start();
-    App().m_nCabinetType = 5;
+    App().m_nCabinetType = CabinetType::bottleCooler;
     App().m_strDescription = "from the command line";
     ASSERT_TRUE(SaveInputFileAs(*m_program->Document(), App(), file).done);
     m_program.reset();

@@ -2,6 +2,7 @@
 // message box, and a screenshot of each desktop.
 #include <QTest>
 
+#include "core/CabinetTypes.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
@@ -57,8 +58,8 @@ class CycleView : public ProgramFixture {
 
 TEST_F(CycleView, ChooserClickWithoutTheCabinetSheetChangesNothing) {
   Start();
-  App().m_nCabinetType = 1;
-  Click(ChooserZoneCentre(5));
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
+  Click(ChooserZoneCentre(CabinetType::bottleCooler));
   EXPECT_EQ(App().m_nCabinetType, 1);
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
 }
@@ -78,7 +79,8 @@ TEST_P(ChooserZones, ClickChoosesTheTypeAndShowsItsPicture) {
   EXPECT_TRUE(Frame().GetMenu()->GetSubMenu(kCabinetDataMenu)->GetMenuState(0, MF_BYPOSITION) &
               MF_CHECKED);
   EXPECT_EQ(View().m_bInputsChanged, 1);
-  EXPECT_EQ(App().m_compartmentInCabinet, type >= 4 && type <= 7 ? 1 : 0);
+  EXPECT_EQ(App().m_compartmentInCabinet,
+            type >= CabinetType::backBar && type <= CabinetType::baseModel ? 1 : 0);
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
             "New run.  Continue editing the cabinet and cycle data.");
   ASSERT_EQ(m_sheetHelpContexts, std::vector<int>({130}));
@@ -93,17 +95,17 @@ INSTANTIATE_TEST_SUITE_P(Types, ChooserZones, ::testing::Range(1, 10));
 TEST_F(CycleView, TitleNamesTheChosenCabinet) {
   Start();
   ScriptCabinetDesign(ID_WIZFINISH, 1);
-  Click(ChooserZoneCentre(5));
+  Click(ChooserZoneCentre(CabinetType::bottleCooler));
   EXPECT_EQ(Frame().GetWindowText(), "VEMO Cabinet Data: Horizontal Bottle Cooler");
   // Over the cabinet picture, the chooser's zones choose nothing.
-  Click(ChooserZoneCentre(1));
+  Click(ChooserZoneCentre(CabinetType::uprightCoilHousing));
   EXPECT_EQ(App().m_nCabinetType, 5);
 }
 
 TEST_F(CycleView, CancelledCabinetDesignKeepsTheChooser) {
   Start();
   ScriptCabinetDesign(IDCANCEL, 0);
-  Click(ChooserZoneCentre(2));
+  Click(ChooserZoneCentre(CabinetType::uprightInteriorCoil));
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
   EXPECT_EQ(View().m_bCabinetChecked[0], 0);
   EXPECT_EQ(App().m_bSectionReviewed[0], 0);
@@ -114,7 +116,7 @@ TEST_F(CycleView, CancelledCabinetDesignKeepsTheChooser) {
 TEST_F(CycleView, PanelCellRunsItsSectionAndDesktopsSwitchPictures) {
   Start();
   ScriptCabinetDesign(ID_WIZFINISH, 0);
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   Click(CentreOf(View().m_rcCabinetCell[0]));
   ASSERT_EQ(m_sheetPlacements.size(), 1u);
   EXPECT_EQ(View().m_nPicture, 12);
@@ -135,7 +137,7 @@ TEST_F(CycleView, PanelCellRunsItsSectionAndDesktopsSwitchPictures) {
 TEST_F(CycleView, HandCursorOverCellsAndZonesArrowElsewhere) {
   Start();
   Paint();
-  QTest::mouseMove(View().Widget(), ChooserZoneCentre(4));
+  QTest::mouseMove(View().Widget(), ChooserZoneCentre(CabinetType::backBar));
   EXPECT_EQ(View().m_hCursor, View().m_hHandCursor);
   QTest::mouseMove(View().Widget(), QPoint(100, 600));
   EXPECT_EQ(View().m_hCursor, View().m_hArrowCursor);
@@ -211,7 +213,7 @@ TEST_F(CycleView, ScreenshotsOfEachDesktop) {
   Start();
   Screenshot("cabinet-chooser");
   ScriptCabinetDesign(ID_WIZFINISH, 0);
-  Click(ChooserZoneCentre(1));
+  Click(ChooserZoneCentre(CabinetType::uprightCoilHousing));
   Screenshot("cabinet-type-1");
   Frame().SendMessage(WM_COMMAND, ID_CYCLE_DESKTOP);
   View().m_bCycleChecked[0] = 1;

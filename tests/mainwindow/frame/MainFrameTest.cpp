@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "core/CabinetTypes.h"
 #include "mainwindow/frame/FramePlacement.h"
 #include "mainwindow/frame/MainWindowIds.h"
 #include "platform/ui/HelpWindow.h"
@@ -128,7 +129,7 @@ TEST_F(MainFrame, MapUtilityIsNotOfferedOnTheReportsDesktop) {
 TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
   Start();
   Frame().SetStatusText("edited");
-  App().m_nCabinetType = 4;
+  App().m_nCabinetType = CabinetType::backBar;
   QTest::keyClick(View().Widget(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1),
             "New run.  Click on image to select cabinet type");

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "TextRecorder.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/hints/HintsDialog.h"
 #include "platform/ui/AppPrinter.h"
 #include "platform/ui/DeviceContext.h"
@@ -45,7 +46,7 @@ class ReportView : public RunControlFixture {
 };
 
 TEST_F(ReportView, WheelAndScrollBarBringTheSummaryTotalIntoView) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   // The window at the size the program opens with: the Summary is taller than the work area.
@@ -86,7 +87,7 @@ TEST_F(ReportView, WheelAndScrollBarBringTheSummaryTotalIntoView) {
 }
 
 TEST_F(ReportView, FileNewFromAScrolledReportLeavesNoScrollBarOnTheChooser) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   View()->UpdateWindow();
@@ -104,7 +105,7 @@ TEST_F(ReportView, FileNewFromAScrolledReportLeavesNoScrollBarOnTheChooser) {
 }
 
 TEST_F(ReportView, PrintWithoutAPrinterWritesTheReportToAPdfFile) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   QPrinter& printer = AppPrinter();
@@ -138,7 +139,7 @@ TEST_F(ReportView, PrintWithoutAPrinterWritesTheReportToAPdfFile) {
 }
 
 TEST_F(ReportView, AWindowCloseDuringTheRunWaitsForTheRunToEnd) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   QWindow* window = Frame()->Widget()->windowHandle();
   ASSERT_NE(window, nullptr);
   QCoreApplication::postEvent(window, new QCloseEvent);
@@ -153,7 +154,7 @@ TEST_F(ReportView, AWindowCloseDuringTheRunWaitsForTheRunToEnd) {
 }
 
 TEST_F(ReportView, MessagesPostedBeforeTheRunAreHandledAfterIt) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   // First Run Hints chosen just before Begin the Simulation: the hints wait for the run.
   m_prompts.m_modalTemplates.clear();
   View()->PostMessage(WM_VIEW_SHOW_FIRST_RUN_HINTS, 1);

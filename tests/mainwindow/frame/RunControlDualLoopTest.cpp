@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "tests/mainwindow/RunControlFixture.h"
 
@@ -16,7 +17,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
-  ASSERT_TRUE(OpenSample(9));
+  ASSERT_TRUE(OpenSample(CabinetType::overUnder));
   BeginSimulation();
   const RunOutcome& outcome = Run().m_lastOutcome;
   ASSERT_EQ(outcome.stopCode, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
@@ -55,7 +56,7 @@ TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
 }
 
 TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   // Typed before the solver looks: found among what the run drains, never handled later.
   QCoreApplication::postEvent(View()->Widget(),
                               new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -85,7 +86,7 @@ TEST_F(RunControlFixture, EscapeDuringTheRunAbortsIt) {
 }
 
 TEST_F(RunControlFixture, OneEscapeStopsOnlyTheLoopThatSawIt) {
-  ASSERT_TRUE(OpenSample(9));
+  ASSERT_TRUE(OpenSample(CabinetType::overUnder));
   // One press, seen by the lower loop's first drain; the upper loop starts on an empty queue.
   QCoreApplication::postEvent(View()->Widget(),
                               new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));

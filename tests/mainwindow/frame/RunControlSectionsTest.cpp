@@ -1,3 +1,4 @@
+#include "core/CabinetTypes.h"
 #include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(RunControlFixture, CabinetSectionsWaitForCabinetDesign) {
 }
 
 TEST_F(RunControlFixture, CycleSectionsWaitForCycleParameters) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   SheetProbe parameters;
   SheetProbe condenser;
   View()->SetSectionSheet(7, parameters.Runner());

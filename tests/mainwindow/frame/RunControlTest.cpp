@@ -2,6 +2,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "core/UnitConversion.h"
 #include "tests/mainwindow/RunControlFixture.h"
@@ -23,7 +24,7 @@ std::filesystem::path PrintToPdf(CRunControl& run, const std::filesystem::path& 
 }  // namespace
 
 TEST_F(RunControlFixture, MenuRunShowsSummaryWithTheEngineFigures) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   const RunOutcome& outcome = Run().m_lastOutcome;
   ASSERT_TRUE(outcome.Succeeded()) << (outcome.messages.empty() ? "" : outcome.messages[0]);
@@ -64,7 +65,7 @@ TEST_F(RunControlFixture, MenuRunShowsSummaryWithTheEngineFigures) {
 }
 
 TEST_F(RunControlFixture, EveryReportPrintsItsLabelsAndLeavesAScreenshot) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   std::filesystem::create_directories(kScreenshotDir);
@@ -115,7 +116,7 @@ TEST_F(RunControlFixture, StopsWithItsMessageBeforeSolving) {
        "   Specified room relative humidity > 90%    "},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(OpenSample(1));
+    ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
     View()->m_bResultsValid = 0;
     c.spoil();
     m_prompts.m_messages.clear();
@@ -141,7 +142,7 @@ TEST_F(RunControlFixture, AStoppedRunClosesTheLastRunsReports) {
       {"humidity", [] { App().m_roomHumidity = "95"; }},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(OpenSample(1));
+    ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
     BeginSimulation();
     ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << c.what;
     ASSERT_TRUE(Frame()->IsCommandEnabled(ID_REPORT_SUMMARY)) << c.what;
@@ -172,14 +173,14 @@ TEST_F(RunControlFixture, ReportsAndPrintingWaitForARun) {
 
 TEST_F(RunControlFixture, MenuRunOnTheLibraryAgreesWithTheOwnEquationOfState) {
   // The start-up routine is the fluid library; the menu run uses it.
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   ASSERT_EQ(App().m_useRefprop, 1);
   BeginSimulation();
   const RunOutcome library = Run().m_lastOutcome;
   ASSERT_TRUE(library.Succeeded()) << (library.messages.empty() ? "" : library.messages[0]);
   const double libraryCapacity = Run().m_solver.m_capacity;
   // The same model on the program's own equation of state: two independent property routines.
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   App().m_useRefprop = 0;
   BeginSimulation();
   const RunOutcome own = Run().m_lastOutcome;
@@ -189,7 +190,7 @@ TEST_F(RunControlFixture, MenuRunOnTheLibraryAgreesWithTheOwnEquationOfState) {
 }
 
 TEST_F(RunControlFixture, RoomToColdWallIsPrintedInBtuPerHourAndFahrenheit) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   // A cold wall of 12.5 W/K in the results, so that the factor shows in the figure.

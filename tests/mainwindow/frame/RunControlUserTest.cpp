@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "core/CabinetTypes.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/mainwindow/RunControlFixture.h"
@@ -20,7 +21,7 @@ QWidget* HelpWindow() {
 }
 
 TEST_F(RunControlFixture, HelpFollowsTheCabinetDesktopOfAFileOpenedOverAReport) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_EQ(View()->m_nDesktopMode, kReportsDesktop);
   Frame()->SendMessage(WM_COMMAND, ID_HELP);
@@ -58,7 +59,7 @@ TEST_F(RunControlFixture, AnEmptyOrZeroCabinetDimensionIsNamedBeforeTheDoorsAreC
        "Design.   "},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(OpenSample(1));
+    ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
     App().m_cabinetWidth = c.width;
     App().m_cabinetDepth = c.depth;
     App().m_cabinetHeight = c.height;
@@ -73,7 +74,7 @@ TEST_F(RunControlFixture, AnEmptyOrZeroCabinetDimensionIsNamedBeforeTheDoorsAreC
 }
 
 TEST_F(RunControlFixture, InitialConditionsChosenInTheSummaryOpenTheirDialog) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
     auto& summary = dynamic_cast<CInputSummaryDlg&>(dialog);
     summary.m_nChosenSection = 14;
@@ -90,14 +91,14 @@ TEST_F(RunControlFixture, ARefusedRunLeavesTheReportsMenuGreyInTheMenuBar) {
     return window->menuBar()->actions()[kReportsMenu]->isEnabled();
   };
   ASSERT_FALSE(titleEnabled());
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   App().m_roomHumidity = "95";
   BeginSimulation();
   ASSERT_TRUE(Shown("   Specified room relative humidity > 90%    "));
   EXPECT_FALSE(titleEnabled());
   EXPECT_FALSE(Frame()->IsCommandEnabled(ID_REPORT_SUMMARY));
   // A run that passes opens it.
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   EXPECT_TRUE(titleEnabled());

@@ -1,6 +1,7 @@
 // A run from the window leaves its results workbook in the results folder of the profile.
 #include <QSettings>
 
+#include "core/CabinetTypes.h"
 #include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(RunControlFixture, SuccessfulRunSavesItsWorkbookInTheResultsFolder) {
       View()->m_profile->value("directory/path").toString().toStdString();
   ASSERT_FALSE(folder.empty());
   ASSERT_TRUE(std::filesystem::is_directory(folder));
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   const auto found = Workbooks(folder);
@@ -43,7 +44,7 @@ TEST_F(RunControlFixture, SuccessfulRunSavesItsWorkbookInTheResultsFolder) {
 TEST_F(RunControlFixture, UnwritableResultsFolderIsToldAndTheResultsStay) {
   const std::filesystem::path missing = m_dir.path().toStdString() + "/no such folder";
   View()->m_profile->setValue("directory/path", QString::fromStdString(missing.string()));
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   BeginSimulation();
   ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
   EXPECT_EQ(SaveFailures(m_prompts), 1);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
 #include "mainwindow/frame/MainWindowIds.h"
@@ -202,7 +203,7 @@ TEST_F(Startup, MissingMarkerFilesLeaveTheWorkAreaWhiteUntilTheHintsHaveRun) {
 TEST_F(Startup, OnAFirstStartTheCabinetOfAFileNamedOnTheCommandLineIsShownOnceTheHintsClose) {
   const std::filesystem::path file = m_root / "bottle cooler.zeb";
   Start();
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   ASSERT_TRUE(SaveInputFileAs(*m_program->Document(), App(), file).done);
   m_program.reset();
 

@@ -11,6 +11,7 @@
 
 #include "cabinetinput/estimators/ConvertDlg.h"
 #include "cabinetinput/estimators/VacuumPanelDlg.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/frame/ResultsFolderDlg.h"
 #include "mainwindow/options/OptionDialogsAdjustFactors.h"
 #include "mainwindow/options/OptionDialogsConvergence.h"
@@ -87,7 +88,7 @@ TEST_F(HelpButtons, EveryDialogWithAHelpButtonIsChecked) {
 
 TEST_F(HelpButtons, HelpOpensThePageThatF1Opens) {
   Start();
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   for (const HelpButtonCase& c : Cases()) {
     SCOPED_TRACE(c.templateId);
     App().m_nHelpContext = kViewTopic;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/options/OptionDialogsAdjustFactors.h"
@@ -175,7 +176,7 @@ TEST_F(OptionDialog, AdjustFactorsShowEveryLabelWhole) {
 }
 
 TEST_F(OptionDialog, SingleSectionCabinetsShowOnlyTheirRows) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   CAdjustFactorsDlg dialog;
   Run(dialog, [&dialog](CDialog& d) {
     EXPECT_NE(dialog.m_information.GetText().find("The mass flow rate can be scaled"),
@@ -201,7 +202,7 @@ TEST_F(OptionDialog, SingleSectionCabinetsShowOnlyTheirRows) {
 }
 
 TEST_F(OptionDialog, OverUnderModelFlagsAChangeOfTheUpperCondenserPressureDropFactor) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_overrideCondDP = 1;
   CAdjustFactorsDlg dialog;
   Run(dialog, [](CDialog& d) {
