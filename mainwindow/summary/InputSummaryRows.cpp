@@ -465,7 +465,9 @@ void CycleParameters(Rows& r, int type, const std::vector<std::string>& refriger
   r.Blank();
 }
 
-// The inputs that each evaporator page keeps its own, and the labels of its fan rows.
+// The inputs that each evaporator page keeps its own, and the labels of its fan rows. The fin
+// and air side are those the model computes with: the interior-coil and milk-cooler pages keep
+// their own fin type, and the interior-coil page its own air side.
 struct EvaporatorPage {
   Input finType, userAirSide, superheat, fanPower, fanEfficiency, airFlow, cycling, pulsing;
   const char *fanPowerLabel, *fanEfficiencyLabel, *airFlowLabel;
@@ -569,8 +571,8 @@ constexpr EvaporatorPage kUpperPage = {Input::evapFinTypeFF,
                                        "Total rated fan power (W)",
                                        "Fan efficiency (0-1)",
                                        "Rated air flow rate (cfm)"};
-constexpr EvaporatorPage kType2Page = {Input::uprightFinType,
-                                       Input::evapUserAirSide,
+constexpr EvaporatorPage kType2Page = {Input::type2FinType,
+                                       Input::type2UserAirSide,
                                        Input::type2Superheat,
                                        Input::type2FanPower,
                                        Input::type2FanEfficiency,
@@ -580,7 +582,7 @@ constexpr EvaporatorPage kType2Page = {Input::uprightFinType,
                                        "Rated fan power (W)",
                                        "Fan motor efficiency (0-1)",
                                        "Total rated air flow rate (cfm)"};
-constexpr EvaporatorPage kMilkPage = {Input::uprightFinType,
+constexpr EvaporatorPage kMilkPage = {Input::milkFinType,
                                       Input::evapUserAirSide,
                                       Input::milkSuperheat,
                                       Input::milkFanPower,
