@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <QPrinter>
 #include <QTreeWidget>
 
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "mainwindow/summary/InputSummaryPrint.h"
@@ -64,6 +67,43 @@ TEST_F(RunControlFixture, SummaryClearsTheMullionFlagsOfBottleAndMilkCoolers) {
     EXPECT_EQ(App().m_doorFlagB1, 0);
     EXPECT_EQ(App().m_doorFlagC2, 0);
     EXPECT_EQ(FindRow(rows, "DOOR MULLIONS"), nullptr);
+  }
+}
+
+// The evaporator rows show the fin and air side that the model computes with, which the
+// interior-coil and milk-cooler pages keep apart from the upright page's.
+TEST_F(RunControlFixture, SummaryShowsTheFinOfTheCabinetsOwnEvaporatorPage) {
+  struct Case {
+    int type;
+    Input finType;
+    Input airSide;
+  };
+  const auto evaporatorCategory = [](const std::vector<InputSummaryRow>& rows) {
+    const auto heading = std::find_if(rows.begin(), rows.end(), [](const InputSummaryRow& row) {
+      return row.label == "EVAPORATOR";
+    });
+    const auto category = std::find_if(heading, rows.end(), [](const InputSummaryRow& row) {
+      return row.label == "Category";
+    });
+    return category == rows.end() ? std::string() : category->value;
+  };
+  for (const Case& c : {Case{1, Input::uprightFinType, Input::evapUserAirSide},
+                        Case{2, Input::type2FinType, Input::type2UserAirSide},
+                        Case{8, Input::milkFinType, Input::evapUserAirSide}}) {
+    ASSERT_TRUE(OpenSample(c.type));
+    CAnalysisApp& app = App();
+    for (Input id : {Input::uprightFinType, Input::type2FinType, Input::milkFinType,
+                     Input::evapUserAirSide, Input::type2UserAirSide}) {
+      WholeOf(app, id) = 0;
+    }
+    WholeOf(app, c.finType) = 2;
+    auto rows = BuildInputSummaryRows(app, SummaryRefrigerantNames(), false);
+    EXPECT_EQ(evaporatorCategory(rows), "Fan-forced, tube and herringbone fin") << c.type;
+    EXPECT_NE(FindRow(rows, "One-half wave length, Xf (in)"), nullptr) << c.type;
+    WholeOf(app, c.airSide) = 1;
+    rows = BuildInputSummaryRows(app, SummaryRefrigerantNames(), false);
+    EXPECT_EQ(evaporatorCategory(rows), "User specified area and heat transfer") << c.type;
+    EXPECT_NE(FindRow(rows, "Air-side U-value (Btu/hr-ft2-F)"), nullptr) << c.type;
   }
 }
 
