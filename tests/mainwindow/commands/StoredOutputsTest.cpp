@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SectionCommandsFixture.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/ExcelInputCommands.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
 #include "mainwindow/summary/InputSummaryRows.h"
