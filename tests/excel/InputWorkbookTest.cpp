@@ -12,6 +12,7 @@
 #include "ScratchFolder.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace inputbook;
+// The workbook's rows, not the input table's.
+using inputbook::InputRow;
 
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,46 +70,45 @@ void Scramble(CAnalysisApp& app) {
     if ((r.types & TypeBit(layout.type)) && r.form != Form::Code && GateHolds(r, layout, app))
       written.push_back(&r);
   for (const InputRow* r : written) {
-    if (r->text) app.*r->text = "scrambled";
-    if (r->number && r->row != kRowCabinetType) app.*r->number = 7;
-    if (r->twin) app.*r->twin = "scrambled";
+    if (r->form == Form::Text) TextOf(app, *r->input) = "scrambled";
+    else if (r->row != kRowCabinetType) WholeOf(app, *r->input) = 7;
+    if (r->twin) TextOf(app, *r->twin) = "scrambled";
   }
   // The choices the reader derives from the codes of this model's rows.
-  std::vector<int CAnalysisApp::*> derived = {
-      &CAnalysisApp::m_refrigIndex, &CAnalysisApp::m_antiSweatUseSource1,
-      &CAnalysisApp::m_antiSweatUseSource2};
+  std::vector<Input> derived = {Input::refrigIndex, Input::antiSweatUseSource1,
+                                Input::antiSweatUseSource2};
   const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type);
   if (block && layout.evapKind != 0) {
     derived.push_back(block->userAirSide);
     if (layout.evapKind != 5) derived.push_back(block->finType);
   }
   if (layout.condKind != 0) {
-    derived.insert(derived.end(), {&CAnalysisApp::m_condConfig, &CAnalysisApp::m_condUserAirSide});
-    if (layout.condKind != 7) derived.push_back(&CAnalysisApp::m_condFinType);
+    derived.insert(derived.end(), {Input::condConfig, Input::condUserAirSide});
+    if (layout.condKind != 7) derived.push_back(Input::condFinType);
   }
   switch (layout.type) {
     case 1: case 2: case 3:
-      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1});
+      derived.insert(derived.end(), {Input::doorLayout1, Input::doorLayoutBack1});
       break;
     case 4:
-      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4});
+      derived.insert(derived.end(), {Input::doorLayout4, Input::doorLayoutBack4});
       break;
-    case 5: derived.push_back(&CAnalysisApp::m_doorLayout5); break;
-    case 6: case 7: derived.push_back(&CAnalysisApp::m_doorLayout6); break;
-    case 8: derived.push_back(&CAnalysisApp::m_doorLayoutBack8); break;
+    case 5: derived.push_back(Input::doorLayout5); break;
+    case 6: case 7: derived.push_back(Input::doorLayout6); break;
+    case 8: derived.push_back(Input::doorLayoutBack8); break;
     case 9:
       derived.insert(derived.end(),
-                     {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9,
-                      &CAnalysisApp::m_doorLayoutExtra1, &CAnalysisApp::m_doorLayoutExtra2,
-                      &CAnalysisApp::m_refrigIndexFF, &CAnalysisApp::m_evapUserAirSideFF,
-                      &CAnalysisApp::m_condConfigFF, &CAnalysisApp::m_condUserAirSideFF});
-      if (layout.evapKindUpper != 5) derived.push_back(&CAnalysisApp::m_evapFinTypeFF);
-      if (layout.condKindUpper != 7) derived.push_back(&CAnalysisApp::m_condFinTypeFF);
+                     {Input::doorLayout9, Input::doorLayoutBack9,
+                      Input::doorLayoutExtra1, Input::doorLayoutExtra2,
+                      Input::refrigIndexFF, Input::evapUserAirSideFF,
+                      Input::condConfigFF, Input::condUserAirSideFF});
+      if (layout.evapKindUpper != 5) derived.push_back(Input::evapFinTypeFF);
+      if (layout.condKindUpper != 7) derived.push_back(Input::condFinTypeFF);
       break;
     default: break;
   }
-  for (int CAnalysisApp::*field : derived) app.*field = 7;
-  app.m_strDescription = "scrambled";
+  for (const Input input : derived) WholeOf(app, input) = 7;
+  TextOf(app, Input::strDescription) = "scrambled";
 }
 
 class InputWorkbook : public ::testing::Test {
@@ -619,9 +621,10 @@ print('fit', ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitT
   EXPECT_EQ(seen[16], std::make_pair(std::string("n"), std::string("0.000")));
   int numbers = 0;
   for (const InputRow& r : InputRows()) {
-    if (!(r.types & TypeBit(1)) || !r.text || r.row == kRowModelName || r.row == kRowMapFile)
+    if (!(r.types & TypeBit(1)) || r.form != Form::Text || r.row == kRowModelName ||
+        r.row == kRowMapFile)
       continue;
-    const std::string& text = App().*r.text;
+    const std::string& text = TextOf(App(), *r.input);
     double value = 0;
     if (!workbook::ParseDecimal(text, value) || !seen.count(r.row)) continue;
     ++numbers;
