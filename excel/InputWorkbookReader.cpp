@@ -71,7 +71,7 @@ class Reader {
   RowValue Take(const InputRow& r, const std::string& modelText = {}) {
     try {
       return TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
-                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText);
+                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText, r.input);
     } catch (const CellRefused& refused) {
       throw RowFault{r.row, refused.what()};
     }

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <clocale>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"
+#include "core/InputRangeText.h"
 #include "core/InputTable.h"
 #include "core/NumberText.h"
+#include "engine/run/InputRangeChecks.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
@@ -292,6 +296,103 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
     EXPECT_EQ(App().m_strFileTitle, std::string(255, 'x'));
     App() = before;
   }
+}
+
+// The user's locale for the time of a test: numbers read and printed must not follow it.
+class DecimalCommaLocale {
+ public:
+  DecimalCommaLocale() : m_previous(std::setlocale(LC_ALL, nullptr)) {
+    m_set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~DecimalCommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+  bool Set() const { return m_set; }
+
+ private:
+  std::string m_previous;
+  bool m_set = false;
+};
+
+// A number outside its input's physical range is refused naming the row, the cell and the
+// input's range in the words of the check before a run; the range's bounds themselves pass.
+// Where an older check owns a value (an effectiveness above 1) the workbook takes it, and a row
+// that the model's choices leave unread is not judged. Read in a decimal-comma locale.
+TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWords) {
+  SampleRun run(1);  // upright with coil housing, interchanger effectiveness given
+  ASSERT_TRUE(run.readOk);
+  ASSERT_EQ(App().m_ihxSpecifyInlet, 0);
+  const Paths paths = WriteSample(run);
+  const struct {
+    const char* edit;
+    const char* refusal;  // empty: taken
+  } cases[] = {
+      {"ws['C68'] = '481'",
+       "Row 68: the cell C68 holds \"481\".   The front door width must be greater than 0 in "
+       "and at most 480 in.    "},
+      {"ws['C68'] = '480,5'", "Row 68: the cell C68 holds \"480,5\".   The front door width"},
+      {"ws['C68'] = 0", "Row 68: the cell C68 holds \"0.00\".   The front door width"},
+      {"ws['C201'] = -1",
+       "Row 201: the cell C201 holds \"-1.0\".   The evaporator fan power must be between 0 W "
+       "and 500 W.    "},
+      {"ws['C202'] = '0.04'",
+       "Row 202: the cell C202 holds \"0.04\".   The evaporator fan motor efficiency must be "
+       "between 0.05 and 1.    "},
+      {"ws['C320'] = '-0.1'",
+       "Row 320: the cell C320 holds \"-0.1\".   The interchanger effectiveness must be between "
+       "0 and 1.    "},
+      {"ws['C68'] = 480; ws['C201'] = '0'; ws['C202'] = '0.05'; ws['C320'] = '1.5'", ""},
+      // Shell inlet temperature given: the effectiveness row is not read.
+      {"ws['C322'] = 1; ws['C320'] = '-5'", ""},
+      // The upper section's fan power belongs to the over / under model only.
+      {"ws['C356'] = '-1'", ""},
+  };
+  DecimalCommaLocale locale;
+  ASSERT_TRUE(locale.Set()) << "the locale de_DE.UTF-8 is missing; scripts/setup makes it";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const auto file = scratch.Path() / ("ranged" + std::to_string(++n) + ".xlsx");
+    RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
+                          "ws = wb.active\n") + c.edit + "\nwb.save(sys.argv[2])\n",
+              {paths.result.string(), file.string()});
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    if (*c.refusal) {
+      EXPECT_FALSE(read.taken);
+      EXPECT_EQ(read.failure.substr(0, std::string(c.refusal).size()), c.refusal);
+      EXPECT_EQ(Joined(Differences(before, App())), "");
+      continue;
+    }
+    ASSERT_TRUE(read.taken) << read.failure;
+    if (n == 7) {
+      EXPECT_EQ(App().m_frontDoorWidth, "480.00");
+      EXPECT_EQ(App().m_uprightFanPower, "0");
+      EXPECT_EQ(App().m_uprightFanEfficiency, "0.05");
+      EXPECT_EQ(App().m_ihxEffectiveness, "1.5");
+    } else {
+      EXPECT_EQ(App().m_ihxEffectiveness, before.m_ihxEffectiveness);
+      EXPECT_EQ(App().m_evapFanPowerFF, before.m_evapFanPowerFF);
+    }
+    App() = before;
+  }
+}
+
+// The reader words a range as the check before a run does, byte for byte: every input that
+// the workbook judges names itself and its range with one of that check's messages.
+TEST(InputRangeWords, AreThoseOfTheCheckBeforeARun) {
+  std::set<std::string> runMessages;
+  for (int code = kFirstRangeCheckCode;; ++code) {
+    std::string message = InputRangeCheckMessage(code);
+    if (message.empty()) break;
+    runMessages.insert(std::move(message));
+  }
+  int judged = 0;
+  for (const InputRow& r : InputRows()) {
+    if (r.form != Form::Text || !RowOf(*r.input).quantity.name) continue;
+    ++judged;
+    EXPECT_EQ(runMessages.count(InputRangeMessage(RowOf(*r.input))), 1u)
+        << "row " << r.row << ": " << InputRangeMessage(RowOf(*r.input));
+  }
+  EXPECT_GT(judged, 0);
 }
 
 // Every sample (each cabinet type, the over / under model with its dual loop) written to a
