@@ -1,3 +1,4 @@
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <new>
@@ -71,10 +72,18 @@ class Reader {
   RowValue Take(const InputRow& r, const std::string& modelText = {}) {
     try {
       return TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
-                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText, r.input);
+                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText,
+                          RangeJudged(r) ? r.input : std::nullopt);
     } catch (const CellRefused& refused) {
       throw RowFault{r.row, refused.what()};
     }
+  }
+  // The row the range depends on comes earlier in the form, so the staged model holds its
+  // value from this workbook.
+  bool RangeJudged(const InputRow& r) const {
+    if (!r.rangeNeeds) return true;
+    const double v = ParseNumber(TextOf(m, *r.rangeNeeds));
+    return std::isfinite(v) && v > 0;
   }
   // The entry of a code row for the cabinet type being read.
   const InputRow& EntryOf(int row) const {

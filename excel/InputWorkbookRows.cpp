@@ -221,6 +221,12 @@ class Builder {
     m_rows.push_back({row, types, Gate::Always, Form::Code, label, std::nullopt, upper,
                       std::nullopt, domain});
   }
+  // A fan's motor efficiency, whose range matters only for a fan that draws power.
+  void Efficiency(int row, unsigned types, Gate gate, Input efficiency, Input power,
+                  bool upper = false) {
+    m_rows.push_back({row, types, gate, Form::Text, "Fan motor efficiency (0-1)", efficiency,
+                      upper, std::nullopt, {}, power});
+  }
   void Twin(int row, const char* label, Input input, Input twin) {
     m_rows.push_back({row, kAllTypes, Gate::Always, Form::Text, label, input, false, twin});
   }
@@ -575,7 +581,7 @@ void Evaporator(Builder& b) {
   for (const auto& [types, block] : kEvaporatorBlocks) {
     const Gate fan = Gate::EvapFan;
     b.Text(201, types, fan, "Total rated fan power (W)", block->fanPower);
-    b.Text(202, types, fan, "Fan motor efficiency (0-1)", block->fanEfficiency);
+    b.Efficiency(202, types, fan, block->fanEfficiency, block->fanPower);
     b.Text(203, types, fan, "Rated air flow rate (cfm)", block->airFlow);
     b.Flag(kRowEvapFanCycles, types, fan, "Fan cycles off with compressor (1)", block->fanCycles);
     b.Flag(kRowEvapFanDoorOpen, types, fan, "Fan cycles off when door open (1)",
@@ -624,7 +630,7 @@ void CondenserRows(Builder& b, const Condenser& c, unsigned types) {
   b.Code(kRowCondFinCode + o, types, "Fin: plain (1), smooth wavy (2), herringbone (3), slit (4)",
          OptionalCode(1, 4), up);
   b.Text(252 + o, types, g, "Rated fan power (W)", c.fanPower, up);
-  b.Text(253 + o, types, g, "Fan motor efficiency (0-1)", c.fanEfficiency, up);
+  b.Efficiency(253 + o, types, g, c.fanEfficiency, c.fanPower, up);
   b.Text(254 + o, types, g, "Rated air flow rate (cfm)", c.airFlow, up);
 
   const Gate tube = Gate::CondTube;
@@ -728,7 +734,7 @@ void UpperSection(Builder& b) {
   const Gate g = Gate::Always;
   b.Text(351, kDual, g, "Exit superheat (F)", Input::evapSuperheatFF);
   b.Text(356, kDual, g, "Total rated fan power (W)", Input::evapFanPowerFF);
-  b.Text(357, kDual, g, "Fan motor efficiency (0-1)", Input::evapFanEfficiencyFF);
+  b.Efficiency(357, kDual, g, Input::evapFanEfficiencyFF, Input::evapFanPowerFF);
   b.Text(358, kDual, g, "Rated air flow rate (cfm)", Input::evapAirFlowFF);
   b.Flag(kRowUpperFanCycles, kDual, g, "Fan cycles off with compressor (1)",
          Input::evapFanOffWithCompressorFF);

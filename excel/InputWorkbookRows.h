@@ -106,6 +106,9 @@ struct InputRow {
   bool upper = false;  // the gate looks at the upper section's evaporator or condenser
   std::optional<Input> twin;  // a second text that follows a changed text
   Domain domain = {};
+  // The input's range is judged only while this input is above 0: a fan's motor efficiency
+  // matters only for a fan that draws power.
+  std::optional<Input> rangeNeeds = std::nullopt;
 };
 
 // The entries in reading order; a row may have several entries for different cabinet types.

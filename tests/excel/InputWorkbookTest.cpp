@@ -340,6 +340,11 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
        "Row 320: the cell C320 holds \"-0.1\".   The interchanger effectiveness must be between "
        "0 and 1.    "},
       {"ws['C68'] = 480; ws['C201'] = '0'; ws['C202'] = '0.05'; ws['C320'] = '1.5'", ""},
+      // A fan that draws no power needs no efficiency; the condenser's is read the same way.
+      {"ws['C201'] = '0'; ws['C202'] = '0'; ws['C252'] = '0'; ws['C253'] = '0'", ""},
+      {"ws['C252'] = '2'; ws['C253'] = '0'",
+       "Row 253: the cell C253 holds \"0\".   The condenser fan motor efficiency must be between "
+       "0.05 and 1.    "},
       // Shell inlet temperature given: the effectiveness row is not read.
       {"ws['C322'] = 1; ws['C320'] = '-5'", ""},
       // The upper section's fan power belongs to the over / under model only.
@@ -368,6 +373,9 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
       EXPECT_EQ(App().m_uprightFanPower, "0");
       EXPECT_EQ(App().m_uprightFanEfficiency, "0.05");
       EXPECT_EQ(App().m_ihxEffectiveness, "1.5");
+    } else if (n == 8) {
+      EXPECT_EQ(App().m_uprightFanEfficiency, "0");
+      EXPECT_EQ(App().m_condFanEfficiency, "0");
     } else {
       EXPECT_EQ(App().m_ihxEffectiveness, before.m_ihxEffectiveness);
       EXPECT_EQ(App().m_evapFanPowerFF, before.m_evapFanPowerFF);
