@@ -69,7 +69,7 @@ const BlockOfTypes kEvaporatorBlocks[] = {{kUprights, &kUprightBlock},
                                           {kMilk, &kMilkBlock},
                                           {kDual, &kDualLowerBlock}};
 
-// Tube, fin and air-side fields of the only or lower evaporator and of the upper one.
+// Tube, fin and air-side inputs of the only or lower evaporator and of the upper one.
 struct EvaporatorCoil {
   int tubeRow;  // the first tube row; the fin rows start ten rows below it
   Input circuits;
@@ -105,7 +105,7 @@ const EvaporatorCoil kUpperCoil = {
      Input::evapBoneFinFractionFF, Input::evapBoneFinDepthFF, Input::evapBoneHalfWaveFF},
     Input::evapUserAreaFF, Input::evapUserUValueFF};
 
-// The fields of the only or lower condenser and of the upper one, laid out 137 rows apart.
+// The inputs of the only or lower condenser and of the upper one, laid out 137 rows apart.
 struct Condenser {
   int offset;
   Input subcooling, fanPower, fanEfficiency, airFlow;

@@ -72,7 +72,7 @@ enum class Gate : unsigned char {
 };
 
 enum class Form : unsigned char {
-  Text,     // the field exactly as stored
+  Text,     // the input exactly as stored
   Integer,  // decimal digits; read as a C integer (leading blanks, one sign, 0 when none)
   Flag,     // "1" written only when set; read as set when the integer is exactly 1
   FlagBoth, // "1" or "0"; read as Flag

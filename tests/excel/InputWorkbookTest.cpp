@@ -131,6 +131,21 @@ class InputWorkbook : public ::testing::Test {
     WriteInputWorkbook(cells, App(), run.doc, paths, When());
     return paths;
   }
+  // The form at `source` edited by openpyxl (python lines on `ws`) and read into the model; a
+  // read that refuses the workbook must leave the model as it was.
+  ReadOutcome ReadEdited(const std::filesystem::path& source, const std::string& edit,
+                         CCycleDoc& doc) {
+    const auto file = scratch.Path() / ("edited" + std::to_string(++m_edits) + ".xlsx");
+    RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n" +
+                  edit + "\nwb.save(sys.argv[2])\n",
+              {source.string(), file.string()});
+    const CAnalysisApp before = App();
+    ReadOutcome read = ReadInputWorkbook(cells, file, App(), doc);
+    if (!read.taken) {
+      EXPECT_EQ(Joined(Differences(before, App())), "");
+    }
+    return read;
+  }
   std::tm When() const {
     std::tm t{};
     t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 17, t.tm_hour = 9, t.tm_min = 5, t.tm_wday = 4;
@@ -138,6 +153,7 @@ class InputWorkbook : public ::testing::Test {
   }
   ScratchFolder scratch;
   CWorkbookCells cells;
+  int m_edits = 0;
 };
 
 TEST_F(InputWorkbook, BlankFormIsMadeTheSameEveryTimeAndShowsTheLayout) {
@@ -275,19 +291,13 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
       {"ws['C3'] = 'x' * 300", "Row 3: the cell C3 holds a text of 300 characters, but \"Cabinet model number\" takes at most 255."},
       {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C65'] = 1.0; ws['C3'] = 'x' * 255", ""},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
-    const auto file = scratch.Path() / ("edited" + std::to_string(++n) + ".xlsx");
-    RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
-                          "ws = wb.active\n") + c.edit + "\nwb.save(sys.argv[2])\n",
-              {paths.result.string(), file.string()});
     const CAnalysisApp before = App();
-    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    const ReadOutcome read = ReadEdited(paths.result, c.edit, run.doc);
     if (*c.refusal) {
       EXPECT_FALSE(read.taken);
       EXPECT_NE(read.failure.find(c.refusal), std::string::npos) << read.failure;
-      EXPECT_EQ(Joined(Differences(before, App())), "");
       continue;
     }
     ASSERT_TRUE(read.taken) << read.failure;
@@ -355,16 +365,12 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
-    const auto file = scratch.Path() / ("ranged" + std::to_string(++n) + ".xlsx");
-    RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
-                          "ws = wb.active\n") + c.edit + "\nwb.save(sys.argv[2])\n",
-              {paths.result.string(), file.string()});
+    ++n;
     const CAnalysisApp before = App();
-    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    const ReadOutcome read = ReadEdited(paths.result, c.edit, run.doc);
     if (*c.refusal) {
       EXPECT_FALSE(read.taken);
       EXPECT_EQ(read.failure.substr(0, std::string(c.refusal).size()), c.refusal);
-      EXPECT_EQ(Joined(Differences(before, App())), "");
       continue;
     }
     ASSERT_TRUE(read.taken) << read.failure;
