@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calculators/GasketEstimate.h"
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/doorframe/DoorFrameLeak.h"
 #include "engine/doorframe/ThermalBreakCalc.h"
@@ -14,8 +16,6 @@
 #include "excel/InputWorkbookLayout.h"
 
 namespace {
-
-using A = CAnalysisApp;
 
 constexpr int kModeHeatLeak = 1;
 constexpr int kModeOverUnder = 2;
@@ -40,15 +40,18 @@ void AddOnce(std::vector<std::string>& list, const std::string& text) {
 // the row table places them: row 126 holds the bottle cooler's breaker conductivity, row 127
 // its thermal break or the upper section's.
 struct CalculatedRows {
-  int thermalBreak = inputbook::RowOfField(&A::m_breakerHeatLower, CabinetType::uprightCoilHousing);
-  int thermalBreakSecond = inputbook::RowOfField(&A::m_breakerHeatUpper, CabinetType::overUnder);
-  int gasketLower = inputbook::RowOfField(&A::m_gasketHeatLower, CabinetType::uprightCoilHousing);
-  int gasketUpper = inputbook::RowOfField(&A::m_gasketHeatUpper, CabinetType::overUnder);
-  int rateLower = inputbook::RowOfField(&A::m_antiSweatLowerRate, CabinetType::uprightCoilHousing);
+  int thermalBreak =
+      inputbook::RowOfInput(Input::breakerHeatLower, CabinetType::uprightCoilHousing);
+  int thermalBreakSecond = inputbook::RowOfInput(Input::breakerHeatUpper, CabinetType::overUnder);
+  int gasketLower =
+      inputbook::RowOfInput(Input::gasketHeatLower, CabinetType::uprightCoilHousing);
+  int gasketUpper = inputbook::RowOfInput(Input::gasketHeatUpper, CabinetType::overUnder);
+  int rateLower =
+      inputbook::RowOfInput(Input::antiSweatLowerRate, CabinetType::uprightCoilHousing);
   int fractionLower =
-      inputbook::RowOfField(&A::m_antiSweatLowerFraction, CabinetType::uprightCoilHousing);
-  int rateUpper = inputbook::RowOfField(&A::m_antiSweatUpperRate, CabinetType::overUnder);
-  int fractionUpper = inputbook::RowOfField(&A::m_antiSweatUpperFraction, CabinetType::overUnder);
+      inputbook::RowOfInput(Input::antiSweatLowerFraction, CabinetType::uprightCoilHousing);
+  int rateUpper = inputbook::RowOfInput(Input::antiSweatUpperRate, CabinetType::overUnder);
+  int fractionUpper = inputbook::RowOfInput(Input::antiSweatUpperFraction, CabinetType::overUnder);
 };
 
 const CalculatedRows& Rows() {
@@ -70,25 +73,27 @@ class CalculatedCellReader {
   workbook::Worksheet& m_sheet;
 };
 
-// The field a "Calculated" cell stands for; null where the row holds an input.
-std::string* TargetField(CAnalysisApp& app, int row, int antiSweatSource) {
+// The input a "Calculated" cell stands for; none where the row holds an input.
+std::optional<Input> TargetInput(const CAnalysisApp& app, int row, int antiSweatSource) {
   const CalculatedRows& rows = Rows();
-  const int t = app.m_nCabinetType;
+  const int t = WholeOf(app, Input::nCabinetType);
   const bool vapor = antiSweatSource == 2;
-  if (row == rows.thermalBreak)
-    return t == CabinetType::bottleCooler ? nullptr : &app.m_breakerHeatLower;
-  if (row == rows.thermalBreakSecond) {
-    return t == CabinetType::bottleCooler ? &app.m_breakerHeatLower : &app.m_breakerHeatUpper;
+  if (row == rows.thermalBreak) {
+    if (t == CabinetType::bottleCooler) return std::nullopt;
+    return Input::breakerHeatLower;
   }
-  if (row == rows.gasketLower) return &app.m_gasketHeatLower;
-  if (row == rows.gasketUpper) return &app.m_gasketHeatUpper;
+  if (row == rows.thermalBreakSecond) {
+    return t == CabinetType::bottleCooler ? Input::breakerHeatLower : Input::breakerHeatUpper;
+  }
+  if (row == rows.gasketLower) return Input::gasketHeatLower;
+  if (row == rows.gasketUpper) return Input::gasketHeatUpper;
   if (row == rows.fractionLower) {
-    return vapor ? &app.m_antiSweatLowerCycleFraction : &app.m_antiSweatLowerFraction;
+    return vapor ? Input::antiSweatLowerCycleFraction : Input::antiSweatLowerFraction;
   }
   if (row == rows.fractionUpper) {
-    return vapor ? &app.m_antiSweatUpperCycleFraction : &app.m_antiSweatUpperFraction;
+    return vapor ? Input::antiSweatUpperCycleFraction : Input::antiSweatUpperFraction;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -96,7 +101,7 @@ std::string* TargetField(CAnalysisApp& app, int row, int antiSweatSource) {
 std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
   std::vector<std::string> said;
   if (app.m_doorLeaksComputed) return said;
-  const int t = app.m_nCabinetType;
+  const int t = WholeOf(app, Input::nCabinetType);
   app.m_doorModelMode = t == CabinetType::overUnder    ? kModeOverUnder
                         : t == CabinetType::milkCooler ? kModeMilkCooler
                                                        : kModeHeatLeak;
@@ -113,17 +118,19 @@ std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
 }
 
 GasketHeatLeakText ComputeGasketHeatLeak(const CAnalysisApp& app) {
-  const double kg = ParseNumber(app.m_gasketConductivity);
+  const auto number = [&app](Input input) { return ParseNumber(TextOf(app, input)); };
+  const double kg = number(Input::gasketConductivity);
   const HeatLeakEstimate e =
-      app.m_nCabinetType == CabinetType::bottleCooler
-          ? EstimateWiperHeat(
-                {ParseNumber(app.m_wiperTotalHeight), ParseNumber(app.m_wiperTaperHeight),
-                 ParseNumber(app.m_wiperTaperBaseThickness), ParseNumber(app.m_wiperLeftTaperAngle),
-                 ParseNumber(app.m_wiperRightTaperAngle), kg})
-          : EstimateGasketHeat(
-                {ParseNumber(app.m_gasketFaceWidth), ParseNumber(app.m_gasketBillowsHeight),
-                 ParseNumber(app.m_gasketMagnetHeight), ParseNumber(app.m_gasketBaseThickness),
-                 ParseNumber(app.m_gasketMagnetConductivity), kg});
+      WholeOf(app, Input::nCabinetType) == CabinetType::bottleCooler
+          ? EstimateWiperHeat({number(Input::wiperTotalHeight), number(Input::wiperTaperHeight),
+                               number(Input::wiperTaperBaseThickness),
+                               number(Input::wiperLeftTaperAngle),
+                               number(Input::wiperRightTaperAngle), kg})
+          : EstimateGasketHeat({number(Input::gasketFaceWidth),
+                                number(Input::gasketBillowsHeight),
+                                number(Input::gasketMagnetHeight),
+                                number(Input::gasketBaseThickness),
+                                number(Input::gasketMagnetConductivity), kg});
   if (!e.message.empty()) return {{}, e.message};
   return {FormatNumber(e.value, -3), {}};
 }
@@ -132,7 +139,7 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
                                                workbook::Worksheet& sheet) {
   const CalculatedCellReader cell(cells, sheet);
   const CalculatedRows& rows = Rows();
-  const int t = app.m_nCabinetType;
+  const int t = WholeOf(app, Input::nCabinetType);
   CalculatedCellsOutcome out;
   std::vector<int> modelRows;  // "Calculated" rows whose value the heat-leak models give
   const auto runModels = [&](int row) {
@@ -157,7 +164,7 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
         out.failures.push_back("Row " + IntToString(row) +
                                ": the gasket heat leak cannot be calculated: " + gasket.message);
       } else {
-        *TargetField(app, row, 0) = gasket.text;
+        TextOf(app, *TargetInput(app, row, 0)) = gasket.text;
       }
     }
   }
@@ -176,7 +183,8 @@ CalculatedCellsOutcome EvaluateCalculatedCells(CAnalysisApp& app, const CWorkboo
 
   // A model that failed, or a cell that holds an input, leaves no number behind.
   for (int row : modelRows) {
-    const std::string* field = TargetField(app, row, source);
+    const std::optional<Input> target = TargetInput(app, row, source);
+    const std::string* field = target ? &TextOf(app, *target) : nullptr;
     if (field && IsNumberText(*field)) continue;
     std::string why = field ? "the heat-leak model gave no value" : "it holds an input, not a result";
     if (field && !out.notes.empty()) why += " (" + out.notes.front() + ")";

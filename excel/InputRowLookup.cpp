@@ -4,9 +4,9 @@
 
 namespace inputbook {
 
-int RowOfField(std::string CAnalysisApp::*field, int type) {
+int RowOfInput(Input input, int type) {
   for (const InputRow& r : InputRows()) {
-    if ((r.text == field || r.twin == field) && (r.types & TypeBit(type))) return r.row;
+    if ((r.input == input || r.twin == input) && (r.types & TypeBit(type))) return r.row;
   }
   return 0;
 }

@@ -1,13 +1,11 @@
-// Finding a field's row in the input workbook's row table.
+// Finding an input's row in the input workbook's row table.
 #pragma once
 
-#include <string>
-
-class CAnalysisApp;
+#include "core/InputId.h"
 
 namespace inputbook {
 
-// The row that holds `field` for cabinet type `type`; 0 when the table has none.
-int RowOfField(std::string CAnalysisApp::*field, int type);
+// The row that holds `input` for cabinet type `type`; 0 when the table has none.
+int RowOfInput(Input input, int type);
 
 }  // namespace inputbook

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/InputRangeText.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "core/WholeNumber.h"
 #include "core/Windows1252Text.h"
@@ -42,10 +44,17 @@ std::string NumberText(double value, const workbook::Cell& cell, const std::stri
   return workbook::DecimalText(value);
 }
 
+// The number as the conversion reads the text: one that is no finite number counts 0.
+bool InRange(const ::InputRow& row, const std::string& text) {
+  const double v = ParseNumber(text);
+  return row.quantity.range.Holds(std::isfinite(v) ? v : 0);
+}
+
 }  // namespace
 
 RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
-                      const std::string& label, const std::string& modelText) {
+                      const std::string& label, const std::string& modelText,
+                      std::optional<Input> id) {
   using Kind = workbook::Cell::Kind;
   const std::string where = "the cell C" + std::to_string(row);
   const std::string input = label.empty() ? "this row" : "\"" + label + "\"";
@@ -80,9 +89,14 @@ RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
     throw CellRefused(where + " holds a text of " + std::to_string(text.size()) +
                       " characters, but " + input + " takes at most " +
                       std::to_string(domain.length) + ".");
-  if (domain.kind == Domain::Name || cell->kind == Kind::Number) return {std::move(text), 0};
+  if (domain.kind == Domain::Name) return {std::move(text), 0};
   if (domain.kind == Domain::NumberOrCalculated && text == kCalculated) return {std::move(text), 0};
-  if (!WholeNumber(text)) return refuse("\"" + text + "\"");
+  if (cell->kind != Kind::Number && !WholeNumber(text)) return refuse("\"" + text + "\"");
+  if (id) {
+    const ::InputRow& inputRow = RowOf(*id);
+    if (inputRow.quantity.name && !InRange(inputRow, text))
+      throw CellRefused(where + " holds \"" + text + "\"." + InputRangeMessage(inputRow));
+  }
   return {std::move(text), 0};
 }
 

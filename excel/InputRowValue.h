@@ -2,6 +2,7 @@
 // row of a workbook is read.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,9 +22,12 @@ struct RowValue {
   int whole = 0;     // a count's, code's or flag's number; 0 for an empty optional cell
 };
 
-// `cell` is null for an empty cell; `label` names the row's input; `modelText` is the field's
+// `cell` is null for an empty cell; `label` names the row's input; `modelText` is the input's
 // text before the read: a number cell that holds its value gives it back as it was typed.
+// A number outside the physical range of the input `id` is refused in the words of the check
+// before a run; an empty cell is left to that check.
 RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
-                      const std::string& label, const std::string& modelText);
+                      const std::string& label, const std::string& modelText,
+                      std::optional<Input> id);
 
 }  // namespace inputbook

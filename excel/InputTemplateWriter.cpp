@@ -3,6 +3,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "core/Windows1252Text.h"
 #include "excel/InputRowLookup.h"
@@ -11,8 +12,6 @@
 namespace inputbook {
 
 namespace {
-
-using A = CAnalysisApp;
 
 class TemplateSheet {
  public:
@@ -65,23 +64,24 @@ void WriteOverUnderCells(TemplateSheet& s, const NewModelChoices& n, const CCycl
   s.Flag(kRowUpperCondUserAirSide, n.upperCondUserAirSide);
   const std::string upperMap = MapFileName(n.upperMapTitle);
   if (!upperMap.empty()) s.Value(kRowUpperMapFile, upperMap);
-  s.Label(RowOfField(&A::m_lowerPenetrationHeat, CabinetType::overUnder),
+  s.Label(RowOfInput(Input::lowerPenetrationHeat, CabinetType::overUnder),
           "Lower section penetration heat leak");
-  s.Label(RowOfField(&A::m_breakerHeatLower, CabinetType::overUnder),
+  s.Label(RowOfInput(Input::breakerHeatLower, CabinetType::overUnder),
           "  Lower cabinet thermal break heat leak");
-  s.Label(RowOfField(&A::m_gasketHeatLower, CabinetType::overUnder),
+  s.Label(RowOfInput(Input::gasketHeatLower, CabinetType::overUnder),
           "  Lower cabinet gasket heat leak");
-  s.Label(RowOfField(&A::m_tempLowCompartment, CabinetType::overUnder), "Lower compartment");
-  for (auto field : {&A::m_accessoryInsideLower2, &A::m_accessoryInsideLower,
-                     &A::m_accessoryInsideLower3}) {
-    s.Label(RowOfField(field, CabinetType::overUnder), "Inside the lower cabinet");
+  s.Label(RowOfInput(Input::tempLowCompartment, CabinetType::overUnder), "Lower compartment");
+  for (const Input input : {Input::accessoryInsideLower2, Input::accessoryInsideLower,
+                            Input::accessoryInsideLower3}) {
+    s.Label(RowOfInput(input, CabinetType::overUnder), "Inside the lower cabinet");
   }
-  for (auto field : {&A::m_antiSweatLowerRate, &A::m_antiSweatFrontRate, &A::m_antiSweatBackRate}) {
-    s.Label(RowOfField(field, CabinetType::overUnder), "  Average energy lower cabinet");
+  for (const Input input :
+       {Input::antiSweatLowerRate, Input::antiSweatFrontRate, Input::antiSweatBackRate}) {
+    s.Label(RowOfInput(input, CabinetType::overUnder), "  Average energy lower cabinet");
   }
-  for (auto field : {&A::m_antiSweatLowerFraction, &A::m_antiSweatFrontFraction,
-                     &A::m_antiSweatBackFraction}) {
-    s.Label(RowOfField(field, CabinetType::overUnder), "  Fraction heat leak to lower cabinet");
+  for (const Input input : {Input::antiSweatLowerFraction, Input::antiSweatFrontFraction,
+                            Input::antiSweatBackFraction}) {
+    s.Label(RowOfInput(input, CabinetType::overUnder), "  Fraction heat leak to lower cabinet");
   }
   s.Title(CycleSectionTitleRow(), "CYCLE DATA: Lower Section");
   s.Value(kRowUpperRefrigerant, RefrigerantName(doc, n.refrigIndexCopy));
@@ -124,18 +124,18 @@ void FillTemplateSheet(CWorkbookCells&, workbook::Worksheet& sheet, const CAnaly
   const std::string lowerMap = MapFileName(n.lowerMapTitle);
   if (!lowerMap.empty()) s.Value(kRowMapFile, lowerMap);
   s.Flag(kRowShellInlet, n.shellInletTemp);
-  s.Value(kRowFanPulseFraction, app.m_evapFanPulsedFraction);
-  s.Value(kRowFanPulsePower, app.m_evapFanPulsedPower);
-  s.Value(kRowUpperFanPulseFraction, app.m_evapFanPulsedFractionFF);
-  s.Value(kRowUpperFanPulsePower, app.m_evapFanPulsedPowerFF);
+  s.Value(kRowFanPulseFraction, TextOf(app, Input::evapFanPulsedFraction));
+  s.Value(kRowFanPulsePower, TextOf(app, Input::evapFanPulsedPower));
+  s.Value(kRowUpperFanPulseFraction, TextOf(app, Input::evapFanPulsedFractionFF));
+  s.Value(kRowUpperFanPulsePower, TextOf(app, Input::evapFanPulsedPowerFF));
 
   if (t == CabinetType::bottleCooler)
-    s.Label(RowOfField(&A::m_doorFrameWidth, t), "Door frame width");
+    s.Label(RowOfInput(Input::doorFrameWidth, t), "Door frame width");
   if (t == CabinetType::milkCooler && n.coldWallEvap) {
     // The headings above the side-wall and front-wall blocks of the cold-wall tubing.
-    s.Label(RowOfField(&A::m_milkSideArea, t) - 1,
+    s.Label(RowOfInput(Input::milkSideArea, t) - 1,
             n.lowerBackDoor ? "Side Walls" : "Side and Rear Walls");
-    s.Label(RowOfField(&A::m_milkFrontArea, t) - 1,
+    s.Label(RowOfInput(Input::milkFrontArea, t) - 1,
             n.lowerBackDoor ? "Front and Rear Walls" : "Front Wall");
   }
   if (t == CabinetType::overUnder) WriteOverUnderCells(s, n, doc);

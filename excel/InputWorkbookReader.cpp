@@ -1,3 +1,4 @@
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <new>
@@ -7,6 +8,7 @@
 #include "core/CycleCodes.h"
 #include "core/CycleDoc.h"
 #include "core/FollowedText.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "core/Windows1252Text.h"
 #include "excel/CalculatedCells.h"
@@ -38,25 +40,27 @@ class Reader {
       }
       if (!GateHolds(r, l, m)) continue;
       switch (r.form) {
-        case Form::Text:
+        case Form::Text: {
+          std::string& text = TextOf(m, *r.input);
           if (r.twin) {
-            SetFollowedText(m.*r.text, m.*r.twin, Take(r, m.*r.text).text);
+            SetFollowedText(text, TextOf(m, *r.twin), Take(r, text).text);
           } else {
-            m.*r.text = Take(r, m.*r.text).text;
+            text = Take(r, text).text;
           }
           break;
+        }
         case Form::Integer:
-          m.*r.number = Take(r).whole;
+          WholeOf(m, *r.input) = Take(r).whole;
           break;
         case Form::Flag:
         case Form::FlagBoth:
-          m.*r.number = Take(r).whole == 1 ? 1 : 0;
+          WholeOf(m, *r.input) = Take(r).whole == 1 ? 1 : 0;
           break;
         case Form::Code:
           break;
       }
       if (r.row == kRowCabinetType) TakeCabinetType();
-      if (r.row == 19) l.sections = m.m_doorSections;
+      if (r.row == 19) l.sections = WholeOf(m, Input::doorSections);
     }
     RebuildDoorChoices();
   }
@@ -68,10 +72,18 @@ class Reader {
   RowValue Take(const InputRow& r, const std::string& modelText = {}) {
     try {
       return TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
-                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText);
+                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText,
+                          RangeJudged(r) ? r.input : std::nullopt);
     } catch (const CellRefused& refused) {
       throw RowFault{r.row, refused.what()};
     }
+  }
+  // The row the range depends on comes earlier in the form, so the staged model holds its
+  // value from this workbook.
+  bool RangeJudged(const InputRow& r) const {
+    if (!r.rangeNeeds) return true;
+    const double v = ParseNumber(TextOf(m, *r.rangeNeeds));
+    return std::isfinite(v) && v > 0;
   }
   // The entry of a code row for the cabinet type being read.
   const InputRow& EntryOf(int row) const {
@@ -87,7 +99,7 @@ class Reader {
     return !cell || cell->kind == workbook::Cell::Kind::Empty;
   }
 
-  void TakeCabinetType() { l.type = m.m_nCabinetType; }
+  void TakeCabinetType() { l.type = WholeOf(m, Input::nCabinetType); }
 
   void Decode(const InputRow& r) {
     const int row = r.row;
@@ -95,8 +107,8 @@ class Reader {
       case kRowDescriptionFirst: ReadDescription(); return;
       case kRowHousingGiven:
         l.housingGiven = Whole(row) == 1;
-        m.m_compartmentLocation = l.housingGiven ? 1 : 0;
-        m.m_coldWallCabinet = l.housingGiven ? 0 : 1;
+        WholeOf(m, Input::compartmentLocation) = l.housingGiven ? 1 : 0;
+        WholeOf(m, Input::coldWallCabinet) = l.housingGiven ? 0 : 1;
         return;
       case kRowFrontGlass: l.frontGlass = Flag(row); return;
       case kRowFrontHalf: l.frontHalf = Flag(row); return;
@@ -118,17 +130,19 @@ class Reader {
         return;
       case kRowAntiSweatSource: {
         const int source = Whole(row);
-        m.m_antiSweatUseSource1 = source == 1 ? 1 : 0;
-        m.m_antiSweatUseSource2 = source == 2 ? 1 : 0;
+        WholeOf(m, Input::antiSweatUseSource1) = source == 1 ? 1 : 0;
+        WholeOf(m, Input::antiSweatUseSource2) = source == 2 ? 1 : 0;
         l.antiSweat = source == 1 || source == 2 ? source : 0;
         return;
       }
-      case kRowRefrigerant: m.m_refrigIndex = Refrigerant(row); return;
-      case kRowUpperRefrigerant: m.m_refrigIndexFF = Refrigerant(row); return;
+      case kRowRefrigerant: WholeOf(m, Input::refrigIndex) = Refrigerant(row); return;
+      case kRowUpperRefrigerant: WholeOf(m, Input::refrigIndexFF) = Refrigerant(row); return;
       case kRowEvapArrangement:
       case kRowEvapUserAirSide: EvaporatorChoice(row); return;
       case kRowEvapFinCode: EvaporatorFin(); return;
-      case kRowUpperEvapUserAirSide: m.m_evapUserAirSideFF = Whole(row) == 1 ? 1 : 0; return;
+      case kRowUpperEvapUserAirSide:
+        WholeOf(m, Input::evapUserAirSideFF) = Whole(row) == 1 ? 1 : 0;
+        return;
       case kRowUpperEvapFinCode: UpperEvaporatorFin(); return;
       case kRowCondKind:
       case kRowUpperCondKind: CondenserChoice(r.upper); return;
@@ -143,7 +157,7 @@ class Reader {
     std::vector<std::string> rows;
     for (int row = kRowDescriptionFirst; row < kRowDescriptionFirst + 5; ++row)
       rows.push_back(Text(row));
-    std::vector<std::string> written = DescriptionLines(m.m_strDescription);
+    std::vector<std::string> written = DescriptionLines(TextOf(m, Input::strDescription));
     written.resize(rows.size());
     if (rows == written) return;
     std::string text = rows.front() + "\r\n";
@@ -153,7 +167,7 @@ class Reader {
             TextLengthFault("The description", text, kMaxDescriptionLength);
         !fault.empty())
       throw RowFault{kRowDescriptionFirst, fault};
-    m.m_strDescription = text;
+    TextOf(m, Input::strDescription) = text;
   }
 
   int Refrigerant(int row) {
@@ -169,28 +183,29 @@ class Reader {
     const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
     if (!block) return;
     if (row == kRowEvapArrangement && block->arrangement) {
-      m.*block->arrangement = Whole(row);
-      l.evapKind = m.*block->arrangement != 0 ? 0 : -1;
+      int& arrangement = WholeOf(m, *block->arrangement);
+      arrangement = Whole(row);
+      l.evapKind = arrangement != 0 ? 0 : -1;
       return;
     }
     if (row != block->airSideRow || l.evapKind == 0) return;
-    m.*block->userAirSide = Whole(row) == 1 ? 1 : 0;
+    WholeOf(m, block->userAirSide) = Whole(row) == 1 ? 1 : 0;
   }
 
   void EvaporatorFin() {
     const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
     if (!block || l.evapKind == 0) return;
     const int fin = Whole(kRowEvapFinCode);
-    const bool airSide = m.*block->userAirSide != 0;
+    const bool airSide = WholeOf(m, block->userAirSide) != 0;
     // With the air side given the fin code is not written: an empty cell keeps the fin.
-    if (!airSide) m.*block->finType = fin;
+    if (!airSide) WholeOf(m, block->finType) = fin;
     l.evapKind = airSide ? 5 : fin >= 0 ? fin + 1 : -1;
   }
 
   void UpperEvaporatorFin() {
     const int fin = Whole(kRowUpperEvapFinCode);
-    const bool airSide = m.m_evapUserAirSideFF != 0;
-    if (!airSide) m.m_evapFinTypeFF = fin;
+    const bool airSide = WholeOf(m, Input::evapUserAirSideFF) != 0;
+    if (!airSide) WholeOf(m, Input::evapFinTypeFF) = fin;
     l.evapKindUpper = airSide || fin == 4 ? 5 : fin >= 0 && fin <= 2 ? fin + 1 : -1;
   }
 
@@ -198,9 +213,9 @@ class Reader {
   // with it the configuration, fin type and air-side choice of the condenser.
   void CondenserChoice(bool upper) {
     const int o = upper ? 137 : 0;
-    int& config = upper ? m.m_condConfigFF : m.m_condConfig;
-    int& finType = upper ? m.m_condFinTypeFF : m.m_condFinType;
-    int& userAirSide = upper ? m.m_condUserAirSideFF : m.m_condUserAirSide;
+    int& config = WholeOf(m, upper ? Input::condConfigFF : Input::condConfig);
+    int& finType = WholeOf(m, upper ? Input::condFinTypeFF : Input::condFinType);
+    int& userAirSide = WholeOf(m, upper ? Input::condUserAirSideFF : Input::condUserAirSide);
     int& kind = upper ? l.condKindUpper : l.condKind;
     kind = 0;
     // An empty cell describes no tube-and-fin or microchannel condenser: a static or hot-wall
@@ -245,44 +260,50 @@ class Reader {
       case CabinetType::uprightCoilHousing:
       case CabinetType::uprightInteriorCoil:
       case CabinetType::rollInCoilHousing:
-        m.m_doorLayout1 = frontCode;
-        m.m_doorLayoutBack1 = backCode;
+        WholeOf(m, Input::doorLayout1) = frontCode;
+        WholeOf(m, Input::doorLayoutBack1) = backCode;
         break;
       case CabinetType::backBar:
-        m.m_doorLayout4 = l.frontGlass ? 1 : 0;
-        m.m_doorLayoutBack4 = l.backDoors ? (l.backGlass ? 1 : 0) : 2;
+        WholeOf(m, Input::doorLayout4) = l.frontGlass ? 1 : 0;
+        WholeOf(m, Input::doorLayoutBack4) = l.backDoors ? (l.backGlass ? 1 : 0) : 2;
         break;
-      case CabinetType::bottleCooler: m.m_doorLayout5 = l.frontGlass ? 0 : 1; break;
+      case CabinetType::bottleCooler:
+        WholeOf(m, Input::doorLayout5) = l.frontGlass ? 0 : 1;
+        break;
       case CabinetType::worktop:
-      case CabinetType::baseModel: m.m_doorLayout6 = l.frontGlass ? 1 : 0; break;
+      case CabinetType::baseModel: WholeOf(m, Input::doorLayout6) = l.frontGlass ? 1 : 0; break;
       case CabinetType::milkCooler:
-        m.m_doorLayoutBack8 = l.backDoors ? 0 : 1;
-        m.m_milkWallSide = l.backDoors ? 0 : 1;
+        WholeOf(m, Input::doorLayoutBack8) = l.backDoors ? 0 : 1;
+        WholeOf(m, Input::milkWallSide) = l.backDoors ? 0 : 1;
         break;
       case CabinetType::overUnder:
-        m.m_doorLayout9 = frontCode;
-        m.m_doorLayoutBack9 = backCode;
-        m.m_doorLayoutExtra1 = 2 * l.upperFrontGlass + l.upperFrontHalf;
-        m.m_doorLayoutExtra2 = l.upperBackDoors ? 2 * l.upperBackGlass + l.upperBackHalf : 4;
+        WholeOf(m, Input::doorLayout9) = frontCode;
+        WholeOf(m, Input::doorLayoutBack9) = backCode;
+        WholeOf(m, Input::doorLayoutExtra1) = 2 * l.upperFrontGlass + l.upperFrontHalf;
+        WholeOf(m, Input::doorLayoutExtra2) =
+            l.upperBackDoors ? 2 * l.upperBackGlass + l.upperBackHalf : 4;
         break;
       default:
         break;
     }
     if (t != CabinetType::bottleCooler && t != CabinetType::milkCooler) {
-      m.m_doorFlagA1 = l.frontGlass;
-      m.m_doorFlagA3 = l.backDoors && l.backGlass;
-      m.m_doorFlagB1 = l.frontHalf;
-      m.m_doorFlagB3 = l.backDoors && l.backHalf;
-      m.m_hasVerticalMullion = m.m_doorFlagB1 || m.m_doorFlagB3;
+      WholeOf(m, Input::doorFlagA1) = l.frontGlass;
+      WholeOf(m, Input::doorFlagA3) = l.backDoors && l.backGlass;
+      WholeOf(m, Input::doorFlagB1) = l.frontHalf;
+      WholeOf(m, Input::doorFlagB3) = l.backDoors && l.backHalf;
+      WholeOf(m, Input::hasVerticalMullion) = l.frontHalf || (l.backDoors && l.backHalf);
     }
     if (t == CabinetType::overUnder) {
-      m.m_doorFlagA2 = l.upperFrontGlass;
-      m.m_doorFlagA4 = l.upperBackDoors && l.upperBackGlass;
-      m.m_doorFlagC1 = l.upperFrontHalf;
-      m.m_doorFlagC2 = l.upperBackDoors && l.upperBackHalf;
-      m.m_hasHorizontalMullion = m.m_doorFlagC1 || m.m_doorFlagC2;
+      WholeOf(m, Input::doorFlagA2) = l.upperFrontGlass;
+      WholeOf(m, Input::doorFlagA4) = l.upperBackDoors && l.upperBackGlass;
+      WholeOf(m, Input::doorFlagC1) = l.upperFrontHalf;
+      WholeOf(m, Input::doorFlagC2) = l.upperBackDoors && l.upperBackHalf;
+      WholeOf(m, Input::hasHorizontalMullion) =
+          l.upperFrontHalf || (l.upperBackDoors && l.upperBackHalf);
     }
-    m.m_doorFlagB2 = m.m_doorFlagB4 = l.sections >= 2 && t != CabinetType::bottleCooler ? 1 : 0;
+    const int severalSections = l.sections >= 2 && t != CabinetType::bottleCooler ? 1 : 0;
+    WholeOf(m, Input::doorFlagB2) = severalSections;
+    WholeOf(m, Input::doorFlagB4) = severalSections;
   }
 
   CWorkbookCells& m_cells;
@@ -350,22 +371,22 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
   staged->m_bDataLoaded = 0;
   // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
   // over an over / under model must not keep its dual loop.
-  const CycleCodes codes = CycleCodesOf(staged->m_nCabinetType);
-  staged->m_cycleType = codes.cycleType;
-  staged->m_refrigCategory = codes.category;
+  const CycleCodes codes = CycleCodesOf(WholeOf(*staged, Input::nCabinetType));
+  WholeOf(*staged, Input::cycleType) = codes.cycleType;
+  WholeOf(*staged, Input::refrigCategory) = codes.category;
   app = std::move(*staged);
-  doc.m_nCabinetType = app.m_nCabinetType;
+  doc.m_nCabinetType = WholeOf(app, Input::nCabinetType);
   out.taken = true;
   return out;
 }
 
 std::string CheckReadReferences(CAnalysisApp& app, CCycleDoc& doc, bool refrigerantInvalid) {
-  bool mapMissing = !LoadCompressorMapByName(doc, app.m_mapFile, 0);
-  if (!mapMissing) app.m_mapChosen = 1;
+  bool mapMissing = !LoadCompressorMapByName(doc, TextOf(app, Input::mapFile), 0);
+  if (!mapMissing) WholeOf(app, Input::mapChosen) = 1;
   if (doc.m_nCabinetType == CabinetType::overUnder) {
-    const bool upperFound = LoadCompressorMapByName(doc, app.m_mapFileFF, 1);
-    app.m_cycleType = 1;
-    if (upperFound) app.m_mapChosenFF = 1;
+    const bool upperFound = LoadCompressorMapByName(doc, TextOf(app, Input::mapFileFF), 1);
+    WholeOf(app, Input::cycleType) = 1;
+    if (upperFound) WholeOf(app, Input::mapChosenFF) = 1;
     mapMissing = mapMissing || !upperFound;
   }
   std::string message;

@@ -1,12 +1,14 @@
-// The rows of the input workbook: which field of the input model each row holds for which
+// The rows of the input workbook: which input of the model each row holds for which
 // cabinet types, when it is written and read, how its cell text converts, and its label on
 // the blank form. One table serves the blank form, the writer and the reader.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputId.h"
 #include "core/TextLimits.h"
 
 class CAnalysisApp;
@@ -70,7 +72,7 @@ enum class Gate : unsigned char {
 };
 
 enum class Form : unsigned char {
-  Text,     // the field exactly as stored
+  Text,     // the input exactly as stored
   Integer,  // decimal digits; read as a C integer (leading blanks, one sign, 0 when none)
   Flag,     // "1" written only when set; read as set when the integer is exactly 1
   FlagBoth, // "1" or "0"; read as Flag
@@ -99,11 +101,14 @@ struct InputRow {
   Gate gate;
   Form form;
   const char* label;  // column B of the blank form; null where another entry of the row gives it
-  std::string CAnalysisApp::*text = nullptr;
-  int CAnalysisApp::*number = nullptr;
+  // A text for Form::Text, a whole number for the other forms; none for Form::Code.
+  std::optional<Input> input;
   bool upper = false;  // the gate looks at the upper section's evaporator or condenser
-  std::string CAnalysisApp::*twin = nullptr;  // a second field that follows a changed text
+  std::optional<Input> twin;  // a second text that follows a changed text
   Domain domain = {};
+  // The input's range is judged only while this input is above 0: a fan's motor efficiency
+  // matters only for a fan that draws power.
+  std::optional<Input> rangeNeeds = std::nullopt;
 };
 
 // The entries in reading order; a row may have several entries for different cabinet types.
@@ -146,18 +151,18 @@ struct Layout {
 
 bool GateHolds(const InputRow& row, const Layout& layout, const CAnalysisApp& app);
 
-// The evaporator definition fields of each cabinet type's evaporator sheet.
+// The evaporator definition inputs of each cabinet type's evaporator sheet.
 struct EvaporatorBlock {
-  std::string CAnalysisApp::*superheat;
-  std::string CAnalysisApp::*fanPower;
-  std::string CAnalysisApp::*fanEfficiency;
-  std::string CAnalysisApp::*airFlow;
-  int CAnalysisApp::*fanCycles;    // "Cycle off with compressor"
-  int CAnalysisApp::*fanDoorOpen;  // "Cycle off when door open"
-  int CAnalysisApp::*userAirSide;
-  int CAnalysisApp::*finType;
-  int CAnalysisApp::*arrangement;  // null where the type has no cold-wall choice
-  int airSideRow;                  // 197 or 198
+  Input superheat;
+  Input fanPower;
+  Input fanEfficiency;
+  Input airFlow;
+  Input fanCycles;    // "Cycle off with compressor"
+  Input fanDoorOpen;  // "Cycle off when door open"
+  Input userAirSide;
+  Input finType;
+  std::optional<Input> arrangement;  // none where the type has no cold-wall choice
+  int airSideRow;                    // 197 or 198
 };
 // Null for a type outside 1 to 9.
 const EvaporatorBlock* EvaporatorBlockOf(int type);

@@ -3,6 +3,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "excel/InputWorkbook.h"
 
@@ -25,25 +26,27 @@ void DeriveDoors(const CAnalysisApp& a, Layout& l) {
   switch (l.type) {
     case CabinetType::uprightCoilHousing:
     case CabinetType::uprightInteriorCoil:
-    case CabinetType::rollInCoilHousing: hinged(a.m_doorLayout1, a.m_doorLayoutBack1); break;
+    case CabinetType::rollInCoilHousing:
+      hinged(WholeOf(a, Input::doorLayout1), WholeOf(a, Input::doorLayoutBack1));
+      break;
     case CabinetType::overUnder:
-      hinged(a.m_doorLayout9, a.m_doorLayoutBack9);
-      l.upperFrontGlass = Glass(a.m_doorLayoutExtra1);
-      l.upperFrontHalf = Half(a.m_doorLayoutExtra1);
-      l.upperBackDoors = a.m_doorLayoutExtra2 != 4;
-      l.upperBackGlass = Glass(a.m_doorLayoutExtra2);
-      l.upperBackHalf = Half(a.m_doorLayoutExtra2);
+      hinged(WholeOf(a, Input::doorLayout9), WholeOf(a, Input::doorLayoutBack9));
+      l.upperFrontGlass = Glass(WholeOf(a, Input::doorLayoutExtra1));
+      l.upperFrontHalf = Half(WholeOf(a, Input::doorLayoutExtra1));
+      l.upperBackDoors = WholeOf(a, Input::doorLayoutExtra2) != 4;
+      l.upperBackGlass = Glass(WholeOf(a, Input::doorLayoutExtra2));
+      l.upperBackHalf = Half(WholeOf(a, Input::doorLayoutExtra2));
       break;
     case CabinetType::backBar:
       // The short list stands for the codes 2v: 0 solid, 1 glass, 2 none.
-      l.frontGlass = a.m_doorLayout4 == 1;
-      l.backDoors = a.m_doorLayoutBack4 != 2;
-      l.backGlass = a.m_doorLayoutBack4 == 1;
+      l.frontGlass = WholeOf(a, Input::doorLayout4) == 1;
+      l.backDoors = WholeOf(a, Input::doorLayoutBack4) != 2;
+      l.backGlass = WholeOf(a, Input::doorLayoutBack4) == 1;
       break;
-    case CabinetType::bottleCooler: l.frontGlass = a.m_doorLayout5 == 0; break;
+    case CabinetType::bottleCooler: l.frontGlass = WholeOf(a, Input::doorLayout5) == 0; break;
     case CabinetType::worktop:
-    case CabinetType::baseModel: l.frontGlass = a.m_doorLayout6 == 1; break;
-    case CabinetType::milkCooler: l.backDoors = a.m_doorLayoutBack8 == 0; break;
+    case CabinetType::baseModel: l.frontGlass = WholeOf(a, Input::doorLayout6) == 1; break;
+    case CabinetType::milkCooler: l.backDoors = WholeOf(a, Input::doorLayoutBack8) == 0; break;
     default:
       break;
   }
@@ -52,8 +55,8 @@ void DeriveDoors(const CAnalysisApp& a, Layout& l) {
 int EvaporatorKind(const CAnalysisApp& a, int type) {
   const EvaporatorBlock* block = EvaporatorBlockOf(type);
   if (!block) return -1;
-  if (block->arrangement && a.*block->arrangement == 1) return 0;
-  return a.*block->userAirSide ? 5 : a.*block->finType + 1;
+  if (block->arrangement && WholeOf(a, *block->arrangement) == 1) return 0;
+  return WholeOf(a, block->userAirSide) ? 5 : WholeOf(a, block->finType) + 1;
 }
 
 int CondenserKind(int config, int finType, int userAirSide) {
@@ -114,8 +117,12 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
       if (l.upperBackDoors) Put(cells, sheet, row, Bit(l.upperBackHalf));
       return;
     case kRowAntiSweatSource: Put(cells, sheet, row, std::to_string(l.antiSweat)); return;
-    case kRowRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndex, doc); return;
-    case kRowUpperRefrigerant: PutRefrigerant(cells, sheet, row, a.m_refrigIndexFF, doc); return;
+    case kRowRefrigerant:
+      PutRefrigerant(cells, sheet, row, WholeOf(a, Input::refrigIndex), doc);
+      return;
+    case kRowUpperRefrigerant:
+      PutRefrigerant(cells, sheet, row, WholeOf(a, Input::refrigIndexFF), doc);
+      return;
     case kRowEvapArrangement:
       if (l.type == CabinetType::uprightInteriorCoil || l.type == CabinetType::milkCooler) {
         Put(cells, sheet, row, Bit(l.evapKind == 0));
@@ -137,7 +144,7 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
     default: break;
   }
   if (row >= kRowDescriptionFirst && row < kRowDescriptionFirst + 5) {
-    const std::vector<std::string> lines = DescriptionLines(a.m_strDescription);
+    const std::vector<std::string> lines = DescriptionLines(TextOf(a, Input::strDescription));
     const std::size_t line = static_cast<std::size_t>(row - kRowDescriptionFirst);
     if (line < lines.size()) Put(cells, sheet, row, lines[line]);
     return;
@@ -181,16 +188,21 @@ void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layo
 
 Layout LayoutOfModel(const CAnalysisApp& a) {
   Layout l;
-  l.type = a.m_nCabinetType;
-  l.sections = a.m_doorSections;
+  l.type = WholeOf(a, Input::nCabinetType);
+  l.sections = WholeOf(a, Input::doorSections);
   DeriveDoors(a, l);
-  l.housingGiven = l.type == CabinetType::milkCooler && a.m_coldWallCabinet == 0;
-  l.antiSweat = a.m_antiSweatUseSource1 ? 1 : a.m_antiSweatUseSource2 ? 2 : 0;
+  l.housingGiven = l.type == CabinetType::milkCooler && WholeOf(a, Input::coldWallCabinet) == 0;
+  l.antiSweat =
+      WholeOf(a, Input::antiSweatUseSource1) ? 1 : WholeOf(a, Input::antiSweatUseSource2) ? 2 : 0;
   l.evapKind = EvaporatorKind(a, l.type);
-  l.condKind = CondenserKind(a.m_condConfig, a.m_condFinType, a.m_condUserAirSide);
+  l.condKind = CondenserKind(WholeOf(a, Input::condConfig), WholeOf(a, Input::condFinType),
+                             WholeOf(a, Input::condUserAirSide));
   if (l.type == CabinetType::overUnder) {
-    l.evapKindUpper = a.m_evapUserAirSideFF ? 5 : a.m_evapFinTypeFF + 1;
-    l.condKindUpper = CondenserKind(a.m_condConfigFF, a.m_condFinTypeFF, a.m_condUserAirSideFF);
+    l.evapKindUpper =
+        WholeOf(a, Input::evapUserAirSideFF) ? 5 : WholeOf(a, Input::evapFinTypeFF) + 1;
+    l.condKindUpper = CondenserKind(WholeOf(a, Input::condConfigFF),
+                                    WholeOf(a, Input::condFinTypeFF),
+                                    WholeOf(a, Input::condUserAirSideFF));
   }
   return l;
 }
@@ -245,12 +257,12 @@ void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAn
     }
     if (!GateHolds(r, l, a)) continue;
     switch (r.form) {
-      case Form::Text: Put(cells, sheet, r.row, a.*r.text); break;
-      case Form::Integer: Put(cells, sheet, r.row, IntToString(a.*r.number)); break;
+      case Form::Text: Put(cells, sheet, r.row, TextOf(a, *r.input)); break;
+      case Form::Integer: Put(cells, sheet, r.row, IntToString(WholeOf(a, *r.input))); break;
       case Form::Flag:
-        if (a.*r.number) Put(cells, sheet, r.row, "1");
+        if (WholeOf(a, *r.input)) Put(cells, sheet, r.row, "1");
         break;
-      case Form::FlagBoth: Put(cells, sheet, r.row, Bit(a.*r.number == 1)); break;
+      case Form::FlagBoth: Put(cells, sheet, r.row, Bit(WholeOf(a, *r.input) == 1)); break;
       case Form::Code: break;
     }
   }

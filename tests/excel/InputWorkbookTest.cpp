@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <clocale>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"
+#include "core/InputRangeText.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
+#include "engine/run/InputRangeChecks.h"
 #include "excel/CalculatedCells.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
@@ -22,6 +27,8 @@
 namespace {
 
 using namespace inputbook;
+// The workbook's rows, not the input table's.
+using inputbook::InputRow;
 
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,46 +74,45 @@ void Scramble(CAnalysisApp& app) {
     if ((r.types & TypeBit(layout.type)) && r.form != Form::Code && GateHolds(r, layout, app))
       written.push_back(&r);
   for (const InputRow* r : written) {
-    if (r->text) app.*r->text = "scrambled";
-    if (r->number && r->row != kRowCabinetType) app.*r->number = 7;
-    if (r->twin) app.*r->twin = "scrambled";
+    if (r->form == Form::Text) TextOf(app, *r->input) = "scrambled";
+    else if (r->row != kRowCabinetType) WholeOf(app, *r->input) = 7;
+    if (r->twin) TextOf(app, *r->twin) = "scrambled";
   }
   // The choices the reader derives from the codes of this model's rows.
-  std::vector<int CAnalysisApp::*> derived = {
-      &CAnalysisApp::m_refrigIndex, &CAnalysisApp::m_antiSweatUseSource1,
-      &CAnalysisApp::m_antiSweatUseSource2};
+  std::vector<Input> derived = {Input::refrigIndex, Input::antiSweatUseSource1,
+                                Input::antiSweatUseSource2};
   const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type);
   if (block && layout.evapKind != 0) {
     derived.push_back(block->userAirSide);
     if (layout.evapKind != 5) derived.push_back(block->finType);
   }
   if (layout.condKind != 0) {
-    derived.insert(derived.end(), {&CAnalysisApp::m_condConfig, &CAnalysisApp::m_condUserAirSide});
-    if (layout.condKind != 7) derived.push_back(&CAnalysisApp::m_condFinType);
+    derived.insert(derived.end(), {Input::condConfig, Input::condUserAirSide});
+    if (layout.condKind != 7) derived.push_back(Input::condFinType);
   }
   switch (layout.type) {
     case 1: case 2: case 3:
-      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1});
+      derived.insert(derived.end(), {Input::doorLayout1, Input::doorLayoutBack1});
       break;
     case 4:
-      derived.insert(derived.end(), {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4});
+      derived.insert(derived.end(), {Input::doorLayout4, Input::doorLayoutBack4});
       break;
-    case 5: derived.push_back(&CAnalysisApp::m_doorLayout5); break;
-    case 6: case 7: derived.push_back(&CAnalysisApp::m_doorLayout6); break;
-    case 8: derived.push_back(&CAnalysisApp::m_doorLayoutBack8); break;
+    case 5: derived.push_back(Input::doorLayout5); break;
+    case 6: case 7: derived.push_back(Input::doorLayout6); break;
+    case 8: derived.push_back(Input::doorLayoutBack8); break;
     case 9:
       derived.insert(derived.end(),
-                     {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9,
-                      &CAnalysisApp::m_doorLayoutExtra1, &CAnalysisApp::m_doorLayoutExtra2,
-                      &CAnalysisApp::m_refrigIndexFF, &CAnalysisApp::m_evapUserAirSideFF,
-                      &CAnalysisApp::m_condConfigFF, &CAnalysisApp::m_condUserAirSideFF});
-      if (layout.evapKindUpper != 5) derived.push_back(&CAnalysisApp::m_evapFinTypeFF);
-      if (layout.condKindUpper != 7) derived.push_back(&CAnalysisApp::m_condFinTypeFF);
+                     {Input::doorLayout9, Input::doorLayoutBack9,
+                      Input::doorLayoutExtra1, Input::doorLayoutExtra2,
+                      Input::refrigIndexFF, Input::evapUserAirSideFF,
+                      Input::condConfigFF, Input::condUserAirSideFF});
+      if (layout.evapKindUpper != 5) derived.push_back(Input::evapFinTypeFF);
+      if (layout.condKindUpper != 7) derived.push_back(Input::condFinTypeFF);
       break;
     default: break;
   }
-  for (int CAnalysisApp::*field : derived) app.*field = 7;
-  app.m_strDescription = "scrambled";
+  for (const Input input : derived) WholeOf(app, input) = 7;
+  TextOf(app, Input::strDescription) = "scrambled";
 }
 
 class InputWorkbook : public ::testing::Test {
@@ -125,6 +131,21 @@ class InputWorkbook : public ::testing::Test {
     WriteInputWorkbook(cells, App(), run.doc, paths, When());
     return paths;
   }
+  // The form at `source` edited by openpyxl (python lines on `ws`) and read into the model; a
+  // read that refuses the workbook must leave the model as it was.
+  ReadOutcome ReadEdited(const std::filesystem::path& source, const std::string& edit,
+                         CCycleDoc& doc) {
+    const auto file = scratch.Path() / ("edited" + std::to_string(++m_edits) + ".xlsx");
+    RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n" +
+                  edit + "\nwb.save(sys.argv[2])\n",
+              {source.string(), file.string()});
+    const CAnalysisApp before = App();
+    ReadOutcome read = ReadInputWorkbook(cells, file, App(), doc);
+    if (!read.taken) {
+      EXPECT_EQ(Joined(Differences(before, App())), "");
+    }
+    return read;
+  }
   std::tm When() const {
     std::tm t{};
     t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 17, t.tm_hour = 9, t.tm_min = 5, t.tm_wday = 4;
@@ -132,6 +153,7 @@ class InputWorkbook : public ::testing::Test {
   }
   ScratchFolder scratch;
   CWorkbookCells cells;
+  int m_edits = 0;
 };
 
 TEST_F(InputWorkbook, BlankFormIsMadeTheSameEveryTimeAndShowsTheLayout) {
@@ -269,19 +291,13 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
       {"ws['C3'] = 'x' * 300", "Row 3: the cell C3 holds a text of 300 characters, but \"Cabinet model number\" takes at most 255."},
       {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C65'] = 1.0; ws['C3'] = 'x' * 255", ""},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
-    const auto file = scratch.Path() / ("edited" + std::to_string(++n) + ".xlsx");
-    RunPython(std::string("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
-                          "ws = wb.active\n") + c.edit + "\nwb.save(sys.argv[2])\n",
-              {paths.result.string(), file.string()});
     const CAnalysisApp before = App();
-    const ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc);
+    const ReadOutcome read = ReadEdited(paths.result, c.edit, run.doc);
     if (*c.refusal) {
       EXPECT_FALSE(read.taken);
       EXPECT_NE(read.failure.find(c.refusal), std::string::npos) << read.failure;
-      EXPECT_EQ(Joined(Differences(before, App())), "");
       continue;
     }
     ASSERT_TRUE(read.taken) << read.failure;
@@ -290,6 +306,107 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
     EXPECT_EQ(App().m_strFileTitle, std::string(255, 'x'));
     App() = before;
   }
+}
+
+// The user's locale for the time of a test: numbers read and printed must not follow it.
+class DecimalCommaLocale {
+ public:
+  DecimalCommaLocale() : m_previous(std::setlocale(LC_ALL, nullptr)) {
+    m_set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~DecimalCommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+  bool Set() const { return m_set; }
+
+ private:
+  std::string m_previous;
+  bool m_set = false;
+};
+
+// A number outside its input's physical range is refused naming the row, the cell and the
+// input's range in the words of the check before a run; the range's bounds themselves pass.
+// Where an older check owns a value (an effectiveness above 1) the workbook takes it, and a row
+// that the model's choices leave unread is not judged. Read in a decimal-comma locale.
+TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWords) {
+  SampleRun run(1);  // upright with coil housing, interchanger effectiveness given
+  ASSERT_TRUE(run.readOk);
+  ASSERT_EQ(App().m_ihxSpecifyInlet, 0);
+  const Paths paths = WriteSample(run);
+  const struct {
+    const char* edit;
+    const char* refusal;  // empty: taken
+  } cases[] = {
+      {"ws['C68'] = '481'",
+       "Row 68: the cell C68 holds \"481\".   The front door width must be greater than 0 in "
+       "and at most 480 in.    "},
+      {"ws['C68'] = '480,5'", "Row 68: the cell C68 holds \"480,5\".   The front door width"},
+      {"ws['C68'] = 0", "Row 68: the cell C68 holds \"0.00\".   The front door width"},
+      {"ws['C201'] = -1",
+       "Row 201: the cell C201 holds \"-1.0\".   The evaporator fan power must be between 0 W "
+       "and 500 W.    "},
+      {"ws['C202'] = '0.04'",
+       "Row 202: the cell C202 holds \"0.04\".   The evaporator fan motor efficiency must be "
+       "between 0.05 and 1.    "},
+      {"ws['C320'] = '-0.1'",
+       "Row 320: the cell C320 holds \"-0.1\".   The interchanger effectiveness must be between "
+       "0 and 1.    "},
+      {"ws['C68'] = 480; ws['C201'] = '0'; ws['C202'] = '0.05'; ws['C320'] = '1.5'", ""},
+      // A fan that draws no power needs no efficiency; the condenser's is read the same way.
+      {"ws['C201'] = '0'; ws['C202'] = '0'; ws['C252'] = '0'; ws['C253'] = '0'", ""},
+      {"ws['C252'] = '2'; ws['C253'] = '0'",
+       "Row 253: the cell C253 holds \"0\".   The condenser fan motor efficiency must be between "
+       "0.05 and 1.    "},
+      // Shell inlet temperature given: the effectiveness row is not read.
+      {"ws['C322'] = 1; ws['C320'] = '-5'", ""},
+      // The upper section's fan power belongs to the over / under model only.
+      {"ws['C356'] = '-1'", ""},
+  };
+  DecimalCommaLocale locale;
+  ASSERT_TRUE(locale.Set()) << "the locale de_DE.UTF-8 is missing; scripts/setup makes it";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    ++n;
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadEdited(paths.result, c.edit, run.doc);
+    if (*c.refusal) {
+      EXPECT_FALSE(read.taken);
+      EXPECT_EQ(read.failure.substr(0, std::string(c.refusal).size()), c.refusal);
+      continue;
+    }
+    ASSERT_TRUE(read.taken) << read.failure;
+    if (n == 7) {
+      EXPECT_EQ(App().m_frontDoorWidth, "480.00");
+      EXPECT_EQ(App().m_uprightFanPower, "0");
+      EXPECT_EQ(App().m_uprightFanEfficiency, "0.05");
+      EXPECT_EQ(App().m_ihxEffectiveness, "1.5");
+    } else if (n == 8) {
+      EXPECT_EQ(App().m_uprightFanEfficiency, "0");
+      EXPECT_EQ(App().m_condFanEfficiency, "0");
+    } else {
+      EXPECT_EQ(App().m_ihxEffectiveness, before.m_ihxEffectiveness);
+      EXPECT_EQ(App().m_evapFanPowerFF, before.m_evapFanPowerFF);
+    }
+    App() = before;
+  }
+}
+
+// The reader words a range as the check before a run does, byte for byte: every input that
+// the workbook judges names itself and its range with one of that check's messages.
+TEST(InputRangeWords, AreThoseOfTheCheckBeforeARun) {
+  std::set<std::string> runMessages;
+  for (int code = kFirstRangeCheckCode;; ++code) {
+    std::string message = InputRangeCheckMessage(code);
+    if (message.empty()) break;
+    runMessages.insert(std::move(message));
+  }
+  int judged = 0;
+  for (const InputRow& r : InputRows()) {
+    if (r.form != Form::Text || !RowOf(*r.input).quantity.name) continue;
+    ++judged;
+    EXPECT_EQ(runMessages.count(InputRangeMessage(RowOf(*r.input))), 1u)
+        << "row " << r.row << ": " << InputRangeMessage(RowOf(*r.input));
+  }
+  EXPECT_GT(judged, 0);
 }
 
 // Every sample (each cabinet type, the over / under model with its dual loop) written to a
@@ -619,9 +736,10 @@ print('fit', ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitT
   EXPECT_EQ(seen[16], std::make_pair(std::string("n"), std::string("0.000")));
   int numbers = 0;
   for (const InputRow& r : InputRows()) {
-    if (!(r.types & TypeBit(1)) || !r.text || r.row == kRowModelName || r.row == kRowMapFile)
+    if (!(r.types & TypeBit(1)) || r.form != Form::Text || r.row == kRowModelName ||
+        r.row == kRowMapFile)
       continue;
-    const std::string& text = App().*r.text;
+    const std::string& text = TextOf(App(), *r.input);
     double value = 0;
     if (!workbook::ParseDecimal(text, value) || !seen.count(r.row)) continue;
     ++numbers;
