@@ -1,8 +1,10 @@
 #include "core/InputRangeText.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/InputTable.h"
+#include "core/NumberText.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ std::string RangeText(const InputRange& r, const char* unit) {
 }
 
 }  // namespace
+
+double TypedInputNumber(const std::string& text) {
+  const double v = ParseNumber(text);
+  return std::isfinite(v) ? v : 0;
+}
 
 std::string InputRangeMessage(const InputRow& row) {
   const InputQuantity& q = row.quantity;

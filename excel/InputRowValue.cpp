@@ -44,10 +44,8 @@ std::string NumberText(double value, const workbook::Cell& cell, const std::stri
   return workbook::DecimalText(value);
 }
 
-// The number as the conversion reads the text: one that is no finite number counts 0.
 bool InRange(const ::InputRow& row, const std::string& text) {
-  const double v = ParseNumber(text);
-  return row.quantity.range.Holds(std::isfinite(v) ? v : 0);
+  return row.quantity.range.Holds(TypedInputNumber(text));
 }
 
 }  // namespace

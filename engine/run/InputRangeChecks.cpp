@@ -1,14 +1,12 @@
 #include "engine/run/InputRangeChecks.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputRangeText.h"
 #include "core/InputTable.h"
-#include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/InputChecks.h"
 
@@ -298,10 +296,8 @@ std::vector<TextRange> BuildTextRanges() {
   return rows;
 }
 
-// The number as the conversion takes it: a text that is no finite number counts 0.
 double Typed(const A& a, Input input) {
-  const double v = ParseNumber(TextOf(a, input));
-  return std::isfinite(v) ? v : 0;
+  return TypedInputNumber(TextOf(a, input));
 }
 
 bool Positive(double v) {
@@ -417,22 +413,6 @@ const std::vector<SizeCheck>& SizeChecks() {
   return rows;
 }
 
-std::string Number(double v, const char* unit) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-  std::string text(buffer, end);
-  if (*unit) text += std::string(" ") + unit;
-  return text;
-}
-
-std::string RangeText(const InputRange& r, const char* unit) {
-  if (r.high == InputRange::kNoLimit) {
-    return (r.lowIncluded ? "at least " : "greater than ") + Number(r.low, unit);
-  }
-  if (r.lowIncluded) return "between " + Number(r.low, unit) + " and " + Number(r.high, unit);
-  return "greater than " + Number(r.low, unit) + " and at most " + Number(r.high, unit);
-}
-
 void Fail(InputCheckOutcome& out, int code, int section) {
   out.code = code;
   out.section = section;
@@ -470,9 +450,7 @@ std::string InputRangeCheckMessage(int code) {
   if (code < kFirstRangeCheckCode) return {};
   const std::size_t index = static_cast<std::size_t>(code - kFirstRangeCheckCode);
   if (index < TextRanges().size()) {
-    const InputQuantity& quantity = RowOf(TextRanges()[index].input).quantity;
-    return "   The " + std::string(quantity.name) + " must be " +
-           RangeText(quantity.range, quantity.unit) + ".    ";
+    return InputRangeMessage(RowOf(TextRanges()[index].input));
   }
   const std::size_t size = index - TextRanges().size();
   return size < SizeChecks().size() ? SizeChecks()[size].message : std::string{};
