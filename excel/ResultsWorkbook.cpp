@@ -217,21 +217,6 @@ int WriteCabinetBlock(ResultsSheet& s, const ResultsWorkbookInputs& in, int h) {
   return r;
 }
 
-std::string EvaporatorKind(const CAnalysisApp& app, bool upper) {
-  static constexpr std::array<const char*, 3> kFins = {
-      "Tube and plain fin", "Tube and smooth wavy fin", "Tube and herringbone fin"};
-  const int fin = upper ? app.m_evapFinTypeFF : app.m_evapFinType;
-  std::string text = fin >= 0 && fin < 3 ? kFins[static_cast<std::size_t>(fin)] : "";
-  if (upper ? app.m_evapUserAirSideFF : app.m_evapUserAirSide)
-    text = "Tube and user-specified area and U-value";
-  const int type = app.m_nCabinetType;
-  if (!upper && ((type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) ||
-                 (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1)))
-    text = "Cold wall";
-  return text;
-}
-
-
 // The cycle data table of a loop whose first row is c; returns its last row.
 int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool upper) {
   const CAnalysisApp& app = in.app;
@@ -276,7 +261,7 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
   s.Text(c + 22, 1, "Compressor File:");
   s.Text(c + 22, 2, upper ? app.m_mapFileFF : app.m_mapFile);
   s.Text(c + 23, 1, "Evaporator:");
-  s.Text(c + 23, 2, EvaporatorKind(app, upper));
+  s.Text(c + 23, 2, EvaporatorKindText(app, in.doc, upper, true));
   s.Text(c + 24, 1, "Condenser:");
   s.Text(c + 24, 2, upper ? CondenserKindText(app.m_condConfigFF, app.m_condFinTypeFF,
                                                 app.m_condUserAirSideFF)

@@ -6,6 +6,7 @@
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
+#include "engine/coils/EvaporatorModelDesign.h"
 #include "engine/coils/LoopSection.h"
 #include "engine/loads/CabinetLoads.h"
 
@@ -164,6 +165,23 @@ double DetailsLoop::CondenserNtu() const {
   return (cond->uLiquid * condFracSubcool + cond->uVapour * condFracDesuperheat +
           cond->uTwoPhase * condFracTwoPhase) *
          condArea * 3.6 / condAirCapacity;
+}
+
+std::string EvaporatorKindText(const CAnalysisApp& app, const CCycleDoc& doc, bool upper,
+                               bool tubeWordsForUpper) {
+  const EvaporatorBlockDesign block =
+      upper ? UpperEvaporatorBlock(app, doc) : CabinetEvaporatorBlock(app, doc);
+  if (block.coldWall != EvaporatorKind::None) return "Cold wall";
+  const bool tube = !upper || tubeWordsForUpper;
+  if (block.userAirSide)
+    return tube ? "Tube and user-specified area and U-value" : "User-specified area and U-value";
+  static constexpr std::array<const char*, 3> kFins = {"plain fin", "smooth wavy fin",
+                                                       "herringbone fin"};
+  if (block.finType < 0 || block.finType >= 3) return {};
+  std::string fin = kFins[static_cast<std::size_t>(block.finType)];
+  if (tube) return "Tube and " + fin;
+  fin[0] = static_cast<char>(fin[0] - 'a' + 'A');
+  return fin;
 }
 
 std::string CondenserKindText(int config, int finType, int userAirSide) {

@@ -79,3 +79,9 @@ DetailsLoop DetailsLoopFigures(const CAnalysisApp& app, const CCycleDoc& d, cons
 
 // The condenser's kind by its configuration, fin type and user air-side flag.
 std::string CondenserKindText(int config, int finType, int userAirSide);
+
+// A loop's evaporator as the run models it: the fin of its cabinet type's own page, an air side
+// given directly, or a cold wall. The report names the upper evaporator's fin without "Tube and",
+// the results workbook with it.
+std::string EvaporatorKindText(const CAnalysisApp& app, const CCycleDoc& doc, bool upper,
+                               bool tubeWordsForUpper);

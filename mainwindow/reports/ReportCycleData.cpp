@@ -49,28 +49,6 @@ void DrawStateTable(CReportRenderer& r, const CycleLoopView& loop, double M, boo
 }
 
 
-std::string EvaporatorText(const CAnalysisApp& app, bool upper) {
-  const int finType = upper ? app.m_evapFinTypeFF : app.m_evapFinType;
-  std::string text;
-  if (upper) {
-    static constexpr std::array<const char*, 3> kFins = {"Plain fin", "Smooth wavy fin",
-                                                         "Herringbone fin"};
-    if (finType >= 0 && finType < 3) text = kFins[static_cast<std::size_t>(finType)];
-    if (app.m_evapUserAirSideFF) text = "User-specified area and U-value";
-    return text;
-  }
-  static constexpr std::array<const char*, 3> kFins = {
-      "Tube and plain fin", "Tube and smooth wavy fin", "Tube and herringbone fin"};
-  if (finType >= 0 && finType < 3) text = kFins[static_cast<std::size_t>(finType)];
-  if (app.m_evapUserAirSide) text = "Tube and user-specified area and U-value";
-  const int type = app.m_nCabinetType;
-  if ((type == CabinetType::uprightInteriorCoil && app.m_evapArrangementType2 == 1) ||
-      (type == CabinetType::milkCooler && app.m_evapArrangementMilk == 1)) {
-    text = "Cold wall";
-  }
-  return text;
-}
-
 void DrawDescription(CReportRenderer& r, const ReportResults& res, const CycleLoopView& loop,
                      bool upper) {
   const CAnalysisApp& app = res.app;
@@ -98,7 +76,7 @@ void DrawDescription(CReportRenderer& r, const ReportResults& res, const CycleLo
   r.Text(15, upper ? app.m_mapFileFF : app.m_mapFile);
   r.Step(1);
   r.Text(1, !upper && res.doc.m_cycleConfig > 0 ? "Freezer evaporator:" : "Evaporator:");
-  r.Text(15, EvaporatorText(app, upper));
+  r.Text(15, EvaporatorKindText(app, res.doc, upper, false));
   r.Step(1);
   r.Text(1, "Condenser:");
   r.Text(15, upper ? CondenserKindText(app.m_condConfigFF, app.m_condFinTypeFF, app.m_condUserAirSideFF)
