@@ -1,5 +1,6 @@
 #include "wizard/InputRangeRefusal.h"
 
+#include <QWidget>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Dialog.h"
 
 namespace {
 
@@ -35,4 +37,11 @@ bool RefuseOutsideRange(CDialog& page, int control, std::string CAnalysisApp::*f
     if (text && *text == field) return Refuses(page, control, row, stored);
   }
   throw std::logic_error("a page field without a row in the input table");
+}
+
+bool RefuseOutsideRangeIfEditable(CDialog& page, int control, std::string CAnalysisApp::*field,
+                                  const std::string& stored) {
+  const CWnd* box = page.GetDlgItem(control);
+  if (!box || box->Widget()->isHidden() || !box->IsWindowEnabled()) return false;
+  return RefuseOutsideRange(page, control, field, stored);
 }

@@ -20,3 +20,7 @@ bool RefuseOutsideRange(CDialog& page, int control, Input input, const std::stri
 // The same for a page that names the input by its text field.
 bool RefuseOutsideRange(CDialog& page, int control, std::string CAnalysisApp::*field,
                         const std::string& stored);
+// The same where the box's state tells whether the run reads it: a hidden or disabled box is
+// not judged.
+bool RefuseOutsideRangeIfEditable(CDialog& page, int control, std::string CAnalysisApp::*field,
+                                  const std::string& stored);

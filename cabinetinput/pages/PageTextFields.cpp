@@ -49,9 +49,8 @@ std::vector<UnitText> PageTextFields::UnitTexts(std::vector<std::string>& texts)
 
 bool PageTextFields::RangesHold(CDialog& page, const std::vector<std::string>& stored) const {
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    const CWnd* control = page.GetDlgItem(m_fields[i].control);
-    if (!control || control->Widget()->isHidden() || !control->IsWindowEnabled()) continue;
-    if (RefuseOutsideRange(page, m_fields[i].control, m_fields[i].field, stored[i])) return false;
+    if (RefuseOutsideRangeIfEditable(page, m_fields[i].control, m_fields[i].field, stored[i]))
+      return false;
   }
   return true;
 }

@@ -484,6 +484,30 @@ TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
   });
 }
 
+// Finish on the heat-leak page judges its shown boxes the same way; the upper section's boxes,
+// hidden but for the over / under model, are not judged.
+TEST_F(DoorsSheet, FinishRefusesAHeatLeakPageValueOutsideItsRange) {
+  App().m_doorLayoutBack1 = 4;
+  App().m_gasketHeatUpper = "-1";  // as a file may hold it; the box takes no minus sign
+  const WizardOutcome outcome = Run(1, [this](CDoors& sheet) {
+    GoToHeatLeakPage(sheet);
+    CDoorFlange& page = sheet.m_doorFlange;
+    TypeInto(page, 2119, "1.5");
+    sheet.PressButton(ID_WIZFINISH);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetActivePage(), &page);
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "   The fraction of cabinet air exchanged per opening must be between 0 and 1.    ");
+    EXPECT_TRUE(Focused(page, 2119));
+    TypeInto(page, 2119, "1");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(prompts.m_messages.size(), 1u);
+  EXPECT_EQ(App().m_airExchangeFraction, "1");
+}
+
 // Next refuses a typed door value outside its input's range with the words of the check before a
 // run, on the field, which keeps the focus; a field the chosen doors have no use for is not
 // judged.
