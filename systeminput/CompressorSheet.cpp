@@ -15,18 +15,18 @@ constexpr WizardSheetStyle kCompressorStyle = {
 
 std::vector<SnapshotField> CompressorSnapshot() {
   return {
-      {&CAnalysisApp::m_mapFile},
-      {&CAnalysisApp::m_mapFileFF},
-      {&CAnalysisApp::m_capacityMult},
-      {&CAnalysisApp::m_powerMult},
-      {&CAnalysisApp::m_speedMult},
-      {&CAnalysisApp::m_capacityMultFF},
-      {&CAnalysisApp::m_powerMultFF},
-      {&CAnalysisApp::m_speedMultFF},
-      {&CAnalysisApp::m_mapChosen, false},
-      {&CAnalysisApp::m_mapListIndex, false},
-      {&CAnalysisApp::m_mapChosenFF, false},
-      {&CAnalysisApp::m_mapListIndexFF, false},
+      {Input::mapFile},
+      {Input::mapFileFF},
+      {Input::capacityMult},
+      {Input::powerMult},
+      {Input::speedMult},
+      {Input::capacityMultFF},
+      {Input::powerMultFF},
+      {Input::speedMultFF},
+      {Input::mapChosen, false},
+      {Input::mapListIndex, false},
+      {Input::mapChosenFF, false},
+      {Input::mapListIndexFF, false},
   };
 }
 

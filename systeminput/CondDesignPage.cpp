@@ -10,6 +10,7 @@
 #include "resources/systeminput/CoilPictures.h"
 #include "resources/systeminput/CondenserPictures.h"
 #include "resources/systeminput/SystemInputPictures.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -337,8 +338,16 @@ void CCondDesignPage::OnUserAirSide() {
   }
 }
 
+bool CCondDesignPage::TypedValuesHold() {
+  const CondDesignFieldSet& f = m_fields;
+  // A fan's efficiency matters only when it draws power.
+  if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
+  return TypedNumber(m_fanPower) <= 0 ||
+         !RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency);
+}
+
 LRESULT CCondDesignPage::OnWizardNext() {
-  if (!UpdateData(true)) return -1;
+  if (!UpdateData(true) || !TypedValuesHold()) return -1;
   StoreToApp();
   const CondDesignFieldSet& f = m_fields;
   const CAnalysisApp& app = *m_pApp;

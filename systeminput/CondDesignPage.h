@@ -91,6 +91,8 @@ class CCondDesignPage : public CWizardPage {
   bool AllConfigs() const { return m_fields.configRadios[COND_STATIC] != 0; }
   void LoadFromApp();
   void StoreToApp();
+  // Refuses a typed fan value outside its input's range.
+  bool TypedValuesHold();
   void ConvertUnits(bool store);
   void SetupControls();
   void OnConfigClicked(int config);

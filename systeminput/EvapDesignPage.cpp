@@ -7,6 +7,7 @@
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/SystemInputPictures.h"
 #include "systeminput/SystemInputMessages.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -436,8 +437,22 @@ void CEvapDesignPage::OnCheckColdWall() {
   }
 }
 
+bool CEvapDesignPage::TypedValuesHold() {
+  const EvapDesignFieldSet& f = m_fields;
+  // A cold wall has no fan; a fan's efficiency matters only when it draws power.
+  if (ColdWallChosen()) return true;
+  if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
+  if (f.efficiencyEdit != 0 && TypedNumber(m_fanPower) > 0 &&
+      RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency)) {
+    return false;
+  }
+  if (!m_fanCycles) return true;
+  return !RefuseOutsideRange(*this, f.pulseFractionEdit, f.pulseFraction, m_pulseFraction) &&
+         !RefuseOutsideRange(*this, f.pulsePowerEdit, f.pulsePower, m_pulsePower);
+}
+
 LRESULT CEvapDesignPage::OnWizardNext() {
-  if (!UpdateData(true)) return -1;
+  if (!UpdateData(true) || !TypedValuesHold()) return -1;
   StoreToApp();
   const EvapDesignFieldSet& f = m_fields;
   // The tube pages read the general evaporator's choices.

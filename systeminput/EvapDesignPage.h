@@ -125,6 +125,8 @@ class CEvapDesignPage : public CWizardPage {
  private:
   void LoadFromApp();
   void StoreToApp();
+  // Refuses a typed fan value outside its input's range, where the page has a fan.
+  bool TypedValuesHold();
   void ConvertUnits(bool store);
   void SetupControls();
   void ApplyFanCyclesRule();

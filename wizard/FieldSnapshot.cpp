@@ -1,6 +1,10 @@
 #include "wizard/FieldSnapshot.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "core/AnalysisApp.h"
+#include "core/InputTable.h"
 
 namespace {
 
@@ -10,6 +14,18 @@ std::variant<std::string, int> ValueOf(const CAnalysisApp& app, const InputField
 }
 
 }  // namespace
+
+SnapshotField::SnapshotField(Input id, bool isCompared) : compared(isCompared) {
+  std::visit(
+      [this](auto member) {
+        if constexpr (std::is_same_v<decltype(member), double CAnalysisApp::*>) {
+          throw std::logic_error("a snapshot keeps texts and choices, not numbers");
+        } else {
+          field = member;
+        }
+      },
+      RowOf(id).member);
+}
 
 FieldSnapshot::FieldSnapshot(std::vector<SnapshotField> fields) : m_fields(std::move(fields)) {}
 

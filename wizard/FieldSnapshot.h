@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "core/InputFileItems.h"
+#include "core/InputId.h"
 
 struct SnapshotField {
+  SnapshotField(InputField f, bool isCompared = true) : field(f), compared(isCompared) {}
+  // The field of the input's row.
+  SnapshotField(Input id, bool isCompared = true);
+
   InputField field;
   // Whether a difference in this field counts as a change.
   bool compared = true;

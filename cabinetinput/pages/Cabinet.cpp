@@ -7,12 +7,10 @@ namespace {
 // The model number and the eight texts count as changes; the section count alone does not.
 std::vector<SnapshotField> CabinetSnapshot() {
   return {
-      {&CAnalysisApp::m_strFileTitle},      {&CAnalysisApp::m_cabinetDimension},
-      {&CAnalysisApp::m_cabinetDepth},      {&CAnalysisApp::m_cabinetHeight},
-      {&CAnalysisApp::m_innerThickness},    {&CAnalysisApp::m_innerConductivity},
-      {&CAnalysisApp::m_exteriorThickness}, {&CAnalysisApp::m_exteriorConductivity},
-      {&CAnalysisApp::m_cabinetWidth},      {&CAnalysisApp::m_doorSections, false},
-      {&CAnalysisApp::m_nCabinetType},
+      {Input::strFileTitle},        {Input::cabinetDimension},     {Input::cabinetDepth},
+      {Input::cabinetHeight},       {Input::innerThickness},       {Input::innerConductivity},
+      {Input::exteriorThickness},   {Input::exteriorConductivity}, {Input::cabinetWidth},
+      {Input::doorSections, false}, {Input::nCabinetType},
   };
 }
 

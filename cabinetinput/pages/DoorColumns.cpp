@@ -1,7 +1,9 @@
 #include "cabinetinput/pages/DoorColumns.h"
 
 #include "core/CabinetTypes.h"
+#include "core/InputTable.h"
 #include "platform/ui/DataExchange.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -24,30 +26,25 @@ const DoorColumnsDesc kDoorGroupDesc = {
     1944,
     1945,
     {{
-        {1691, "Average door height (in)", 1921, 1952, &CAnalysisApp::m_frontDoorHeight,
-         &CAnalysisApp::m_backDoorHeight, kLength},
-        {1722, "Average door width (in)", 1976, 1977, &CAnalysisApp::m_frontDoorWidth,
-         &CAnalysisApp::m_backDoorWidth, kLength},
+        {1691, "Average door height (in)", 1921, 1952, Input::frontDoorHeight,
+         Input::backDoorHeight, kLength},
+        {1722, "Average door width (in)", 1976, 1977, Input::frontDoorWidth, Input::backDoorWidth,
+         kLength},
         {1910, "Average door section separation (in)", 1902, 1953,
-         &CAnalysisApp::m_frontDoorSectionSeparation, &CAnalysisApp::m_backDoorSectionSeparation,
-         kLength},
-        {1973, "Average half-door separation (in)", 1971, 1972,
-         &CAnalysisApp::m_frontHalfDoorSeparation, &CAnalysisApp::m_backHalfDoorSeparation,
-         kLength},
-        {1911, "Average door thickness (in)", 1946, 1947, &CAnalysisApp::m_frontDoorThickness,
-         &CAnalysisApp::m_backDoorThickness, kLength},
-        {1943, "Solid door resistivity (hr-ft2-F/Btu-in)", 1948, 1949,
-         &CAnalysisApp::m_frontDoorResistivity, &CAnalysisApp::m_backDoorResistivity,
-         kResistivity},
-        {1942, "Glass-pack U-value (Btu/hr-ft2-F)*", 1950, 1951, &CAnalysisApp::m_frontGlassUValue,
-         &CAnalysisApp::m_backGlassUValue, kGlassU},
-        {0, nullptr, 2063, 2064, &CAnalysisApp::m_frontFrameWidth, &CAnalysisApp::m_backFrameWidth,
-         kAsTyped},
+         Input::frontDoorSectionSeparation, Input::backDoorSectionSeparation, kLength},
+        {1973, "Average half-door separation (in)", 1971, 1972, Input::frontHalfDoorSeparation,
+         Input::backHalfDoorSeparation, kLength},
+        {1911, "Average door thickness (in)", 1946, 1947, Input::frontDoorThickness,
+         Input::backDoorThickness, kLength},
+        {1943, "Solid door resistivity (hr-ft2-F/Btu-in)", 1948, 1949, Input::frontDoorResistivity,
+         Input::backDoorResistivity, kResistivity},
+        {1942, "Glass-pack U-value (Btu/hr-ft2-F)*", 1950, 1951, Input::frontGlassUValue,
+         Input::backGlassUValue, kGlassU},
+        {0, nullptr, 2063, 2064, Input::frontFrameWidth, Input::backFrameWidth, kAsTyped},
     }},
     1949,
-    {&CAnalysisApp::m_doorFlagA1, &CAnalysisApp::m_doorFlagA3, &CAnalysisApp::m_doorFlagB1,
-     &CAnalysisApp::m_doorFlagB3, &CAnalysisApp::m_hasVerticalMullion, &CAnalysisApp::m_doorFlagD1,
-     &CAnalysisApp::m_doorFlagD2},
+    {Input::doorFlagA1, Input::doorFlagA3, Input::doorFlagB1, Input::doorFlagB3,
+     Input::hasVerticalMullion, Input::doorFlagD1, Input::doorFlagD2},
     true,
     kSlotFrontUpper,
 };
@@ -57,30 +54,25 @@ const DoorColumnsDesc kDualDoorDesc = {
     1934,
     1935,
     {{
-        {1691, "Average door height (in)", 2011, 2012, &CAnalysisApp::m_upperFrontDoorHeight,
-         &CAnalysisApp::m_upperBackDoorHeight, kLength},
-        {1722, "Average door width (in)", 2014, 2015, &CAnalysisApp::m_upperFrontDoorWidth,
-         &CAnalysisApp::m_upperBackDoorWidth, kLength},
+        {1691, "Average door height (in)", 2011, 2012, Input::upperFrontDoorHeight,
+         Input::upperBackDoorHeight, kLength},
+        {1722, "Average door width (in)", 2014, 2015, Input::upperFrontDoorWidth,
+         Input::upperBackDoorWidth, kLength},
         {2018, "Average door section separation (in)", 1873, 1875,
-         &CAnalysisApp::m_upperDoorSectionSeparation, &CAnalysisApp::m_upperDoorSeparation,
-         kLength},
-        {2013, "Average half-door separation (in)", 1937, 1939,
-         &CAnalysisApp::m_upperFrontHalfSeparation, &CAnalysisApp::m_upperBackHalfSeparation,
-         kLength},
-        {1941, "Average door thickness (in)", 1936, 1938, &CAnalysisApp::m_upperFrontDoorThickness,
-         &CAnalysisApp::m_upperBackDoorThickness, kLength},
+         Input::upperDoorSectionSeparation, Input::upperDoorSeparation, kLength},
+        {2013, "Average half-door separation (in)", 1937, 1939, Input::upperFrontHalfSeparation,
+         Input::upperBackHalfSeparation, kLength},
+        {1941, "Average door thickness (in)", 1936, 1938, Input::upperFrontDoorThickness,
+         Input::upperBackDoorThickness, kLength},
         {1943, "Solid door resistivity (hr-ft2-F/Btu-in)", 1903, 1907,
-         &CAnalysisApp::m_upperFrontDoorResistivity, &CAnalysisApp::m_upperBackDoorResistivity,
-         kResistivity},
-        {1942, "Glass-pack U-value (Btu/hr-ft2-F)*", 1908, 1909,
-         &CAnalysisApp::m_upperFrontGlassUValue, &CAnalysisApp::m_upperBackGlassUValue, kGlassU},
-        {0, nullptr, 2063, 2064, &CAnalysisApp::m_upperFrontFrameWidth,
-         &CAnalysisApp::m_upperBackFrameWidth, kAsTyped},
+         Input::upperFrontDoorResistivity, Input::upperBackDoorResistivity, kResistivity},
+        {1942, "Glass-pack U-value (Btu/hr-ft2-F)*", 1908, 1909, Input::upperFrontGlassUValue,
+         Input::upperBackGlassUValue, kGlassU},
+        {0, nullptr, 2063, 2064, Input::upperFrontFrameWidth, Input::upperBackFrameWidth, kAsTyped},
     }},
     0,
-    {&CAnalysisApp::m_doorFlagA2, &CAnalysisApp::m_doorFlagA4, &CAnalysisApp::m_doorFlagC1,
-     &CAnalysisApp::m_doorFlagC2, &CAnalysisApp::m_hasHorizontalMullion,
-     &CAnalysisApp::m_doorFlagD3, &CAnalysisApp::m_doorFlagD4},
+    {Input::doorFlagA2, Input::doorFlagA4, Input::doorFlagC1, Input::doorFlagC2,
+     Input::hasHorizontalMullion, Input::doorFlagD3, Input::doorFlagD4},
     false,
     kDoorSlotCount,
 };
@@ -118,6 +110,15 @@ void FillList(CComboBox& list, DoorListKind kind, bool back) {
 }
 
 }  // namespace
+
+std::vector<Input> DoorColumnInputs() {
+  std::vector<Input> inputs;
+  for (const DoorColumnsDesc* desc : {&kDoorGroupDesc, &kDualDoorDesc}) {
+    for (const DoorRow& row : desc->rows)
+      inputs.insert(inputs.end(), {row.frontInput, row.backInput});
+  }
+  return inputs;
+}
 
 DoorColumnState ColumnState(DoorListKind kind, int frontCode, int backCode) {
   DoorColumnState s;
@@ -184,7 +185,7 @@ BOOL CDoorColumns::OnInitDialog() {
   CDoorPage::OnInitDialog();
   LoadFromApp();
   SetupControls();
-  m_pApp->*m_desc.flags.anyHalfDoors = 0;
+  WholeOf(*m_pApp, m_desc.flags.anyHalfDoors) = 0;
   return TRUE;
 }
 
@@ -213,8 +214,8 @@ void CDoorColumns::LoadFromApp() {
   std::vector<UnitText> units;
   for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
     const DoorRow& row = m_desc.rows[r];
-    m_texts[r][0] = app.*row.frontField;
-    m_texts[r][1] = app.*row.backField;
+    m_texts[r][0] = TextOf(app, row.frontInput);
+    m_texts[r][1] = TextOf(app, row.backInput);
     if (row.unit != kAsTyped) {
       units.push_back({&m_texts[r][0], row.unit});
       units.push_back({&m_texts[r][1], row.unit});
@@ -224,23 +225,51 @@ void CDoorColumns::LoadFromApp() {
   UpdateData(false);
 }
 
-void CDoorColumns::StoreToApp() {
-  UpdateData(true);
+DoorColumnTexts CDoorColumns::StoredTexts() const {
+  DoorColumnTexts texts = m_texts;
   std::vector<UnitText> units;
   for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
     if (m_desc.rows[r].unit == kAsTyped) continue;
-    units.push_back({&m_texts[r][0], m_desc.rows[r].unit});
-    units.push_back({&m_texts[r][1], m_desc.rows[r].unit});
+    units.push_back({&texts[r][0], m_desc.rows[r].unit});
+    units.push_back({&texts[r][1], m_desc.rows[r].unit});
   }
   ConvertUnits(units, true);
+  return texts;
+}
+
+void CDoorColumns::StoreToApp() {
+  UpdateData(true);
+  m_texts = StoredTexts();
   CAnalysisApp& app = *m_pApp;
   for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
-    app.*m_desc.rows[r].frontField = m_texts[r][0];
-    app.*m_desc.rows[r].backField = m_texts[r][1];
+    TextOf(app, m_desc.rows[r].frontInput) = m_texts[r][0];
+    TextOf(app, m_desc.rows[r].backInput) = m_texts[r][1];
   }
   for (int slot = 0; slot < m_desc.storedSlots; ++slot) {
-    app.*kDoorLayoutCodes[static_cast<std::size_t>(slot)] = m_codes[static_cast<std::size_t>(slot)];
+    WholeOf(app, kDoorLayoutCodes[static_cast<std::size_t>(slot)]) =
+        m_codes[static_cast<std::size_t>(slot)];
   }
+}
+
+bool CDoorColumns::TypedValuesHold() {
+  const DoorColumnTexts texts = StoredTexts();
+  const DoorColumnState s = State();
+  for (const auto& [column, glass] : {std::pair{0, s.frontGlass}, std::pair{1, s.backGlass}}) {
+    if (column == 1 && s.backHidden) continue;
+    for (std::size_t r = 0; r < m_desc.rows.size(); ++r) {
+      const DoorRow& row = m_desc.rows[r];
+      // Solid doors take insulation, glass doors a glass pack in a frame.
+      const int index = static_cast<int>(r);
+      const bool insulation = index == kRowThickness || index == kRowResistivity;
+      const bool glassPack = index == kRowGlassU || index == kRowFrame;
+      if ((insulation && glass) || (glassPack && !glass)) continue;
+      const int control = column == 0 ? row.front : row.back;
+      const Input input = column == 0 ? row.frontInput : row.backInput;
+      if (RefuseOutsideRange(*this, control, input, texts[r][static_cast<std::size_t>(column)]))
+        return false;
+    }
+  }
+  return true;
 }
 
 void CDoorColumns::SetupControls() {
@@ -263,8 +292,8 @@ void CDoorColumns::SetupControls() {
 void CDoorColumns::UpdateDoorControls() {
   CAnalysisApp& app = *m_pApp;
   const DoorSectionFlags& f = m_desc.flags;
-  app.*f.halfChoiceFront = 0;
-  app.*f.halfChoiceBack = 0;
+  WholeOf(app, f.halfChoiceFront) = 0;
+  WholeOf(app, f.halfChoiceBack) = 0;
   if (m_desc.clearsUpperChoices) app.m_doorFlagC1 = app.m_doorFlagC2 = 0;
 
   const DoorListKind kind = Lists().kind;
@@ -278,15 +307,15 @@ void CDoorColumns::UpdateDoorControls() {
     EnableControl(id(kRowGlassU), glass);
     EnableControl(id(kRowFrame), glass);
   }
-  app.*f.glassFront = s.frontGlass ? 1 : 0;
-  app.*f.glassBack = s.backGlass ? 1 : 0;
+  WholeOf(app, f.glassFront) = s.frontGlass ? 1 : 0;
+  WholeOf(app, f.glassBack) = s.backGlass ? 1 : 0;
   for (const DoorRow& row : rows) ShowControl(row.back, !s.backHidden);
 
   const bool sections = SectionSeparationsEnabled(kind);
   EnableControl(rows[kRowSectionSep].front, sections);
   EnableControl(rows[kRowSectionSep].back, sections);
-  app.*f.halfChoiceFront = s.frontHalf ? 1 : 0;
-  app.*f.halfChoiceBack = s.backHalf ? 1 : 0;
+  WholeOf(app, f.halfChoiceFront) = s.frontHalf ? 1 : 0;
+  WholeOf(app, f.halfChoiceBack) = s.backHalf ? 1 : 0;
   EnableControl(rows[kRowHalfSep].front, s.frontHalf);
   EnableControl(rows[kRowHalfSep].back, s.backHalf);
 }
@@ -315,12 +344,12 @@ void CDoorColumns::CopyRow(int row, bool fromFront) {
 
 void CDoorColumns::OnSyncHeight(bool fromFront) {
   CAnalysisApp& app = *m_pApp;
-  app.*m_desc.flags.halfDoorsFront = 0;
-  app.*m_desc.flags.halfDoorsBack = 0;
+  WholeOf(app, m_desc.flags.halfDoorsFront) = 0;
+  WholeOf(app, m_desc.flags.halfDoorsBack) = 0;
   if (!app.m_bSyncFrontBackDoors) return;
   const DoorColumnState s = State();
-  app.*m_desc.flags.halfDoorsFront = s.frontHalf ? 1 : 0;
-  app.*m_desc.flags.halfDoorsBack = s.backHalf ? 1 : 0;
+  WholeOf(app, m_desc.flags.halfDoorsFront) = s.frontHalf ? 1 : 0;
+  WholeOf(app, m_desc.flags.halfDoorsBack) = s.backHalf ? 1 : 0;
   // A half door is about half as high as a full one: only like columns share a height.
   if (s.frontHalf == s.backHalf) CopyRow(kRowHeight, fromFront);
 }
@@ -328,11 +357,12 @@ void CDoorColumns::OnSyncHeight(bool fromFront) {
 bool CDoorColumns::LeaveForward() {
   OnSyncHeight(true);
   OnSyncHeight(false);
-  if (!UpdateData(true)) return false;
+  if (!UpdateData(true) || !TypedValuesHold()) return false;
   StoreToApp();
   CountDoors();
   const DoorSectionFlags& f = m_desc.flags;
-  m_pApp->*f.anyHalfDoors = (m_pApp->*f.halfChoiceFront || m_pApp->*f.halfChoiceBack) ? 1 : 0;
+  WholeOf(*m_pApp, f.anyHalfDoors) =
+      (WholeOf(*m_pApp, f.halfChoiceFront) || WholeOf(*m_pApp, f.halfChoiceBack)) ? 1 : 0;
   return true;
 }
 
@@ -346,12 +376,12 @@ CDoorGroup::CDoorGroup() : CDoorColumns(kDoorGroupDesc) {}
 
 DoorLists CDoorGroup::Lists() const {
   switch (m_pApp ? m_pApp->m_nCabinetType : 0) {
-    case 4:
+    case CabinetType::backBar:
       return {DoorListKind::FullOnly, kSlotFrontBackBar, kSlotBackBackBar};
-    case 6:
-    case 7:
+    case CabinetType::worktop:
+    case CabinetType::baseModel:
       return {DoorListKind::FrontOnly, kSlotFrontWorktop, kSlotBackWorktop};
-    case 9:
+    case CabinetType::overUnder:
       return {DoorListKind::FullAndHalf, kSlotFrontLower, kSlotBackLower};
     default:
       return {DoorListKind::FullAndHalf, kSlotFront, kSlotBack};

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cabinetinput/pages/DoorLayout.h"
 #include "cabinetinput/pages/DoorPage.h"
+#include "core/InputId.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FilterEdits.h"
 
@@ -30,20 +32,20 @@ struct DoorRow {
   const char* english;  // that caption under English units
   int front;
   int back;
-  std::string CAnalysisApp::*frontField;
-  std::string CAnalysisApp::*backField;
+  Input frontInput;
+  Input backInput;
   int unit;  // UnitCode; -1 copies the text unchanged
 };
 
 // The derived flags of the section that the page writes into the application object.
 struct DoorSectionFlags {
-  int CAnalysisApp::*glassFront;
-  int CAnalysisApp::*glassBack;
-  int CAnalysisApp::*halfChoiceFront;
-  int CAnalysisApp::*halfChoiceBack;
-  int CAnalysisApp::*anyHalfDoors;
-  int CAnalysisApp::*halfDoorsFront;  // of the height rule
-  int CAnalysisApp::*halfDoorsBack;
+  Input glassFront;
+  Input glassBack;
+  Input halfChoiceFront;
+  Input halfChoiceBack;
+  Input anyHalfDoors;
+  Input halfDoorsFront;  // of the height rule
+  Input halfDoorsBack;
 };
 
 struct DoorColumnsDesc {
@@ -58,6 +60,12 @@ struct DoorColumnsDesc {
   // The slots the page writes back: 0 to storedSlots - 1.
   int storedSlots;
 };
+
+// The typed inputs of the door columns of both sections, front and back.
+std::vector<Input> DoorColumnInputs();
+
+// The texts of the rows, front and back.
+using DoorColumnTexts = std::array<std::array<std::string, 2>, kDoorRowCount>;
 
 // What the lists of a cabinet type offer.
 enum class DoorListKind {
@@ -94,7 +102,7 @@ class CDoorColumns : public CDoorPage {
 
   // The page's working copy of the door-layout codes.
   DoorCodes m_codes{};
-  std::array<std::array<std::string, 2>, kDoorRowCount> m_texts;
+  DoorColumnTexts m_texts;
 
  protected:
   // The lists and slots of the cabinet type.
@@ -108,6 +116,10 @@ class CDoorColumns : public CDoorPage {
   // the section's half-door flag; false keeps the user on the page.
   bool LeaveForward();
   void StoreToApp();
+  // The typed texts in the units the model keeps them in.
+  DoorColumnTexts StoredTexts() const;
+  // Refuses a typed value outside its input's range, of the doors the columns hold.
+  bool TypedValuesHold();
   DoorColumnState State() const;
   int Sections() const;
 

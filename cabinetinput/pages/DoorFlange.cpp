@@ -7,6 +7,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/HeatLeakPictures.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -162,8 +163,16 @@ LRESULT CDoorFlange::OnWizardBack() {
   return 0;
 }
 
+bool CDoorFlange::TypedValuesHold() {
+  for (const auto& entry : kEditFields) {
+    if (RefuseOutsideRangeIfEditable(*this, entry.id, entry.field, this->*entry.member))
+      return false;
+  }
+  return true;
+}
+
 BOOL CDoorFlange::OnWizardFinish() {
-  if (!UpdateData(true)) return FALSE;
+  if (!UpdateData(true) || !TypedValuesHold()) return FALSE;
   StoreToApp();
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   PostToFrame(WM_FRAME_CLOSE_FLANGE_ESTIMATOR);

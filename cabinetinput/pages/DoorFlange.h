@@ -44,6 +44,8 @@ class CDoorFlange : public CEstimatorPage {
 
  private:
   void StoreToApp();
+  // Refuses a typed value outside its input's range, of the boxes shown.
+  bool TypedValuesHold();
   void SetupControls();
   void ShowPicture(int picture);
   void OnTogglePicture();

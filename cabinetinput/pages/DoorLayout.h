@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/AnalysisApp.h"
+#include "core/InputTable.h"
 
 enum DoorSlot {
   kSlotFront = 0,          // types 1-3
@@ -26,20 +27,18 @@ enum DoorSlot {
 };
 
 // In slot order, as the input file holds them.
-inline constexpr std::array<int CAnalysisApp::*, kDoorSlotCount> kDoorLayoutCodes = {
-    &CAnalysisApp::m_doorLayout1,     &CAnalysisApp::m_doorLayout4,
-    &CAnalysisApp::m_doorLayout6,     &CAnalysisApp::m_doorLayout8,
-    &CAnalysisApp::m_doorLayout5,     &CAnalysisApp::m_doorLayout9,
-    &CAnalysisApp::m_doorLayoutBack1, &CAnalysisApp::m_doorLayoutBack4,
-    &CAnalysisApp::m_doorLayoutBack6, &CAnalysisApp::m_doorLayoutBack8,
-    &CAnalysisApp::m_doorLayoutBack5, &CAnalysisApp::m_doorLayoutBack9,
-    &CAnalysisApp::m_doorLayoutExtra1, &CAnalysisApp::m_doorLayoutExtra2,
+inline constexpr std::array<Input, kDoorSlotCount> kDoorLayoutCodes = {
+    Input::doorLayout1,      Input::doorLayout4,      Input::doorLayout6,
+    Input::doorLayout8,      Input::doorLayout5,      Input::doorLayout9,
+    Input::doorLayoutBack1,  Input::doorLayoutBack4,  Input::doorLayoutBack6,
+    Input::doorLayoutBack8,  Input::doorLayoutBack5,  Input::doorLayoutBack9,
+    Input::doorLayoutExtra1, Input::doorLayoutExtra2,
 };
 
 using DoorCodes = std::array<int, kDoorSlotCount>;
 
 inline DoorCodes LoadDoorCodes(const CAnalysisApp& app) {
   DoorCodes codes{};
-  for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = app.*kDoorLayoutCodes[i];
+  for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = WholeOf(app, kDoorLayoutCodes[i]);
   return codes;
 }

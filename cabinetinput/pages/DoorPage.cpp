@@ -116,6 +116,12 @@ void CDoorTextsPage::StoreTexts() {
   m_texts.Store(App());
 }
 
+bool CDoorTextsPage::TypedValuesHold() {
+  std::vector<std::string> stored = m_texts.Texts();
+  ConvertUnits(m_texts.UnitTexts(stored), true);
+  return m_texts.RangesHold(*this, stored);
+}
+
 int DoorCodeWithin(int code, int entries) {
   return code >= 0 && code < entries ? code : 0;
 }

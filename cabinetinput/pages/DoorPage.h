@@ -89,6 +89,8 @@ class CDoorTextsPage : public CDoorPage {
  protected:
   void LoadTexts();
   void StoreTexts();
+  // Refuses a typed value outside its input's range, of the boxes shown and enabled.
+  bool TypedValuesHold();
 
  private:
   PageTextFields m_texts;

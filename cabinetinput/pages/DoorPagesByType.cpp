@@ -95,7 +95,7 @@ void CBottle::StoreToApp() {
 }
 
 bool CBottle::LeaveForward() {
-  if (!UpdateData(true)) return false;
+  if (!UpdateData(true) || !TypedValuesHold()) return false;
   StoreToApp();
   CAnalysisApp& app = *m_pApp;
   // Sliding doors are solid.
@@ -191,7 +191,7 @@ void CMilkDoors::StoreToApp() {
 }
 
 LRESULT CMilkDoors::OnWizardNext() {
-  if (!UpdateData(true)) return -1;
+  if (!UpdateData(true) || !TypedValuesHold()) return -1;
   StoreToApp();
   SendToSheet(WM_SHEET_ADD_PAGE, kDoorFlangePage);
   SendToSheet(WM_SHEET_ENABLE_BACK);
@@ -200,7 +200,7 @@ LRESULT CMilkDoors::OnWizardNext() {
 }
 
 BOOL CMilkDoors::OnWizardFinish() {
-  if (!UpdateData(true)) return FALSE;
+  if (!UpdateData(true) || !TypedValuesHold()) return FALSE;
   StoreToApp();
   PostToFrame(WM_FRAME_CLOSE_CONVERTER);
   return TRUE;

@@ -9,53 +9,62 @@ namespace {
 // values the pages derive from them, restored with them on Cancel so that they keep agreeing
 // with the codes, but no change of their own.
 std::vector<SnapshotField> DoorsSnapshot() {
-  using A = CAnalysisApp;
   std::vector<SnapshotField> fields = {
-      {&A::m_airExchangeFraction},        {&A::m_openingsPerHour},
-      {&A::m_roomHumidity},               {&A::m_frontDoorSectionSeparation},
-      {&A::m_backDoorSectionSeparation},  {&A::m_openTime},
-      {&A::m_frontDoorHeight},            {&A::m_backDoorHeight},
-      {&A::m_backDoorResistivity},        {&A::m_backDoorThickness},
-      {&A::m_frontDoorThickness},         {&A::m_frontDoorResistivity},
-      {&A::m_backGlassUValue},            {&A::m_frontGlassUValue},
-      {&A::m_frontHalfDoorSeparation},    {&A::m_backDoorWidth},
-      {&A::m_backHalfDoorSeparation},     {&A::m_frontDoorWidth},
-      {&A::m_frontFrameWidth},            {&A::m_backFrameWidth},
-      {&A::m_upperBackGlassUValue},       {&A::m_upperBackDoorResistivity},
-      {&A::m_upperFrontGlassUValue},      {&A::m_upperFrontDoorResistivity},
-      {&A::m_upperOpeningsPerHour},       {&A::m_upperRoomHumidity},
-      {&A::m_upperOpenTime},              {&A::m_upperDoorSectionSeparation},
-      {&A::m_upperDoorSeparation},        {&A::m_upperFrontDoorHeight},
-      {&A::m_upperBackDoorHeight},        {&A::m_upperFrontDoorWidth},
-      {&A::m_upperFrontHalfSeparation},   {&A::m_upperBackHalfSeparation},
-      {&A::m_upperFrontDoorThickness},    {&A::m_upperBackDoorThickness},
-      {&A::m_upperBackDoorWidth},         {&A::m_upperFrontFrameWidth},
-      {&A::m_upperBackFrameWidth},        {&A::m_verticalMullionThickness},
-      {&A::m_verticalMullionWidth},       {&A::m_verticalMullionFraction},
-      {&A::m_horizontalMullionThickness}, {&A::m_horizontalMullionHeight},
-      {&A::m_horizontalMullionFraction},  {&A::m_mullionValue},
-      {&A::m_mullionResistivity},         {&A::m_breakerHeatLower},
-      {&A::m_breakerHeatUpper},           {&A::m_gasketHeatLower},
-      {&A::m_gasketHeatUpper},            {&A::m_bottleDoorResistivity},
-      {&A::m_bottleDoorThickness},        {&A::m_bottleDoorSeparation},
-      {&A::m_bottleGlassUValue},          {&A::m_bottleOpeningsPerHour},
-      {&A::m_bottleRoomHumidity},         {&A::m_bottleOpenTime},
-      {&A::m_doorFrameWidth},             {&A::m_doorFrameFrontLip},
-      {&A::m_milkDoorHeight},             {&A::m_milkDoorThickness},
-      {&A::m_milkDoorResistivity},        {&A::m_milkDoorHeight2},
-      {&A::m_milkOpenTime},               {&A::m_milkRoomHumidity},
-      {&A::m_milkOpeningsPerHour},        {&A::m_milkDoorThickness2},
-      {&A::m_milkDoorResistivity2},       {&A::m_overDoorHeight},
-      {&A::m_overDoorWidth},              {&A::m_overDoorFaceMullion},
+      {Input::airExchangeFraction},
+      {Input::openingsPerHour},
+      {Input::roomHumidity},
+      {Input::openTime},
+      {Input::upperOpeningsPerHour},
+      {Input::upperRoomHumidity},
+      {Input::upperOpenTime},
+      {Input::verticalMullionThickness},
+      {Input::verticalMullionWidth},
+      {Input::verticalMullionFraction},
+      {Input::horizontalMullionThickness},
+      {Input::horizontalMullionHeight},
+      {Input::horizontalMullionFraction},
+      {Input::mullionValue},
+      {Input::mullionResistivity},
+      {Input::breakerHeatLower},
+      {Input::breakerHeatUpper},
+      {Input::gasketHeatLower},
+      {Input::gasketHeatUpper},
+      {Input::bottleDoorResistivity},
+      {Input::bottleDoorThickness},
+      {Input::bottleDoorSeparation},
+      {Input::bottleGlassUValue},
+      {Input::bottleOpeningsPerHour},
+      {Input::bottleRoomHumidity},
+      {Input::bottleOpenTime},
+      {Input::doorFrameWidth},
+      {Input::doorFrameFrontLip},
+      {Input::milkDoorHeight},
+      {Input::milkDoorThickness},
+      {Input::milkDoorResistivity},
+      {Input::milkDoorHeight2},
+      {Input::milkOpenTime},
+      {Input::milkRoomHumidity},
+      {Input::milkOpeningsPerHour},
+      {Input::milkDoorThickness2},
+      {Input::milkDoorResistivity2},
+      {Input::overDoorHeight},
+      {Input::overDoorWidth},
+      {Input::overDoorFaceMullion},
   };
-  for (int A::*code : kDoorLayoutCodes) fields.push_back({code});
-  for (int A::*derived :
-       {&A::m_doorFlagA1, &A::m_doorFlagA2, &A::m_doorFlagA3, &A::m_doorFlagA4, &A::m_doorFlagB1,
-        &A::m_doorFlagB3, &A::m_doorFlagC1, &A::m_doorFlagC2, &A::m_hasVerticalMullion,
-        &A::m_hasHorizontalMullion, &A::m_doorFlagD1, &A::m_doorFlagD2, &A::m_doorFlagD3,
-        &A::m_doorFlagD4, &A::m_milkWallSide, &A::m_nFullDoors, &A::m_nHalfDoors,
-        &A::m_nDoorUnitsLower, &A::m_nDoorUnitsUpper}) {
+  // The sizes, insulation and glass of the front and back door columns of both sections.
+  for (const Input input : DoorColumnInputs()) fields.push_back({input});
+  for (const Input code : kDoorLayoutCodes) fields.push_back({code});
+  for (const Input derived :
+       {Input::doorFlagA1, Input::doorFlagA2, Input::doorFlagA3, Input::doorFlagA4,
+        Input::doorFlagB1, Input::doorFlagB3, Input::doorFlagC1, Input::doorFlagC2,
+        Input::hasVerticalMullion, Input::hasHorizontalMullion, Input::doorFlagD1,
+        Input::doorFlagD2, Input::doorFlagD3, Input::doorFlagD4, Input::milkWallSide}) {
     fields.push_back({derived, false});
+  }
+  using A = CAnalysisApp;
+  for (int A::*count :
+       {&A::m_nFullDoors, &A::m_nHalfDoors, &A::m_nDoorUnitsLower, &A::m_nDoorUnitsUpper}) {
+    fields.push_back({count, false});
   }
   return fields;
 }

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "wizard/InputRangeRefusal.h"
 
 PageTextFields::PageTextFields(std::span<const PageTextField> fields)
     : m_fields(fields), m_texts(fields.size()) {
@@ -36,12 +37,22 @@ void PageTextFields::Store(CAnalysisApp& app) const {
   for (std::size_t i = 0; i < m_fields.size(); ++i) app.*m_fields[i].field = m_texts[i];
 }
 
-std::vector<UnitText> PageTextFields::UnitTexts() {
-  std::vector<UnitText> texts;
+std::vector<UnitText> PageTextFields::UnitTexts() { return UnitTexts(m_texts); }
+
+std::vector<UnitText> PageTextFields::UnitTexts(std::vector<std::string>& texts) const {
+  std::vector<UnitText> units;
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (m_fields[i].unit != kNoUnit) texts.push_back({&m_texts[i], m_fields[i].unit});
+    if (m_fields[i].unit != kNoUnit) units.push_back({&texts[i], m_fields[i].unit});
   }
-  return texts;
+  return units;
+}
+
+bool PageTextFields::RangesHold(CDialog& page, const std::vector<std::string>& stored) const {
+  for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    if (RefuseOutsideRangeIfEditable(page, m_fields[i].control, m_fields[i].field, stored[i]))
+      return false;
+  }
+  return true;
 }
 
 const std::string& PageTextFields::Text(int control) const {

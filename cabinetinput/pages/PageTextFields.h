@@ -46,6 +46,12 @@ class PageTextFields {
   void Store(CAnalysisApp& app) const;
   // The texts that carry a unit, for the page's ConvertUnits.
   std::vector<UnitText> UnitTexts();
+  // The same of a copy of the texts.
+  std::vector<UnitText> UnitTexts(std::vector<std::string>& texts) const;
+  const std::vector<std::string>& Texts() const { return m_texts; }
+  // Refuses, on the page, a typed value outside its input's range; `stored` holds the texts in
+  // the units the model keeps them in. A hidden or disabled box is not judged.
+  bool RangesHold(CDialog& page, const std::vector<std::string>& stored) const;
   // The page's working copy of the text shown in a control; empty for another control.
   const std::string& Text(int control) const;
   // The same text to change; null for another control.

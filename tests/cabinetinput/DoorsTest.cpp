@@ -4,6 +4,7 @@
 // pictures.
 #include "DoorsSheetFixture.h"
 #include "cabinetinput/estimators/EstimatorMessages.h"
+#include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/CabinetTypes.h"
 #include "wizard/WizardMessages.h"
 
@@ -483,6 +484,90 @@ TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
     EXPECT_EQ(sheet.m_milkDoors.GetDlgItemText(1691), "Height of lower door (cm)");
     sheet.PressButton(IDCANCEL);
   });
+}
+
+// Finish on the heat-leak page judges its shown boxes the same way; the upper section's boxes,
+// hidden but for the over / under model, are not judged.
+TEST_F(DoorsSheet, FinishRefusesAHeatLeakPageValueOutsideItsRange) {
+  App().m_doorLayoutBack1 = 4;
+  App().m_gasketHeatUpper = "-1";  // as a file may hold it; the box takes no minus sign
+  const WizardOutcome outcome = Run(1, [this](CDoors& sheet) {
+    GoToHeatLeakPage(sheet);
+    CDoorFlange& page = sheet.m_doorFlange;
+    TypeInto(page, 2119, "1.5");
+    sheet.PressButton(ID_WIZFINISH);
+    ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetActivePage(), &page);
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "   The fraction of cabinet air exchanged per opening must be between 0 and 1.    ");
+    EXPECT_TRUE(Focused(page, 2119));
+    TypeInto(page, 2119, "1");
+    sheet.PressButton(ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+  EXPECT_EQ(prompts.m_messages.size(), 1u);
+  EXPECT_EQ(App().m_airExchangeFraction, "1");
+}
+
+// Next refuses a typed door value outside its input's range with the words of the check before a
+// run, on the field, which keeps the focus; a field the chosen doors have no use for is not
+// judged.
+TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
+  using namespace door_pages;
+  const std::string kWidth =
+      "   The front door width must be greater than 0 in and at most 480 in.    ";
+  const std::string kThickness =
+      "   The front door thickness must be greater than 0 in and at most 24 in.    ";
+  struct Case {
+    const char* what;
+    int type;
+    bool glass;
+    bool backNone;
+    int control;
+    const char* typed;
+    std::string refusal;  // empty: Next goes on
+    // A disabled box takes no typing: its text comes from the file.
+    std::string CAnalysisApp::*loaded = nullptr;
+  };
+  const Case cases[] = {
+      {"width at the bound", 1, false, false, 1976, "480", ""},
+      {"width beyond it", 1, false, false, 1976, "480.5", kWidth},
+      {"thickness beyond the thickest wall", 1, false, false, 1946, "24.5", kThickness},
+      {"thickness of a glass door", 1, true, false, 1946, "24.5", "",
+       &CAnalysisApp::m_frontDoorThickness},
+      {"back width with no back doors", 1, false, true, 1977, "500", ""},
+      {"milk cooler door height", 8, false, false, kMilkBackHeightEdit, "481",
+       "   The milk cooler door height must be greater than 0 in and at most 480 in.    "},
+      {"milk cooler without back doors", 8, false, true, kMilkBackHeightEdit, "481", ""},
+      {"sliding door thickness", 5, false, false, kBottleDoorThicknessEdit, "24.5",
+       "   The sliding door thickness must be greater than 0 in and at most 24 in.    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();  // each case from a new model
+    App().m_doorLayout1 = c.glass ? 2 : 0;
+    App().m_doorLayoutBack1 = c.backNone ? 4 : 0;
+    App().m_doorLayoutBack8 = c.backNone ? 1 : 0;
+    if (c.loaded) App().*c.loaded = c.typed;
+    prompts.m_messages.clear();
+    Run(c.type, [&](CDoors& sheet) {
+      CPropertyPage* page = sheet.GetActivePage();
+      if (!c.loaded) TypeInto(*page, c.control, c.typed);
+      sheet.PressButton(ID_WIZNEXT);
+      ProcessPostedMessages();
+      if (c.refusal.empty()) {
+        EXPECT_NE(sheet.GetActivePage(), page);
+        EXPECT_TRUE(prompts.m_messages.empty());
+      } else {
+        EXPECT_EQ(sheet.GetActivePage(), page);
+        ASSERT_EQ(prompts.m_messages.size(), 1u);
+        EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+        EXPECT_TRUE(Focused(*page, c.control));
+      }
+      sheet.PressButton(IDCANCEL);
+    });
+  }
 }
 
 }  // namespace

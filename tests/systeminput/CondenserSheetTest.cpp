@@ -323,6 +323,41 @@ TEST_F(CondenserSheet, SingleLoopStoredHotWallStaysOnTheDesignPage) {
   EXPECT_EQ(App().m_condConfig, 2);
 }
 
+// Next refuses a typed fan value outside its input's range with the words of the check before a
+// run; the efficiency only of a fan that draws power.
+TEST_F(CondenserSheet, NextRefusesAFanValueOutsideItsRange) {
+  struct Case {
+    const char* power;
+    int control;
+    const char* typed;
+    std::string refusal;  // empty: Next goes on
+  };
+  const Case cases[] = {
+      {"12", 1161, "501", "   The condenser fan power must be between 0 W and 500 W.    "},
+      {"12", 2132, "1.01", "   The condenser fan motor efficiency must be between 0.05 and 1.    "},
+      {"12", 2132, "1", ""},
+      {"0", 2132, "1.01", ""},
+  };
+  App().m_cycleType = 0;
+  App().m_condConfig = 1;
+  App().m_condFinType = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.control));
+    App().m_condFanPower = c.power;
+    prompts.m_messages.clear();
+    Run<CCondenser>([&](CCondenser& sheet) {
+      TypeInto(sheet.m_condDef, c.control, c.typed);
+      PressAndSettle(sheet, ID_WIZNEXT);
+      EXPECT_EQ(sheet.GetActivePage() == &sheet.m_condDef, !c.refusal.empty());
+      std::vector<std::string> texts;
+      for (const MessageBoxRecord& m : prompts.m_messages) texts.push_back(m.text);
+      EXPECT_EQ(texts, c.refusal.empty() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{c.refusal});
+      PressAndSettle(sheet, IDCANCEL);
+    });
+  }
+}
+
 TEST_F(CondenserSheet, EmptyCountStaysOnThePage) {
   App().m_cycleType = 0;
   App().m_condConfig = 1;

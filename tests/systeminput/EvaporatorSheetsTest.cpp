@@ -309,6 +309,54 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
   EXPECT_EQ(App().m_upNormalWallTubes, 8) << "Cancel restores";
 }
 
+// Next refuses a typed fan value outside its input's range with the words of the check before a
+// run, on the field, which keeps the focus; a value the run does not read is not judged: the
+// efficiency of a fan that draws no power, the pulse values of a fan that does not pulse.
+TEST_F(EvaporatorSheets, NextRefusesAFanValueOutsideItsRange) {
+  struct Case {
+    const char* what;
+    int pulses;
+    const char* power;
+    int control;
+    const char* typed;
+    std::string refusal;  // empty: Next goes on
+  };
+  const Case cases[] = {
+      {"power at the bound", 0, "9.4", 1027, "500", ""},
+      {"power beyond it", 0, "9.4", 1027, "500.5",
+       "   The evaporator fan power must be between 0 W and 500 W.    "},
+      {"efficiency at the bound", 0, "9.4", 2128, "0.05", ""},
+      {"efficiency below it", 0, "9.4", 2128, "0.04",
+       "   The evaporator fan motor efficiency must be between 0.05 and 1.    "},
+      {"efficiency of a fan without power", 0, "0", 2128, "0.04", ""},
+      {"pulsed share above 1", 1, "9.4", 2287, "1.5",
+       "   The fraction of time the evaporator fan runs pulsed must be between 0 and 1.    "},
+      {"pulsed share of a fan that does not pulse", 0, "9.4", 2287, "1.5", ""},
+  };
+  App().m_nCabinetType = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App().m_uprightFanOffWithCompressor = c.pulses;
+    App().m_uprightFanPower = c.power;
+    prompts.m_messages.clear();
+    Run<CUpright>([&](auto& sheet) {
+      CUpDef& page = sheet.m_upDef;
+      TypeInto(page, c.control, c.typed);
+      PressAndSettle(sheet, ID_WIZNEXT);
+      if (c.refusal.empty()) {
+        EXPECT_NE(sheet.GetActivePage(), &page);
+        EXPECT_TRUE(prompts.m_messages.empty());
+      } else {
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        ASSERT_EQ(prompts.m_messages.size(), 1u);
+        EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+        EXPECT_EQ(page.Widget()->window()->focusWidget(), page.GetDlgItem(c.control)->Widget());
+      }
+      PressAndSettle(sheet, IDCANCEL);
+    });
+  }
+}
+
 // The upright with interior coil: a cold wall leads to the cold-wall pages, and back doors are
 // reported after every click on an arrangement.
 TEST_F(EvaporatorSheets, InteriorCoilColdWallAndBackDoors) {

@@ -17,6 +17,7 @@
 #include "core/CycleCodes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
+#include "core/InputTable.h"
 #include "core/MapFolderListing.h"
 #include "platform/base/Archive.h"
 
@@ -43,29 +44,29 @@ void FitDoors(CAnalysisApp& app, int type) {
   switch (type) {
     case CabinetType::backBar:  // two doors in the 15 in beside the compressor compartment, front
                                 // and back, below the top wall
-      app.m_frontDoorWidth = app.m_backDoorWidth = "7.00";
-      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
+      TextOf(app, Input::frontDoorWidth) = TextOf(app, Input::backDoorWidth) = "7.00";
+      TextOf(app, Input::frontDoorHeight) = TextOf(app, Input::backDoorHeight) = "55.0";
       // A back bar has two or three door sections; the design page sets the mullion flags and
       // the anti-sweat page counts the mullions.
-      app.m_doorSections = 2;
-      app.m_doorFlagB2 = app.m_doorFlagB4 = 1;
-      app.m_antiSweatDoorFlag5 = 1;
+      WholeOf(app, Input::doorSections) = 2;
+      WholeOf(app, Input::doorFlagB2) = WholeOf(app, Input::doorFlagB4) = 1;
+      WholeOf(app, Input::antiSweatDoorFlag5) = 1;
       break;
     case CabinetType::bottleCooler:  // the sliding doors' frame covers the 4.76 in side walls
-      app.m_doorFrameWidth = "5.0";
+      TextOf(app, Input::doorFrameWidth) = "5.0";
       break;
     case CabinetType::worktop:  // below the top wall; the door page gives the back column the
                                 // front's height
-      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
+      TextOf(app, Input::frontDoorHeight) = TextOf(app, Input::backDoorHeight) = "55.0";
       break;
     case CabinetType::baseModel:  // 15 in beside the compressor compartment, below the top wall
-      app.m_frontDoorWidth = "14.00";
-      app.m_frontDoorHeight = app.m_backDoorHeight = "55.0";
+      TextOf(app, Input::frontDoorWidth) = "14.00";
+      TextOf(app, Input::frontDoorHeight) = TextOf(app, Input::backDoorHeight) = "55.0";
       break;
     case CabinetType::overUnder:  // the separating wall lies 40 in below the top: 40 in doors
                                   // above, 20 in below
-      app.m_upperFrontDoorHeight = app.m_upperBackDoorHeight = "40.0";
-      app.m_frontDoorHeight = app.m_backDoorHeight = "20.0";
+      TextOf(app, Input::upperFrontDoorHeight) = TextOf(app, Input::upperBackDoorHeight) = "40.0";
+      TextOf(app, Input::frontDoorHeight) = TextOf(app, Input::backDoorHeight) = "20.0";
       break;
     default:
       break;
@@ -78,11 +79,11 @@ void FitDoors(CAnalysisApp& app, int type) {
 CAnalysisApp NewModelOfType(int type) {
   CAnalysisApp app;
   OnFileNew(app, false);
-  const int fileNewType = app.m_nCabinetType;
-  app.m_nCabinetType = type;
+  const int fileNewType = WholeOf(app, Input::nCabinetType);
+  WholeOf(app, Input::nCabinetType) = type;
   const CycleCodes codes = CycleCodesOf(type);
-  app.m_refrigCategory = codes.category;
-  app.m_cycleType = codes.cycleType;
+  WholeOf(app, Input::refrigCategory) = codes.category;
+  WholeOf(app, Input::cycleType) = codes.cycleType;
   TakeChosenCabinetType(app, fileNewType);
   return app;
 }
@@ -97,8 +98,9 @@ void SetMapListIndices(CAnalysisApp& app, const std::filesystem::path& maps) {
     }
     return 0;
   };
-  app.m_mapListIndex = indexOf(app.m_mapFile);
-  if (app.m_mapChosenFF) app.m_mapListIndexFF = indexOf(app.m_mapFileFF);
+  WholeOf(app, Input::mapListIndex) = indexOf(TextOf(app, Input::mapFile));
+  if (WholeOf(app, Input::mapChosenFF))
+    WholeOf(app, Input::mapListIndexFF) = indexOf(TextOf(app, Input::mapFileFF));
 }
 
 // The two samples beyond one per cabinet type: uprights with coil housing as users rate them.
@@ -110,24 +112,24 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
   const Sample samples[] = {
       {"Glass-door merchandiser.zeb",
        [](CAnalysisApp& app) {
-         app.m_doorLayout1 = 2;  // full glass door
-         app.m_doorFlagA1 = 1;   // as the door page marks a glass front
-         app.m_antiSweatDoorFlag3 = 1;
-         app.m_mapFile = "Sample R134a 4cc.cmp";
+         WholeOf(app, Input::doorLayout1) = 2;  // full glass door
+         WholeOf(app, Input::doorFlagA1) = 1;   // as the door page marks a glass front
+         WholeOf(app, Input::antiSweatDoorFlag3) = 1;
+         TextOf(app, Input::mapFile) = "Sample R134a 4cc.cmp";
        }},
       {"Reach-in freezer.zeb",
        [](CAnalysisApp& app) {
-         app.m_tempLowCompartment = app.m_tempLow = "-0.4";  // -18 C
-         app.m_refrigIndex = 2;              // R290
-         app.m_mapFile = "Sample R290 freezer 9cc.cmp";
+         TextOf(app, Input::tempLowCompartment) = TextOf(app, Input::tempLow) = "-0.4";  // -18 C
+         WholeOf(app, Input::refrigIndex) = 2;                                           // R290
+         TextOf(app, Input::mapFile) = "Sample R290 freezer 9cc.cmp";
        }},
   };
   for (const Sample& sample : samples) {
-    CAnalysisApp app = NewModelOfType(1);
-    app.m_mapChosen = 1;
+    CAnalysisApp app = NewModelOfType(CabinetType::uprightCoilHousing);
+    WholeOf(app, Input::mapChosen) = 1;
     // Two evaporator circuits: one File New circuit of 1/4 in tubing loses more than a quarter
     // of the suction pressure at the flow these compressors pump through it.
-    app.m_evapCircuits = 2;
+    WholeOf(app, Input::evapCircuits) = 2;
     sample.set(app);
     SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
@@ -149,12 +151,12 @@ int main(int argc, char** argv) {
     CAnalysisApp app = NewModelOfType(type);
     // The bottle cooler's small load: with the larger compressor its outer loop swings between
     // two evaporating temperatures on the fluid library instead of converging.
-    app.m_mapFile = type == CabinetType::bottleCooler ? kUpperMap : kLowerMap;
-    app.m_mapChosen = 1;
+    TextOf(app, Input::mapFile) = type == CabinetType::bottleCooler ? kUpperMap : kLowerMap;
+    WholeOf(app, Input::mapChosen) = 1;
     FitDoors(app, type);
     if (type == CabinetType::overUnder) {
-      app.m_mapFileFF = kUpperMap;
-      app.m_mapChosenFF = 1;
+      TextOf(app, Input::mapFileFF) = kUpperMap;
+      WholeOf(app, Input::mapChosenFF) = 1;
     }
     SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
