@@ -51,8 +51,6 @@ TEST_F(ConvertInputsTest, ConversionsAgreeWithUnitDefinitions) {
       {&CAnalysisApp::m_cabinetHeight, &CCycleDoc::m_cabinetHeightM, inch, 1e-15},
       {&CAnalysisApp::m_condTubeOD, &CCycleDoc::m_condTubeODMm, 1000 * inch, 1e-15},
       {&CAnalysisApp::m_wirePitchW, &CCycleDoc::m_wirePitchWCm, 100 * inch, 1e-15},
-      {&CAnalysisApp::m_upNormalWallWidth, &CCycleDoc::m_upNormalWallWidthM, 0.01, 1e-15},
-      {&CAnalysisApp::m_upNormalTubeOD, &CCycleDoc::m_upNormalTubeODM, 0.001, 1e-15},
       {&CAnalysisApp::m_evapSuperheat, &CCycleDoc::m_evapSuperheatK, rankine, 1e-15},
       {&CAnalysisApp::m_tolLoopText, &CCycleDoc::m_tolLoop, rankine, 1e-15},
       {&CAnalysisApp::m_housingArea, &CCycleDoc::m_housingAreaM2, foot * foot, 1e-6},
@@ -135,7 +133,6 @@ TEST_F(ConvertInputsTest, ChoicesAreCopiedAndSpecialFieldsSet) {
   doc.m_iceBoxOption = 0;
   doc.ConvertInputs();
   EXPECT_EQ(doc.m_cycleConfig, 1);
-  EXPECT_EQ(doc.m_ihxSpecifyInlet, 1);
   EXPECT_EQ(doc.m_ihxSpecifyInlet2, 1);
   EXPECT_EQ(doc.m_nCabinetType, 9);
   EXPECT_EQ(doc.m_condSlitsPerRowFF, 4);

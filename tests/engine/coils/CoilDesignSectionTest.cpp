@@ -107,7 +107,6 @@ TEST_F(CoilDesignSections, EachSectionsInputsReachOnlyItsOwnCoils) {
 TEST_F(CoilDesignSections, ABlocksSpecifiedAirSideLeavesTheModelAlone) {
   doc.m_nCabinetType = CabinetType::uprightInteriorCoil;
   doc.m_evapArrangementType2 = 0;
-  doc.m_evapUserAirSide = 0;
   App().m_evapUserAirSide = 0;
   App().m_type2UserAirSide = 1;
   const EvaporatorDesign coil =
@@ -115,7 +114,7 @@ TEST_F(CoilDesignSections, ABlocksSpecifiedAirSideLeavesTheModelAlone) {
   App().m_type2UserAirSide = 0;
   EXPECT_EQ(coil.kind, EvaporatorKind::Specified);
   EXPECT_EQ(coil.airSideCode, kUserAirSideCode);
-  EXPECT_EQ(doc.m_evapUserAirSide, 0);
+  EXPECT_EQ(App().m_evapUserAirSide, 0);
 }
 
 }  // namespace

@@ -25,15 +25,13 @@ class EvaporatorModelTest : public DefaultModel {
     Attach(model);
     Attach(upper);
   }
-  // An aluminium liner, 1 mm, with 1/4 in tubing; compartment at -18 C, no room heat.
+  // An aluminium liner, 1 mm; compartment at -18 C, no room heat.
   void ColdWallOf(int cabinetType) {
     doc.m_nCabinetType = cabinetType;
     doc.m_evapArrangementType2 = doc.m_evapArrangementMilk = 1;
     doc.m_type2LinerConductivitySi = doc.m_milkLinerConductivitySi = 160;
     doc.m_type2LinerThicknessM = doc.m_milkLinerThicknessM = 0.001;
     doc.m_tempLowCompartmentK = 255.15;
-    doc.m_upNormalTubeODM = 0.00635;
-    doc.m_upNormalTubeWallM = 0.0007;
     model.m_coldWallUA = 0;
   }
   CEvaporatorModel model;

@@ -145,7 +145,7 @@ double HandEnergyBesidesCompressor(const CCycleDoc& doc, const CCabinetLoads& lo
   if (!upper && doc.m_manualDefrost == 1 && doc.m_defrostInterval > 0) {
     const double average =
         doc.m_defrostHeaterPower * doc.m_defrostHeaterOnTime / 60.0 / doc.m_defrostInterval;
-    watts += average * (doc.m_defrostOnRunTime ? d : 1.0);
+    watts += average * (App().m_defrostOnRunTime ? d : 1.0);
   }
   return watts * hours;
 }
