@@ -22,8 +22,6 @@ double Convert(SiConversion conversion, double x) {
       return ToSIUnits(UNIT_CM, x);
     case SiConversion::kConductivity:
       return ToSIUnits(UNIT_CONDUCTIVITY, x);
-    case SiConversion::kCmToM:
-      return x * 0.01;
     // A fin count of zero or below has no pitch; the pre-run checks reject the zero count.
     case SiConversion::kFinPitch:
       return x > 0 ? 25.4 / x : 0;
@@ -31,8 +29,6 @@ double Convert(SiConversion conversion, double x) {
       return ToSIUnits(UNIT_TEMP_DIFF, x);
     case SiConversion::kArea:
       return ToSIUnits(UNIT_AREA, x);
-    case SiConversion::kMmToM:
-      return x * 0.001;
     case SiConversion::kHeatLeakPerLength:
       return x * 1.7307;
     case SiConversion::kUValue:

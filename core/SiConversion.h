@@ -8,11 +8,9 @@ enum class SiConversion {
   kResistivity,        // hr-ft2-F/Btu-in to m-K/W, x 6.93
   kInchToCm,           // x 2.54
   kConductivity,       // Btu/hr-ft-F to W/m-K, / 0.5777893
-  kCmToM,              // x 0.01
   kFinPitch,           // fins per inch to fin pitch in mm, 25.4 / x
   kTempDifference,     // F difference to K difference, x 5/9
   kArea,               // ft2 to m2, / 10.76391
-  kMmToM,              // x 0.001
   kHeatLeakPerLength,  // Btu/hr-ft-F to W/m-K, x 1.7307
   kUValue,             // Btu/hr-ft2-F to W/m2-K, / 0.176228
   kAirFlow,            // cfm to L/s, x 0.4719

@@ -342,7 +342,7 @@ bool CCondDesignPage::TypedValuesHold() {
   const CondDesignFieldSet& f = m_fields;
   // A fan's efficiency matters only when it draws power.
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  return TypedNumber(m_fanPower) <= 0 ||
+  return TypedInputNumber(m_fanPower) <= 0 ||
          !RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency);
 }
 

@@ -442,7 +442,7 @@ bool CEvapDesignPage::TypedValuesHold() {
   // A cold wall has no fan; a fan's efficiency matters only when it draws power.
   if (ColdWallChosen()) return true;
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  if (f.efficiencyEdit != 0 && TypedNumber(m_fanPower) > 0 &&
+  if (f.efficiencyEdit != 0 && TypedInputNumber(m_fanPower) > 0 &&
       RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency)) {
     return false;
   }

@@ -1,30 +1,23 @@
 #include "wizard/InputRangeRefusal.h"
 
 #include <QWidget>
-#include <cmath>
 #include <stdexcept>
 
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
-#include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 
 namespace {
 
 bool Refuses(CDialog& page, int control, const InputRow& row, const std::string& stored) {
-  if (!row.quantity.name || row.quantity.range.Holds(TypedNumber(stored))) return false;
+  if (!row.quantity.name || row.quantity.range.Holds(TypedInputNumber(stored))) return false;
   CDataExchange exchange(&page, true);
   DDV_Fault(&exchange, control, InputRangeMessage(row));
   return true;
 }
 
 }  // namespace
-
-double TypedNumber(const std::string& text) {
-  const double v = ParseNumber(text);
-  return std::isfinite(v) ? v : 0;
-}
 
 bool RefuseOutsideRange(CDialog& page, int control, Input input, const std::string& stored) {
   return Refuses(page, control, RowOf(input), stored);

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "core/InputId.h"
+#include "core/InputRangeText.h"
 
 class CAnalysisApp;
 class CDialog;
-
-// The number a typed text stands for, as the run reads it: a text that is no finite number
-// counts 0.
-double TypedNumber(const std::string& text);
 
 // True, after telling the user and putting the focus on the control, when the text (as the model
 // keeps it, in the unit the range is stated in) lies outside the input's range. An input without
