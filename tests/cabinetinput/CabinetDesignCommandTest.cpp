@@ -5,7 +5,7 @@
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Cabinet.h"
 #include "mainwindow/commands/CabinetDesignCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "SheetDriver.h"
 #include "cabinetinput/pages/OnePageSheets.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

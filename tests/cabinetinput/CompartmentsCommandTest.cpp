@@ -3,7 +3,7 @@
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Compartments.h"
 #include "mainwindow/commands/CompartmentsCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "cabinetinput/estimators/EstimatorMessages.h"
 #include "cabinetinput/pages/OnePageSheets.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "core/AnalysisApp.h"
 #include "core/InputFile.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/AnalysisStartup.h"
 #include "mainwindow/frame/CycleView.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/frame/RunControl.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ProgramFolder.h"

@@ -2,7 +2,7 @@
 // message box, and a screenshot of each desktop.
 #include <QTest>
 
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

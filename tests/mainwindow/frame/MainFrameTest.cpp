@@ -3,8 +3,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/FramePlacement.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/mainwindow/ProgramFixture.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {
