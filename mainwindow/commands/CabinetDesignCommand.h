@@ -1,7 +1,7 @@
 // The Cabinet Design sheet as the main view runs it for its Cabinet Design command.
 #pragma once
 
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 
 class CWnd;
 

@@ -2,7 +2,7 @@
 // section commands.
 #pragma once
 
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 
 class CWnd;
 

@@ -9,7 +9,7 @@
 
 class QSettings;
 class CCycleDoc;
-class CMainFrame;
+class CommandFrame;
 class CWnd;
 class CWorkbookCells;
 
@@ -21,7 +21,7 @@ class CommandHost {
   virtual CWnd& Window() = 0;
   // Both null until the view stands in the main frame with its document.
   virtual CCycleDoc* Document() const = 0;
-  virtual CMainFrame* Frame() const = 0;
+  virtual CommandFrame* Frame() const = 0;
   // The program's settings, which name the results folder; null when it keeps none.
   virtual QSettings* Profile() const = 0;
   // The folder whose Files folder holds the input workbooks.

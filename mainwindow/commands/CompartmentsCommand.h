@@ -1,7 +1,7 @@
 // The Compartments sheet as the main view runs it for its Compartments command.
 #pragma once
 
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
 #include "mainwindow/commands/CycleDataCommands.h"
 
 #include "core/AnalysisApp.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "systeminput/CompressorSheet.h"
 #include "systeminput/CondenserSheet.h"
 #include "systeminput/CycleParamsDlg.h"

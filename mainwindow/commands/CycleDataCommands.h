@@ -2,7 +2,7 @@
 // Interchanger dialog as the main view runs them for its commands.
 #pragma once
 
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 
 class CWnd;
 

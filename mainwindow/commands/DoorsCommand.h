@@ -1,7 +1,7 @@
 // The Doors sheet as the main view runs it for its Doors command.
 #pragma once
 
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 
 class CWnd;
 

@@ -4,9 +4,9 @@
 
 #include "core/AnalysisApp.h"
 #include "excel/InputWorkbookLayout.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/FileCommandActionDialog.h"
-#include "mainwindow/frame/MainFrame.h"
 #include "platform/ui/Prompts.h"
 
 namespace {

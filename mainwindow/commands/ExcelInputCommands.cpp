@@ -9,9 +9,9 @@
 #include "core/Windows1252Text.h"
 #include "excel/InputWorkbook.h"
 #include "excel/WorkbookCells.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/ExcelFileCommands.h"
-#include "mainwindow/frame/MainFrame.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Wnd.h"
 

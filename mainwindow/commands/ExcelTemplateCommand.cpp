@@ -6,9 +6,9 @@
 #include "core/Windows1252Text.h"
 #include "excel/InputTemplateWriter.h"
 #include "excel/WorkbookCells.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "mainwindow/commands/CommandHost.h"
-#include "mainwindow/frame/MainFrame.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/template/TemplateSheet.h"
 
 namespace {
@@ -61,6 +61,6 @@ void OnExcelTemplate(CommandHost& host) {
     // Nothing to open: the spreadsheet program would only say the file is missing.
     host.ShowMessage(kUnableToOpen, MB_ICONERROR);
   } else if (host.Frame()) {
-    host.Frame()->PostMessage(WM_FRAME_OPEN_EXCEL_OUTPUT);
+    host.Frame()->Window().PostMessage(WM_FRAME_OPEN_EXCEL_OUTPUT);
   }
 }

@@ -7,9 +7,9 @@
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/FileCommands.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/FileCommandActionDialog.h"
-#include "mainwindow/frame/MainFrame.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -37,7 +37,8 @@ bool IsSaveAsName(const std::filesystem::path& chosen) {
 
 }  // namespace
 
-CDocumentFileCommands::CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CMainFrame* frame)
+CDocumentFileCommands::CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app,
+                                             CommandFrame* frame)
     : m_doc(doc), m_app(app), m_frame(frame) {}
 
 std::filesystem::path CDocumentFileCommands::FilesFolder() const {
@@ -125,7 +126,7 @@ void SetTitleForCabinetType(CommandHost& host) {
       std::string(kMainTitle) + ": " + CabinetTypeName(type, CabinetNameStyle::readWindow);
   host.SetTitle(title);
   host.ShowCabinetPicture(type);
-  if (host.Frame()) host.Frame()->SetWindowText(title);
+  if (host.Frame()) host.Frame()->Window().SetWindowText(title);
 }
 
 namespace {

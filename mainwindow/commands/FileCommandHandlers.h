@@ -5,14 +5,14 @@
 #include <array>
 #include <filesystem>
 
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "platform/ui/WinTypes.h"
 
 class CAnalysisApp;
 class CCmdUI;
 class CCycleDoc;
+class CommandFrame;
 class CommandHost;
-class CMainFrame;
 
 constexpr UINT ID_DELETE_INPUT_FILE = 32789;
 constexpr UINT ID_CLEAR_RECENT_FILE_LIST = 32820;
@@ -21,7 +21,7 @@ constexpr UINT ID_CLEAR_RECENT_FILE_LIST = 32820;
 // leave the user's work unsaved or unread are told in a message box.
 class CDocumentFileCommands {
  public:
-  CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CMainFrame* frame);
+  CDocumentFileCommands(CCycleDoc& doc, CAnalysisApp& app, CommandFrame* frame);
 
   void OnFileOpen();
   // Reads an input file into the model as File Open does once a file is chosen.
@@ -43,7 +43,7 @@ class CDocumentFileCommands {
 
   CCycleDoc& m_doc;
   CAnalysisApp& m_app;
-  CMainFrame* m_frame;
+  CommandFrame* m_frame;
 };
 
 // The file commands that the view takes before the document.

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/hints/HintsDialog.h"
 #include "mainwindow/options/OptionDialogsAdjustFactors.h"
 #include "mainwindow/options/OptionDialogsConvergence.h"

@@ -7,8 +7,8 @@
 #include "cabinetinput/estimators/FlangeHeatDlg.h"
 #include "cabinetinput/estimators/GasketHeatDlg.h"
 #include "cabinetinput/estimators/ViewFactorDlg.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "mainwindow/commands/CommandHost.h"
-#include "mainwindow/frame/MainFrame.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -42,7 +42,7 @@ void RunViewToolCommand(CommandHost& host, UINT id) {
   if (host.ReportsDesktopShown()) host.Window().Invalidate();
 }
 
-void RegisterToolDialogs(CMainFrame& frame) {
+void RegisterToolDialogs(CommandFrame& frame) {
   frame.RegisterTool(ModelessTool::Converter, Maker<CConvertDlg>());
   frame.RegisterTool(ModelessTool::FlangeEstimator, Maker<CFlangeHeatDlg>());
   frame.RegisterTool(ModelessTool::GasketEstimator, Maker<CGasketHeatDlg>());

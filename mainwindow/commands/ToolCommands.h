@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 
+class CommandFrame;
 class CommandHost;
-class CMainFrame;
 
 inline constexpr UINT ID_VIEW_CALCULATIONS = 32803;
 inline constexpr UINT ID_DOOR_WEDGE = 32822;
@@ -18,4 +18,4 @@ inline constexpr std::array<UINT, 2> kViewToolCommands = {ID_VIEW_CALCULATIONS, 
 void RunViewToolCommand(CommandHost& host, UINT id);
 
 // Gives the frame the makers of its modeless tools.
-void RegisterToolDialogs(CMainFrame& frame);
+void RegisterToolDialogs(CommandFrame& frame);

@@ -17,11 +17,11 @@
 #include "mainwindow/commands/ExcelInputCommands.h"
 #include "mainwindow/commands/ExcelTemplateCommand.h"
 #include "mainwindow/commands/FileCommandHandlers.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/commands/OptionDialogsCommands.h"
 #include "mainwindow/commands/ToolCommands.h"
 #include "mainwindow/frame/InputFilesFolder.h"
 #include "mainwindow/frame/MainFrame.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/frame/MessageHostDlg.h"
 #include "mainwindow/frame/Profile.h"
 #include "mainwindow/frame/ResultsFolderDlg.h"
@@ -183,12 +183,21 @@ CRect CCycleView::MeasureWorkArea() {
   return m_rcWorkAreaScreen;
 }
 
+CommandFrame* CCycleView::Frame() const {
+  return m_pMainFrame;
+}
+
 CWorkbookCells& CCycleView::WorkbookCells() {
   return m_runControl->m_workbookCells;
 }
 
 void CCycleView::ShowCabinetPicture(int cabinetType) {
-  m_nPicture = m_nCabinetPicture = CabinetPicture(cabinetType);
+  m_nCabinetPicture = CabinetPicture(cabinetType);
+  RestoreCabinetPicture();
+}
+
+void CCycleView::RestoreCabinetPicture() {
+  m_nPicture = m_nCabinetPicture;
   InvalidateRect(m_rcWorkArea);
 }
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "mainwindow/commands/CommandHost.h"
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
+#include "mainwindow/hints/HintHost.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/View.h"
 
@@ -46,7 +47,7 @@ constexpr int CabinetTypeOfPicture(int picture) {
   return picture - kCabinetChooser;
 }
 
-class CCycleView : public CView, public CommandHost {
+class CCycleView : public CView, public CommandHost, public HintHost {
  public:
   static constexpr int kPanelWidth = 190;
   static constexpr int kPictureZoneCount = 13;  // nine chooser types, then four components
@@ -78,10 +79,10 @@ class CCycleView : public CView, public CommandHost {
   // The sheet or dialog of an input section 1 to 11; its command is greyed without one.
   void SetSectionSheet(int section, SectionSheetRunner runner);
 
-  // What the menu commands ask of the view.
+  // What the menu commands and the hints ask of the view.
   CWnd& Window() override { return *this; }
   CCycleDoc* Document() const override { return m_pDoc; }
-  CMainFrame* Frame() const override { return m_pMainFrame; }
+  CommandFrame* Frame() const override;
   QSettings* Profile() const override { return m_profile; }
   const std::filesystem::path& DataFolder() const override { return m_dataFolder; }
   CWorkbookCells& WorkbookCells() override;
@@ -96,6 +97,8 @@ class CCycleView : public CView, public CommandHost {
   void SetTitle(const std::string& title) override { m_strTitle = title; }
   void ShowCabinetPicture(int cabinetType) override;
   void ShowCabinetDesktop(int cabinetType) override;
+  // What the hints ask of the view.
+  void RestoreCabinetPicture() override;
 
   // The profile and the data folder that the initial update makes the results folder.
   QSettings* m_profile = nullptr;

@@ -9,8 +9,8 @@
 
 #include "core/AnalysisApp.h"
 #include "core/HelpTopics.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/FramePlacement.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/options/AnalysisHelp.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/ui/Prompts.h"

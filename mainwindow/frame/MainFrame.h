@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/frame/ModelessTools.h"
+#include "mainwindow/commands/CommandFrame.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/StatusBar.h"
-
-// Whether a workbook to open was just written by the program or picked by the user: only a
-// written one may be said to have been written.
-enum class WorkbookOrigin { Written, Picked };
 
 // What the frame reaches outside itself; tests replace the parts they watch.
 struct FrameEnvironment {
@@ -25,7 +21,7 @@ struct FrameEnvironment {
   std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> runAndWait;
 };
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public CommandFrame {
  public:
   explicit CMainFrame(FrameEnvironment environment = {});
 
@@ -33,15 +29,13 @@ class CMainFrame : public CFrameWnd {
   int OnCreate() override;
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  // Status pane 1 shows "Current file: " and the name, which becomes the current file.
-  void SetCurrentFile(const std::string& name);
+  CWnd& Window() override { return *this; }
+  void SetCurrentFile(const std::string& name) override;
   // Status pane 1 shows the text as it is.
   void SetStatusText(const std::string& text);
-  // Opens a workbook in the desktop's spreadsheet program without waiting for it; when no
-  // program takes it, the user is told where the workbook is.
-  void OpenInExcel(const std::filesystem::path& path, WorkbookOrigin origin);
+  void OpenInExcel(const std::filesystem::path& path, WorkbookOrigin origin) override;
 
-  void RegisterTool(ModelessTool tool, ModelessToolMaker maker);
+  void RegisterTool(ModelessTool tool, ModelessToolMaker maker) override;
   bool HasTool(ModelessTool tool) const { return m_toolMakers.count(tool) != 0; }
   // The window of an open tool; nullptr when it is closed.
   CDialog* OpenTool(ModelessTool tool) const;

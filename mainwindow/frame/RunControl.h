@@ -10,7 +10,7 @@
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/RunSequence.h"
 #include "excel/WorkbookCells.h"
-#include "mainwindow/frame/SectionSheets.h"
+#include "mainwindow/commands/SectionSheets.h"
 #include "mainwindow/reports/ReportRenderer.h"
 
 class CCycleView;

@@ -9,9 +9,9 @@
 #include "core/HelpTopics.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/CycleView.h"
 #include "mainwindow/frame/MainFrame.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "mainwindow/frame/RunControl.h"
 
 namespace {

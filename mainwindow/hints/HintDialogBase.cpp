@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "core/AnalysisApp.h"
-#include "mainwindow/frame/CycleView.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
@@ -51,7 +50,7 @@ bool WriteHintMarker(const std::filesystem::path& marker) {
   return !out.fail();
 }
 
-LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog) {
+LRESULT ShowHintDialog(HintHost& view, WPARAM wParam, CHintDlg& dialog) {
   CAnalysisApp& app = App();
   app.m_nSavedHelpContext = app.m_nHelpContext;
   app.m_nHelpContext = -1;
@@ -61,9 +60,6 @@ LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog) {
   app.m_nHelpContext = app.m_nSavedHelpContext;
   // After the start-up hint the cabinet desktop's picture: the chooser, or the cabinet of a file
   // named on the command line.
-  if (wParam == 0) {
-    view.m_nPicture = view.m_nCabinetPicture;
-    view.InvalidateRect(view.m_rcWorkArea);
-  }
+  if (wParam == 0) view.RestoreCabinetPicture();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "mainwindow/hints/HintHost.h"
 #include "mainwindow/options/OptionDialogsBase.h"
 
 class CHintDlg : public COptionDialog {
@@ -34,5 +35,4 @@ bool WriteHintMarker(const std::filesystem::path& marker);
 
 // The view's showing of a hint: wParam 0 at start-up (the box is offered and the cabinet
 // chooser follows), 1 from a menu. The help key does nothing while the hint is shown.
-class CCycleView;
-LRESULT ShowHintDialog(CCycleView& view, WPARAM wParam, CHintDlg& dialog);
+LRESULT ShowHintDialog(HintHost& view, WPARAM wParam, CHintDlg& dialog);

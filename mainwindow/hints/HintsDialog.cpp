@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "mainwindow/frame/CycleView.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DataExchange.h"
 
@@ -77,7 +76,7 @@ void CFirstRunHintsDlg::DoDataExchange(CDataExchange* pDX) {
   if (!pDX->m_bSaveAndValidate && m_text.IsWindow()) m_text.SetText(kHints);
 }
 
-LRESULT ShowFirstRunHints(CCycleView& view, WPARAM wParam) {
-  CFirstRunHintsDlg dialog(&view);
+LRESULT ShowFirstRunHints(HintHost& view, WPARAM wParam) {
+  CFirstRunHintsDlg dialog(&view.Window());
   return ShowHintDialog(view, wParam, dialog);
 }

@@ -19,5 +19,4 @@ class CFirstRunHintsDlg : public CHintDlg {
 
 // The view's handling of the hint message: wParam 0 at start-up (the chooser picture follows),
 // 1 from the menu. The help key does nothing while the hints are shown.
-class CCycleView;
-LRESULT ShowFirstRunHints(CCycleView& view, WPARAM wParam);
+LRESULT ShowFirstRunHints(HintHost& view, WPARAM wParam);

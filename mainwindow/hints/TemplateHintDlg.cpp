@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-#include "mainwindow/frame/CycleView.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/mainwindow/TemplateHintPicture.h"
 
@@ -26,7 +25,7 @@ BOOL CTemplateHintDlg::OnInitDialog() {
   return CHintDlg::OnInitDialog();
 }
 
-LRESULT ShowTemplateHint(CCycleView& view, WPARAM wParam) {
-  CTemplateHintDlg dialog(&view);
+LRESULT ShowTemplateHint(HintHost& view, WPARAM wParam) {
+  CTemplateHintDlg dialog(&view.Window());
   return ShowHintDialog(view, wParam, dialog);
 }

@@ -12,4 +12,4 @@ class CTemplateHintDlg : public CHintDlg {
 };
 
 // The view's handling of the template hint message: wParam 0 at start-up.
-LRESULT ShowTemplateHint(CCycleView& view, WPARAM wParam);
+LRESULT ShowTemplateHint(HintHost& view, WPARAM wParam);

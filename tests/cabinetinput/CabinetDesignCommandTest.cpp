@@ -6,7 +6,7 @@
 #include "cabinetinput/pages/Cabinet.h"
 #include "core/CabinetTypes.h"
 #include "mainwindow/commands/CabinetDesignCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

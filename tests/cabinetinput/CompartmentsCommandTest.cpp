@@ -4,7 +4,7 @@
 #include "cabinetinput/pages/Compartments.h"
 #include "core/CabinetTypes.h"
 #include "mainwindow/commands/CompartmentsCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Doors.h"
 #include "mainwindow/commands/DoorsCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

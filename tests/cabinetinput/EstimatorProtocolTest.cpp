@@ -13,7 +13,7 @@
 #include "cabinetinput/pages/OnePageSheets.h"
 #include "core/CabinetTypes.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

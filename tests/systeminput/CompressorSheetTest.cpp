@@ -13,7 +13,7 @@
 #include "CompressorFixture.h"
 #include "core/MapFolderRead.h"
 #include "mainwindow/commands/CycleDataCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

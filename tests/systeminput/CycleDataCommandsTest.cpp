@@ -5,7 +5,7 @@
 
 #include "SheetDriver.h"
 #include "mainwindow/commands/CycleDataCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "systeminput/CondenserSheet.h"
 #include "systeminput/CycleParamsDlg.h"
 #include "systeminput/EvaporatorSheets.h"

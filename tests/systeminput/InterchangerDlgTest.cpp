@@ -10,7 +10,7 @@
 #include "core/AnalysisApp.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/commands/CycleDataCommands.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "platform/ui/Prompts.h"
 #include "systeminput/InterchangerDlg.h"
 #include "tests/mainwindow/ProgramFixture.h"

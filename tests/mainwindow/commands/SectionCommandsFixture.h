@@ -17,7 +17,7 @@
 #include "mainwindow/commands/CompartmentsCommand.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/commands/DoorsCommand.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "platform/base/Archive.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
 #include "tests/mainwindow/ProgramFixture.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/CabinetTypes.h"
-#include "mainwindow/frame/MainWindowIds.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "core/CabinetTypes.h"
+#include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/FramePlacement.h"
-#include "mainwindow/frame/MainWindowIds.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
