@@ -153,15 +153,15 @@ WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect) {
   const CAnalysisApp& app = App();
   const char* caption = "Evaporator";
   switch (app.m_refrigCategory) {
-    case 1:
+    case RefrigeratorCategory::dualLoop:
       return RunWizardSheet<CEvaporator>(caption, view, viewRect);
-    case 2:
+    case RefrigeratorCategory::singleLoop:
       if (app.m_nCabinetType == CabinetType::uprightInteriorCoil)
         return RunWizardSheet<CType2Evap>(caption, view, viewRect);
       if (app.m_nCabinetType == CabinetType::milkCooler)
         return RunWizardSheet<CMilkEvap>(caption, view, viewRect);
       return RunWizardSheet<CUpright>(caption, view, viewRect);
-    case 3:
+    case RefrigeratorCategory::bottleCooler:
       return RunWizardSheet<CChest>(caption, view, viewRect);
     default:
       return {};
