@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "engine/cycle/CycleSolver.h"
@@ -26,12 +27,15 @@ inline constexpr const char* kSampleFileOfType[9] = {
     "Over under dual-temp model.zeb",
 };
 
+inline std::string SampleFileOfType(int cabinetType) {
+  return kSampleFileOfType[cabinetType - CabinetType::uprightCoilHousing];
+}
+
 // A sample opened in a freshly started program: nothing of an earlier run or test carries over.
 class SampleRun : private FreshProgram {
  public:
   // Reads the sample input file of a cabinet type (1 to 9) into the application object.
-  explicit SampleRun(int cabinetType)
-      : SampleRun(std::string(kSampleFileOfType[cabinetType - 1])) {}
+  explicit SampleRun(int cabinetType) : SampleRun(SampleFileOfType(cabinetType)) {}
 
   // Reads a sample input file of the data folder by its name into the application object.
   explicit SampleRun(const std::string& fileName) : doc(kSourceDataFolder / "Refrigerants.txt") {

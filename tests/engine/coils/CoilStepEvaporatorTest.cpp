@@ -5,6 +5,7 @@
 
 #include "CoilStepFluid.h"
 #include "CrossFlowExchanger.h"
+#include "core/CabinetTypes.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/coils/CoilStepEvaporator.h"
 #include "properties/RefrigStateKind.h"
@@ -157,10 +158,16 @@ TEST_F(EvaporatorCoilSelectTest, CodesFollowCabinetTypeAndArrangement) {
   struct Case {
     int cabinet, arrangement, finType, loop, code;
   };
-  for (const Case c :
-       {Case{1, 0, 0, 0, 1}, Case{7, 0, 2, 0, 3}, Case{2, 0, 1, 0, 5}, Case{2, 1, 1, 0, 19},
-        Case{5, 0, 0, 0, 7}, Case{8, 0, 2, 0, 12}, Case{8, 1, 0, 0, 20}, Case{9, 0, 1, 0, 14},
-        Case{9, 0, 2, 1, 18}, Case{10, 0, 0, 0, 0}}) {
+  for (const Case c : {Case{CabinetType::uprightCoilHousing, 0, 0, 0, 1},
+                       Case{CabinetType::baseModel, 0, 2, 0, 3},
+                       Case{CabinetType::uprightInteriorCoil, 0, 1, 0, 5},
+                       Case{CabinetType::uprightInteriorCoil, 1, 1, 0, 19},
+                       Case{CabinetType::bottleCooler, 0, 0, 0, 7},
+                       Case{CabinetType::milkCooler, 0, 2, 0, 12},
+                       Case{CabinetType::milkCooler, 1, 0, 0, 20},
+                       Case{CabinetType::overUnder, 0, 1, 0, 14},
+                       Case{CabinetType::overUnder, 0, 2, 1, 18},
+                       Case{10, 0, 0, 0, 0}}) {  // 10: no cabinet type
     App().m_nCabinetType = c.cabinet;
     doc.m_evapArrangementType2 = doc.m_evapArrangementMilk = c.arrangement;
     doc.m_uprightFinType = doc.m_type2FinType = doc.m_chestFinType = c.finType;

@@ -50,7 +50,9 @@ TEST_P(CabinetLoadsFileNew, NewModelGivesFiniteLoadsThatAddUp) {
   EXPECT_NEAR(c.m_innerVolume, 10.0 * 0.001 / 0.035315, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsFileNew, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsFileNew,
+                         ::testing::Range<int>(CabinetType::uprightCoilHousing,
+                                               CabinetType::overUnder + 1));
 
 TEST_F(CabinetLoadsFileNew, ConvertedInputsMatchTheHandConvertedCabinet) {
   Prepare(CabinetType::worktop);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "CabinetLoadsFixture.h"
+#include "core/CabinetTypes.h"
 
 using namespace cabinet_fixture;
 
@@ -123,6 +124,8 @@ TEST_P(CabinetLoadsSweep, RandomInputsGiveFiniteResults) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsSweep, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsSweep,
+                         ::testing::Range<int>(CabinetType::uprightCoilHousing,
+                                               CabinetType::overUnder + 1));
 
 }  // namespace

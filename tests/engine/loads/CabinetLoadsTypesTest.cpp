@@ -64,7 +64,9 @@ TEST_P(CabinetLoadsEveryType, DefaultCabinetLoadsAreFiniteAndAddUp) {
   EXPECT_EQ(h.areaSides, c.m_solverAreaSides);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsEveryType, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Types1To9, CabinetLoadsEveryType,
+                         ::testing::Range<int>(CabinetType::uprightCoilHousing,
+                                               CabinetType::overUnder + 1));
 
 TEST(CabinetLoadsGeneral, TopWallMatchesHandCalculation) {
   // Type 6 top, at room air: inner area d x w, outer area D x W, edge term 0.27 (2d + w).
@@ -141,7 +143,9 @@ TEST(CabinetLoadsGeneral, AntiSweatCycledWithCompressorLeavesTheConstantLoad) {
 }
 
 TEST(CabinetLoadsGeneral, HousingOnlyOnCoilHousingTypes) {
-  for (int type : {1, 2, 3, 4, 6, 7}) {
+  for (int type : {CabinetType::uprightCoilHousing, CabinetType::uprightInteriorCoil,
+                   CabinetType::rollInCoilHousing, CabinetType::backBar, CabinetType::worktop,
+                   CabinetType::baseModel}) {
     CCabinetLoads c = DefaultCabinet(type);
     c.ComputeGeneral();
     // 5 ft2 over 3 in at 6.37 plus two films, 62 F (34.44 K) from compressor space to cabinet.
@@ -154,7 +158,7 @@ TEST(CabinetLoadsGeneral, HousingOnlyOnCoilHousingTypes) {
 }
 
 TEST(CabinetLoadsGeneral, CompressorCompartmentInsideCutsTheCabinet) {
-  for (int type : {1, 6, 7}) {
+  for (int type : {CabinetType::uprightCoilHousing, CabinetType::worktop, CabinetType::baseModel}) {
     CCabinetLoads c = DefaultCabinet(type);
     c.m_hasCompCompartment = 1;
     c.ComputeGeneral();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "core/InputFileFixups.h"
 #include "core/NumberText.h"
 #include "engine/cycle/SolverResult.h"
@@ -48,10 +49,10 @@ std::vector<CountSetting> With(std::vector<CountSetting> base,
 }
 
 const ColdWallCase kCases[] = {
-    {"interior coil, its sample's walls", 2, {}, kInterior},
-    {"milk cooler, its sample's walls", 8, {}, kMilk},
+    {"interior coil, its sample's walls", CabinetType::uprightInteriorCoil, {}, kInterior},
+    {"milk cooler, its sample's walls", CabinetType::milkCooler, {}, kMilk},
     // A back wall of 5 ft2 with 13 tube legs over 1 m, the other walls tiny.
-    {"interior coil, back wall of 5 ft2", 2,
+    {"interior coil, back wall of 5 ft2", CabinetType::uprightInteriorCoil,
      {{&A::m_type2TubeOD, "0.3125"}, {&A::m_type2BackArea, "5.0"},
       {&A::m_type2BackDimension, "39.37"}, {&A::m_type2TopArea, "0.35"},
       {&A::m_type2TopDepth, "4.1"}, {&A::m_type2SideArea, "0.25"},
@@ -59,7 +60,7 @@ const ColdWallCase kCases[] = {
      With(kInterior, {{&A::m_type2BackTubes, 13}, {&A::m_type2TopTubes, 9},
                       {&A::m_type2SideTubes, 25}})},
     // Side walls of 4 ft2 with 7 legs over 23 in, a front wall of next to nothing.
-    {"milk cooler, side walls of 4 ft2", 8,
+    {"milk cooler, side walls of 4 ft2", CabinetType::milkCooler,
      {{&A::m_milkTubeOD, "0.3125"}, {&A::m_milkSideArea, "4.0"},
       {&A::m_milkSideHeight, "23.0"}, {&A::m_milkFrontArea, "0.03"},
       {&A::m_milkFrontDimension, "100.0"}},
@@ -101,8 +102,9 @@ TEST_P(ColdWallSample, FanFlagsChargeNoFanTheWallLacks) {
     int A::*fanOffWithCompressor;
   };
   const FlagCase cases[] = {
-      {"interior coil", 2, kInterior, &A::m_type2FanOffWithCompressor},
-      {"milk cooler", 8, kMilk, &A::m_milkFanOffWithCompressor},
+      {"interior coil", CabinetType::uprightInteriorCoil, kInterior,
+       &A::m_type2FanOffWithCompressor},
+      {"milk cooler", CabinetType::milkCooler, kMilk, &A::m_milkFanOffWithCompressor},
   };
   for (const FlagCase& c : cases) {
     double total[2] = {};

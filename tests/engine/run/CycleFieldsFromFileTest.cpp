@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "core/FileCommands.h"
 #include "tests/engine/RunSequenceFixture.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOverUnder = kSampleFileOfType[8];
+const std::string kOverUnder = SampleFileOfType(CabinetType::overUnder);
 
 // The sample's bytes with the cycle type (the third int after the description) replaced.
 std::vector<char> WithCycleType(int cycleType) {
@@ -49,7 +50,8 @@ class CycleFieldsFromFile : public ::testing::TestWithParam<bool> {
 
   // Opens the bytes as File Open does and runs the model.
   Opened OpenAndRun(const std::vector<char>& bytes) {
-    SampleRun run(9);  // a program with its data folder, where the sample's maps lie
+    // A program with its data folder, where the sample's maps lie.
+    SampleRun run(CabinetType::overUnder);
     const fs::path file = m_folder / "Over under saved elsewhere.zeb";
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
     Opened o;
@@ -79,7 +81,7 @@ TEST_P(CycleFieldsFromFile, OverUnderRunsBothLoopsWhateverCycleTypeTheFileHolds)
                                   ", now 1."),
               std::string::npos)
         << o.read.message;
-    EXPECT_EQ(App().m_cycleType, 1);
+    EXPECT_EQ(App().m_cycleType, CycleType::dualLoop);
     ASSERT_TRUE(o.out.Succeeded());
     EXPECT_GT(o.out.upperResult, 0) << "the upper compartment has its loop";
     EXPECT_DOUBLE_EQ(o.out.energy.Total(), lower);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "engine/run/ResultFigures.h"
 #include "tests/engine/SampleSweep.h"
 
@@ -103,7 +104,7 @@ double FanPower(double power, double efficiency) {
 // from the converted inputs (kWh/day): each input at its power for the hours it is on.
 double HandEnergyBesidesCompressor(const CCycleDoc& doc, const CCabinetLoads& loads,
                                    const CCycleSolver& v, int s) {
-  const bool dual = doc.m_nCabinetType == 9;
+  const bool dual = doc.m_nCabinetType == CabinetType::overUnder;
   const bool upper = s == 1;
   const double d = upper ? v.m_upperLoop.m_dutyCycle : v.m_dutyCycle;
   const double hours = 24.0 / 1000.0;  // kWh per day of one watt
@@ -127,7 +128,8 @@ double HandEnergyBesidesCompressor(const CCycleDoc& doc, const CCabinetLoads& lo
              (doc.m_antiSweatCycleWithCompressor ? d : 1.0);
   }
   // The bottle cooler and the milk cooler have no glass-door heaters.
-  const bool glassDoors = doc.m_nCabinetType != 5 && doc.m_nCabinetType != 8;
+  const bool glassDoors = doc.m_nCabinetType != CabinetType::bottleCooler &&
+                          doc.m_nCabinetType != CabinetType::milkCooler;
   if (glassDoors && doc.m_antiSweatUseSource4) {
     watts += upper ? doc.m_antiSweatUpperFrontRate : doc.m_antiSweatFrontRate;
   }
@@ -161,7 +163,7 @@ TEST_P(EnergyBalance, LoadsEqualCapacityTimesDutyAndEveryInputIsCountedOnce) {
     variant.set(App());
     const RunOutcome out = run.Run();
     ASSERT_TRUE(out.Succeeded()) << (out.messages.empty() ? "" : out.messages.front());
-    const int sections = run.doc.m_nCabinetType == 9 ? 2 : 1;
+    const int sections = run.doc.m_nCabinetType == CabinetType::overUnder ? 2 : 1;
     for (int s = 0; s < sections; ++s) {
       SCOPED_TRACE("section " + std::to_string(s));
       const SummaryColumn c = SummaryFigures(App(), run.doc, run.loads, run.solver, s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CabinetTypes.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ TEST(EvaporatorRowsSample, MoreRowsConvergeAndNeverUseMoreEnergy) {
   for (int fin = 0; fin <= 2; ++fin) {
     double previous = 0;
     for (int rows = 1; rows <= 12; ++rows) {
-      SampleRun run(1);
+      SampleRun run(CabinetType::uprightCoilHousing);
       ASSERT_TRUE(run.readOk);
       App().m_uprightFinType = fin;
       App().m_evapRowsDeep = rows;

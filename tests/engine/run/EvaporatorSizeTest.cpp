@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CabinetTypes.h"
 #include "engine/run/ResultFigures.h"
 #include "tests/engine/SampleSweep.h"
 
@@ -19,8 +20,7 @@ TEST_P(EvaporatorSize, EveryUAMultiplierConvergesWithLoadsEqualToWhatIsRemoved) 
   const auto [type, fluidLibrary] = GetParam();
   double lastEvaporating = 0;
   for (int multiplier = 1; multiplier <= 10; ++multiplier) {
-    SCOPED_TRACE(std::string(kSampleFileOfType[type - 1]) + ", evaporator UA x " +
-                 std::to_string(multiplier));
+    SCOPED_TRACE(SampleFileOfType(type) + ", evaporator UA x " + std::to_string(multiplier));
     SampleRun run(type);
     ASSERT_TRUE(run.readOk);
     if (fluidLibrary) SampleRun::UseFluidLibrary();
@@ -46,7 +46,9 @@ TEST_P(EvaporatorSize, EveryUAMultiplierConvergesWithLoadsEqualToWhatIsRemoved) 
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightAndBottleCooler, EvaporatorSize,
-                         ::testing::Combine(::testing::Values(1, 5), ::testing::Bool()),
+                         ::testing::Combine(::testing::Values(CabinetType::uprightCoilHousing,
+                                                              CabinetType::bottleCooler),
+                                            ::testing::Bool()),
                          [](const auto& info) {
                            return "Type" + std::to_string(std::get<0>(info.param)) +
                                   (std::get<1>(info.param) ? "FluidLibrary" : "OwnEquation");

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "core/CabinetTypes.h"
 #include "engine/run/InputChecks.h"
 #include "tests/engine/RunSequenceFixture.h"
 
@@ -26,7 +27,7 @@ TEST(InputChecksCounts, ACountOutsideTheEnginesRangeStopsTheRunInItsSection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     ASSERT_TRUE(run.readOk);
     App().*c.field = c.value;
     PrepareModel(run.doc, run.loads, 1);
@@ -36,7 +37,7 @@ TEST(InputChecksCounts, ACountOutsideTheEnginesRangeStopsTheRunInItsSection) {
     EXPECT_NE(InputCheckMessage(61).find("10000"), std::string::npos);
   }
   // Door sections beyond any cabinet reach the door checks without overflow.
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   App().m_doorSections = INT_MIN;
   PrepareModel(run.doc, run.loads, 1);
   EXPECT_TRUE(RunInputChecks(App(), run.doc, run.loads).Failed());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "engine/run/InputRangeChecks.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-const std::string kUpright = kSampleFileOfType[0];
-const std::string kBottleCooler = kSampleFileOfType[4];
-const std::string kMilkCooler = kSampleFileOfType[7];
-const std::string kOverUnder = kSampleFileOfType[8];
+const std::string kUpright = SampleFileOfType(CabinetType::uprightCoilHousing);
+const std::string kBottleCooler = SampleFileOfType(CabinetType::bottleCooler);
+const std::string kMilkCooler = SampleFileOfType(CabinetType::milkCooler);
+const std::string kOverUnder = SampleFileOfType(CabinetType::overUnder);
 const std::string kGlassDoor = "Glass-door merchandiser.zeb";
 
 using Spoil = std::function<void(CAnalysisApp&)>;
@@ -535,7 +536,7 @@ TEST(InputChecksRanges, PulsedFanInputsAreJudgedOnlyWhereAFanRuns) {
   const Spoil interiorColdWall =
       Both(Flag(&A::m_evapArrangementType2, 1), Flag(&A::m_doorLayoutBack1, 4));
   const Spoil milkColdWall = Both(Flag(&A::m_evapArrangementMilk, 1), Flag(&A::m_coldWallCabinet, 1));
-  const std::string interior = kSampleFileOfType[1];
+  const std::string interior = SampleFileOfType(CabinetType::uprightInteriorCoil);
 
   for (const std::string& fanCoil : {interior, kMilkCooler}) {
     SCOPED_TRACE(fanCoil);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputFile.h"
 #include "core/NumberText.h"
@@ -54,17 +55,17 @@ void DoorsFillTheCabinetAndMore(CAnalysisApp& a) {
 
 const std::vector<CheckCase>& CheckCases() {
   static const std::vector<CheckCase> cases = {
-      {1, 1, [](CAnalysisApp& a) { a.m_uprightSuperheat = "0.5"; }, 8,
+      {1, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_uprightSuperheat = "0.5"; }, 8,
        "   The minimum superheat is 1.0 F.  Please press OK to continue.  "},
-      {2, 1, [](CAnalysisApp& a) { a.m_subcooling = "0.5"; }, 9,
+      {2, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_subcooling = "0.5"; }, 9,
        "   The minimum subcooling is 1.0 F.  Please press OK to continue.  "},
-      {5, 2,
+      {5, CabinetType::uprightInteriorCoil,
        [](CAnalysisApp& a) {
          ColdWallType2(a);
          a.m_type2SideArea = "1000";
        },
        8, "   The dimensions of the cold wall are too large.   "},
-      {6, 2,
+      {6, CabinetType::uprightInteriorCoil,
        [](CAnalysisApp& a) {
          ColdWallType2(a);
          a.m_type2SideArea = "0";
@@ -72,9 +73,9 @@ const std::vector<CheckCase>& CheckCases() {
          a.m_type2TopArea = "0.1";
        },
        8, "   Zero area cold wall or cold plate evaporator is not allowed.  "},
-      {8, 1, [](CAnalysisApp& a) { a.m_ihxEffectiveness = "1.01"; }, 11,
-       "   Interchanger effectiveness > 1.0   "},
-      {9, 1,
+      {8, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_ihxEffectiveness = "1.01"; },
+       11, "   Interchanger effectiveness > 1.0   "},
+      {9, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_ihxSpecifyInlet = 1;
          a.m_ihxShellInletTemp = "30";
@@ -82,40 +83,40 @@ const std::vector<CheckCase>& CheckCases() {
        11,
        "   Temperature of the refrigerant entering the    \r\n   compressor must be between 40 F "
        "and 110 F.   "},
-      {10, 1, [](CAnalysisApp& a) { a.m_capacityMult = "2"; }, 10,
+      {10, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_capacityMult = "2"; }, 10,
        "   Compressor capacity, power, and speed multipliers    \r\n   must each +be between 0.25 "
        "and 1.75   "},
-      {13, 1, [](CAnalysisApp& a) { a.m_innerConductivity = "0"; }, 1,
+      {13, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_innerConductivity = "0"; }, 1,
        "   A cabinet design parameter has a value of 0.    "},
-      {14, 1, [](CAnalysisApp& a) { a.m_storageVolume = "0"; }, 2,
+      {14, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_storageVolume = "0"; }, 2,
        "   Specified refrigerated volume equals 0.    "},
-      {15, 4, [](CAnalysisApp& a) { a.m_dividingWallThickness = "0"; }, 2,
+      {15, CabinetType::backBar, [](CAnalysisApp& a) { a.m_dividingWallThickness = "0"; }, 2,
        "   One or more compressor cabinet wall thickness values is 0.    "},
-      {16, 4, [](CAnalysisApp& a) { a.m_compartmentHeight = "0"; }, 2,
+      {16, CabinetType::backBar, [](CAnalysisApp& a) { a.m_compartmentHeight = "0"; }, 2,
        "   One or more compressor cabinet dimension values is 0.   "},
-      {18, 1, [](CAnalysisApp& a) { a.m_cabBackThickness = "0"; }, 2,
+      {18, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_cabBackThickness = "0"; }, 2,
        "   One of more cabinet parameters has an invalid value of 0.    "},
-      {20, 9, [](CAnalysisApp& a) { a.m_mullionWallResistivity = "0"; }, 2,
+      {20, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_mullionWallResistivity = "0"; }, 2,
        "   Error in the definition of the separator between over/under cabinets.    "},
-      {22, 1, [](CAnalysisApp& a) { a.m_roomHumidity = "95"; }, 3,
+      {22, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_roomHumidity = "95"; }, 3,
        "   Specified room relative humidity > 90%    "},
-      {23, 1, [](CAnalysisApp& a) { a.m_tempRoomAir = "120"; }, 4,
+      {23, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_tempRoomAir = "120"; }, 4,
        "   Temperature of room air, entering condenser or compressor    \r\n   compartment is "
        "outside the range 60 F to 115 F.    "},
-      {24, 1, [](CAnalysisApp& a) { a.m_tempLowCompartment = "55"; }, 4,
-       "   Cabinet temperature outside the range of -25 F to 50 F.    "},
-      {25, 1,
+      {24, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_tempLowCompartment = "55"; },
+       4, "   Cabinet temperature outside the range of -25 F to 50 F.    "},
+      {25, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_antiSweatUseSource1 = 1;
          a.m_antiSweatLowerFraction = "0.95";
        },
        6, "   Fraction of anti-sweat heat leak into a cabinet section exceeds 0.9    "},
-      {27, 1, [](CAnalysisApp& a) { a.m_desuperheatZones = "0"; }, 12,
+      {27, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_desuperheatZones = "0"; }, 12,
        "   The number of zones in the condenser vapor region must be in the range from 1 to 10   "
        " "},
-      {29, 9, [](CAnalysisApp& a) { a.m_tempMediumCompartment = "-10"; }, 4,
+      {29, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_tempMediumCompartment = "-10"; }, 4,
        "   The fresh food section temperature must be higher than the freezer temperature    "},
-      {30, 2,
+      {30, CabinetType::uprightInteriorCoil,
        [](CAnalysisApp& a) {
          ColdWallType2(a);
          BackDoorsLikeFront(a);
@@ -123,18 +124,18 @@ const std::vector<CheckCase>& CheckCases() {
        3,
        "   The upright cabinet with interior coil cannot have a back door with a cold wall "
        "evaporator   "},
-      {31, 1, [](CAnalysisApp& a) { a.m_gasketHeatLower = "0"; }, 3,
+      {31, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_gasketHeatLower = "0"; }, 3,
        "   The door thermal break heat leak or the gasket heat leak is invalid    "},
-      {32, 1, [](CAnalysisApp& a) { a.m_evapTubeWall = "0"; }, 8,
+      {32, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_evapTubeWall = "0"; }, 8,
        "   One or more evaporator parameters has value 0    "},
-      {33, 1,
+      {33, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_evapUserAirSide = 0;
          a.m_evapFinType = 0;
          a.m_evapPlainFinFraction = "1.5";
        },
        8, "   Fraction of fined area of evaporator > 1    "},
-      {34, 1,
+      {34, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_doorLayout1 = 2;  // a full glass door
          a.m_frontGlassUValue = "0.7";
@@ -142,82 +143,82 @@ const std::vector<CheckCase>& CheckCases() {
        3,
        "   Door glass U-value includes indoor and outdoor heat transfer conductances, and hence "
        "must be less than 0.6    "},
-      {35, 8,
+      {35, CabinetType::milkCooler,
        [](CAnalysisApp& a) {
          a.m_doorLayoutBack8 = 1;
          a.m_milkDoorHeight2 = "100";
        },
        3, "   Milk cooler door too large    "},
-      {36, 8,
+      {36, CabinetType::milkCooler,
        [](CAnalysisApp& a) {
          a.m_doorLayoutBack8 = 0;
          a.m_milkDoorThickness2 = "9";
        },
        3, "   Front and back doors on a milk cooler must have the same properties    "},
-      {39, 1,
+      {39, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_doorFlagB1 = 1;
          a.m_frontHalfDoorSeparation = "99";
          a.m_horizontalMullionHeight = "1";
        },
        3, "   The horizontal mullion height is less than the half-door separation    "},
-      {40, 1,
+      {40, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_doorFlagB2 = 1;
          a.m_frontDoorSectionSeparation = "99";
          a.m_verticalMullionWidth = "1";
        },
        3, "   The vertical mullion width is less than the door section separation    "},
-      {41, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "400"; }, 3,
+      {41, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "400"; }, 3,
        "   The upper cabinet door is too long    "},
-      {42, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "1"; }, 3,
+      {42, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_upperFrontDoorHeight = "1"; }, 3,
        "   The upper cabinet door does not overlap the cabinets separating wall    "},
-      {43, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
+      {43, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
        "   The lower cabinet door is too long    "},
-      {44, 9, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
+      {44, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
        "   The lower cabinet door does not overlap the cabinets separating wall    "},
-      {45, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
+      {45, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
        "   The lower cabinet door is too big for the cabinet    "},
-      {46, 9, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
+      {46, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
        "   The lower cabinet door is too small for the cabinet    "},
-      {47, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "400"; }, 3,
+      {47, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "400"; }, 3,
        "   The upper cabinet door is too big for the cabinet    "},
-      {48, 9, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "1"; }, 3,
+      {48, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_upperFrontDoorWidth = "1"; }, 3,
        "   The upper cabinet door is too small for the cabinet    "},
-      {49, 9, [](CAnalysisApp& a) { DoorsFillTheCabinetAndMore(a); }, 3,
+      {49, CabinetType::overUnder, [](CAnalysisApp& a) { DoorsFillTheCabinetAndMore(a); }, 3,
        "   The upper and lower cabinet doors overlap    "},
       // No input makes it the last failing check: a later door check always follows it.
-      {50, 0, nullptr, 0,
+      {50, CabinetType::none, nullptr, 0,
        "   The upper and lower cabinet doors do not overlap the separating wall   "},
-      {51, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
+      {51, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_frontDoorWidth = "400"; }, 3,
        "   The door is too wide for the cabinet    "},
-      {52, 1, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
+      {52, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_frontDoorWidth = "1"; }, 3,
        "   The door is too narrow for the cabinet    "},
-      {53, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
+      {53, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_frontDoorHeight = "400"; }, 3,
        "   The door is too long for the cabinet    "},
-      {54, 1, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
+      {54, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_frontDoorHeight = "1"; }, 3,
        "   The door is too short for the cabinet    "},
-      {55, 5, [](CAnalysisApp& a) { a.m_doorFrameWidth = "0"; }, 3,
+      {55, CabinetType::bottleCooler, [](CAnalysisApp& a) { a.m_doorFrameWidth = "0"; }, 3,
        "   The door flange width must be greater than the side wall thickness    "},
-      {57, 1, [](CAnalysisApp& a) { a.m_uprightSuperheat = "20"; }, 8,
+      {57, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_uprightSuperheat = "20"; }, 8,
        "   The specified superheat is greater than 15 F.  Superheat is measured at evaporator "
        "exit.    "},
-      {59, 8,
+      {59, CabinetType::milkCooler,
        [](CAnalysisApp& a) {
          a.m_coldWallCabinet = 0;
          a.m_evapArrangementMilk = 1;
        },
        2, "   A cold wall evaporator and evaporator housing cannot both be specified.    "},
-      {60, 8,
+      {60, CabinetType::milkCooler,
        [](CAnalysisApp& a) {
          a.m_coldWallCabinet = 1;
          a.m_evapArrangementMilk = 0;
        },
        2, "   A milk cooler with forced air evaporator must have an evaporator housing.     "},
-      {61, 1, [](CAnalysisApp& a) { a.m_maxIterations = -1; }, 12,
+      {61, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_maxIterations = -1; }, 12,
        "   A number of tubes, rows, circuits, wires, legs, channels, slits, openings or iterations "
        "is negative or greater than 10000    "},
-      {62, 1,
+      {62, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_manualDefrost = 1;
          a.m_defrostInterval = "0.1";
@@ -226,9 +227,9 @@ const std::vector<CheckCase>& CheckCases() {
        5,
        "   The defrost heater on-time (min) must be between 0 and the defrost time interval (hr) "
        "x 60.    "},
-      {63, 1, [](CAnalysisApp& a) { a.m_accessoryOutside = "-100"; }, 5,
-       "   An accessory energy use (W) is negative; it must be 0 or more.    "},
-      {64, 1,
+      {63, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_accessoryOutside = "-100"; },
+       5, "   An accessory energy use (W) is negative; it must be 0 or more.    "},
+      {64, CabinetType::uprightCoilHousing,
        [](CAnalysisApp& a) {
          a.m_manualDefrost = 1;
          a.m_defrostHeaterPower = "-450";
@@ -257,7 +258,7 @@ class InputChecksTest : public ::testing::Test {
 };
 
 TEST_F(InputChecksTest, EverySamplePassesEveryCheck) {
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     Open(type);
     const InputCheckOutcome outcome = Check();
     EXPECT_FALSE(outcome.Failed()) << "type " << type << " code " << outcome.code;
@@ -277,7 +278,7 @@ TEST_F(InputChecksTest, EveryCodeHasItsInputSectionAndExactMessage) {
 }
 
 TEST_F(InputChecksTest, OfSeveralFaultsTheLastCheckSpeaksAndTheLastSectionOpens) {
-  Open(1);
+  Open(CabinetType::uprightCoilHousing);
   App().m_roomHumidity = "95";
   App().m_tempRoomAir = "120";
   App().m_capacityMult = "2";
@@ -305,7 +306,7 @@ TEST_F(InputChecksTest, BoundsPassAsWritten) {
        }},
   };
   for (const Case& c : cases) {
-    Open(1);
+    Open(CabinetType::uprightCoilHousing);
     c.set(App());
     EXPECT_FALSE(Check().Failed()) << c.what;
   }

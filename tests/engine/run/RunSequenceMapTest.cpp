@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CabinetTypes.h"
 #include "platform/base/Archive.h"
 #include "tests/engine/RunSequenceFixture.h"
 
@@ -36,7 +37,7 @@ class MapFolder : public ::testing::Test {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   RunOutcome RunWithMap(const char* name) {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_szProgramFolder = folder;
     App().m_mapFile = name;
     return run.Run();

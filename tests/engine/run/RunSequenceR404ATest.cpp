@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CabinetTypes.h"
 #include "engine/coils/CoilStepStatePoint.h"
 #include "properties/RefrigStateKind.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -9,7 +10,7 @@ namespace {
 // The default model on R404A through the fluid library: every two-phase state of the blend
 // (bubble liquid by pressure and density included) must serve the whole run.
 TEST(RunSequenceR404A, DefaultModelRunsOnTheBlendAndBalancesItsEnergy) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   SampleRun::UseFluidLibrary();
   App().m_refrigIndex = 3;  // R404A

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/CabinetTypes.h"
 #include "engine/cycle/AbortPoller.h"
 #include "engine/cycle/SolverResult.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -25,10 +26,12 @@ TEST_P(EveryCabinetType, SampleModelConverges) {
   EXPECT_GT(out.energy.Total(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EveryCabinetType, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Samples, EveryCabinetType,
+                         ::testing::Range<int>(CabinetType::uprightCoilHousing,
+                                               CabinetType::overUnder + 1));
 
 TEST(RunSequence, DefaultModelBalancesItsEnergyAndKeepsItsStatePointsOnTheRightSide) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const RunOutcome out = run.Run();
   ASSERT_GT(out.lastResult, 0);
@@ -62,10 +65,10 @@ TEST(RunSequence, DefaultModelBalancesItsEnergyAndKeepsItsStatePointsOnTheRightS
 }
 
 TEST(RunSequence, FluidLibraryAndOwnEquationAgreeOnTheDefaultModel) {
-  SampleRun own(1);
+  SampleRun own(CabinetType::uprightCoilHousing);
   const RunOutcome byOwnEquation = own.Run();
   ASSERT_GT(byOwnEquation.lastResult, 0);
-  SampleRun library(1);
+  SampleRun library(CabinetType::uprightCoilHousing);
   SampleRun::UseFluidLibrary();
   const RunOutcome byLibrary = library.Run();
   ASSERT_GT(byLibrary.lastResult, 0) << (byLibrary.messages.empty() ? "" : byLibrary.messages[0]);
@@ -73,7 +76,7 @@ TEST(RunSequence, FluidLibraryAndOwnEquationAgreeOnTheDefaultModel) {
 }
 
 TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   ASSERT_TRUE(run.readOk);
   const RunOutcome out = run.Run();
   ASSERT_GT(out.lowerResult, 0);
@@ -92,7 +95,7 @@ TEST(RunSequence, OverUnderModelKeepsTheTwoLoopsApart) {
 
 TEST(RunSequence, MissingOrForeignMapStopsBeforeAnyLoop) {
   {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_mapFile = "No such map.cmp";
     const RunOutcome out = run.Run();
     EXPECT_EQ(out.stopCode, RUN_MAP_UNREADABLE);
@@ -100,12 +103,12 @@ TEST(RunSequence, MissingOrForeignMapStopsBeforeAnyLoop) {
     ASSERT_EQ(out.messages.size(), 1u);
   }
   {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_mapFile = "../Samples/Base model.zeb";  // only plain names of the Maps folder
     EXPECT_EQ(run.Run().stopCode, RUN_MAP_UNREADABLE);
   }
   {
-    SampleRun run(1);
+    SampleRun run(CabinetType::uprightCoilHousing);
     App().m_mapFile = "Sample R290 2cc.cmp";
     const RunOutcome out = run.Run();
     EXPECT_EQ(out.stopCode, RUN_MAP_REFRIGERANT);
@@ -114,7 +117,7 @@ TEST(RunSequence, MissingOrForeignMapStopsBeforeAnyLoop) {
 }
 
 TEST(RunSequence, AnAccessoryLargerThanTheCoilGivesTheCapacityWarningAndFullDuty) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   App().m_accessoryInsideLower2 = "5000.0";  // W inside the cabinet, more than the coil removes
   const RunOutcome out = run.Run();
   EXPECT_GT(out.lastResult, 0);
@@ -125,7 +128,7 @@ TEST(RunSequence, AnAccessoryLargerThanTheCoilGivesTheCapacityWarningAndFullDuty
 
 // The upper loop still runs, but a run whose lower loop failed has no valid result.
 TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopButTheRunFails) {
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   App().m_condDPMult = "100.0";  // the lower condenser only
   const RunOutcome out = run.Run();
   EXPECT_EQ(out.lowerResult, SOLVE_COND_PRESSURE_DROP);
@@ -138,7 +141,7 @@ TEST(RunSequence, UpperLoopRunsAfterAFailedLowerLoopButTheRunFails) {
 }
 
 TEST(RunSequence, FailedUpperLoopKeepsTheUpperResultsOfTheRunBefore) {
-  SampleRun run(9);
+  SampleRun run(CabinetType::overUnder);
   ASSERT_TRUE(run.Run().Succeeded());
   const double flowBefore = run.solver.m_upperLoop.m_massFlow;
   const double dutyBefore = run.solver.m_upperLoop.m_dutyCycle;
@@ -211,7 +214,7 @@ TEST(RunSequence, ADualLoopRunLeavesTheModelAsARunToTheEndDoes) {
 
 // What a run records is its own: a failed run's "no solution" does not carry into the next.
 TEST(RunSequence, ARunAfterAFailedRunDoesNotCarryItsNoSolution) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   const std::string multiplier = App().m_condDPMult;
   const std::string map = App().m_mapFile;
   App().m_condDPMult = "100.0";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CabinetTypes.h"
 #include "tests/engine/RunSequenceFixture.h"
 
 namespace {
@@ -30,11 +31,15 @@ struct Recorded {
 };
 
 constexpr Recorded kRecorded[] = {
-    {1, 3.505389, 3.507454, 0, 0},        {2, 3.434374, 3.436368, 0, 0},
-    {3, 3.505389, 3.507454, 0, 0},        {4, 3.566312, 3.570430, 0, 0},
-    {5, 3.057274, 3.060872, 0, 0},        {6, 3.064235, 3.065857, 0, 0},
-    {7, 3.109832, 3.111500, 0, 0},        {8, 3.078268, 3.080146, 0, 0},
-    {9, 2.930253, 2.931946, 2.869727, 2.871034},
+    {CabinetType::uprightCoilHousing, 3.505389, 3.507454, 0, 0},
+    {CabinetType::uprightInteriorCoil, 3.434374, 3.436368, 0, 0},
+    {CabinetType::rollInCoilHousing, 3.505389, 3.507454, 0, 0},
+    {CabinetType::backBar, 3.566312, 3.570430, 0, 0},
+    {CabinetType::bottleCooler, 3.057274, 3.060872, 0, 0},
+    {CabinetType::worktop, 3.064235, 3.065857, 0, 0},
+    {CabinetType::baseModel, 3.109832, 3.111500, 0, 0},
+    {CabinetType::milkCooler, 3.078268, 3.080146, 0, 0},
+    {CabinetType::overUnder, 2.930253, 2.931946, 2.869727, 2.871034},
 };
 
 constexpr double kTolerance = 0.0012;
@@ -51,7 +56,7 @@ TEST_P(SampleEnergyRecord, ConvergedModelsKeepTheirDailyEnergy) {
     ASSERT_TRUE(out.Succeeded()) << r.type;
     const double lower = fluidLibrary ? r.fluidLibrary : r.ownEquation;
     EXPECT_NEAR(out.energy.Total() / lower, 1.0, kTolerance) << "type " << r.type;
-    if (r.type == 9) {
+    if (r.type == CabinetType::overUnder) {
       const double upper = fluidLibrary ? r.upperFluidLibrary : r.upperOwnEquation;
       EXPECT_NEAR(out.energyUpper.Total() / upper, 1.0, kTolerance);
     }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/CabinetTypes.h"
 #include "engine/run/InputChecks.h"
 #include "tests/engine/SampleSweep.h"
 
@@ -22,7 +23,7 @@ TEST(SampleModels, EveryCabinetTypeHasASampleAndEveryFileIsListed) {
     types.insert(App().m_nCabinetType);
   }
   EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SampleRun run(type);
     ASSERT_TRUE(run.readOk) << type;
     EXPECT_EQ(App().m_nCabinetType, type);
@@ -50,7 +51,7 @@ TEST_P(OpenAndRun, PassesTheChecksAndConverges) {
   const std::string message = out.messages.empty() ? "" : out.messages.front();
   EXPECT_EQ(out.stopCode, 0) << RunStopMessage(out.stopCode);
   EXPECT_GT(out.lowerResult, 0) << message;
-  if (type == 9) {
+  if (type == CabinetType::overUnder) {
     EXPECT_GT(out.upperResult, 0) << message;
   } else {
     EXPECT_EQ(out.upperResult, 0);
