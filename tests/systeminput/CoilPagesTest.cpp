@@ -11,6 +11,7 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "systeminput/EvaporatorSheets.h"
 #include "wizard/WizardMessages.h"
 
@@ -143,8 +144,8 @@ class CoilPages : public SheetFixture {
  public:
   void SetUp() override {
     SheetFixture::SetUp();
-    App().m_nCabinetType = 1;
-    App().m_cycleType = 0;
+    App().m_nCabinetType = CabinetType::uprightCoilHousing;
+    App().m_cycleType = CycleType::singleEvaporator;
   }
   template <typename Sheet>
   WizardOutcome RunSheet(const std::function<void(Sheet&)>& script) {
@@ -241,15 +242,18 @@ void CancelAfterTubeAndFin(CoilPages& fixture, int cabinetType, AppInt finChoice
 TEST_F(CoilPages, EverySingleSectionSheetRestoresItsCoilOnCancel) {
   {
     SCOPED_TRACE("bottle cooler");
-    CancelAfterTubeAndFin<CChest>(*this, 5, &A::m_chestFinType, &A::m_chestUserAirSide);
+    CancelAfterTubeAndFin<CChest>(*this, CabinetType::bottleCooler, &A::m_chestFinType,
+                                  &A::m_chestUserAirSide);
   }
   {
     SCOPED_TRACE("milk cooler");
-    CancelAfterTubeAndFin<CMilkEvap>(*this, 8, &A::m_milkFinType, &A::m_evapUserAirSide);
+    CancelAfterTubeAndFin<CMilkEvap>(*this, CabinetType::milkCooler, &A::m_milkFinType,
+                                     &A::m_evapUserAirSide);
   }
   {
     SCOPED_TRACE("interior coil");
-    CancelAfterTubeAndFin<CType2Evap>(*this, 2, &A::m_type2FinType, &A::m_type2UserAirSide);
+    CancelAfterTubeAndFin<CType2Evap>(*this, CabinetType::uprightInteriorCoil, &A::m_type2FinType,
+                                      &A::m_type2UserAirSide);
   }
 }
 
@@ -259,7 +263,7 @@ TEST_F(CoilPages, EachUpperFinPatternWalksBothSections) {
   for (const FinCase& fin : kUpperFins) {
     SCOPED_TRACE(fin.name);
     SetUp();
-    App().m_cycleType = 1;
+    App().m_cycleType = CycleType::dualLoop;
     App().m_evapFinType = 2;
     App().m_evapUserAirSide = 0;
     App().m_evapFinTypeFF = fin.finType;
@@ -371,7 +375,7 @@ TEST_F(CoilPages, CaptionsInBothUnitSystems) {
       PressAndSettle(sheet, ID_WIZFINISH);
     });
     EXPECT_EQ(App().m_evapPitchNormal, "1.00");
-    App().m_cycleType = 1;
+    App().m_cycleType = CycleType::dualLoop;
     App().m_evapUserAirSideFF = 1;
     App().m_evapFinType = 0;
     Run<CEvaporator>([&c](CEvaporator& sheet) {
@@ -405,7 +409,7 @@ TEST_F(CoilPages, MilkCoolerColdWallStoresOnFinishAndRestoresOnCancel) {
   for (const Case c : {Case{1, 378, "Side and Rear Walls", "Front Wall", "Total area of front wall (ft2)"},
                        Case{0, 379, "Side Walls", "Front and Rear Walls", "Total area of walls (ft2)"}}) {
     SetUp();
-    App().m_nCabinetType = 8;
+    App().m_nCabinetType = CabinetType::milkCooler;
     App().m_coldWallCabinet = 1;
     App().m_evapArrangementMilk = 1;
     App().m_milkWallSide = c.singleService;
@@ -455,7 +459,7 @@ class InteriorCoilColdWall : public CoilPages {
  protected:
   void SetUp() override {
     CoilPages::SetUp();
-    App().m_nCabinetType = 2;
+    App().m_nCabinetType = CabinetType::uprightInteriorCoil;
     App().m_evapArrangementType2 = 1;
     App().m_doorLayoutBack1 = 4;  // no back doors
   }
@@ -521,7 +525,7 @@ TEST_F(InteriorCoilColdWall, FinishOnTheFirstPageAfterAFinPageKeepsTheValues) {
   App().m_evapArrangementType2 = 0;
   App().m_type2FinType = 0;
   App().m_type2UserAirSide = 0;
-  App().m_cycleType = 2;
+  App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file
   const WizardOutcome outcome = Run<CType2Evap>([](CType2Evap& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_coldA);

@@ -17,6 +17,7 @@
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
@@ -43,7 +44,7 @@ class CompressorFixture : public ::testing::Test {
     OnFileNew(App(), true);
     App().m_szProgramFolder = m_program;
     App().m_pDoc = m_doc.get();
-    App().m_cycleType = 0;
+    App().m_cycleType = CycleType::singleEvaporator;
   }
   void TearDown() override {
     App().m_pDoc = nullptr;

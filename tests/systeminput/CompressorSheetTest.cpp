@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "CompressorFixture.h"
+#include "core/CabinetTypes.h"
 #include "core/MapFolderRead.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/commands/MainWindowIds.h"
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Two compressors: the upper list and map come after the lower map; "Edit Map" names the map
 // chosen last.
 TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   const CompressorOutcome outcome = Run([](CCompressor& sheet) {
     ASSERT_TRUE(dynamic_cast<CDualFiles*>(sheet.GetActivePage()));
     EXPECT_EQ(ListPage(sheet).m_list.GetItemCount(), 10);
@@ -449,7 +450,7 @@ TEST_F(Compressor, EachMapListPageReadsItsChoiceBack) {
     ASSERT_TRUE(dynamic_cast<CMapFiles*>(sheet.GetActivePage()));
     readBack(sheet, "Sample R290 2cc");
   });
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   Run([&](CCompressor& sheet) {
     ASSERT_TRUE(dynamic_cast<CDualFiles*>(sheet.GetActivePage()));
     readBack(sheet, "Sample R134a 2cc");
@@ -477,8 +478,8 @@ class CompressorCommandTest : public ProgramFixture {
                                m_root / "program" / "Maps" / "Sample R290 2cc.cmp");
     Start();
     View().SetSectionSheet(10, CompressorCommand(&View()));
-    App().m_nCabinetType = 1;
-    App().m_cycleType = 0;
+    App().m_nCabinetType = CabinetType::uprightCoilHousing;
+    App().m_cycleType = CycleType::singleEvaporator;
     View().m_bCycleChecked[0] = 1;
   }
 };

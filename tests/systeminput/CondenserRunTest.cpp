@@ -12,6 +12,7 @@
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
+#include "core/CabinetTypes.h"
 #include "systeminput/CondenserSheet.h"
 #include "engine/cycle/StatePoint.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -90,9 +91,9 @@ class CondenserRun : public SheetFixture {
   CondenserRunResult EditAndRun(
       const std::function<void(CCondenser&)>& script,
       const std::function<void(const SampleRun&)>& inspect = [](const SampleRun&) {}) {
-    SampleRun run(5);
+    SampleRun run(CabinetType::bottleCooler);
     EXPECT_TRUE(run.readOk);
-    App().m_cycleType = 0;
+    App().m_cycleType = CycleType::singleEvaporator;
     const WizardOutcome sheet = Run<CCondenser>(script);
     EXPECT_EQ(sheet.result, ID_WIZFINISH);
     const RunOutcome outcome = run.Run();

@@ -10,6 +10,7 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputFileItems.h"
 #include "systeminput/CondenserSheet.h"
 #include "wizard/WizardMessages.h"
@@ -33,7 +34,7 @@ class CondenserSheet : public SheetFixture {
 };
 
 TEST_F(CondenserSheet, SingleLoopWireFinWalksTheWirePagesAndStoresWhatWasTyped) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_bEnglishUnits = 1;
   App().m_condConfig = 1;
   App().m_condFinType = 0;
@@ -96,7 +97,7 @@ TEST_F(CondenserSheet, SingleLoopPlateFinsEachLeadToTheirFinPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finType);
     OnFileNew(App(), true);
-    App().m_cycleType = 0;
+    App().m_cycleType = CycleType::singleEvaporator;
     App().m_condConfig = 1;
     const WizardOutcome outcome = Run<CCondenser>([&c](CCondenser& sheet) {
       sheet.m_condDef.PressButton(c.radio);
@@ -121,7 +122,7 @@ TEST_F(CondenserSheet, SingleLoopPlateFinsEachLeadToTheirFinPage) {
 }
 
 TEST_F(CondenserSheet, SpecifiedAirSideForcesTheWavyFinAndAsksForAreaAndCoefficient) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 1;
   App().m_condFinType = 3;
   Run<CCondenser>([](CCondenser& sheet) {
@@ -142,7 +143,7 @@ TEST_F(CondenserSheet, SpecifiedAirSideForcesTheWavyFinAndAsksForAreaAndCoeffici
 }
 
 TEST_F(CondenserSheet, MicrochannelChecksLouverAndTubeAndFinTurnsItBackToWire) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 1;
   App().m_condFinType = 0;
   App().m_condUserAirSide = 1;
@@ -165,7 +166,7 @@ TEST_F(CondenserSheet, MicrochannelChecksLouverAndTubeAndFinTurnsItBackToWire) {
 
 // Wire fin below, plate fin above; Back from the upper design page; the lower-section titles.
 TEST_F(CondenserSheet, DualLoopWalksLowerThenUpperSection) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   App().m_condConfig = 2;  // hot wall, which the dual-loop page turns into tube and fin
   App().m_condFinType = 0;
   App().m_condConfigFF = 1;
@@ -204,7 +205,7 @@ TEST_F(CondenserSheet, DualLoopWalksLowerThenUpperSection) {
 }
 
 TEST_F(CondenserSheet, CancelGivesBackEveryCondenserFieldButKeepsTheDualLoopConversion) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   App().m_condConfig = 2;
   App().m_condFinType = 0;
   App().m_condConfigFF = 1;
@@ -236,7 +237,7 @@ TEST_F(CondenserSheet, CancelGivesBackEveryCondenserFieldButKeepsTheDualLoopConv
 }
 
 TEST_F(CondenserSheet, SingleLoopMicrochannelWalksTubesThenLouverFin) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_bEnglishUnits = 1;
   App().m_condConfig = 3;
   const WizardOutcome outcome = Run<CCondenser>([](CCondenser& sheet) {
@@ -272,7 +273,7 @@ TEST_F(CondenserSheet, SingleLoopMicrochannelWalksTubesThenLouverFin) {
 }
 
 TEST_F(CondenserSheet, DualLoopMicrochannelAboveEndsOnTheUpperLouverFin) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   App().m_condConfig = 3;
   App().m_condConfigFF = 3;
   Run<CCondenser>([](CCondenser& sheet) {
@@ -303,7 +304,7 @@ TEST_F(CondenserSheet, DualLoopMicrochannelAboveEndsOnTheUpperLouverFin) {
 // A stored hot-wall condenser is not offered for one loop: no configuration is checked and Next
 // goes nowhere until the user picks one.
 TEST_F(CondenserSheet, SingleLoopStoredHotWallStaysOnTheDesignPage) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 2;
   Run<CCondenser>([](CCondenser& sheet) {
     EXPECT_FALSE(IsChecked(sheet.m_condDef, 1167));
@@ -338,7 +339,7 @@ TEST_F(CondenserSheet, NextRefusesAFanValueOutsideItsRange) {
       {"12", 2132, "1", ""},
       {"0", 2132, "1.01", ""},
   };
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 1;
   App().m_condFinType = 0;
   for (const Case& c : cases) {
@@ -359,7 +360,7 @@ TEST_F(CondenserSheet, NextRefusesAFanValueOutsideItsRange) {
 }
 
 TEST_F(CondenserSheet, EmptyCountStaysOnThePage) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 1;
   App().m_condFinType = 0;
   Run<CCondenser>([this](CCondenser& sheet) {

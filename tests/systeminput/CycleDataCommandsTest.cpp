@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "SheetDriver.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/commands/MainWindowIds.h"
 #include "systeminput/CondenserSheet.h"
@@ -31,7 +32,7 @@ class CycleDataCommands : public ProgramFixture {
 TEST_F(CycleDataCommands, EvaporatorAsksForTheCycleParametersFirst) {
   Start();
   Register();
-  App().m_nCabinetType = 5;
+  App().m_nCabinetType = CabinetType::bottleCooler;
   App().m_refrigIndex = 0;
   App().m_chestSuperheat = "0.5";
   Script([](CDialog& dialog) {
@@ -54,7 +55,7 @@ TEST_F(CycleDataCommands, EvaporatorAsksForTheCycleParametersFirst) {
   EXPECT_EQ(m_prompts.m_messages.back().text,
             "   The minimum superheat is 1.0 F.  Please correct value.  ");
   EXPECT_EQ(App().m_refrigIndex, 3);
-  EXPECT_EQ(App().m_refrigCategory, 3);
+  EXPECT_EQ(App().m_refrigCategory, RefrigeratorCategory::bottleCooler);
   EXPECT_EQ(View().m_bCycleChecked[0], 1);
   EXPECT_EQ(View().m_bCycleChecked[1], 0) << "a cancelled sheet confirms nothing";
   EXPECT_EQ(View().m_bInputsChanged, 1) << "a new refrigerant";
@@ -66,21 +67,22 @@ TEST_F(CycleDataCommands, EvaporatorAsksForTheCycleParametersFirst) {
 TEST_F(CycleDataCommands, CancelledCycleParametersOpenNoEvaporator) {
   Start();
   Register();
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   Script([](CDialog& dialog) { dialog.PressButton(IDCANCEL); });
   Frame().SendMessage(WM_COMMAND, ID_EVAPORATOR);
   ProcessPostedMessages();
   EXPECT_TRUE(m_prompts.m_modalScripts.empty());
   EXPECT_EQ(m_prompts.m_modalTemplates.size(), 1u) << "the evaporator sheet stays shut";
   EXPECT_EQ(View().m_bCycleChecked[0], 0);
-  EXPECT_EQ(App().m_refrigCategory, 1) << "written when the dialog opened";
+  EXPECT_EQ(App().m_refrigCategory, RefrigeratorCategory::dualLoop)
+      << "written when the dialog opened";
 }
 
 TEST_F(CycleDataCommands, CondenserOpensTheCondenserSheet) {
   Start();
   Register();
   View().m_bCycleChecked[0] = 1;
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   Script([](CDialog& dialog) {
     auto& sheet = dynamic_cast<CCondenser&>(dialog);
     EXPECT_EQ(sheet.GetWindowText(), "Condenser");

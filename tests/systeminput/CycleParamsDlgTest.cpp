@@ -9,6 +9,7 @@
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
@@ -76,7 +77,7 @@ TEST_P(CycleParamsByType, CodesCaptionsAndTheirWritesOnOk) {
   const CabinetCase c = GetParam();
   App().m_nCabinetType = c.type;
   App().m_cycleType = 2;  // a two-evaporator cycle from an old file
-  App().m_refrigCategory = 0;
+  App().m_refrigCategory = 0;  // no category yet
   const Outcome outcome = Run([&](CCycleParamsDlg& dialog) {
     EXPECT_EQ(App().m_refrigCategory, c.category) << "written as the dialog opens";
     EXPECT_EQ(Radio(dialog, 1004, 3), c.categoryRadio);
@@ -107,13 +108,18 @@ TEST_P(CycleParamsByType, CodesCaptionsAndTheirWritesOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CycleParamsByType,
-    ::testing::Values(CabinetCase{5, 3, 1, 0, false, "Refrigerant", "Cabinet Temp (F)"},
-                      CabinetCase{9, 1, 2, 1, true, "Ref - LowT", "Lower Cab Temp (F)"},
-                      CabinetCase{2, 2, 0, 0, false, "Refrigerant", "Cabinet Temp (F)"}),
+    ::testing::Values(CabinetCase{CabinetType::bottleCooler, RefrigeratorCategory::bottleCooler, 1,
+                                  CycleType::singleEvaporator, false, "Refrigerant",
+                                  "Cabinet Temp (F)"},
+                      CabinetCase{CabinetType::overUnder, RefrigeratorCategory::dualLoop, 2,
+                                  CycleType::dualLoop, true, "Ref - LowT", "Lower Cab Temp (F)"},
+                      CabinetCase{CabinetType::uprightInteriorCoil,
+                                  RefrigeratorCategory::singleLoop, 0, CycleType::singleEvaporator,
+                                  false, "Refrigerant", "Cabinet Temp (F)"}),
     [](const auto& info) { return "Type" + std::to_string(info.param.type); });
 
 TEST_F(CycleParams, OkStoresTheChosenRefrigerantsAndCyclingLosses) {
-  App().m_nCabinetType = 9;
+  App().m_nCabinetType = CabinetType::overUnder;
   App().m_refrigIndex = 0;
   App().m_refrigIndexFF = 0;
   App().m_cyclingLoss = 1;
@@ -137,9 +143,9 @@ TEST_F(CycleParams, OkStoresTheChosenRefrigerantsAndCyclingLosses) {
 }
 
 TEST_F(CycleParams, CancelWritesOnlyTheCategory) {
-  App().m_nCabinetType = 5;
-  App().m_cycleType = 2;
-  App().m_refrigCategory = 1;
+  App().m_nCabinetType = CabinetType::bottleCooler;
+  App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file
+  App().m_refrigCategory = RefrigeratorCategory::dualLoop;
   App().m_refrigIndex = 2;
   App().m_tempRoom = "75";
   App().m_cyclingLoss = 1;
@@ -156,8 +162,8 @@ TEST_F(CycleParams, CancelWritesOnlyTheCategory) {
   });
   EXPECT_EQ(outcome.result, IDCANCEL);
   EXPECT_EQ(outcome.modified, 0);
-  EXPECT_EQ(App().m_refrigCategory, 3);
-  EXPECT_EQ(App().m_cycleType, 2);
+  EXPECT_EQ(App().m_refrigCategory, RefrigeratorCategory::bottleCooler);
+  EXPECT_EQ(App().m_cycleType, 2) << "the old two-evaporator code is kept";
   EXPECT_EQ(App().m_refrigIndex, 2);
   EXPECT_EQ(App().m_cyclingLoss, 1);
   EXPECT_EQ(App().m_tempRoom, "75");
@@ -171,7 +177,7 @@ TEST_F(CycleParams, ListFileRecordsFillBothLists) {
   ASSERT_EQ(App().m_bRefrigTableLoaded, 1);
   ASSERT_GT(doc.m_nRefrigTableCount, 7);
   App().m_pDoc = &doc;
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_refrigIndex = doc.m_nRefrigTableCount - 1;
   Run([&](CCycleParamsDlg& dialog) {
     EXPECT_EQ(dialog.m_refrigCombo.GetCount(), doc.m_nRefrigTableCount);
@@ -186,7 +192,7 @@ TEST_F(CycleParams, ListFileRecordsFillBothLists) {
 // A stored refrigerant the list no longer offers leaves no selection; OK then asks for one
 // instead of storing no refrigerant.
 TEST_F(CycleParams, OkWithoutASelectionAsksForARefrigerant) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_refrigIndex = 12;
   const Outcome outcome = Run([](CCycleParamsDlg& dialog) {
     EXPECT_EQ(dialog.m_refrigCombo.GetCurSel(), -1);

@@ -13,6 +13,7 @@
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
+#include "core/CabinetTypes.h"
 #include "platform/ui/Prompts.h"
 #include "systeminput/EvaporatorSheets.h"
 #include "tests/engine/RunSequenceFixture.h"
@@ -30,7 +31,7 @@ class EvaporatorRun : public SheetFixture {
  protected:
   // Opens the sample, lets the user type on the design page and finish, then runs.
   RunResult EditAndRun(const std::function<void(CChestDef&)>& typing) {
-    SampleRun run(5);
+    SampleRun run(CabinetType::bottleCooler);
     EXPECT_TRUE(run.readOk);
     const WizardOutcome sheet = Run<ChestSheet>([typing](ChestSheet& sheet) {
       typing(sheet.m_chestDef);
@@ -88,7 +89,7 @@ std::string Text(double value) {
 
 TEST_F(EvaporatorRun, TypedCoilGivesTheHandCalculatedAreaAndConductance) {
   const TypedCoil c;
-  SampleRun run(5);
+  SampleRun run(CabinetType::bottleCooler);
   ASSERT_TRUE(run.readOk);
   const WizardOutcome sheet = Run<ChestSheet>([&c](ChestSheet& sheet) {
     sheet.m_chestDef.PressButton(1733);  // plain fin

@@ -10,6 +10,7 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "platform/ui/Prompts.h"
 #include "systeminput/EvaporatorSheets.h"
@@ -39,7 +40,7 @@ class EvaporatorSheets : public SheetFixture {
 
 // Over / under, dual loop: plain fins below, a specified air side above.
 TEST_F(EvaporatorSheets, DualLoopWalksBothSectionsAndFinishesOnTheUpperFinPage) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   App().m_evapFinType = 0;
   App().m_evapUserAirSideFF = 0;
   const WizardOutcome outcome = Run<EvaporatorSheet>([](EvaporatorSheet& sheet) {
@@ -82,7 +83,7 @@ TEST_F(EvaporatorSheets, DualLoopWalksBothSectionsAndFinishesOnTheUpperFinPage) 
 
 // The upper section's Back stores and returns to the lower fin page, which keeps Next.
 TEST_F(EvaporatorSheets, UpperSectionBackKeepsWhatWasTyped) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   Run<EvaporatorSheet>([](EvaporatorSheet& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     TypeInto(sheet.m_evapDefFF, 1115, "9.9");
@@ -99,7 +100,7 @@ TEST_F(EvaporatorSheets, UpperSectionBackKeepsWhatWasTyped) {
 // A two-evaporator cycle from an old file: the lower exit condition is calculated and the
 // natural-convection page ends the wizard.
 TEST_F(EvaporatorSheets, TwoEvaporatorCycleEndsOnTheNaturalConvectionPage) {
-  App().m_cycleType = 2;
+  App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file
   App().m_dualEvapColdwall = 0;
   App().m_dualEvapFreeStanding = 0;
   const WizardOutcome outcome = Run<EvaporatorSheet>([](EvaporatorSheet& sheet) {
@@ -184,7 +185,7 @@ TEST_F(EvaporatorSheets, ChestForwardBackAndCancelRestoresEveryChoice) {
 // The run reads the pulsing values: a change of them alone is a change of the inputs.
 TEST_F(EvaporatorSheets, PulseValuesAloneAreAChange) {
   App().m_evapFanOffWithCompressor = 1;
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   const WizardOutcome outcome = Run<EvaporatorSheet>([](EvaporatorSheet& sheet) {
     TypeInto(sheet.m_evapDef, 2287, "0.5");
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
@@ -201,7 +202,7 @@ TEST_F(EvaporatorSheets, PulseValuesAloneAreAChange) {
 // The milk cooler: a cold wall goes straight to its tubing page, and the page warns when the
 // choice disagrees with the cabinet. Cancel gives back the air-side flag the page writes.
 TEST_F(EvaporatorSheets, MilkCoolerColdWallPathAndCancel) {
-  App().m_nCabinetType = 8;
+  App().m_nCabinetType = CabinetType::milkCooler;
   App().m_coldWallCabinet = 1;
   App().m_milkWallSide = 0;
   App().m_evapUserAirSide = 0;
@@ -266,7 +267,7 @@ TEST_F(EvaporatorSheets, DesignPageCaptionsAndFanSpeed) {
 // An upright cabinet: its design page hands the fin choice on, the fin page ends the wizard;
 // under a cycle type an old file carried, the fin page leads to the cold-wall page instead.
 TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   App().m_uprightFinType = 1;
   App().m_evapArrangementUpright = 1;
   App().m_uprightFanRatedSpeed = "3450.0";
@@ -289,7 +290,7 @@ TEST_F(EvaporatorSheets, UprightSingleSectionPaths) {
   EXPECT_EQ(App().m_evapArrangementUpright, 0) << "always stored fan-forced";
   EXPECT_EQ(App().m_uprightFanSpeed, "3450.0") << "the running speed takes the rated one";
 
-  App().m_cycleType = 2;
+  App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file
   App().m_upNormalWallTubes = 8;
   Run<CUpright>([](auto& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
@@ -333,7 +334,7 @@ TEST_F(EvaporatorSheets, NextRefusesAFanValueOutsideItsRange) {
        "   The fraction of time the evaporator fan runs pulsed must be between 0 and 1.    "},
       {"pulsed share of a fan that does not pulse", 0, "9.4", 2287, "1.5", ""},
   };
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     App().m_uprightFanOffWithCompressor = c.pulses;
@@ -360,7 +361,7 @@ TEST_F(EvaporatorSheets, NextRefusesAFanValueOutsideItsRange) {
 // The upright with interior coil: a cold wall leads to the cold-wall pages, and back doors are
 // reported after every click on an arrangement.
 TEST_F(EvaporatorSheets, InteriorCoilColdWallAndBackDoors) {
-  App().m_nCabinetType = 2;
+  App().m_nCabinetType = CabinetType::uprightInteriorCoil;
   App().m_doorLayoutBack1 = 0;  // solid full back doors
   App().m_type2UserAirSide = 1;
   App().m_evapUserAirSide = 0;
@@ -395,8 +396,14 @@ TEST_F(EvaporatorSheets, CategoryAndCabinetTypeChooseTheSheet) {
     int type;
     int firstTemplate;  // 0: no sheet
   };
-  for (const Case c : {Case{1, 9, 137}, Case{3, 5, 339}, Case{2, 8, 370}, Case{2, 2, 383},
-                       Case{2, 1, 148}, Case{2, 7, 148}, Case{0, 1, 0}}) {
+  constexpr int kSingle = RefrigeratorCategory::singleLoop;
+  for (const Case c : {Case{RefrigeratorCategory::dualLoop, CabinetType::overUnder, 137},
+                       Case{RefrigeratorCategory::bottleCooler, CabinetType::bottleCooler, 339},
+                       Case{kSingle, CabinetType::milkCooler, 370},
+                       Case{kSingle, CabinetType::uprightInteriorCoil, 383},
+                       Case{kSingle, CabinetType::uprightCoilHousing, 148},
+                       Case{kSingle, CabinetType::baseModel, 148},
+                       Case{0, CabinetType::uprightCoilHousing, 0}}) {  // 0: no category
     App().m_refrigCategory = c.category;
     App().m_nCabinetType = c.type;
     int opened = 0;

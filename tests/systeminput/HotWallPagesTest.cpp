@@ -8,6 +8,7 @@
 #include "SheetFixture.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "systeminput/CondenserSheet.h"
 #include "wizard/WizardMessages.h"
 
@@ -17,8 +18,8 @@ class HotWallPages : public SheetFixture {
  protected:
   void SetUp() override {
     SheetFixture::SetUp();
-    App().m_cycleType = 1;
-    App().m_refrigCategory = 1;
+    App().m_cycleType = CycleType::dualLoop;
+    App().m_refrigCategory = RefrigeratorCategory::dualLoop;
   }
   // The design page offers no hot wall; its Next would lead to the side walls as here, showing
   // Finish on them while no other wall is stored, and move on.
@@ -104,7 +105,7 @@ TEST_F(HotWallPages, CountStepsWithinItsRangeAndItsWallsAreStored) {
 // A chest freezer is one wall: no count to step. Back returns to the design page, and Cancel
 // gives back what the walls held.
 TEST_F(HotWallPages, ChestFreezerHasNoCountAndCancelGivesTheWallsBack) {
-  App().m_refrigCategory = 3;
+  App().m_refrigCategory = RefrigeratorCategory::bottleCooler;
   App().m_hotWallOtherCount = 0;
   const std::string area = App().m_hotWallArea;
   const int legs = App().m_hotWallLegs;

@@ -8,6 +8,7 @@
 #include "SheetDriver.h"
 #include "WizardTestWindows.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "mainwindow/commands/CycleDataCommands.h"
 #include "mainwindow/commands/MainWindowIds.h"
@@ -43,7 +44,7 @@ class Interchanger : public ::testing::Test {
 };
 
 TEST_F(Interchanger, SingleLoopShowsOneEffectivenessAndTheInletCheckSwapsTheBoxes) {
-  App().m_cycleType = 0;
+  App().m_cycleType = CycleType::singleEvaporator;
   const Outcome outcome = Run([](Dlg& dialog) {
     EXPECT_EQ(dialog.GetWindowText(), "Interchanger");
     EXPECT_EQ(dialog.GetDlgItemText(Dlg::kEffectivenessLabel), "Interchanger");
@@ -69,7 +70,7 @@ TEST_F(Interchanger, SingleLoopShowsOneEffectivenessAndTheInletCheckSwapsTheBoxe
 }
 
 TEST_F(Interchanger, DualLoopLabelsBothLoopsAndOkStoresAllFourAsTyped) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   const Outcome outcome = Run([](Dlg& dialog) {
     EXPECT_EQ(dialog.GetWindowText(), "Interchangers for Dual Loop Cycle");
     EXPECT_EQ(dialog.GetDlgItemText(Dlg::kEffectivenessLabel), "Lower section");
@@ -93,7 +94,7 @@ TEST_F(Interchanger, DualLoopLabelsBothLoopsAndOkStoresAllFourAsTyped) {
 }
 
 TEST_F(Interchanger, CancelWritesNothingAndF4OpensTheCalculatorOnly) {
-  App().m_cycleType = 1;
+  App().m_cycleType = CycleType::dualLoop;
   const Outcome outcome = Run([this](Dlg& dialog) {
     TypeInto(dialog, Dlg::kEffectiveness, "0.5");
     dialog.PressButton(Dlg::kSpecifyInlet);
@@ -115,7 +116,7 @@ class InterchangerCommandTest : public ProgramFixture {};
 TEST_F(InterchangerCommandTest, OkMarksTheSectionReviewed) {
   Start();
   View().SetSectionSheet(11, InterchangerCommand(&View()));
-  App().m_nCabinetType = 1;
+  App().m_nCabinetType = CabinetType::uprightCoilHousing;
   View().m_bCycleChecked[0] = 1;
   m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
     EXPECT_EQ(App().m_nHelpContext, Dlg::kHelpTopic);

@@ -26,7 +26,7 @@ class IceBoxSheet : public CWizardSheet {
 using TubingPages = SheetFixture;
 
 TEST_F(TubingPages, ChestFreezerEndsTheBottleCoolerSheetUnderTwoEvaporators) {
-  App().m_cycleType = 2;
+  App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file
   const WizardOutcome outcome = Run<CChest>([](auto& sheet) {
     for (int k = 0; k < 3; ++k) PressAndSettle(sheet, ID_WIZNEXT);
     CChestFreezer& page = sheet.m_chestFreezer;
