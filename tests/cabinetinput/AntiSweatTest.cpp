@@ -159,11 +159,11 @@ TEST_F(AntiSweat, GlassColumnsAndDerivedFlagsFollowTheDoors) {
     int front, back, frontUpper, backUpper;
     bool frontGlass, backGlass, mullions;
   };
-  for (const Case c : {Case{1, 2, 1, 0, 0, 0, true, false, true},
-                       Case{6, 1, 0, 1, 0, 0, false, true, false},
-                       Case{5, 3, 1, 1, 0, 0, false, false, false},
-                       Case{8, 2, 1, 1, 0, 0, false, false, false},
-                       Case{9, 1, 0, 0, 1, 0, true, false, false}}) {
+  for (const Case c : {Case{CabinetType::uprightCoilHousing, 2, 1, 0, 0, 0, true, false, true},
+                       Case{CabinetType::worktop, 1, 0, 1, 0, 0, false, true, false},
+                       Case{CabinetType::bottleCooler, 3, 1, 1, 0, 0, false, false, false},
+                       Case{CabinetType::milkCooler, 2, 1, 1, 0, 0, false, false, false},
+                       Case{CabinetType::overUnder, 1, 0, 0, 1, 0, true, false, false}}) {
     App().m_nCabinetType = c.type;
     App().m_doorSections = c.sections;
     App().m_doorFlagA1 = c.front;

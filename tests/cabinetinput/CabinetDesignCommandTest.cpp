@@ -37,11 +37,11 @@ TEST_F(CabinetDesignCommandTest, NewTypeStartsANewModelState) {
     TypeInto(sheet.m_shell, 1370, "2");
     sheet.PressButton(ID_WIZFINISH);
   });
-  EXPECT_EQ(App().m_nCabinetType, 5);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::bottleCooler);
   EXPECT_EQ(App().m_doorSections, 2);
   EXPECT_EQ(App().m_doorFlagB2, 0) << "sliding doors have no mullion";
   EXPECT_EQ(App().m_bNewRun, 1);
-  EXPECT_EQ(App().m_cycleType, 0);
+  EXPECT_EQ(App().m_cycleType, CycleType::singleEvaporator);
   EXPECT_EQ(View().m_nCabinetPicture, 8);
   EXPECT_EQ(View().m_bInputsChanged, 1);
   EXPECT_EQ(View().m_bCabinetChecked, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
@@ -61,7 +61,7 @@ TEST_F(CabinetDesignCommandTest, MoreSectionsAloneStartANewModelStateButChangeNo
     sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(App().m_doorFlagB2, 1);
-  EXPECT_EQ(App().m_cycleType, 0) << "the mullion flag changed";
+  EXPECT_EQ(App().m_cycleType, CycleType::singleEvaporator) << "the mullion flag changed";
   EXPECT_EQ(View().m_bInputsChanged, 0) << "the section count alone is no change of inputs";
 }
 
@@ -74,9 +74,9 @@ TEST_F(CabinetDesignCommandTest, CancelledSheetLeavesTheModelAsItWas) {
     TypeInto(sheet.m_shell, 1367, "99");
     sheet.PressButton(IDCANCEL);
   });
-  EXPECT_EQ(App().m_nCabinetType, 2);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::uprightInteriorCoil);
   EXPECT_EQ(App().m_cabinetHeight, "62.25");
-  EXPECT_EQ(App().m_cycleType, 1);
+  EXPECT_EQ(App().m_cycleType, CycleType::dualLoop);
   EXPECT_EQ(View().m_nCabinetPicture, kCabinetChooser);
   EXPECT_EQ(View().m_bInputsChanged, 0);
 }

@@ -66,14 +66,14 @@ TEST_F(CabinetDesign, FinishStoresWhatWasTypedAndTheClickedType) {
     ClickAt(page, 80, 50);
     EXPECT_EQ(page.m_type, 1);
     // Nothing reaches the model before Finish.
-    EXPECT_EQ(App().m_nCabinetType, 4);
+    EXPECT_EQ(App().m_nCabinetType, CabinetType::backBar);
     EXPECT_EQ(App().m_cabinetHeight, "62.25");
     sheet.PressButton(ID_WIZFINISH);
   });
   EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
   EXPECT_EQ(outcome.modified, 1);
   const CAnalysisApp& app = App();
-  EXPECT_EQ(app.m_nCabinetType, 1);
+  EXPECT_EQ(app.m_nCabinetType, CabinetType::uprightCoilHousing);
   EXPECT_EQ(app.m_cabinetHeight, "70.5");
   EXPECT_EQ(app.m_cabinetWidth, "30");
   EXPECT_EQ(app.m_cabinetDepth, "28.25");
@@ -94,7 +94,10 @@ TEST_F(CabinetDesign, MullionFlagsFollowSectionsAndSlidingDoors) {
     int sections;
     int flag;
   };
-  for (const Case c : {Case{5, 2, 0}, Case{1, 2, 1}, Case{1, 1, 0}, Case{7, 4, 1}, Case{9, 1, 0}}) {
+  for (const Case c :
+       {Case{CabinetType::bottleCooler, 2, 0}, Case{CabinetType::uprightCoilHousing, 2, 1},
+        Case{CabinetType::uprightCoilHousing, 1, 0}, Case{CabinetType::baseModel, 4, 1},
+        Case{CabinetType::overUnder, 1, 0}}) {
     App().m_nCabinetType = c.type;
     App().m_doorSections = c.sections;
     App().m_doorFlagB2 = App().m_doorFlagB4 = 1 - c.flag;
@@ -228,7 +231,7 @@ TEST_F(CabinetDesign, CancelRestoresEveryFieldAndClearsTheDigitRange) {
   });
   EXPECT_EQ(outcome.result, IDCANCEL);
   EXPECT_EQ(outcome.modified, 0);
-  EXPECT_EQ(App().m_nCabinetType, 3);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::rollInCoilHousing);
   EXPECT_EQ(App().m_doorSections, 2);
   EXPECT_EQ(App().m_cabinetHeight, before.m_cabinetHeight);
   EXPECT_EQ(App().m_strFileTitle, before.m_strFileTitle);
@@ -276,7 +279,7 @@ TEST_F(CabinetDesign, FailedIntegerExchangeKeepsThePageOpen) {
     EXPECT_TRUE(sheet.HasEnded());
   });
   EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
-  EXPECT_EQ(App().m_nCabinetType, 8);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::milkCooler);
   EXPECT_EQ(App().m_cabinetHeight, "55");
   EXPECT_EQ(App().m_doorSections, 1);
 }
@@ -356,10 +359,14 @@ TEST_F(CabinetDesign, EnglishCaptionsFollowTheType) {
     bool note;
   };
   const Case cases[] = {
-      {1, "Width of insulated cabinet (in)", "Depth of insulated cabinet (in) *", true},
-      {4, "Width of insulated cabinet (in) *", "Depth of insulated cabinet (in)", true},
-      {6, "Width of insulated cabinet (in)", "Depth of insulated cabinet (in)", false},
-      {9, "Width of insulated cabinet (in)", "Depth of insulated cabinet (in) *", true},
+      {CabinetType::uprightCoilHousing, "Width of insulated cabinet (in)",
+       "Depth of insulated cabinet (in) *", true},
+      {CabinetType::backBar, "Width of insulated cabinet (in) *", "Depth of insulated cabinet (in)",
+       true},
+      {CabinetType::worktop, "Width of insulated cabinet (in)", "Depth of insulated cabinet (in)",
+       false},
+      {CabinetType::overUnder, "Width of insulated cabinet (in)",
+       "Depth of insulated cabinet (in) *", true},
   };
   for (const Case& c : cases) {
     App().m_nCabinetType = c.type;
@@ -397,7 +404,7 @@ TEST_F(CabinetDesign, ListSelectionChoosesTheTypeAndEntryZeroStoresNoType) {
     EXPECT_EQ(sheet.m_shell.m_type, 0);
     sheet.PressButton(ID_WIZFINISH);
   });
-  EXPECT_EQ(App().m_nCabinetType, 0);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::none);
   EXPECT_EQ(App().m_doorSections, 1);
 }
 

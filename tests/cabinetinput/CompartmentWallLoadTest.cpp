@@ -42,7 +42,7 @@ TEST_F(CompartmentWallLoad, SeparatorTypedOnItsPageCarriesUATimesTheTemperatureD
   App().m_tempLowCompartment = "0.0";
   App().m_tempMediumCompartment = "38.0";
   const double before = Loads().m_qSeparator[1];
-  Run(9, [](CCompartments& sheet) {
+  Run(CabinetType::overUnder, [](CCompartments& sheet) {
     for (int i = 0; i < 3; ++i) Press(sheet, ID_WIZNEXT);
     TypeInto(sheet.m_separator, 1516, "1.5");
     TypeInto(sheet.m_separator, 1517, "5");
@@ -64,7 +64,7 @@ TEST_F(CompartmentWallLoad, SeparatorTypedOnItsPageCarriesUATimesTheTemperatureD
 TEST_F(CompartmentWallLoad, CoilHousingAndTopWallTypedOnTheSingleSectionPages) {
   App().m_nCabinetType = CabinetType::uprightCoilHousing;
   const CCabinetLoads before = Loads();
-  Run(1, [](CCompartments& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CCompartments& sheet) {
     TypeInto(sheet.m_cabinets, 1775, "4");
     TypeInto(sheet.m_cabinets, 1776, "2");
     TypeInto(sheet.m_cabinets, 1777, "5");

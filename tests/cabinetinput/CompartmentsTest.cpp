@@ -50,7 +50,7 @@ TEST_F(Compartments, SingleSectionTypeGoesToTheWallPageAndFinishStoresBothPages)
       Typed{1466, "3.5", &A::m_cabTopThickness},  Typed{1470, "2.25", &A::m_cabSideThickness},
       Typed{1471, "2.5", &A::m_cabBackThickness}, Typed{1480, "4", &A::m_cabBottomThickness},
       Typed{1479, "7.1", &A::m_wallResistivity},  Typed{1477, "12.5", &A::m_cabPenetrationHeat}};
-  const WizardOutcome outcome = Run(6, [&](CCompartments& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::worktop, [&](CCompartments& sheet) {
     EXPECT_EQ(sheet.GetWindowText(), "Cabinet Compartments: test");
     EXPECT_EQ(App().m_nHelpContext, 140);
     EXPECT_TRUE(NextShown(sheet));
@@ -103,7 +103,7 @@ TEST_F(Compartments, OverUnderGoesThroughLowerUpperAndSeparatorPages) {
   const auto separator = {Typed{1514, "30", &A::m_topDistance},
                           Typed{1516, "2", &A::m_mullionWallThickness},
                           Typed{1517, "4.2", &A::m_mullionWallResistivity}};
-  const WizardOutcome outcome = Run(9, [&](CCompartments& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::overUnder, [&](CCompartments& sheet) {
     TypeAll(sheet.m_cabinets, first);
     Press(sheet, ID_WIZNEXT);
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_lowerWalls);
@@ -151,7 +151,8 @@ TEST_F(Compartments, CancelAfterNextAndBackRestoresEveryField) {
     int type;
     int pagesForward;
   };
-  for (const Case c : {Case{5, 1}, Case{8, 1}, Case{9, 3}, Case{9, 1}}) {
+  for (const Case c : {Case{CabinetType::bottleCooler, 1}, Case{CabinetType::milkCooler, 1},
+                       Case{CabinetType::overUnder, 3}, Case{CabinetType::overUnder, 1}}) {
     OnFileNew(App(), true);
     App().m_coldWallCabinet = 1;
     App().m_compartmentInCabinet = 1;
@@ -191,7 +192,7 @@ TEST_F(Compartments, CancelAfterNextAndBackRestoresEveryField) {
 }
 
 TEST_F(Compartments, ModifiedTellsWhetherAFieldChanged) {
-  const WizardOutcome unchanged = Run(1, [](CCompartments& sheet) {
+  const WizardOutcome unchanged = Run(CabinetType::uprightCoilHousing, [](CCompartments& sheet) {
     Press(sheet, ID_WIZNEXT);
     TypeInto(sheet.m_cabinetWalls, 1466, "1");
     TypeInto(sheet.m_cabinetWalls, 1466, "6.03");
@@ -199,7 +200,7 @@ TEST_F(Compartments, ModifiedTellsWhetherAFieldChanged) {
   });
   EXPECT_EQ(unchanged.result, static_cast<int>(ID_WIZFINISH));
   EXPECT_EQ(unchanged.modified, 0);
-  const WizardOutcome changed = Run(1, [](CCompartments& sheet) {
+  const WizardOutcome changed = Run(CabinetType::uprightCoilHousing, [](CCompartments& sheet) {
     TypeInto(sheet.m_cabinets, 1776, "3");  // "3.00" before
     Press(sheet, ID_WIZNEXT);
     Press(sheet, ID_WIZFINISH);
@@ -209,7 +210,7 @@ TEST_F(Compartments, ModifiedTellsWhetherAFieldChanged) {
 }
 
 TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
-  const WizardOutcome outcome = Run(9, [&](CCompartments& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::overUnder, [&](CCompartments& sheet) {
     TypeInto(sheet.m_cabinets, 1459, "5");
     TypeInto(sheet.m_cabinets, 1565, "O1");
     Press(sheet, ID_WIZNEXT);
@@ -231,7 +232,7 @@ TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
   EXPECT_EQ(App().m_storageVolumeUpper, "10.00");
   // A single-section cabinet has no upper volume to correct.
   App().m_storageVolumeUpper = "";
-  Run(1, [](CCompartments& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CCompartments& sheet) {
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_cabinetWalls);
     sheet.PressButton(IDCANCEL);
@@ -243,7 +244,7 @@ TEST_F(Compartments, StorageVolumeThatIsNoNumberKeepsThePageOpen) {
 TEST_F(Compartments, StorageVolumeTakesWhatTheRunReadsAsANumber) {
   for (const char* typed : {"10,5", "12 ft3", " 7.5"}) {
     SCOPED_TRACE(typed);
-    const WizardOutcome outcome = Run(1, [&](CCompartments& sheet) {
+    const WizardOutcome outcome = Run(CabinetType::uprightCoilHousing, [&](CCompartments& sheet) {
       TypeInto(sheet.m_cabinets, 1566, typed);
       Press(sheet, ID_WIZNEXT);
       EXPECT_EQ(sheet.GetActivePage(), &sheet.m_cabinetWalls);
@@ -264,10 +265,10 @@ TEST_F(Compartments, EvapCoverSetsTheMilkCoolersColdWall) {
     int evapCover;
   };
   const Case cases[] = {
-      {8, 0, true, 1, 0},   // cleared: cold wall
-      {8, 1, true, 0, 1},   // set: no cold wall
-      {8, 1, false, 1, 0},  // left as loaded
-      {1, 1, false, 1, 0},  // other types keep the stored flag
+      {CabinetType::milkCooler, 0, true, 1, 0},           // cleared: cold wall
+      {CabinetType::milkCooler, 1, true, 0, 1},           // set: no cold wall
+      {CabinetType::milkCooler, 1, false, 1, 0},          // left as loaded
+      {CabinetType::uprightCoilHousing, 1, false, 1, 0},  // other types keep the stored flag
   };
   for (const Case& c : cases) {
     App().m_coldWallCabinet = c.storedColdWall;
@@ -285,7 +286,7 @@ TEST_F(Compartments, EvapCoverSetsTheMilkCoolersColdWall) {
 }
 
 TEST_F(Compartments, EachPageOfAWorktopAndOfTheOverUnderModelIsPictured) {
-  Run(6, [](CCompartments& sheet) {
+  Run(CabinetType::worktop, [](CCompartments& sheet) {
     EXPECT_EQ(sheet.m_cabinets.PictureShown(), 397);
     SaveScreenshot(sheet, "compartments-worktop-1-compressor");
     Press(sheet, ID_WIZNEXT);
@@ -296,7 +297,7 @@ TEST_F(Compartments, EachPageOfAWorktopAndOfTheOverUnderModelIsPictured) {
   for (const int topic : {140, 150, 160}) {
     EXPECT_TRUE(ReadResourceFile("help/" + std::to_string(topic) + ".html")) << topic;
   }
-  Run(9, [](CCompartments& sheet) {
+  Run(CabinetType::overUnder, [](CCompartments& sheet) {
     EXPECT_EQ(sheet.m_cabinets.PictureShown(), 392);
     SaveScreenshot(sheet, "compartments-over-under-1-compressor");
     Press(sheet, ID_WIZNEXT);
@@ -311,7 +312,9 @@ TEST_F(Compartments, EachPageOfAWorktopAndOfTheOverUnderModelIsPictured) {
     sheet.PressButton(IDCANCEL);
   });
   // The milk cooler's housing rows move up, and the coil-housing types show the housing.
-  for (const int type : {1, 2, 4, 5, 8}) {
+  for (const int type :
+       {CabinetType::uprightCoilHousing, CabinetType::uprightInteriorCoil, CabinetType::backBar,
+        CabinetType::bottleCooler, CabinetType::milkCooler}) {
     Run(type, [type](CCompartments& sheet) {
       SaveScreenshot(sheet, "compartments-type-" + std::to_string(type) + "-compressor");
       Press(sheet, ID_WIZNEXT);
@@ -331,7 +334,7 @@ TEST_F(Compartments, CompressorPageShowsTheRowsOfTheCabinetType) {
     std::vector<std::pair<int, const char*>> texts;
   };
   const Case cases[] = {
-      {1,
+      {CabinetType::uprightCoilHousing,
        {1774, 1576, 1775, 1776, 1777, 1566},
        {1459, 1460, 1481, 1482, 1691, 1779, 1778, 1565, 1850, 2120, 2122, 1918, 1872, 2113},
        {{1771, "Evaporator Coil Housing Data"},
@@ -340,13 +343,13 @@ TEST_F(Compartments, CompressorPageShowsTheRowsOfTheCabinetType) {
         {1585, "Insulation resistivity (hr-ft2-F/Btu-in)"},
         {1567, "Cabinet"},
         {1454, "Compressor on top of unit"}}},
-      {2,
+      {CabinetType::uprightInteriorCoil,
        {1774, 1778},
        {1775, 1776, 1459, 1576},
        {{1771, "Compressor and Evaporator Locations"},
         {1774,
          "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet"}}},
-      {4,
+      {CabinetType::backBar,
        {1459, 1460, 1691, 1576, 1779, 1850},
        {1481, 1482, 1773, 1974, 1975, 1585, 1775, 1774},
        {{1771, "Compressor Compartment Data"},
@@ -355,11 +358,11 @@ TEST_F(Compartments, CompressorPageShowsTheRowsOfTheCabinetType) {
          "The compressor compartment is separate from the refrigerated cabinet space, but it is "
          "included in the definition of cabinet width"},
         {1454, "Compressor outside refrigerated space"}}},
-      {7,
+      {CabinetType::baseModel,
        {1459, 1460, 1481, 1482, 1773, 1974, 1975, 1779},
        {1585, 1775},
        {{1691, "Height (in)"}, {1773, "Wall (in) +"}, {1784, "Storage volume (cu-ft)"}}},
-      {8,
+      {CabinetType::milkCooler,
        {2120, 1576, 1775, 1776, 1777, 1872, 1573, 2113, 2114, 1918},
        {1774, 1459, 2122, 1815, 1920},
        {{1771, "Evaporator Housing and Cabinet Bottom Information"},
@@ -367,7 +370,7 @@ TEST_F(Compartments, CompressorPageShowsTheRowsOfTheCabinetType) {
         {1573, "Fraction of top area covered (-)"},
         {1918, "* The evaporator housing area includes housing sides"},
         {1454, "Compressor is located under cabinet on all models"}}},
-      {9,
+      {CabinetType::overUnder,
        {1774, 1778, 1565, 1568},
        {1775, 1459, 1850},
        {{1567, "Lower"}, {1771, "Compressor and Evaporator Locations"}}},
@@ -387,7 +390,7 @@ TEST_F(Compartments, CompressorPageShowsTheRowsOfTheCabinetType) {
 
 TEST_F(Compartments, MilkCoolerHousingRowsTakeThePlaceOfTheCompartmentRows) {
   std::map<int, int> top;
-  for (const int type : {1, 8}) {
+  for (const int type : {CabinetType::uprightCoilHousing, CabinetType::milkCooler}) {
     Run(type, [&](CCompartments& sheet) {
       for (const int id : {1576, 1775, 1777, 1573, 2113}) {
         const int y = sheet.m_cabinets.GetDlgItem(id)->GetWindowRect().top;
@@ -405,18 +408,18 @@ TEST_F(Compartments, MilkCoolerHousingRowsTakeThePlaceOfTheCompartmentRows) {
 
 TEST_F(Compartments, SiCaptionsWhenTheUnitsFlagIsClear) {
   App().m_bEnglishUnits = 0;
-  Run(1, [](CCompartments& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CCompartments& sheet) {
     EXPECT_EQ(sheet.m_cabinets.GetDlgItemText(1576), "Exterior surface area of housing (m2)");
     EXPECT_EQ(sheet.m_cabinets.GetDlgItemText(1577), "Insulation thickness (cm)");
     EXPECT_EQ(sheet.m_cabinets.GetDlgItemText(1784), "Storage volume (ft3)");
     sheet.PressButton(IDCANCEL);
   });
-  Run(6, [](CCompartments& sheet) {
+  Run(CabinetType::worktop, [](CCompartments& sheet) {
     EXPECT_EQ(sheet.m_cabinets.GetDlgItemText(1691), "Height (cm)");
     EXPECT_EQ(sheet.m_cabinets.GetDlgItemText(1773), "Wall (cm) +");
     sheet.PressButton(IDCANCEL);
   });
-  Run(9, [](CCompartments& sheet) {
+  Run(CabinetType::overUnder, [](CCompartments& sheet) {
     Press(sheet, ID_WIZNEXT);
     EXPECT_EQ(sheet.m_lowerWalls.GetDlgItemText(1780), "Side wall (cm)");
     EXPECT_EQ(sheet.m_lowerWalls.GetDlgItemText(1981), "Resistivity (m2-C/W-cm)");
@@ -430,7 +433,7 @@ TEST_F(Compartments, SiCaptionsWhenTheUnitsFlagIsClear) {
 }
 
 TEST_F(Compartments, OverUnderWallPagesTakeEnglishCaptions) {
-  Run(9, [](CCompartments& sheet) {
+  Run(CabinetType::overUnder, [](CCompartments& sheet) {
     Press(sheet, ID_WIZNEXT);
     const CFZWalls& lower = sheet.m_lowerWalls;
     EXPECT_EQ(lower.GetDlgItemText(1780), "Side wall thickness (in)");
@@ -462,18 +465,18 @@ TEST_F(Compartments, CabinetWallCaptionsAndEditsFollowTheTypeAndUnits) {
     bool bottle;
   };
   const Case cases[] = {
-      {1, 1, "Top wall thickness (in)", "Side wall thickness (in)", "Back wall thickness (in)*",
-       "Bottom wall thickness (in)", false},
-      {2, 0, "Top wall (cm)", "Side wall (cm)", "Back wall thickness (cm)",
-       "Bottom wall thickness (cm)", false},
-      {5, 1, "Top wall thickness (in)", "Side wall thickness (in)", "Bottom wall thickness (in)",
-       "Insulated top depth fraction (-)", true},
-      {5, 0, "Top wall thickness (cm)", "Side wall thickness (cm)", "Bottom wall thickness (cm)",
-       "Insulated top depth fraction (-)", true},
-      {8, 1, "Top lid thickness (in)", "Side wall thickness (in)",
+      {CabinetType::uprightCoilHousing, 1, "Top wall thickness (in)", "Side wall thickness (in)",
+       "Back wall thickness (in)*", "Bottom wall thickness (in)", false},
+      {CabinetType::uprightInteriorCoil, 0, "Top wall (cm)", "Side wall (cm)",
+       "Back wall thickness (cm)", "Bottom wall thickness (cm)", false},
+      {CabinetType::bottleCooler, 1, "Top wall thickness (in)", "Side wall thickness (in)",
+       "Bottom wall thickness (in)", "Insulated top depth fraction (-)", true},
+      {CabinetType::bottleCooler, 0, "Top wall thickness (cm)", "Side wall thickness (cm)",
+       "Bottom wall thickness (cm)", "Insulated top depth fraction (-)", true},
+      {CabinetType::milkCooler, 1, "Top lid thickness (in)", "Side wall thickness (in)",
        "Front / Back wall thickness (in)", "Bottom wall thickness (in)", false},
-      {8, 0, "Top panel thickness (cm)", "Side wall (cm)", "Front / Back walls (cm)",
-       "Bottom wall thickness (cm)", false},
+      {CabinetType::milkCooler, 0, "Top panel thickness (cm)", "Side wall (cm)",
+       "Front / Back walls (cm)", "Bottom wall thickness (cm)", false},
   };
   for (const Case& c : cases) {
     App().m_bEnglishUnits = c.english;
@@ -501,7 +504,7 @@ TEST_F(Compartments, CabinetWallCaptionsAndEditsFollowTheTypeAndUnits) {
 }
 
 TEST_F(Compartments, BottleCoolerFinishKeepsTheHiddenBackAndBottomWalls) {
-  Run(5, [](CCompartments& sheet) {
+  Run(CabinetType::bottleCooler, [](CCompartments& sheet) {
     Press(sheet, ID_WIZNEXT);
     TypeInto(sheet.m_cabinetWalls, 1880, "1.75");
     TypeInto(sheet.m_cabinetWalls, 1882, "0.55");
@@ -520,8 +523,11 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
     int first;
     int second;
   };
-  for (const Case c : {Case{6, 397, 405}, Case{4, 398, 399}, Case{5, 400, 401}, Case{7, 402, 403},
-                       Case{8, 406, 407}, Case{1, 394, 394}, Case{9, 392, 392}}) {
+  for (const Case c :
+       {Case{CabinetType::worktop, 397, 405}, Case{CabinetType::backBar, 398, 399},
+        Case{CabinetType::bottleCooler, 400, 401}, Case{CabinetType::baseModel, 402, 403},
+        Case{CabinetType::milkCooler, 406, 407}, Case{CabinetType::uprightCoilHousing, 394, 394},
+        Case{CabinetType::overUnder, 392, 392}}) {
     Run(c.type, [&](CCompartments& sheet) {
       CCabinets& page = sheet.m_cabinets;
       EXPECT_EQ(page.PictureShown(), c.first);
@@ -537,7 +543,7 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
   }
   // The milk cooler's pictures follow the cover: cleared, the cold-wall views.
   App().m_coldWallCabinet = 0;
-  Run(8, [](CCompartments& sheet) {
+  Run(CabinetType::milkCooler, [](CCompartments& sheet) {
     CCabinets& page = sheet.m_cabinets;
     ClickControl(page, CCabinets::kEvapCover);
     EXPECT_EQ(page.m_bColdWall, 1);
@@ -555,7 +561,7 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
   });
   // The wall page asks for the picture dialog of types 4 to 8 only; F4 asks for the calculator.
   prompts.m_modalTemplates.clear();
-  for (const int type : {8, 2}) {
+  for (const int type : {CabinetType::milkCooler, CabinetType::uprightInteriorCoil}) {
     Run(type, [](CCompartments& sheet) {
       Press(sheet, ID_WIZNEXT);
       PressKey(sheet.m_cabinetWalls, 1466, Qt::Key_F5);

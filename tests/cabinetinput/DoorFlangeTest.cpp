@@ -49,8 +49,10 @@ TEST_F(DoorFlange, ColumnsPicturesAndEstimatorModeFollowTheCabinetType) {
     int picture;
     int breakerPicture;
   };
-  for (const Case c : {Case{1, 1, 476, 475}, Case{4, 1, 476, 475}, Case{5, 5, 524, 525},
-                       Case{8, 6, 476, 478}, Case{9, 2, 476, 475}}) {
+  for (const Case c :
+       {Case{CabinetType::uprightCoilHousing, 1, 476, 475}, Case{CabinetType::backBar, 1, 476, 475},
+        Case{CabinetType::bottleCooler, 5, 524, 525}, Case{CabinetType::milkCooler, 6, 476, 478},
+        Case{CabinetType::overUnder, 2, 476, 475}}) {
     App().m_nCabinetType = c.type;
     Run([&](FlangeHostSheet& sheet, CDoorFlange& page) {
       EXPECT_EQ(sheet.GetActivePage(), &page);
@@ -126,9 +128,11 @@ TEST_F(DoorFlange, BackStoresAndLeavesBackEnabledOnlyWhereAMullionPageCameBetwee
     int halfDoors;
     bool backStaysEnabled;
   };
-  for (const Case c : {Case{5, 3, 0, false}, Case{8, 1, 0, false}, Case{1, 1, 0, false},
-                       Case{6, 2, 0, true}, Case{2, 1, 1, true}, Case{7, 1, 0, true},
-                       Case{9, 1, 0, true}}) {
+  for (const Case c :
+       {Case{CabinetType::bottleCooler, 3, 0, false}, Case{CabinetType::milkCooler, 1, 0, false},
+        Case{CabinetType::uprightCoilHousing, 1, 0, false}, Case{CabinetType::worktop, 2, 0, true},
+        Case{CabinetType::uprightInteriorCoil, 1, 1, true},
+        Case{CabinetType::baseModel, 1, 0, true}, Case{CabinetType::overUnder, 1, 0, true}}) {
     App().m_nCabinetType = c.type;
     App().m_doorSections = c.sections;
     App().m_hasVerticalMullion = c.halfDoors;
@@ -158,7 +162,8 @@ TEST_F(DoorFlange, UsedResultsFillTheColumnsOfTheTypeAndKeepWhatWasTyped) {
     const char* breakerUpper;
     const char* gasketUpper;
   };
-  for (const Case c : {Case{1, "7.7", "5.0", "1.9"}, Case{9, "8.8", "7.7", "3.3"}}) {
+  for (const Case c : {Case{CabinetType::uprightCoilHousing, "7.7", "5.0", "1.9"},
+                       Case{CabinetType::overUnder, "8.8", "7.7", "3.3"}}) {
     App().m_nCabinetType = c.type;
     App().m_flangeEstimateHeatLeak = "7.7";
     App().m_breakerEstimateFraction2 = "8.8";

@@ -2,6 +2,7 @@
 // Finish and after Cancel.
 #include "SheetDriver.h"
 #include "cabinetinput/pages/Doors.h"
+#include "core/CabinetTypes.h"
 #include "mainwindow/commands/DoorsCommand.h"
 #include "mainwindow/commands/MainWindowIds.h"
 #include "tests/mainwindow/ProgramFixture.h"
@@ -30,7 +31,7 @@ class DoorsCommandTest : public ProgramFixture {
 };
 
 TEST_F(DoorsCommandTest, FinishMarksTheDoorsAndCallsForTheAntiSweatHeatAgain) {
-  StartWithCabinet(1, 2);
+  StartWithCabinet(CabinetType::uprightCoilHousing, 2);
   RunCommand([this](CDoors& sheet) {
     EXPECT_EQ(sheet.GetParent(), &View());
     EXPECT_EQ(sheet.GetWindowText(), "Doors: Upright with Coil Housing - Two Door Sections");
@@ -56,9 +57,10 @@ TEST_F(DoorsCommandTest, TitlesOfTheSpecialCabinetsAndCancelChangesNothing) {
     int sections;
     const char* title;
   };
-  for (const Case c : {Case{5, 3, "Doors: Horizontal Bottle Cooler - Three Sliding Doors"},
-                       Case{8, 1, "Doors: Milk Cooler"},
-                       Case{9, 1, "Doors: Over / Under Dual-Temp Model: Lower Section"}}) {
+  for (const Case c :
+       {Case{CabinetType::bottleCooler, 3, "Doors: Horizontal Bottle Cooler - Three Sliding Doors"},
+        Case{CabinetType::milkCooler, 1, "Doors: Milk Cooler"},
+        Case{CabinetType::overUnder, 1, "Doors: Over / Under Dual-Temp Model: Lower Section"}}) {
     StartWithCabinet(c.type, c.sections);
     View().m_bCabinetChecked[2] = 0;
     App().m_bSectionReviewed[2] = 0;

@@ -21,7 +21,7 @@ class DoorsRun : public DoorsSheet {
   // Opens the sheet on the front doors, chooses their configuration and finishes the sheet
   // wherever it lets the user; then runs the model as the run command does.
   double FrontDoorLoadWith(SampleRun& run, int frontCode) {
-    Run(1, [frontCode](CDoors& sheet) {
+    Run(CabinetType::uprightCoilHousing, [frontCode](CDoors& sheet) {
       Choose(sheet.m_doorGroup, 1944, frontCode);
       while (Offered(sheet) == "Next") sheet.PressButton(ID_WIZNEXT);
       sheet.PressButton(ID_WIZFINISH);

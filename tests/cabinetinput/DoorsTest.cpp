@@ -14,7 +14,7 @@ TEST_F(DoorsSheet, Type1FullDoorsGoStraightToTheHeatLeaksAndBackNoneHidesTheBack
   App().m_doorLayout1 = 0;
   App().m_doorLayoutBack1 = 0;
   App().m_doorFlagA3 = 1;
-  const WizardOutcome outcome = Run(1, [](CDoors& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     EXPECT_EQ(sheet.GetWindowText(), "Doors: test cabinet");
     EXPECT_EQ(App().m_nHelpContext, 170);
@@ -64,7 +64,7 @@ TEST_F(DoorsSheet, Type1FullDoorsGoStraightToTheHeatLeaksAndBackNoneHidesTheBack
 
 TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
   App().m_doorSections = 2;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     EXPECT_EQ(Offered(sheet), "Next") << "two sections need mullions";
     Choose(page, 1944, 3);  // Glass Half
@@ -117,7 +117,7 @@ TEST_F(DoorsSheet, Type1HalfGlassDoorsGoOnToTheMullionsAndCountEveryLeaf) {
 
 TEST_F(DoorsSheet, SynchronisationCopiesRowsAndHeightsOnlyBetweenLikeColumns) {
   App().m_bSyncFrontBackDoors = 1;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     // Both full: a back height typed goes to the front.
     TypeAndLeave(page, 1952, "48");
@@ -137,7 +137,7 @@ TEST_F(DoorsSheet, SynchronisationCopiesRowsAndHeightsOnlyBetweenLikeColumns) {
   EXPECT_EQ(App().m_backDoorHeight, "48");
 
   App().m_bSyncFrontBackDoors = 0;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     TypeAndLeave(page, 1976, "20");
     EXPECT_EQ(page.GetDlgItemText(1977), "30.5");
@@ -153,7 +153,7 @@ TEST_F(DoorsSheet, Type5SlidingDoorsAreSolidAndCountAsOneHalfDoor) {
   App().m_doorLayout5 = 0;
   for (const int sliding : {1, 2}) {
     App().m_doorSections = sliding;
-    Run(5, [sliding](CDoors& sheet) {
+    Run(CabinetType::bottleCooler, [sliding](CDoors& sheet) {
       CBottle& page = sheet.m_bottle;
       EXPECT_EQ(sheet.GetActivePage(), &page);
       EXPECT_EQ(App().m_nHelpContext, 175);
@@ -177,7 +177,7 @@ TEST_F(DoorsSheet, Type5SlidingDoorsAreSolidAndCountAsOneHalfDoor) {
 
 TEST_F(DoorsSheet, Type7PassesTheMullionsAndTheDoorOverTheCompressor) {
   App().m_doorLayout6 = 1;  // Glass Full
-  Run(7, [](CDoors& sheet) {
+  Run(CabinetType::baseModel, [](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     EXPECT_EQ(Entries(page, 1944), (std::vector<std::string>{"Solid Full", "Glass Full"}));
     EXPECT_EQ(Entries(page, 1945), (std::vector<std::string>{"None"}));
@@ -236,7 +236,7 @@ TEST_F(DoorsSheet, Type7PassesTheMullionsAndTheDoorOverTheCompressor) {
 TEST_F(DoorsSheet, Type8BackNoneMakesASingleServiceMilkCooler) {
   App().m_bSyncFrontBackDoors = 1;
   App().m_doorLayoutBack8 = 0;
-  Run(8, [](CDoors& sheet) {
+  Run(CabinetType::milkCooler, [](CDoors& sheet) {
     CMilkDoors& page = sheet.m_milkDoors;
     EXPECT_EQ(sheet.GetActivePage(), &page);
     EXPECT_EQ(App().m_nHelpContext, 180);
@@ -254,7 +254,7 @@ TEST_F(DoorsSheet, Type8BackNoneMakesASingleServiceMilkCooler) {
   EXPECT_EQ(App().m_milkDoorThickness2, "3.5");
   EXPECT_EQ(App().m_milkDoorThickness, "3.5");
 
-  Run(8, [](CDoors& sheet) {
+  Run(CabinetType::milkCooler, [](CDoors& sheet) {
     CMilkDoors& page = sheet.m_milkDoors;
     Choose(page, 1945, 1);
     for (const int id : {1952, 1947, 1949}) EXPECT_FALSE(Shown(page, id));
@@ -270,7 +270,7 @@ TEST_F(DoorsSheet, Type9GoesThroughTheUpperSectionAndToMullionsOnlyForHalfDoors)
   App().m_doorLayout9 = App().m_doorLayoutBack9 = 0;
   App().m_doorLayoutExtra1 = App().m_doorLayoutExtra2 = 0;
   App().m_hasHorizontalMullion = 1;
-  Run(9, [](CDoors& sheet) {
+  Run(CabinetType::overUnder, [](CDoors& sheet) {
     EXPECT_EQ(App().m_hasHorizontalMullion, 0) << "cleared as the sheet opens";
     CDoorGroup& lower = sheet.m_doorGroup;
     EXPECT_EQ(Offered(sheet), "Next");
@@ -334,7 +334,7 @@ TEST_F(DoorsSheet, CancelRestoresTextsCodesAndTheFlagsDerivedFromThem) {
   App().m_doorLayoutExtra1 = App().m_doorLayoutExtra2 = 0;
   App().m_doorFlagA1 = App().m_doorFlagB1 = App().m_nDoorUnitsLower = 0;
   const CAnalysisApp before = App();
-  const WizardOutcome outcome = Run(9, [](CDoors& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::overUnder, [](CDoors& sheet) {
     Choose(sheet.m_doorGroup, 1944, 3);
     TypeInto(sheet.m_doorGroup, 1948, "9.9");
     sheet.PressButton(ID_WIZNEXT);
@@ -368,9 +368,10 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
     std::string CAnalysisApp::*doorField;
     int help;
   };
-  for (const Case c : {Case{1, 1950, &CAnalysisApp::m_frontGlassUValue, 170},
-                       Case{5, 1955, &CAnalysisApp::m_bottleDoorThickness, 175},
-                       Case{8, 1946, &CAnalysisApp::m_milkDoorThickness2, 180}}) {
+  for (const Case c :
+       {Case{CabinetType::uprightCoilHousing, 1950, &CAnalysisApp::m_frontGlassUValue, 170},
+        Case{CabinetType::bottleCooler, 1955, &CAnalysisApp::m_bottleDoorThickness, 175},
+        Case{CabinetType::milkCooler, 1946, &CAnalysisApp::m_milkDoorThickness2, 180}}) {
     SCOPED_TRACE(c.type);
     OnFileNew(App(), true);
     App().m_bEnglishUnits = 1;
@@ -416,7 +417,7 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
 TEST_F(DoorsSheet, CodesOutsideTheListAreShownAndStoredAsTheFirstEntry) {
   App().m_doorLayout1 = 9;
   App().m_doorLayoutBack1 = -2;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1944), "Solid Full");
     EXPECT_EQ(App().m_doorFlagA1, 0);
     FinishOnHeatLeakPage(sheet);
@@ -426,7 +427,7 @@ TEST_F(DoorsSheet, CodesOutsideTheListAreShownAndStoredAsTheFirstEntry) {
 
   App().m_doorLayout6 = 5;
   App().m_doorSections = 1;
-  Run(7, [](CDoors& sheet) {
+  Run(CabinetType::baseModel, [](CDoors& sheet) {
     sheet.PressButton(ID_WIZNEXT);
     sheet.PressButton(ID_WIZNEXT);
     EXPECT_EQ(sheet.m_over.GetDlgItemText(2092), "Solid");
@@ -435,7 +436,7 @@ TEST_F(DoorsSheet, CodesOutsideTheListAreShownAndStoredAsTheFirstEntry) {
 }
 
 TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
-  Run(1, [this](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [this](CDoors& sheet) {
     CDoorGroup& page = sheet.m_doorGroup;
     const QImage solid = page.GetDlgItem(CDoorPage::kPicture)->Widget()->grab().toImage();
     SaveScreenshot(sheet, "doors-group-solid");
@@ -453,7 +454,7 @@ TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
     sheet.PressButton(IDCANCEL);
   });
   App().m_doorSections = 2;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     sheet.PressButton(ID_WIZNEXT);
     CDoorMullion& page = sheet.m_doorMullion;
     PressKey(page, 2040, Qt::Key_F5);
@@ -461,7 +462,7 @@ TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
     SaveScreenshot(sheet, "doors-mullion-top-section");
     sheet.PressButton(IDCANCEL);
   });
-  Run(5, [](CDoors& sheet) {
+  Run(CabinetType::bottleCooler, [](CDoors& sheet) {
     PressKey(sheet.m_bottle, 1955, Qt::Key_F5);
     EXPECT_EQ(sheet.m_bottle.GetDlgItemText(CDoorPage::kHint),
               "Press F5 to View Horizontal Sliding Door(s)");
@@ -475,12 +476,12 @@ TEST_F(DoorsSheet, F5TurnsEachPictureAndF4AsksForTheCalculator) {
 
 TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
   App().m_bEnglishUnits = 0;
-  Run(1, [](CDoors& sheet) {
+  Run(CabinetType::uprightCoilHousing, [](CDoors& sheet) {
     EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1691), "Door height (cm)");
     EXPECT_EQ(sheet.m_doorGroup.GetDlgItemText(1943), "Solid door resistivity (m2-C/W-cm)");
     sheet.PressButton(IDCANCEL);
   });
-  Run(8, [](CDoors& sheet) {
+  Run(CabinetType::milkCooler, [](CDoors& sheet) {
     EXPECT_EQ(sheet.m_milkDoors.GetDlgItemText(1691), "Height of lower door (cm)");
     sheet.PressButton(IDCANCEL);
   });
@@ -491,7 +492,7 @@ TEST_F(DoorsSheet, MetricModelsKeepTheTemplatesCaptions) {
 TEST_F(DoorsSheet, FinishRefusesAHeatLeakPageValueOutsideItsRange) {
   App().m_doorLayoutBack1 = 4;
   App().m_gasketHeatUpper = "-1";  // as a file may hold it; the box takes no minus sign
-  const WizardOutcome outcome = Run(1, [this](CDoors& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::uprightCoilHousing, [this](CDoors& sheet) {
     GoToHeatLeakPage(sheet);
     CDoorFlange& page = sheet.m_doorFlange;
     TypeInto(page, 2119, "1.5");
@@ -531,17 +532,20 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
     std::string CAnalysisApp::*loaded = nullptr;
   };
   const Case cases[] = {
-      {"width at the bound", 1, false, false, 1976, "480", ""},
-      {"width beyond it", 1, false, false, 1976, "480.5", kWidth},
-      {"thickness beyond the thickest wall", 1, false, false, 1946, "24.5", kThickness},
-      {"thickness of a glass door", 1, true, false, 1946, "24.5", "",
+      {"width at the bound", CabinetType::uprightCoilHousing, false, false, 1976, "480", ""},
+      {"width beyond it", CabinetType::uprightCoilHousing, false, false, 1976, "480.5", kWidth},
+      {"thickness beyond the thickest wall", CabinetType::uprightCoilHousing, false, false, 1946,
+       "24.5", kThickness},
+      {"thickness of a glass door", CabinetType::uprightCoilHousing, true, false, 1946, "24.5", "",
        &CAnalysisApp::m_frontDoorThickness},
-      {"back width with no back doors", 1, false, true, 1977, "500", ""},
-      {"milk cooler door height", 8, false, false, kMilkBackHeightEdit, "481",
+      {"back width with no back doors", CabinetType::uprightCoilHousing, false, true, 1977, "500",
+       ""},
+      {"milk cooler door height", CabinetType::milkCooler, false, false, kMilkBackHeightEdit, "481",
        "   The milk cooler door height must be greater than 0 in and at most 480 in.    "},
-      {"milk cooler without back doors", 8, false, true, kMilkBackHeightEdit, "481", ""},
-      {"sliding door thickness", 5, false, false, kBottleDoorThicknessEdit, "24.5",
-       "   The sliding door thickness must be greater than 0 in and at most 24 in.    "},
+      {"milk cooler without back doors", CabinetType::milkCooler, false, true, kMilkBackHeightEdit,
+       "481", ""},
+      {"sliding door thickness", CabinetType::bottleCooler, false, false, kBottleDoorThicknessEdit,
+       "24.5", "   The sliding door thickness must be greater than 0 in and at most 24 in.    "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -208,8 +208,9 @@ TEST_F(EstimatorDialogs, AntiSweatEnergyTotalsByCabinetType) {
     const char* lower;
     const char* upper;
   };
-  for (const Case& c : {Case{1, "190.167", nullptr}, Case{7, "120.667", nullptr},
-                        Case{9, "276.667", "106.000"}}) {
+  for (const Case& c : {Case{CabinetType::uprightCoilHousing, "190.167", nullptr},
+                        Case{CabinetType::baseModel, "120.667", nullptr},
+                        Case{CabinetType::overUnder, "276.667", "106.000"}}) {
     App().m_nCabinetType = c.type;
     auto* dlg = Open<CAntiSweatEstimateDlg>(ModelessTool::AntiSweatEstimator,
                                             WM_FRAME_OPEN_ANTISWEAT_ESTIMATOR);

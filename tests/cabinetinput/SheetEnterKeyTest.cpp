@@ -12,7 +12,7 @@ namespace {
 using A = CAnalysisApp;
 
 TEST_F(CompartmentsFixture, EnterInAFieldPressesNextThenFinishOnTheLastPage) {
-  const WizardOutcome outcome = Run(6, [](CCompartments& sheet) {
+  const WizardOutcome outcome = Run(CabinetType::worktop, [](CCompartments& sheet) {
     sheet.Widget()->show();
     TypeInto(sheet.m_cabinets, 1459, "4.5");
     PressKey(sheet.m_cabinets, 1459, Qt::Key_Return);

@@ -111,9 +111,11 @@ TEST_F(TemperaturesAccessories, SingleSectionCabinetsShowOneCompartmentAndKeepTh
     const char* caption;
     int picture;
   };
-  for (const Case c : {Case{1, 1, "Cabinet (F)", 394}, Case{3, 1, "Cabinet (F)", 394},
-                       Case{5, 0, "Cabinet (C)", 401}, Case{8, 1, "Cabinet (F)", 407},
-                       Case{0, 1, "Cabinet (F)", 393}}) {
+  for (const Case c : {Case{CabinetType::uprightCoilHousing, 1, "Cabinet (F)", 394},
+                       Case{CabinetType::rollInCoilHousing, 1, "Cabinet (F)", 394},
+                       Case{CabinetType::bottleCooler, 0, "Cabinet (C)", 401},
+                       Case{CabinetType::milkCooler, 1, "Cabinet (F)", 407},
+                       Case{CabinetType::none, 1, "Cabinet (F)", 393}}) {
     App().m_nCabinetType = c.type;
     App().m_bEnglishUnits = c.english;
     App().m_tempMediumCompartment = "41.0";

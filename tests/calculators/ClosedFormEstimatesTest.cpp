@@ -6,6 +6,7 @@
 
 #include "calculators/AntiSweatEnergy.h"
 #include "calculators/GasketEstimate.h"
+#include "core/CabinetTypes.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -88,9 +89,11 @@ TEST(AntiSweatEnergy, WorkedValuesByCabinetType) {
     const char* lower;
     const char* upper;
   };
-  for (const Case& c : {Case{1, "190.167", "0.000"}, Case{3, "190.167", "0.000"},
-                        Case{7, "120.667", "0.000"}, Case{9, "276.667", "106.000"},
-                        Case{4, "190.167", "0.000"}}) {
+  for (const Case& c : {Case{CabinetType::uprightCoilHousing, "190.167", "0.000"},
+                        Case{CabinetType::rollInCoilHousing, "190.167", "0.000"},
+                        Case{CabinetType::baseModel, "120.667", "0.000"},
+                        Case{CabinetType::overUnder, "276.667", "106.000"},
+                        Case{CabinetType::backBar, "190.167", "0.000"}}) {
     in.cabinetType = c.type;
     const AntiSweatEnergy e = EstimateAntiSweatEnergy(in);
     EXPECT_EQ(FormatNumber(e.lower, -3), c.lower) << c.type;
