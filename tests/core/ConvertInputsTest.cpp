@@ -134,7 +134,7 @@ TEST_F(ConvertInputsTest, ChoicesAreCopiedAndSpecialFieldsSet) {
   doc.ConvertInputs();
   EXPECT_EQ(doc.m_cycleConfig, 1);
   EXPECT_EQ(doc.m_ihxSpecifyInlet2, 1);
-  EXPECT_EQ(doc.m_nCabinetType, 9);
+  EXPECT_EQ(doc.m_nCabinetType, CabinetType::overUnder);
   EXPECT_EQ(doc.m_condSlitsPerRowFF, 4);
   EXPECT_EQ(doc.m_strModelName, "Model A");
   EXPECT_EQ(doc.m_iceBoxOption, 1);

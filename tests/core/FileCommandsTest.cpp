@@ -99,7 +99,7 @@ TEST_F(FileCommandsTest, SaveAsThenReadBackRestoresTheModelAndNamesIt) {
   ASSERT_TRUE(read.done) << read.message;
   EXPECT_EQ(app.m_strDescription, "walk-in, cooler");
   EXPECT_EQ(app.m_strFileTitle, "cooler");
-  EXPECT_EQ(app.m_nCabinetType, 5);
+  EXPECT_EQ(app.m_nCabinetType, CabinetType::bottleCooler);
   // Only the door layouts of the cabinet's own type survive a read.
   EXPECT_EQ(app.m_doorLayout5, 2);
   EXPECT_EQ(app.m_doorLayout1, 0);
@@ -129,7 +129,7 @@ TEST_F(FileCommandsTest, ADamagedOrMissingFileLeavesModelPathAndRecentListAsThey
   EXPECT_FALSE(bad.done);
   EXPECT_NE(bad.message.find("damaged.zeb"), std::string::npos) << bad.message;
   EXPECT_EQ(app.m_strDescription, "in memory");
-  EXPECT_EQ(app.m_nCabinetType, 2);
+  EXPECT_EQ(app.m_nCabinetType, CabinetType::uprightInteriorCoil);
   EXPECT_EQ(app.m_bDataLoaded, 0);
   EXPECT_EQ(doc.m_strFilePath, good.string());
   EXPECT_EQ(app.m_recentFiles, recent);

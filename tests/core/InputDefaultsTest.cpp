@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 
 namespace {
@@ -37,7 +38,8 @@ struct IntDefault {
 };
 
 const IntDefault kIntDefaults[] = {
-    {&CAnalysisApp::m_nCabinetType, 1},    {&CAnalysisApp::m_refrigCategory, 2},
+    {&CAnalysisApp::m_nCabinetType, CabinetType::uprightCoilHousing},
+    {&CAnalysisApp::m_refrigCategory, RefrigeratorCategory::singleLoop},
     {&CAnalysisApp::m_mapListIndex, -1},   {&CAnalysisApp::m_mapListIndexFF, -1},
     {&CAnalysisApp::m_maxIterations, 20},  {&CAnalysisApp::m_wireCount, 42},
     {&CAnalysisApp::m_condConfig, 1},      {&CAnalysisApp::m_evapRowsDeep, 8},

@@ -40,10 +40,17 @@ struct FixupCase {
 
 TEST(InputFileFixups, EvaporatorServingTheCabinetTypeGivesTheCurrentFanSettings) {
   const FixupCase cases[] = {
-      {0, 0, "unchanged", -1}, {1, 0, "upright", 1},     {2, 0, "interior coil", 2},
-      {3, 0, "upright", 1},    {4, 1, "upright", 1},     {5, 1, "chest", 3},
-      {6, 1, "upright", 1},    {7, 1, "upright", 1},     {8, 0, "milk", 4},
-      {9, 0, "dual loop", 5},  {10, 0, "unchanged", -1},
+      {CabinetType::none, 0, "unchanged", -1},
+      {CabinetType::uprightCoilHousing, 0, "upright", 1},
+      {CabinetType::uprightInteriorCoil, 0, "interior coil", 2},
+      {CabinetType::rollInCoilHousing, 0, "upright", 1},
+      {CabinetType::backBar, 1, "upright", 1},
+      {CabinetType::bottleCooler, 1, "chest", 3},
+      {CabinetType::worktop, 1, "upright", 1},
+      {CabinetType::baseModel, 1, "upright", 1},
+      {CabinetType::milkCooler, 0, "milk", 4},
+      {CabinetType::overUnder, 0, "dual loop", 5},
+      {10, 0, "unchanged", -1},  // no type
   };
   for (const FixupCase& c : cases) {
     SCOPED_TRACE(c.cabinetType);
@@ -68,12 +75,18 @@ TEST(InputFileFixups, OnlyTheDoorLayoutsOfTheCabinetTypeSurvive) {
     int lastType;
   };
   const Layout layouts[] = {
-      {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1, 1, 3},
-      {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4, 4, 4},
-      {&CAnalysisApp::m_doorLayout5, &CAnalysisApp::m_doorLayoutBack5, 5, 5},
-      {&CAnalysisApp::m_doorLayout6, &CAnalysisApp::m_doorLayoutBack6, 6, 7},
-      {&CAnalysisApp::m_doorLayout8, &CAnalysisApp::m_doorLayoutBack8, 8, 8},
-      {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9, 9, 9},
+      {&CAnalysisApp::m_doorLayout1, &CAnalysisApp::m_doorLayoutBack1,
+       CabinetType::uprightCoilHousing, CabinetType::rollInCoilHousing},
+      {&CAnalysisApp::m_doorLayout4, &CAnalysisApp::m_doorLayoutBack4, CabinetType::backBar,
+       CabinetType::backBar},
+      {&CAnalysisApp::m_doorLayout5, &CAnalysisApp::m_doorLayoutBack5, CabinetType::bottleCooler,
+       CabinetType::bottleCooler},
+      {&CAnalysisApp::m_doorLayout6, &CAnalysisApp::m_doorLayoutBack6, CabinetType::worktop,
+       CabinetType::baseModel},
+      {&CAnalysisApp::m_doorLayout8, &CAnalysisApp::m_doorLayoutBack8, CabinetType::milkCooler,
+       CabinetType::milkCooler},
+      {&CAnalysisApp::m_doorLayout9, &CAnalysisApp::m_doorLayoutBack9, CabinetType::overUnder,
+       CabinetType::overUnder},
   };
   for (int type = CabinetType::none; type <= CabinetType::overUnder + 1; ++type) {
     SCOPED_TRACE(type);

@@ -124,9 +124,13 @@ class HandBuiltFile {
 // cabinet type (item 313): the over / under model's dual loop, the bottle cooler's category,
 // a single loop of category 2 for every other type.
 std::map<int, int> CycleFieldsOfType(int cabinetType) {
-  if (cabinetType == CabinetType::overUnder) return {{3, 1}, {4, 1}};
-  if (cabinetType == CabinetType::bottleCooler) return {{3, 3}, {4, 0}};
-  return {{3, 2}, {4, 0}};
+  if (cabinetType == CabinetType::overUnder) {
+    return {{3, RefrigeratorCategory::dualLoop}, {4, CycleType::dualLoop}};
+  }
+  if (cabinetType == CabinetType::bottleCooler) {
+    return {{3, RefrigeratorCategory::bottleCooler}, {4, CycleType::singleEvaporator}};
+  }
+  return {{3, RefrigeratorCategory::singleLoop}, {4, CycleType::singleEvaporator}};
 }
 
 // A file of the given version with items 1 to itemCount: text item n reads "item n", int items
@@ -134,7 +138,8 @@ std::map<int, int> CycleFieldsOfType(int cabinetType) {
 // ints names them.
 std::vector<char> ItemFile(int version, int itemCount, const std::map<int, int>& ints = {}) {
   const auto type = ints.find(313);
-  std::map<int, int> values = CycleFieldsOfType(type == ints.end() ? 1 : type->second);
+  std::map<int, int> values =
+      CycleFieldsOfType(type == ints.end() ? CabinetType::uprightCoilHousing : type->second);
   for (const auto& [item, value] : ints) values[item] = value;
   HandBuiltFile file;
   file.Int(version);
@@ -206,7 +211,8 @@ TEST(InputFile, StoredFileNewSampleMatchesTheWriter) {
 }
 
 TEST(InputFile, HandBuiltFileFillsTheFieldsOfEachItem) {
-  const std::map<int, int> ints = {{2, 1002},  {313, 9},   {376, 1},   {427, 5},
+  const std::map<int, int> ints = {{2, 1002},  {313, CabinetType::overUnder},
+                                   {376, 1},   {427, 5},
                                    {442, 442}, {147, 147}, {685, 685}, {736, 3}};
   auto app = std::make_unique<CAnalysisApp>();
   const InputReadResult result = Read(ItemFile(18, 740, ints), *app);
@@ -219,7 +225,7 @@ TEST(InputFile, HandBuiltFileFillsTheFieldsOfEachItem) {
   EXPECT_EQ(app->m_evapFanSpeed, "item 20");
   EXPECT_EQ(app->m_upNormalWallArea3, "item 60");
   EXPECT_EQ(app->m_staticWireCount, 147);
-  EXPECT_EQ(app->m_nCabinetType, 9);
+  EXPECT_EQ(app->m_nCabinetType, CabinetType::overUnder);
   EXPECT_EQ(app->m_tempCondenserAir, "item 324");
   EXPECT_EQ(app->m_maxIterations, 442);
   EXPECT_EQ(app->m_condUserUValueFF, "item 472");
@@ -303,7 +309,7 @@ TEST(InputFile, OlderFileCutShortKeepsWhatItHolds) {
   EXPECT_EQ(app->m_louverPitchFF, "item 299");
   EXPECT_EQ(app->m_strDescription, "item 1");
   // Cabinet type (item 313) keeps its default 1, so the upright evaporator serves it.
-  EXPECT_EQ(app->m_nCabinetType, 1);
+  EXPECT_EQ(app->m_nCabinetType, CabinetType::uprightCoilHousing);
   EXPECT_EQ(app->m_currentEvapFanEfficiency, "0.17");
 }
 
@@ -358,11 +364,12 @@ struct RangeCase {
 
 TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
   using A = CAnalysisApp;
+  // Cabinet types 12 and -1, category 0 and cycle type 3 are no codes.
   const RangeCase cases[] = {
-      {313, 12, "cabinet type", &A::m_nCabinetType, 1},
-      {313, -1, "cabinet type", &A::m_nCabinetType, 1},
-      {3, 0, "refrigerator category", &A::m_refrigCategory, 2},
-      {4, 3, "cycle type", &A::m_cycleType, 0},
+      {313, 12, "cabinet type", &A::m_nCabinetType, CabinetType::uprightCoilHousing},
+      {313, -1, "cabinet type", &A::m_nCabinetType, CabinetType::uprightCoilHousing},
+      {3, 0, "refrigerator category", &A::m_refrigCategory, RefrigeratorCategory::singleLoop},
+      {4, 3, "cycle type", &A::m_cycleType, CycleType::singleEvaporator},
       {5, 7, "refrigerant", &A::m_refrigIndex, 0},
       {736, 7, "upper-section refrigerant", &A::m_refrigIndexFF, 0},
       {16, 3, "evaporator fin type", &A::m_evapFinType, 0},
@@ -401,7 +408,7 @@ TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
     EXPECT_NE(at, std::string::npos) << held << "\n" << result.message;
     EXPECT_EQ(result.message.find(held, at + 1), std::string::npos) << held;
   }
-  EXPECT_EQ(app->m_nCabinetType, 1);
+  EXPECT_EQ(app->m_nCabinetType, CabinetType::uprightCoilHousing);
   EXPECT_EQ(app->m_condConfigFF, 1);
   // The fix-up follows the replaced cabinet type: the upright evaporator serves type 1.
   EXPECT_EQ(app->m_currentEvapFanEfficiency, "item 697");
@@ -419,19 +426,33 @@ TEST(InputFile, CycleFieldsFollowTheCabinetType) {
     int cycleTypeTaken;
     std::vector<std::string> named;
   };
+  constexpr int kDualCategory = RefrigeratorCategory::dualLoop;
+  constexpr int kSingleCategory = RefrigeratorCategory::singleLoop;
+  constexpr int kBottleCategory = RefrigeratorCategory::bottleCooler;
+  constexpr int kDualCycle = CycleType::dualLoop;
+  constexpr int kSingleCycle = CycleType::singleEvaporator;
+  // Cycle types 2, 10001 and -7 and cabinet type 12 are no codes.
   const Case cases[] = {
-      {9, 1, 1, 1, 1, {}},
-      {9, 1, 0, 1, 1, {"cycle type: the file holds 0, now 1."}},
-      {9, 1, 2, 1, 1, {"cycle type: the file holds 2, now 1."}},
-      {9, 1, 10001, 1, 1, {"cycle type: the file holds 10001, now 1."}},
-      {9, 2, 0, 1, 1,
+      {CabinetType::overUnder, kDualCategory, kDualCycle, kDualCategory, kDualCycle, {}},
+      {CabinetType::overUnder, kDualCategory, kSingleCycle, kDualCategory, kDualCycle,
+       {"cycle type: the file holds 0, now 1."}},
+      {CabinetType::overUnder, kDualCategory, 2, kDualCategory, kDualCycle,
+       {"cycle type: the file holds 2, now 1."}},
+      {CabinetType::overUnder, kDualCategory, 10001, kDualCategory, kDualCycle,
+       {"cycle type: the file holds 10001, now 1."}},
+      {CabinetType::overUnder, kSingleCategory, kSingleCycle, kDualCategory, kDualCycle,
        {"refrigerator category: the file holds 2, now 1.", "cycle type: the file holds 0, now 1."}},
-      {1, 2, 1, 2, 0, {"cycle type: the file holds 1, now 0."}},
-      {2, 2, 2, 2, 0, {"cycle type: the file holds 2, now 0."}},
-      {5, 2, 0, 3, 0, {"refrigerator category: the file holds 2, now 3."}},
-      {8, 2, -7, 2, 0, {"cycle type: the file holds -7, now 0."}},
+      {CabinetType::uprightCoilHousing, kSingleCategory, kDualCycle, kSingleCategory, kSingleCycle,
+       {"cycle type: the file holds 1, now 0."}},
+      {CabinetType::uprightInteriorCoil, kSingleCategory, 2, kSingleCategory, kSingleCycle,
+       {"cycle type: the file holds 2, now 0."}},
+      {CabinetType::bottleCooler, kSingleCategory, kSingleCycle, kBottleCategory, kSingleCycle,
+       {"refrigerator category: the file holds 2, now 3."}},
+      {CabinetType::milkCooler, kSingleCategory, -7, kSingleCategory, kSingleCycle,
+       {"cycle type: the file holds -7, now 0."}},
       // A cabinet type out of range takes its default, the upright, and the cycle follows it.
-      {12, 1, 1, 2, 0, {"cabinet type: the file holds 12", "cycle type: the file holds 1, now 0."}},
+      {12, kDualCategory, kDualCycle, kSingleCategory, kSingleCycle,
+       {"cabinet type: the file holds 12", "cycle type: the file holds 1, now 0."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << ", cycle " << c.cycleType);
