@@ -6,6 +6,7 @@
 
 #include "ScratchFolder.h"
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "engine/doorframe/DoorFrameLeak.h"
@@ -64,18 +65,19 @@ TEST(GasketHeatLeak, ClosedFormAgreesWithHandFigures) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, {"0.75", "0.5", "0.25", "0.05", "0.1", "0.1"}, "2.867"},  // 0.847 + 1.300 + 0.720
-      {9, {"0.75", "0.5", "0.25", "0.05", "0.1", "0.1"}, "2.867"},
-      {5, {"1.0", "0.5", "0.1", "10", "10", "0.1"}, "2.207"},
+      // 0.847 + 1.300 + 0.720
+      {CabinetType::uprightCoilHousing, {"0.75", "0.5", "0.25", "0.05", "0.1", "0.1"}, "2.867"},
+      {CabinetType::overUnder, {"0.75", "0.5", "0.25", "0.05", "0.1", "0.1"}, "2.867"},
+      {CabinetType::bottleCooler, {"1.0", "0.5", "0.1", "10", "10", "0.1"}, "2.207"},
       // The taper would close: its top is held at a quarter of its base.
-      {5, {"1.2", "0.4", "0.15", "30", "5", "0.12"}, "3.682"},
+      {CabinetType::bottleCooler, {"1.2", "0.4", "0.15", "30", "5", "0.12"}, "3.682"},
   };
   for (const Case& c : cases) {
     CAnalysisApp app = NewModel(c.type);
     std::string* fields[6] = {&app.m_gasketFaceWidth,     &app.m_gasketBillowsHeight,
                               &app.m_gasketMagnetHeight,  &app.m_gasketBaseThickness,
                               &app.m_gasketMagnetConductivity, &app.m_gasketConductivity};
-    if (c.type == 5) {
+    if (c.type == CabinetType::bottleCooler) {
       fields[0] = &app.m_wiperTotalHeight;
       fields[1] = &app.m_wiperTaperHeight;
       fields[2] = &app.m_wiperTaperBaseThickness;
@@ -89,7 +91,7 @@ TEST(GasketHeatLeak, ClosedFormAgreesWithHandFigures) {
 }
 
 TEST_F(CalculatedCells, GasketCellsTakeTheClosedFormAndAFailureNamesItsRow) {
-  CAnalysisApp app = NewModel(9);
+  CAnalysisApp app = NewModel(CabinetType::overUnder);
   app.m_gasketFaceWidth = "0.75";
   app.m_gasketBillowsHeight = "0.5";
   app.m_gasketMagnetHeight = "0.25";
@@ -116,7 +118,7 @@ TEST_F(CalculatedCells, GasketCellsTakeTheClosedFormAndAFailureNamesItsRow) {
 }
 
 TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
-  CAnalysisApp app = NewModel(1);
+  CAnalysisApp app = NewModel(CabinetType::uprightCoilHousing);
   app.m_antiSweatUseSource1 = 1;
   app.m_antiSweatUseSource2 = 0;
   // What the engine's model gives for the same inputs, run by itself.
@@ -153,7 +155,7 @@ TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
   EXPECT_EQ(app.m_breakerHeatLower, "1.0");
 
   // No anti-sweat energy: the fraction is not computed and keeps the marker as read.
-  CAnalysisApp idle = NewModel(1);
+  CAnalysisApp idle = NewModel(CabinetType::uprightCoilHousing);
   idle.m_antiSweatLowerFraction = kCalculated;
   Put(rows::kThermalBreak, "2.0");
   Put(rows::kAntiSweatRateLower, "0");
@@ -164,7 +166,7 @@ TEST_F(CalculatedCells, DoorFrameModelRunsOnceAndItsValuesReplaceTypedOnes) {
 }
 
 TEST_F(CalculatedCells, BottleCoolerThermalBreakAndItsFailure) {
-  CAnalysisApp app = NewModel(5);
+  CAnalysisApp app = NewModel(CabinetType::bottleCooler);
   CAnalysisApp engine = app;
   ASSERT_EQ(CBreakerHeatCalc().Run(engine), "");
   app.m_breakerHeatLower = kCalculated;
@@ -176,7 +178,7 @@ TEST_F(CalculatedCells, BottleCoolerThermalBreakAndItsFailure) {
   EXPECT_EQ(app.m_doorModelMode, 1);
 
   // Cabinet as warm as the room: the network has no solution and the row is named.
-  CAnalysisApp warm = NewModel(5);
+  CAnalysisApp warm = NewModel(CabinetType::bottleCooler);
   warm.m_tempLowCompartment = warm.m_tempRoom;
   warm.m_breakerHeatLower = kCalculated;
   out = Evaluate(warm);
@@ -188,7 +190,7 @@ TEST_F(CalculatedCells, BottleCoolerThermalBreakAndItsFailure) {
   // Row 126 of the bottle cooler is the breaker conductivity, an input.
   Put(rows::kThermalBreakSecond, "3.0");
   Put(rows::kThermalBreak, kCalculated);
-  CAnalysisApp input = NewModel(5);
+  CAnalysisApp input = NewModel(CabinetType::bottleCooler);
   out = Evaluate(input);
   ASSERT_EQ(out.failures.size(), 1u);
   EXPECT_EQ(out.failures[0].rfind("Row 126", 0), 0u) << out.failures[0];

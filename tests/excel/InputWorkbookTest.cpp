@@ -12,6 +12,7 @@
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
+#include "core/CabinetTypes.h"
 #include "core/InputFile.h"
 #include "core/InputFileItems.h"
 #include "core/InputRangeText.h"
@@ -200,7 +201,7 @@ TEST_F(InputWorkbook, DescriptionLinesFollowTheLineEnds) {
 // The model's description read back whole from rows that hold what the writer put there,
 // however long its lines; rows the user changed give the description line by line.
 TEST_F(InputWorkbook, DescriptionComesBackWholeUnlessItsRowsWereEdited) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const std::string line = "This description of the cabinet is longer than one row of the form, "
                            "and it will be printed with the output report.";
@@ -267,7 +268,7 @@ TEST_F(InputWorkbook, RoundTripLeavesEverySampleFileByteForByte) {
 // whole number in its range, as the pages do; anything else, a truth value among them, is
 // refused naming the row and the cell, and the model stays as it was.
 TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const Paths paths = WriteSample(run);
   const struct {
@@ -327,7 +328,8 @@ class DecimalCommaLocale {
 // Where an older check owns a value (an effectiveness above 1) the workbook takes it, and a row
 // that the model's choices leave unread is not judged. Read in a decimal-comma locale.
 TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWords) {
-  SampleRun run(1);  // upright with coil housing, interchanger effectiveness given
+  // The upright with coil housing, interchanger effectiveness given.
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   ASSERT_EQ(App().m_ihxSpecifyInlet, 0);
   const Paths paths = WriteSample(run);
@@ -413,7 +415,7 @@ TEST(InputRangeWords, AreThoseOfTheCheckBeforeARun) {
 // file and read back into a scrambled model gives back every input field.
 TEST_F(InputWorkbook, EverySampleComesBackFieldForField) {
   const Paths paths = MakePaths();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     SampleRun run(type);
     ASSERT_TRUE(run.readOk);
@@ -445,7 +447,7 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"over / under: upper microchannel, lower slit fin",
-     9,
+     CabinetType::overUnder,
      [](CAnalysisApp& a) {
        a.m_condConfigFF = 3;  // the upper kind follows the upper configuration
        a.m_condFinTypeFF = 1;
@@ -455,7 +457,7 @@ const Variant kVariants[] = {
      },
      {{385, "2"}, {386, "0"}, {248, "1"}, {249, "0"}, {266, "4"}, {435, "11"}, {275, "6"}}},
     {"over / under: upper glass half doors, upper air side given, glass-door heat",
-     9,
+     CabinetType::overUnder,
      [](CAnalysisApp& a) {
        a.m_doorLayoutExtra1 = 3, a.m_doorLayoutExtra2 = 2;
        a.m_doorLayout9 = 2, a.m_doorLayoutBack9 = 1;
@@ -472,7 +474,7 @@ const Variant kVariants[] = {
      {{89, "1"}, {90, "1"}, {100, "1"}, {101, "0"}, {353, "1"}, {379, "4.5"}, {178, "12.0"},
       {481, "0.3"}, {126, "  Lower cabinet thermal break heat leak"}}},
     {"upright: glass half front, glass back, air side given, every option flag",
-     1,
+     CabinetType::uprightCoilHousing,
      [](CAnalysisApp& a) {
        a.m_doorLayout1 = 3, a.m_doorLayoutBack1 = 2, a.m_doorSections = 2;
        a.m_doorFlagA1 = 1, a.m_doorFlagA3 = 1, a.m_doorFlagB1 = 1, a.m_doorFlagB3 = 0;
@@ -491,7 +493,7 @@ const Variant kVariants[] = {
       {249, "1"}, {191, "1"}, {322, "1"}, {320, ""}, {331, "1"}, {329, ""}, {173, "1"},
       {150, "1"}, {478, "0.25"}}},
     {"milk cooler: cold wall, no back doors, housing area calculated",
-     8,
+     CabinetType::milkCooler,
      [](CAnalysisApp& a) {
        a.m_evapArrangementMilk = 1, a.m_milkSideTubes = 9, a.m_milkFrontArea = "3.5";
        a.m_doorLayoutBack8 = 1, a.m_milkWallSide = 1;
@@ -500,13 +502,13 @@ const Variant kVariants[] = {
      {{197, "1"}, {201, ""}, {234, "9"}, {237, "3.5"}, {77, "0"}, {27, ""}, {28, "Calculated"},
       {232, "Side and Rear Walls"}, {236, "Front Wall"}}},
     {"interior coil: cold wall",
-     2,
+     CabinetType::uprightInteriorCoil,
      [](CAnalysisApp& a) {
        a.m_evapArrangementType2 = 1, a.m_type2TopTubes = 5, a.m_type2BackArea = "2.25";
      },
      {{197, "1"}, {242, "5"}, {237, "2.25"}, {207, ""}}},
     {"bottle cooler: solid lids in three sections, vapor anti-sweat",
-     5,
+     CabinetType::bottleCooler,
      [](CAnalysisApp& a) {
        a.m_doorLayout5 = 1, a.m_doorSections = 3, a.m_bottleDoorSeparation = "1.5";
        a.m_antiSweatUseSource1 = 0, a.m_antiSweatUseSource2 = 1;
@@ -514,7 +516,7 @@ const Variant kVariants[] = {
      },
      {{65, "0"}, {69, "1.5"}, {73, ""}, {168, "2"}, {169, "7.5"}, {173, ""}}},
     {"cycle defrost keeps the timer, on-time and power of the electric one",
-     1,
+     CabinetType::uprightCoilHousing,
      [](CAnalysisApp& a) {
        a.m_manualDefrost = 2;
        a.m_defrostInterval = "10.0", a.m_defrostHeaterOnTime = "10.0";
@@ -522,7 +524,7 @@ const Variant kVariants[] = {
      },
      {{150, "2"}, {152, "10"}, {153, "10"}, {154, "450"}}},
     {"back bar: glass back doors, herringbone evaporator, plain-fin condenser",
-     4,
+     CabinetType::backBar,
      [](CAnalysisApp& a) {
        a.m_doorLayoutBack4 = 1, a.m_doorFlagA3 = 1;
        a.m_uprightFinType = 2, a.m_evapUserAirSide = 0;
@@ -567,7 +569,7 @@ TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
 // condenser air that the model stores apart (95.0 beside 100.0) stays, and the file with it.
 TEST_F(InputWorkbook, ReadBackIntoItsModelKeepsTheCondenserAir) {
   const Paths paths = MakePaths();
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   ASSERT_EQ(App().m_tempCondenserAir, "95.0");
   ASSERT_EQ(App().m_tempCompressorCompartment, "100.0");
@@ -585,7 +587,7 @@ TEST_F(InputWorkbook, ReadBackIntoItsModelKeepsTheCondenserAir) {
 // The model read back runs to the same daily energy as the model written.
 TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
   const Paths paths = MakePaths();
-  for (const int type : {2, 9}) {
+  for (const int type : {CabinetType::uprightInteriorCoil, CabinetType::overUnder}) {
     SCOPED_TRACE("cabinet type " + std::to_string(type));
     SampleRun original(type);
     ASSERT_TRUE(original.readOk);
@@ -593,7 +595,8 @@ TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
     ASSERT_TRUE(first.Succeeded());
     WriteInputWorkbook(cells, App(), original.doc, paths, When());
 
-    SampleRun other(type == 9 ? 1 : 9);
+    SampleRun other(type == CabinetType::overUnder ? CabinetType::uprightCoilHousing
+                                                   : CabinetType::overUnder);
     const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), other.doc);
     ASSERT_TRUE(read.taken) << read.failure;
     EXPECT_EQ(CheckReadReferences(App(), other.doc, read.refrigerantInvalid), "");
@@ -605,7 +608,7 @@ TEST_F(InputWorkbook, ModelReadBackRunsToTheSameDailyEnergy) {
 }
 
 TEST_F(InputWorkbook, ThreeCellsChangedByAnotherWriterChangeExactlyThoseInputs) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const Paths paths = WriteSample(run);
   const CAnalysisApp before = App();
@@ -635,7 +638,7 @@ wb.save(sys.argv[1])
 // gasket heat leak; a refrigerant differing in case only and a missing map give the messages.
 TEST_F(InputWorkbook, MarkersAndNamesInEditedCells) {
   const Paths paths = MakePaths();
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   WriteInputWorkbook(cells, App(), run.doc, paths, When());
   RunPython(R"(
@@ -663,7 +666,7 @@ wb.save(sys.argv[1])
 // Damaged workbooks are refused with the row at fault named, and the model stays as it was.
 TEST_F(InputWorkbook, DamagedWorkbooksLeaveTheModelAsItWas) {
   const Paths paths = MakePaths();
-  SampleRun run(3);
+  SampleRun run(CabinetType::rollInCoilHousing);
   ASSERT_TRUE(run.readOk);
   WriteInputWorkbook(cells, App(), run.doc, paths, When());
   const std::filesystem::path source = paths.result;
@@ -701,7 +704,7 @@ TEST_F(InputWorkbook, DamagedWorkbooksLeaveTheModelAsItWas) {
 // user counts them; names stay texts whatever they read as. Printing fits one page wide.
 TEST_F(InputWorkbook, NumbersAreNumberCellsThatShowTheirDigits) {
   const Paths paths = MakePaths();
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   App().m_strFileTitle = "0042";  // a model number that reads as a number
   App().m_cabinetHeight = "62.250";
@@ -753,7 +756,7 @@ print('fit', ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitT
 // of the form, a number typed, a formula over it with its value. Only the edited fields
 // change. Without the formula's value the row is named and the model stays as it was.
 TEST_F(InputWorkbook, WorkbookEditedInAnotherProgramReadsWithFormulasAndNotes) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const Paths paths = WriteSample(run);
   const CAnalysisApp before = App();
@@ -806,7 +809,7 @@ if calculated:  # as a program that calculates its formulas saves them
 // A small file whose cells all name one long text is refused with a message; the read ends
 // without ending the program and the model stays as it was.
 TEST_F(InputWorkbook, WorkbookBeyondTheReadersBoundsLeavesTheModelAsItWas) {
-  SampleRun run(1);
+  SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
   const auto file = scratch.Path() / "long.xlsx";
   RunPython(R"(

@@ -7,6 +7,7 @@
 
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
+#include "core/CabinetTypes.h"
 #include "core/UnitConversion.h"
 #include "engine/run/ResultFigures.h"
 #include "core/TextLimits.h"
@@ -130,7 +131,7 @@ double ColumnSum(const DumpedSheet& s, int column, int first, int last) {
 }  // namespace
 
 TEST_F(ResultsWorkbook, SingleLoopSampleHasItsBlocksFormatsAndConsistentSums) {
-  const DumpedSheet s = WriteSample(1);
+  const DumpedSheet s = WriteSample(CabinetType::uprightCoilHousing);
   EXPECT_EQ(s.Text(1, 1), "Report File: " + App().m_strCurrentFile);
   EXPECT_EQ(s.Text(2, 1), "VEMO Cabinet Loads and Cycle Analysis");
   EXPECT_EQ(s.Text(3, 1), "Monday, December, 14, 2026 at 07:05 PM");
@@ -201,7 +202,7 @@ TEST_F(ResultsWorkbook, SingleLoopSampleHasItsBlocksFormatsAndConsistentSums) {
 // The workbook says "No Solution" when the run it is given says so, in place of the summary,
 // cabinet and cycle blocks.
 TEST_F(ResultsWorkbook, ARunWithoutASolutionSaysSoInPlaceOfItsBlocks) {
-  const DumpedSheet solved = WriteSample(1);
+  const DumpedSheet solved = WriteSample(CabinetType::uprightCoilHousing);
   EXPECT_EQ(solved.Find("No Solution"), 0);
   ResultsWorkbookInputs in = Inputs();
   in.noSolution = true;
@@ -212,7 +213,7 @@ TEST_F(ResultsWorkbook, ARunWithoutASolutionSaysSoInPlaceOfItsBlocks) {
 }
 
 TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
-  const DumpedSheet s = WriteSample(9);
+  const DumpedSheet s = WriteSample(CabinetType::overUnder);
   const int t = s.Find("Thermal Loads (Btu/hr)");
   ASSERT_GT(t, 0);
   EXPECT_EQ(s.Text(t - 2, 1), "Dual Loop Cycle");
@@ -251,7 +252,7 @@ TEST_F(ResultsWorkbook, DualLoopSampleHasBothSectionsAndTotalsOfTheTwo) {
 // the total air-side area is the coil's, the effective one the scaled area the run used, in
 // the lower block as in the upper.
 TEST_F(ResultsWorkbook, SimulationDetailsOfBothLoopsMatchTheScreen) {
-  const DumpedSheet s = WriteSample(9, [](CAnalysisApp& a) {
+  const DumpedSheet s = WriteSample(CabinetType::overUnder, [](CAnalysisApp& a) {
     a.m_evapUAMult = "2.0", a.m_condUAMult = "1.5";
     a.m_evapUAMultFF = "1.25", a.m_condUAMultFF = "0.8";
   });

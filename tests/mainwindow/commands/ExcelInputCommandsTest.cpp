@@ -50,7 +50,7 @@ TEST_F(ExcelInputCommands, WriteThenReadBringsTheInputsBackAndShowsTheCabinet) {
   EXPECT_TRUE(m_prompts.m_messages.empty()) << m_prompts.m_messages.front().text;
   EXPECT_EQ(App().m_cabinetHeight, written.m_cabinetHeight);
   EXPECT_EQ(App().m_mapFileFF, written.m_mapFileFF);
-  EXPECT_EQ(App().m_cycleType, 1);
+  EXPECT_EQ(App().m_cycleType, CycleType::dualLoop);
   EXPECT_EQ(App().m_mapChosen, 1);
   EXPECT_EQ(App().m_mapChosenFF, 1);
   EXPECT_EQ(App().m_bExcelReadDone, 0);

@@ -65,7 +65,7 @@ TEST_F(FileCommand, SaveAsOpenAndSaveGoThroughTheDialogsAndWriteTheSameBytes) {
 
   // A new model, then the saved one read back.
   Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
-  ASSERT_NE(App().m_nCabinetType, 5);
+  ASSERT_NE(App().m_nCabinetType, CabinetType::bottleCooler);
   View().m_bInputsChanged = 1;
   m_prompts.m_answers.push_back(IDNO);  // the new model's changes are not kept
   Run(ID_FILE_OPEN, file);
@@ -138,7 +138,7 @@ TEST_F(FileCommand, OpenRefusesOtherFilesSilentlyAndDamagedOnesWithAMessage) {
   EXPECT_EQ(App().m_bDataLoaded, 0);
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
   EXPECT_NE(m_prompts.m_messages[0].text.find("cut.zeb"), std::string::npos);
-  EXPECT_EQ(App().m_nCabinetType, 2);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::uprightInteriorCoil);
   EXPECT_EQ(App().m_strDescription, "unsaved work");
   EXPECT_EQ(View().m_pDoc->m_strFilePath, good.string());
   EXPECT_EQ(StatusText(), "Current file: " + good.string());

@@ -30,7 +30,7 @@ const fs::path kStoredFolder = fs::path(VEMO_TEST_DATA_DIR) / "StoredOutputs";
 struct StoredCase {
   std::string name;    // the stored file's name and the test's
   std::string sample;  // the sample opened; empty for File New
-  int type = 0;        // File New's cabinet type
+  int type = CabinetType::none;  // File New's cabinet type
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
@@ -42,7 +42,7 @@ std::vector<StoredCase> StoredCases() {
     for (const char c : fs::path(sample).stem().string()) {
       name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
-    cases.push_back({name, sample, 0});
+    cases.push_back({name, sample, CabinetType::none});
   }
   for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
     cases.push_back({"FileNew_Type" + std::to_string(type), "", type});
@@ -171,7 +171,7 @@ class StoredOutputs : public SectionCommandsFixture,
   // to a line after their offset.
   std::vector<std::string> OpenOrNewAndSave(const StoredCase& c) {
     fs::path saved;
-    if (c.type == 0) {
+    if (c.type == CabinetType::none) {
       saved = m_root / "cases" / c.sample;
       fs::copy_file(kDataFolder / "Samples" / c.sample, saved);
       OpenFile(saved);
@@ -182,7 +182,7 @@ class StoredOutputs : public SectionCommandsFixture,
       saved = m_root / "cases" / ("File New type " + std::to_string(c.type) + ".zeb");
       m_prompts.m_files.push_back(saved);
     }
-    Command(c.type == 0 ? ID_FILE_SAVE : ID_FILE_SAVE_AS);
+    Command(c.type == CabinetType::none ? ID_FILE_SAVE : ID_FILE_SAVE_AS);
     const std::vector<char> bytes = Bytes(saved);
     EXPECT_FALSE(bytes.empty()) << c.name;
     std::vector<std::string> lines;
@@ -225,7 +225,7 @@ class StoredOutputs : public SectionCommandsFixture,
     app.m_mapListIndex = sample.m_mapListIndex;
     app.m_mapListIndexFF = sample.m_mapListIndexFF;
     app.m_mapChosen = 1;
-    app.m_mapChosenFF = type == 9 ? 1 : 0;
+    app.m_mapChosenFF = type == CabinetType::overUnder ? 1 : 0;
   }
 
   struct RunLines {
@@ -249,7 +249,7 @@ class StoredOutputs : public SectionCommandsFixture,
     CRunControl& run = *View().m_runControl;
     std::vector<int> kinds = {kReportSummary, kReportCabinetLoads, kReportCycleData,
                               kReportDetails};
-    if (App().m_nCabinetType == 9) {
+    if (App().m_nCabinetType == CabinetType::overUnder) {
       kinds.insert(kinds.end(), {kReportCycleDataUpper, kReportDetailsUpper});
     }
     for (const int kind : kinds) {
@@ -281,7 +281,7 @@ class StoredOutputs : public SectionCommandsFixture,
       }
     };
     section("lower", outcome.energy);
-    if (App().m_nCabinetType == 9) section("upper", outcome.energyUpper);
+    if (App().m_nCabinetType == CabinetType::overUnder) section("upper", outcome.energyUpper);
     return out;
   }
 };
@@ -292,7 +292,7 @@ TEST_P(StoredOutputs, ProgramMakesTheStoredOutputs) {
   made.push_back({"zeb", OpenOrNewAndSave(c)});
   made.push_back({"input workbook", MaskedLines(InputWorkbook())});
   made.push_back({"summary", MaskedLines(SummaryLines())});
-  if (c.type != 0) {
+  if (c.type != CabinetType::none) {
     ASSERT_NO_FATAL_FAILURE(ChooseTheSampleMaps(c.type));
   }
   const RunLines run = RunFromMenu();

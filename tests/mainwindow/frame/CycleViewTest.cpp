@@ -60,7 +60,7 @@ TEST_F(CycleView, ChooserClickWithoutTheCabinetSheetChangesNothing) {
   Start();
   App().m_nCabinetType = CabinetType::uprightCoilHousing;
   Click(ChooserZoneCentre(CabinetType::bottleCooler));
-  EXPECT_EQ(App().m_nCabinetType, 1);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::uprightCoilHousing);
   EXPECT_EQ(View().m_nPicture, kCabinetChooser);
 }
 
@@ -90,7 +90,9 @@ TEST_P(ChooserZones, ClickChoosesTheTypeAndShowsItsPicture) {
   EXPECT_EQ(m_sheetPlacements[0], workArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ChooserZones, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Types, ChooserZones,
+                         ::testing::Range<int>(CabinetType::uprightCoilHousing,
+                                               CabinetType::overUnder + 1));
 
 TEST_F(CycleView, TitleNamesTheChosenCabinet) {
   Start();
@@ -99,7 +101,7 @@ TEST_F(CycleView, TitleNamesTheChosenCabinet) {
   EXPECT_EQ(Frame().GetWindowText(), "VEMO Cabinet Data: Horizontal Bottle Cooler");
   // Over the cabinet picture, the chooser's zones choose nothing.
   Click(ChooserZoneCentre(CabinetType::uprightCoilHousing));
-  EXPECT_EQ(App().m_nCabinetType, 5);
+  EXPECT_EQ(App().m_nCabinetType, CabinetType::bottleCooler);
 }
 
 TEST_F(CycleView, CancelledCabinetDesignKeepsTheChooser) {

@@ -189,7 +189,7 @@ std::vector<std::string> RunTogether(const std::vector<DrawnText>& texts) {
 }
 
 TEST_F(ReportView, NoReportRunsItsTextsTogetherInANarrowWindow) {
-  for (int type : {1, 9}) {
+  for (int type : {CabinetType::uprightCoilHousing, CabinetType::overUnder}) {
     ASSERT_TRUE(OpenSample(type));
     BeginSimulation();
     ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << type;

@@ -159,7 +159,7 @@ std::vector<std::string> CutLabels(CDialog& d) {
 }
 
 TEST_F(OptionDialog, AdjustFactorsShowEveryLabelWhole) {
-  for (int type : {1, 9}) {
+  for (int type : {CabinetType::uprightCoilHousing, CabinetType::overUnder}) {
     App().m_nCabinetType = type;
     CAdjustFactorsDlg dialog;
     Run(dialog, [type](CDialog& d) {

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QTreeWidget>
 
+#include "core/CabinetTypes.h"
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "mainwindow/summary/InputSummaryDlg.h"
@@ -22,7 +23,7 @@ const InputSummaryRow* FindRow(const std::vector<InputSummaryRow>& rows, const s
 }  // namespace
 
 TEST_F(RunControlFixture, SummaryListsTheInputsAsTypedBySection) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   CAnalysisApp& app = App();
   app.m_cabinetHeight = "72.5";
   const auto rows = BuildInputSummaryRows(app, SummaryRefrigerantNames(), false);
@@ -51,7 +52,7 @@ TEST_F(RunControlFixture, SummaryListsTheInputsAsTypedBySection) {
     }
   }
   // Nothing chosen yet: no door, evaporator or adjustment rows.
-  app.m_nCabinetType = 0;
+  app.m_nCabinetType = CabinetType::none;
   const auto empty = BuildInputSummaryRows(app, SummaryRefrigerantNames(), false);
   EXPECT_EQ(FindRow(empty, "Category")->value, "Unselected");
   EXPECT_EQ(FindRow(empty, "Front door type"), nullptr);
@@ -60,7 +61,7 @@ TEST_F(RunControlFixture, SummaryListsTheInputsAsTypedBySection) {
 }
 
 TEST_F(RunControlFixture, SummaryClearsTheMullionFlagsOfBottleAndMilkCoolers) {
-  for (int type : {5, 8}) {
+  for (int type : {CabinetType::bottleCooler, CabinetType::milkCooler}) {
     ASSERT_TRUE(OpenSample(type));
     App().m_doorFlagB1 = App().m_doorFlagC2 = 1;
     const auto rows = BuildInputSummaryRows(App(), SummaryRefrigerantNames(), false);
@@ -87,9 +88,10 @@ TEST_F(RunControlFixture, SummaryShowsTheFinOfTheCabinetsOwnEvaporatorPage) {
     });
     return category == rows.end() ? std::string() : category->value;
   };
-  for (const Case& c : {Case{1, Input::uprightFinType, Input::evapUserAirSide},
-                        Case{2, Input::type2FinType, Input::type2UserAirSide},
-                        Case{8, Input::milkFinType, Input::evapUserAirSide}}) {
+  for (const Case& c :
+       {Case{CabinetType::uprightCoilHousing, Input::uprightFinType, Input::evapUserAirSide},
+        Case{CabinetType::uprightInteriorCoil, Input::type2FinType, Input::type2UserAirSide},
+        Case{CabinetType::milkCooler, Input::milkFinType, Input::evapUserAirSide}}) {
     ASSERT_TRUE(OpenSample(c.type));
     CAnalysisApp& app = App();
     for (Input id : {Input::uprightFinType, Input::type2FinType, Input::milkFinType,
@@ -108,7 +110,7 @@ TEST_F(RunControlFixture, SummaryShowsTheFinOfTheCabinetsOwnEvaporatorPage) {
 }
 
 TEST_F(RunControlFixture, RunModeSummaryStopsOrOpensTheSectionClicked) {
-  ASSERT_TRUE(OpenSample(1));
+  ASSERT_TRUE(OpenSample(CabinetType::uprightCoilHousing));
   std::filesystem::create_directories(kScreenshotDir);
   std::string caption;
   m_prompts.m_answers.push_back(IDOK);
@@ -160,7 +162,7 @@ TEST_F(RunControlFixture, RunModeSummaryStopsOrOpensTheSectionClicked) {
 }
 
 TEST_F(RunControlFixture, SummaryPrintoutPagesAndLabels) {
-  ASSERT_TRUE(OpenSample(9));
+  ASSERT_TRUE(OpenSample(CabinetType::overUnder));
   App().m_strDescription.clear();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
