@@ -15,7 +15,7 @@ struct ReplacedInput {
 };
 
 // Gives every such int of `app` that lies outside its range the value it has in `defaults`;
-// returns the inputs replaced, in table order.
+// returns the inputs replaced, in the order of the input table.
 std::vector<ReplacedInput> ReplaceOutOfRangeCodes(CAnalysisApp& app, const CAnalysisApp& defaults);
 
 // Gives the refrigerator category and the cycle type the values that the cabinet type decides

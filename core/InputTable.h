@@ -1,7 +1,8 @@
 // The input table: one row per input of the model. A row holds the field of the application
 // object that keeps the input as typed, File New's value, the document's SI fields that the
-// conversion fills from it, and, for a physical quantity, its name, unit and range. File New,
-// the input file's items, the conversion and the range checks all take an input from its row.
+// conversion fills from it, for a physical quantity its name, unit and range, and for a choice
+// the codes it takes. File New, the input file's items and its read, the conversion, the range
+// checks, the pages and the input workbook all take an input from its row.
 #pragma once
 
 #include <array>
@@ -60,12 +61,23 @@ struct InputQuantity {
   InputRange range;
 };
 
+// The codes of a choice that picks a code or indexes a table; a file that holds another is read
+// with File New's value in its place, naming the input.
+struct InputCode {
+  // The upper bound of a refrigerant index: the last record of the refrigerant list in use.
+  static constexpr int kRefrigerantListEnd = -1;
+  const char* name = nullptr;  // as the read message names it: "evaporator fin type"
+  int min = 0;
+  int max = 0;
+};
+
 struct InputRow {
   Input id;
   InputMember member;
   InputDefault factory;
   std::array<InputSiField, 2> si = {};
   InputQuantity quantity = {};
+  InputCode code = {};
 };
 
 // Every row, in the order of the ids.
