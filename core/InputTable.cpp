@@ -2025,7 +2025,10 @@ constexpr InputRow kInputTable[] = {
      Text("-10.0"),
      {Si(kCelsius, &D::m_initialEvaporatorTempK)}},
     // Units
-    {Input::bEnglishUnits, &A::m_bEnglishUnits, Whole(1)},
+    // The texts are kept and converted as inch-pound whatever the flag: a file's metric flag
+    // would only put metric captions over inch values.
+    {Input::bEnglishUnits, &A::m_bEnglishUnits, Whole(1), {}, {},
+     Code("unit system (the model's texts are inch-pound)", 1, 1)},
     {Input::bSyncFrontBackDoors, &A::m_bSyncFrontBackDoors, Whole(1)},
     // Factors held as doubles (outside film coefficients)
     {Input::outsideFilmLow, &A::m_outsideFilmLow, Real(1.0)},

@@ -379,6 +379,7 @@ TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
       {539, 3, "front door layout", &A::m_doorLayout4, 0},
       {205, 3, "other hot walls", &A::m_hotWallOtherCount, 1},
       {302, -2, "map list row", &A::m_mapListIndex, -1},
+      {473, 0, "unit system", &A::m_bEnglishUnits, 1},
   };
   auto defaults = std::make_unique<CAnalysisApp>();
   OnFileNew(*defaults, true);
