@@ -8,6 +8,7 @@
 #include "core/UnitConversion.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -213,7 +214,12 @@ void CCycleParamsDlg::PostToOwner(UINT message) {
 }
 
 void CCycleParamsDlg::OnOK() {
-  if (!SelectionsOffered()) return;
+  if (!SelectionsOffered() || !UpdateData(true)) return;
+  // The count is read only while the cycling loss is taken.
+  if (m_cyclingLoss && IsCabinetType(m_pApp->m_nCabinetType) &&
+      RefuseOutsideRange(*this, kCyclesPerHour, Input::cyclesPerHour, m_cyclesPerHour)) {
+    return;
+  }
   CheckModified();
   StoreToApp();
   PostToOwner(WM_FRAME_CLOSE_CONVERTER);

@@ -24,6 +24,10 @@ class CWizardPage : public CPropertyPage {
   CWizardPage(int templateId, HelpTopic helpTopic);
   CWizardPage(DialogTemplate dialogTemplate, HelpTopic helpTopic);
 
+  // In English units, passes the texts through FormatToEnglish on loading and FormatToSI on
+  // storing; both give back the text as typed.
+  void ConvertUnits(std::span<const UnitText> texts, bool store) const;
+
  protected:
   BOOL OnInitDialog() override;
 
@@ -31,10 +35,6 @@ class CWizardPage : public CPropertyPage {
   bool PostToSheet(UINT message, WPARAM wParam = 0);
   // The main frame is the parent of the sheet's parent window.
   bool PostToFrame(UINT message);
-
-  // In English units, passes the texts through FormatToEnglish on loading and FormatToSI on
-  // storing; both give back the text as typed.
-  void ConvertUnits(std::span<const UnitText> texts, bool store) const;
 
   // The shared Cancel bodies.
   void PageOnCancel();

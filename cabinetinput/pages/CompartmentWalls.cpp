@@ -210,13 +210,19 @@ LRESULT CCompartmentWallPage::OnWizardBack() {
 }
 
 LRESULT CCompartmentWallPage::OnWizardNext() {
+  if (!UpdateData(true) || !TypedValuesHold()) return -1;
   if (m_desc.next.empty()) return CWizardPage::OnWizardNext();
   return Leave(m_desc.next) ? 0 : -1;
 }
 
 BOOL CCompartmentWallPage::OnWizardFinish() {
+  if (!UpdateData(true) || !TypedValuesHold()) return FALSE;
   if (m_desc.finish.empty()) return CWizardPage::OnWizardFinish();
   return Leave(m_desc.finish) ? TRUE : FALSE;
+}
+
+bool CCompartmentWallPage::TypedValuesHold() {
+  return m_fields.RangesHold(*this);
 }
 
 void CCompartmentWallPage::OnCancel() {

@@ -71,6 +71,8 @@ class CCompartmentWallPage : public CWizardPage {
   const WallPageDesc& m_desc;
 
  private:
+  // Refuses, on Next or Finish, a typed value outside its input's range.
+  bool TypedValuesHold();
   bool Leave(std::span<const WallPageMessage> messages);
   void StoreToApp();
 

@@ -117,9 +117,7 @@ void CDoorTextsPage::StoreTexts() {
 }
 
 bool CDoorTextsPage::TypedValuesHold() {
-  std::vector<std::string> stored = m_texts.Texts();
-  ConvertUnits(m_texts.UnitTexts(stored), true);
-  return m_texts.RangesHold(*this, stored);
+  return m_texts.RangesHold(*this);
 }
 
 int DoorCodeWithin(int code, int entries) {

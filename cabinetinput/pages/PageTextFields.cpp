@@ -55,6 +55,12 @@ bool PageTextFields::RangesHold(CDialog& page, const std::vector<std::string>& s
   return true;
 }
 
+bool PageTextFields::RangesHold(CWizardPage& page) const {
+  std::vector<std::string> stored = m_texts;
+  page.ConvertUnits(UnitTexts(stored), true);
+  return RangesHold(page, stored);
+}
+
 const std::string& PageTextFields::Text(int control) const {
   static const std::string kNone;
   const std::ptrdiff_t i = IndexOf(control);

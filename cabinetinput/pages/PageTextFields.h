@@ -52,6 +52,8 @@ class PageTextFields {
   // Refuses, on the page, a typed value outside its input's range; `stored` holds the texts in
   // the units the model keeps them in. A hidden or disabled box is not judged.
   bool RangesHold(CDialog& page, const std::vector<std::string>& stored) const;
+  // The same for the page's working texts, brought into the model's units first.
+  bool RangesHold(CWizardPage& page) const;
   // The page's working copy of the text shown in a control; empty for another control.
   const std::string& Text(int control) const;
   // The same text to change; null for another control.

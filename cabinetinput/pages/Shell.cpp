@@ -1,6 +1,7 @@
 #include "cabinetinput/pages/Shell.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "cabinetinput/pages/CabinetPictureDialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/CabinetInputPictures.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -21,6 +23,25 @@ using namespace cabinet_design;
 constexpr UnitCode kLengthInches = 12;
 constexpr UnitCode kThicknessInches = 11;
 constexpr UnitCode kConductivity = 17;
+
+struct ShellText {
+  int control;
+  Input input;
+  std::string CShell::*text;
+  UnitCode unit;
+};
+constexpr ShellText kShellTexts[] = {
+    {kHeightEdit, Input::cabinetHeight, &CShell::m_height, kLengthInches},
+    {kWidthEdit, Input::cabinetWidth, &CShell::m_width, kLengthInches},
+    {kDepthEdit, Input::cabinetDepth, &CShell::m_depth, kLengthInches},
+    {kExteriorThicknessEdit, Input::exteriorThickness, &CShell::m_outerThickness,
+     kThicknessInches},
+    {kExteriorConductivityEdit, Input::exteriorConductivity, &CShell::m_outerConductivity,
+     kConductivity},
+    {kInnerThicknessEdit, Input::innerThickness, &CShell::m_innerThickness, kThicknessInches},
+    {kInnerConductivityEdit, Input::innerConductivity, &CShell::m_innerConductivity,
+     kConductivity},
+};
 
 }  // namespace
 
@@ -96,14 +117,29 @@ BOOL CShell::OnInitDialog() {
 }
 
 void CShell::ConvertUnits(bool store) {
-  const UnitText texts[] = {{&m_height, kLengthInches},
-                            {&m_width, kLengthInches},
-                            {&m_depth, kLengthInches},
-                            {&m_outerThickness, kThicknessInches},
-                            {&m_outerConductivity, kConductivity},
-                            {&m_innerThickness, kThicknessInches},
-                            {&m_innerConductivity, kConductivity}};
+  std::vector<UnitText> texts;
+  for (const ShellText& t : kShellTexts) texts.push_back({&(this->*t.text), t.unit});
   CWizardPage::ConvertUnits(texts, store);
+}
+
+int CShell::ChosenType() const {
+  const int selected = m_typeList.GetCurSel();
+  return selected >= 0 ? selected : m_type;
+}
+
+bool CShell::TypedValuesHold() {
+  // Without a type nothing runs, so nothing is judged yet.
+  if (!IsCabinetType(ChosenType())) return true;
+  std::vector<std::string> stored;
+  for (const ShellText& t : kShellTexts) stored.push_back(this->*t.text);
+  std::vector<UnitText> units;
+  for (std::size_t i = 0; i < stored.size(); ++i) units.push_back({&stored[i], kShellTexts[i].unit});
+  CWizardPage::ConvertUnits(units, true);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (RefuseOutsideRange(*this, kShellTexts[i].control, kShellTexts[i].input, stored[i]))
+      return false;
+  }
+  return true;
 }
 
 void CShell::LoadFromApp() {
@@ -133,7 +169,7 @@ void CShell::StoreToApp() {
   app.m_exteriorConductivity = m_outerConductivity;
   app.m_innerThickness = m_innerThickness;
   app.m_innerConductivity = m_innerConductivity;
-  if (const int selected = m_typeList.GetCurSel(); selected >= 0) m_type = selected;
+  m_type = ChosenType();
   // Several allowed digits in a row ("33") pass the edit's filter; the count stays within its
   // type's range, and within 1 to 4 without a type, as the door sections rely on.
   const DigitRange range = IsCabinetType(m_type) ? DigitRangeOf(m_type) : DigitRange{1, 4};
@@ -236,7 +272,7 @@ void CShell::OnCancel() {
 }
 
 BOOL CShell::OnWizardFinish() {
-  if (!UpdateData(true)) return FALSE;
+  if (!UpdateData(true) || !TypedValuesHold()) return FALSE;
   StoreToApp();
   const int flag =
       m_pApp->m_doorSections >= 2 && m_pApp->m_nCabinetType != CabinetType::bottleCooler ? 1 : 0;

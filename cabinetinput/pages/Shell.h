@@ -49,6 +49,10 @@ class CShell : public CWizardPage {
   void LoadFromApp();
   void StoreToApp();
   void ConvertUnits(bool store);
+  // The type of the list entry, or the clicked one while no entry is selected.
+  int ChosenType() const;
+  // Refuses, on Finish, a typed size or skin outside its input's range.
+  bool TypedValuesHold();
   void UpdateForType();
   void SetDigitRange();
   void SelectListEntry(int index);

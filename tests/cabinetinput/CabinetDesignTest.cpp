@@ -408,6 +408,51 @@ TEST_F(CabinetDesign, ListSelectionChoosesTheTypeAndEntryZeroStoresNoType) {
   EXPECT_EQ(App().m_doorSections, 1);
 }
 
+// Finish refuses a typed size or skin outside its input's range with the words of the check
+// before a run, on the field, which keeps the focus; without a type nothing is judged.
+TEST_F(CabinetDesign, FinishRefusesASizeOrSkinOutsideItsRange) {
+  const std::string kHeight =
+      "   The cabinet height must be greater than 0 in and at most 480 in.    ";
+  struct Case {
+    const char* what;
+    int type;
+    bool english;
+    int control;
+    const char* typed;
+    std::string refusal;  // empty: Finish goes on
+  };
+  const Case cases[] = {
+      {"height at the bound", CabinetType::uprightCoilHousing, true, 1367, "480", ""},
+      {"height beyond it", CabinetType::uprightCoilHousing, true, 1367, "480.5", kHeight},
+      {"height beyond it in cm", CabinetType::uprightCoilHousing, false, 1367, "1220", kHeight},
+      {"exterior skin thicker than a wall", CabinetType::milkCooler, true, 1371, "24.5",
+       "   The exterior material thickness must be greater than 0 in and at most 24 in.    "},
+      {"no type chosen", CabinetType::none, true, 1367, "500", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    App().m_nCabinetType = c.type;
+    App().m_bEnglishUnits = c.english ? 1 : 0;
+    prompts.m_messages.clear();
+    Run([&](CCabinet& sheet) {
+      CShell& page = sheet.m_shell;
+      TypeInto(page, c.control, c.typed);
+      sheet.PressButton(ID_WIZFINISH);
+      if (c.refusal.empty()) {
+        EXPECT_TRUE(sheet.HasEnded());
+        EXPECT_TRUE(prompts.m_messages.empty());
+        return;
+      }
+      EXPECT_FALSE(sheet.HasEnded());
+      ASSERT_EQ(prompts.m_messages.size(), 1u);
+      EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+      EXPECT_TRUE(Focused(page, c.control));
+      sheet.PressButton(IDCANCEL);
+    });
+  }
+}
+
 TEST_F(CabinetDesign, SheetIsCentredInTheWorkArea) {
   Run([&](CCabinet& sheet) {
     const CRect r = sheet.GetWindowRect();

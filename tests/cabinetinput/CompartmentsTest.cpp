@@ -576,4 +576,46 @@ TEST_F(Compartments, FiveTogglesTheViewOrShowsTheWallPictureOfTheType) {
   EXPECT_EQ(windows.frame.Count(WM_FRAME_OPEN_CONVERTER), 2);
 }
 
+// Next and Finish of a wall page refuse a typed wall outside its input's range with the words of
+// the check before a run, on the field, which keeps the focus; a box the type hides is not judged.
+TEST_F(Compartments, WallPagesRefuseAValueOutsideItsRange) {
+  struct Case {
+    const char* what;
+    int type;
+    int pagesBefore;  // Next presses before the page
+    int control;
+    const char* typed;
+    std::string refusal;  // empty: the page is left
+  };
+  const Case cases[] = {
+      {"top wall at the bound", CabinetType::worktop, 1, 1466, "24", ""},
+      {"top wall beyond it", CabinetType::worktop, 1, 1466, "24.5",
+       "   The top wall thickness must be greater than 0 in and at most 24 in.    "},
+      {"back wall a bottle cooler hides", CabinetType::bottleCooler, 1, 1471, "24.5", ""},
+      {"upper top wall beyond the bound", CabinetType::overUnder, 2, 1496, "24.5",
+       "   The upper section top wall thickness must be greater than 0 in and at most 24 in.    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    prompts.m_messages.clear();
+    Run(c.type, [&](CCompartments& sheet) {
+      for (int i = 0; i < c.pagesBefore; ++i) Press(sheet, ID_WIZNEXT);
+      CPropertyPage* page = sheet.GetActivePage();
+      TypeInto(*page, c.control, c.typed);
+      Press(sheet, c.type == CabinetType::overUnder ? ID_WIZNEXT : ID_WIZFINISH);
+      if (c.refusal.empty()) {
+        EXPECT_TRUE(prompts.m_messages.empty());
+        EXPECT_TRUE(sheet.HasEnded() || sheet.GetActivePage() != page);
+      } else {
+        EXPECT_EQ(sheet.GetActivePage(), page);
+        ASSERT_EQ(prompts.m_messages.size(), 1u);
+        EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+        EXPECT_TRUE(Focused(*page, c.control));
+      }
+      if (!sheet.HasEnded()) sheet.PressButton(IDCANCEL);
+    });
+  }
+}
+
 }  // namespace

@@ -70,10 +70,6 @@ inline void TypeAndLeave(CDialog& page, int id, const std::string& text) {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(page.GetDlgItem(id)->Widget(), &out);
 }
-// The control that has the focus in the page's window, or would have it once active.
-inline bool Focused(CDialog& page, int id) {
-  return page.Widget()->window()->focusWidget() == page.GetDlgItem(id)->Widget();
-}
 inline void Back(CDoors& sheet) {
   sheet.PressButton(ID_WIZBACK);
   ProcessPostedMessages();

@@ -142,6 +142,43 @@ TEST_F(CycleParams, OkStoresTheChosenRefrigerantsAndCyclingLosses) {
   EXPECT_EQ(App().m_cyclesPerHour, "2.0");
 }
 
+// OK refuses a typed cycle count outside its range with the words of the check before a run, on
+// the box, which keeps the focus; with the cycling loss off the count is not judged.
+TEST_F(CycleParams, OkRefusesACycleCountOutsideItsRange) {
+  struct Case {
+    const char* what;
+    int cyclingLoss;
+    const char* count;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"at the bound", 1, "20", false},
+      {"beyond it", 1, "20.5", true},
+      {"beyond it with the loss off", 0, "20.5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App().m_nCabinetType = CabinetType::uprightInteriorCoil;
+    App().m_refrigIndex = 0;
+    App().m_cyclingLoss = c.cyclingLoss;
+    App().m_cyclesPerHour = c.count;
+    prompts.m_messages.clear();
+    const Outcome outcome = Run([&](CCycleParamsDlg& dialog) {
+      dialog.PressButton(kOk);
+      if (!c.refused) return;
+      ASSERT_EQ(prompts.m_messages.size(), 1u);
+      EXPECT_EQ(prompts.m_messages[0].text,
+                "   The number of compressor cycles per hour must be between 0 and 20.    ");
+      EXPECT_TRUE(Focused(dialog, 1652));
+      dialog.PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(outcome.result, c.refused ? IDCANCEL : IDOK);
+    if (!c.refused) {
+      EXPECT_TRUE(prompts.m_messages.empty());
+    }
+  }
+}
+
 TEST_F(CycleParams, CancelWritesOnlyTheCategory) {
   App().m_nCabinetType = CabinetType::bottleCooler;
   App().m_cycleType = 2;  // no cycle type now: an old two-evaporator file

@@ -70,3 +70,7 @@ void PressAndSettle(CDialog& dialog, int id) {
 bool IsChecked(CDialog& dialog, int id) {
   return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->Widget())->isChecked();
 }
+
+bool Focused(CDialog& page, int id) {
+  return page.Widget()->window()->focusWidget() == page.GetDlgItem(id)->Widget();
+}

@@ -21,3 +21,5 @@ bool IsShown(CDialog& dialog, int id);
 void PressAndSettle(CDialog& dialog, int id);
 // Whether a check box or radio button is checked.
 bool IsChecked(CDialog& dialog, int id);
+// The control that has the focus in the page's window, or would have it once active.
+bool Focused(CDialog& page, int id);
