@@ -1,6 +1,5 @@
 #include "core/InputRangeText.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/InputTable.h"
@@ -8,11 +7,8 @@
 
 namespace {
 
-// The shortest text that reads back as the same number, in the C locale whatever the user's.
 std::string Number(double v, const char* unit) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-  std::string text(buffer, end);
+  std::string text = ShortestNumberText(v);
   if (*unit) text += std::string(" ") + unit;
   return text;
 }

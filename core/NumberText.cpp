@@ -92,6 +92,21 @@ double ToDoubleInCLocale(const std::string& number) {
 
 }  // namespace
 
+std::string ShortestNumberText(double value) {
+  // Fifteen digits at least, so that a count reads 3000000000 and not 3e+09.
+  std::array<char, 32> buffer;
+  std::string text;
+  for (int digits = 15; digits <= 17; ++digits) {
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, digits).ptr;
+    text.assign(buffer.data(), end);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == value) break;
+  }
+  return text;
+}
+
 std::string IntToString(int value) {
   return std::to_string(value);
 }

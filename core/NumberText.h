@@ -19,6 +19,10 @@ std::string IntToString(int value);
 // beyond the int range gives all digits of its truncated value.
 std::string FormatNumber(double value, int decimals);
 
+// The shortest text of 15 to 17 digits that reads back as the same number ("0.5", "3000000000",
+// "1e+250"), in the C locale; the model's form of a number that was not typed into a box.
+std::string ShortestNumberText(double value);
+
 // The number at the front of a text typed with '.' or ',' as the decimal mark; 0 when the text
 // does not begin with a number. A '-' after the first character is dropped, a ',' reads as '.',
 // and every decimal mark after the first is dropped ("1,234.5" reads 1.2345).

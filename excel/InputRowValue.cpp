@@ -8,7 +8,6 @@
 #include "core/WholeNumber.h"
 #include "core/Windows1252Text.h"
 #include "excel/InputWorkbookLayout.h"
-#include "platform/workbook/CellNumbers.h"
 
 namespace inputbook {
 
@@ -16,7 +15,7 @@ namespace {
 
 std::string Shown(const workbook::Cell& cell) {
   switch (cell.kind) {
-    case workbook::Cell::Kind::Number: return workbook::DecimalText(cell.number);
+    case workbook::Cell::Kind::Number: return ShortestNumberText(cell.number);
     case workbook::Cell::Kind::Boolean: return cell.number != 0 ? "TRUE" : "FALSE";
     default: return Utf8ToWindows1252(cell.text);
   }
@@ -35,17 +34,11 @@ std::string Takes(const Domain& d) {
   return {};
 }
 
-// The text of a number cell: the model's own text when it is the same number, else the digits
-// the cell's format shows, else the shortest text of the number.
-std::string NumberText(double value, const workbook::Cell& cell, const std::string& modelText) {
-  if (const auto typed = WholeNumber(modelText); typed && *typed == value) return modelText;
-  if (std::string shown = workbook::ShownDigits(value, cell.numberFormat); !shown.empty())
-    return shown;
-  return workbook::DecimalText(value);
-}
-
-bool InRange(const ::InputRow& row, const std::string& text) {
-  return row.quantity.range.Holds(TypedInputNumber(text));
+// The model's text of a number: its own text while it holds the same number, so that a
+// workbook read back untouched changes nothing, else the shortest text of the number.
+std::string ModelNumberText(double value, const std::string& modelText) {
+  if (const auto held = WholeNumber(modelText); held && *held == value) return modelText;
+  return ShortestNumberText(value);
 }
 
 }  // namespace
@@ -80,22 +73,33 @@ RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
     return {IntToString(static_cast<int>(*number)), static_cast<int>(*number)};
   }
 
-  if (empty) return {};
-  std::string text = cell->kind == Kind::Number ? NumberText(cell->number, *cell, modelText)
-                                                : Utf8ToWindows1252(cell->text);
-  if (text.size() > domain.length)
-    throw CellRefused(where + " holds a text of " + std::to_string(text.size()) +
-                      " characters, but " + input + " takes at most " +
-                      std::to_string(domain.length) + ".");
-  if (domain.kind == Domain::Name) return {std::move(text), 0};
-  if (domain.kind == Domain::NumberOrCalculated && text == kCalculated) return {std::move(text), 0};
-  if (cell->kind != Kind::Number && !WholeNumber(text)) return refuse("\"" + text + "\"");
+  if (empty) {
+    if (domain.kind == Domain::Name) return {};
+    // An input the run reads must hold a number, as a page refuses an empty box; one it does
+    // not read keeps its value.
+    return id ? refuse("nothing") : RowValue{modelText, 0};
+  }
+  const bool numberCell = cell->kind == Kind::Number;
+  // What the user typed, as a refusal quotes it.
+  std::string typed = Shown(*cell);
+  if (domain.kind == Domain::Name && numberCell) typed = ModelNumberText(cell->number, modelText);
+  if (domain.kind == Domain::Name ||
+      (domain.kind == Domain::NumberOrCalculated && typed == kCalculated)) {
+    if (typed.size() > domain.length)
+      throw CellRefused(where + " holds a text of " + std::to_string(typed.size()) +
+                        " characters, but " + input + " takes at most " +
+                        std::to_string(domain.length) + ".");
+    return {std::move(typed), 0};
+  }
+  const std::optional<double> number =
+      numberCell ? std::optional<double>(cell->number) : WholeNumber(typed);
+  if (!number) return refuse("\"" + typed + "\"");
   if (id) {
     const ::InputRow& inputRow = RowOf(*id);
-    if (inputRow.quantity.name && !InRange(inputRow, text))
-      throw CellRefused(where + " holds \"" + text + "\"." + InputRangeMessage(inputRow));
+    if (inputRow.quantity.name && !inputRow.quantity.range.Holds(*number))
+      throw CellRefused(where + " holds \"" + typed + "\"." + InputRangeMessage(inputRow));
   }
-  return {std::move(text), 0};
+  return {ModelNumberText(*number, modelText), 0};
 }
 
 }  // namespace inputbook

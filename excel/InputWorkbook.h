@@ -41,8 +41,12 @@ struct ReadOutcome {
   std::vector<std::string> notes;
 };
 
-// Reads the workbook at `path` into a copy of `app` and takes the copy only when every row
+// Reads an open sheet of the form into a copy of `app` and takes the copy only when every row
 // could be read; "Calculated" cells are computed on the copy before it is taken.
+ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& app,
+                           CCycleDoc& doc);
+
+// Opens the workbook at `path` and reads its active sheet as ReadInputSheet does.
 ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path& path,
                               CAnalysisApp& app, CCycleDoc& doc);
 

@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "core/Windows1252Text.h"
 #include "excel/CalculatedCells.h"
+#include "excel/InputFormLabels.h"
 #include "excel/InputRowValue.h"
 #include "excel/InputWorkbook.h"
 
@@ -24,12 +25,22 @@ struct RowFault {
   int row;
   std::string reason;
 };
+// A form whose rows moved: no value is taken from it.
+struct FormFault {
+  std::string reason;
+};
 
 class Reader {
  public:
   Reader(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& model,
          const CCycleDoc& doc)
       : m_cells(cells), m_sheet(sheet), m(model), m_doc(doc) {}
+
+  // Before any value is taken: the cabinet type's row first, since the type chooses the rows.
+  void CheckForm() {
+    if (auto moved = MovedRowAt(m_sheet, kRowCabinetType)) throw FormFault{moved->reason};
+    if (auto moved = FirstMovedRow(m_sheet, Whole(kRowCabinetType))) throw FormFault{moved->reason};
+  }
 
   void ReadRows() {
     for (const InputRow& r : InputRows()) {
@@ -199,14 +210,14 @@ class Reader {
     const bool airSide = WholeOf(m, block->userAirSide) != 0;
     // With the air side given the fin code is not written: an empty cell keeps the fin.
     if (!airSide) WholeOf(m, block->finType) = fin;
-    l.evapKind = airSide ? 5 : fin >= 0 ? fin + 1 : -1;
+    l.evapKind = airSide ? 5 : fin + 1;
   }
 
   void UpperEvaporatorFin() {
     const int fin = Whole(kRowUpperEvapFinCode);
     const bool airSide = WholeOf(m, Input::evapUserAirSideFF) != 0;
     if (!airSide) WholeOf(m, Input::evapFinTypeFF) = fin;
-    l.evapKindUpper = airSide || fin == 4 ? 5 : fin >= 0 && fin <= 2 ? fin + 1 : -1;
+    l.evapKindUpper = airSide ? 5 : fin + 1;
   }
 
   // Rows 248, 249 and 266 (or 137 rows lower for the upper condenser) select the kind, and
@@ -324,6 +335,50 @@ void CloseWorkbook(CWorkbookCells& cells) {
 
 }  // namespace
 
+ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& app,
+                           CCycleDoc& doc) {
+  ReadOutcome out;
+  out.opened = true;
+  std::unique_ptr<CAnalysisApp> staged;
+  try {
+    staged = std::make_unique<CAnalysisApp>(app);
+    staged->m_doorLeaksComputed = 0;
+    Reader reader(cells, sheet, *staged, doc);
+    reader.CheckForm();
+    reader.ReadRows();
+    out.refrigerantInvalid = reader.refrigerantInvalid;
+    CalculatedCellsOutcome calculated = EvaluateCalculatedCells(*staged, cells, sheet);
+    out.notes = std::move(calculated.notes);
+    if (!calculated.failures.empty()) {
+      out.failure = calculated.failures.front();
+      for (std::size_t i = 1; i < calculated.failures.size(); ++i)
+        out.failure += "\n" + calculated.failures[i];
+    }
+  } catch (const RowFault& fault) {
+    out.failure = "Row " + std::to_string(fault.row) + ": " + fault.reason;
+  } catch (const FormFault& fault) {
+    out.failure = fault.reason;
+  } catch (const std::bad_alloc&) {
+    out.failure = kOutOfMemory;
+  } catch (const std::exception& e) {
+    out.failure = Utf8ToWindows1252(e.what());
+  }
+  if (!out.failure.empty()) {
+    out.refrigerantInvalid = false;
+    return out;
+  }
+  staged->m_bDataLoaded = 0;
+  // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
+  // over an over / under model must not keep its dual loop.
+  const CycleCodes codes = CycleCodesOf(WholeOf(*staged, Input::nCabinetType));
+  WholeOf(*staged, Input::cycleType) = codes.cycleType;
+  WholeOf(*staged, Input::refrigCategory) = codes.category;
+  app = std::move(*staged);
+  doc.m_nCabinetType = WholeOf(app, Input::nCabinetType);
+  out.taken = true;
+  return out;
+}
+
 ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path& path,
                               CAnalysisApp& app, CCycleDoc& doc) {
   ReadOutcome out;
@@ -340,43 +395,8 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
     CloseWorkbook(cells);
     return out;
   }
-  out.opened = true;
-
-  std::unique_ptr<CAnalysisApp> staged;
-  try {
-    staged = std::make_unique<CAnalysisApp>(app);
-    staged->m_doorLeaksComputed = 0;
-    Reader reader(cells, *cells.m_pSheet, *staged, doc);
-    reader.ReadRows();
-    out.refrigerantInvalid = reader.refrigerantInvalid;
-    CalculatedCellsOutcome calculated = EvaluateCalculatedCells(*staged, cells, *cells.m_pSheet);
-    out.notes = std::move(calculated.notes);
-    if (!calculated.failures.empty()) {
-      out.failure = calculated.failures.front();
-      for (std::size_t i = 1; i < calculated.failures.size(); ++i)
-        out.failure += "\n" + calculated.failures[i];
-    }
-  } catch (const RowFault& fault) {
-    out.failure = "Row " + std::to_string(fault.row) + ": " + fault.reason;
-  } catch (const std::bad_alloc&) {
-    out.failure = kOutOfMemory;
-  } catch (const std::exception& e) {
-    out.failure = Utf8ToWindows1252(e.what());
-  }
+  out = ReadInputSheet(cells, *cells.m_pSheet, app, doc);
   CloseWorkbook(cells);
-  if (!out.failure.empty()) {
-    out.refrigerantInvalid = false;
-    return out;
-  }
-  staged->m_bDataLoaded = 0;
-  // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
-  // over an over / under model must not keep its dual loop.
-  const CycleCodes codes = CycleCodesOf(WholeOf(*staged, Input::nCabinetType));
-  WholeOf(*staged, Input::cycleType) = codes.cycleType;
-  WholeOf(*staged, Input::refrigCategory) = codes.category;
-  app = std::move(*staged);
-  doc.m_nCabinetType = WholeOf(app, Input::nCabinetType);
-  out.taken = true;
   return out;
 }
 

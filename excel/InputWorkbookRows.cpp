@@ -197,6 +197,11 @@ constexpr Domain kCount = Whole(0, kMaxInputCount);
 constexpr Domain kFlag = OptionalCode(0, 1);
 constexpr Domain kName = {Domain::Name};
 constexpr Domain kCalculated = {Domain::NumberOrCalculated};
+// A row that holds a choice takes exactly the codes its input takes.
+Domain CodesOf(Input id, bool optional = false) {
+  const InputCode& code = RowOf(id).code;
+  return Whole(code.min, code.max, optional);
+}
 
 class Builder {
  public:
@@ -240,7 +245,7 @@ void Header(Builder& b) {
   b.Text(kRowModelName, kAllTypes, Gate::Always, "Cabinet model number", Input::strFileTitle,
          false, {Domain::Name, 0, 0, false, kMaxModelNumberLength});
   b.Integer(kRowCabinetType, kAllTypes, Gate::Always, "Cabinet type (1-9)", Input::nCabinetType,
-            false, Whole(1, 9));
+            false, CodesOf(Input::nCabinetType));
   b.Code(kRowCabinetTypeName, kAllTypes, "Cabinet type name", kName);
   for (int line = 0; line < 5; ++line)
     b.Code(kRowDescriptionFirst + line, kAllTypes, line == 0 ? "Description, line by line" : "",
@@ -484,7 +489,7 @@ void TemperaturesAndHeat(Builder& b) {
 
   // The defrost kind as stored: 0 manual, 1 electric, 2 cycle.
   b.Integer(kRowElectricDefrost, kAllTypes, g, "Electric defrost (1) or manual",
-            Input::manualDefrost, false, OptionalCode(0, 2));
+            Input::manualDefrost, false, CodesOf(Input::manualDefrost, true));
   b.Text(152, kAllTypes, Gate::ElectricDefrost, "Time interval (hr)", Input::defrostInterval);
   b.Text(153, kAllTypes, Gate::ElectricDefrost, "Heater on-time (min)", Input::defrostHeaterOnTime);
   b.Text(154, kAllTypes, Gate::ElectricDefrost, "Defrost power (W)", Input::defrostHeaterPower);
@@ -588,7 +593,7 @@ void Evaporator(Builder& b) {
            block->fanDoorOpen);
   }
   b.Code(kRowEvapFinCode, kAllTypes, "Fin: plain (0), smooth wavy (1), herringbone (2)",
-         OptionalCode(0, 2));
+         CodesOf(Input::evapFinType, true));
   EvaporatorCoilRows(b, kLowerCoil, kAllTypes, false);
 
   const unsigned t2 = kInteriorCoil;
@@ -742,7 +747,7 @@ void UpperSection(Builder& b) {
          Input::evapFanOffDoorOpenFF);
   b.Code(kRowUpperEvapUserAirSide, kDual, "Air side given (1)", kFlag);
   b.Code(kRowUpperEvapFinCode, kDual, "Fin: plain (0), smooth wavy (1), herringbone (2)",
-         OptionalCode(0, 4));
+         CodesOf(Input::evapFinTypeFF, true));
   EvaporatorCoilRows(b, kUpperCoil, kDual, true);
   CondenserRows(b, kUpperCondenser, kDual);
   b.Text(kRowUpperMapFile, kDual, g, "Compressor map file", Input::mapFileFF, false, kName);

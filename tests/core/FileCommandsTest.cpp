@@ -49,7 +49,7 @@ class FileCommandsTest : public ::testing::Test {
   fs::path SavedModel(const std::string& name) {
     app.m_strDescription = "walk-in, " + name;
     app.m_nCabinetType = CabinetType::bottleCooler;
-    app.m_doorLayout5 = 2;
+    app.m_doorLayout5 = 0;
     app.m_doorLayout1 = 3;
     const fs::path file = m_folder / "Files" / (name + ".zeb");
     EXPECT_TRUE(SaveInputFileAs(doc, app, file).done);
@@ -101,7 +101,7 @@ TEST_F(FileCommandsTest, SaveAsThenReadBackRestoresTheModelAndNamesIt) {
   EXPECT_EQ(app.m_strFileTitle, "cooler");
   EXPECT_EQ(app.m_nCabinetType, CabinetType::bottleCooler);
   // Only the door layouts of the cabinet's own type survive a read.
-  EXPECT_EQ(app.m_doorLayout5, 2);
+  EXPECT_EQ(app.m_doorLayout5, 0);
   EXPECT_EQ(app.m_doorLayout1, 0);
   EXPECT_EQ(app.m_bDataLoaded, 1);
   EXPECT_EQ(app.m_bNewRun, 0);

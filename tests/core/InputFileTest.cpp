@@ -12,6 +12,8 @@
 #include "core/CabinetTypes.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
+#include "core/InputFileItems.h"
+#include "core/InputTable.h"
 #include "core/TextLimits.h"
 #include "platform/base/Archive.h"
 
@@ -133,9 +135,21 @@ std::map<int, int> CycleFieldsOfType(int cabinetType) {
   return {{3, RefrigeratorCategory::singleLoop}, {4, CycleType::singleEvaporator}};
 }
 
+// 1, or the first code of a choice that does not take 1.
+int PlainInt(int item) {
+  const auto* field = std::get_if<int CAnalysisApp::*>(&InputFileItems()[static_cast<std::size_t>(item - 1)].field);
+  for (const InputRow& row : InputTable()) {
+    const auto* member = std::get_if<int CAnalysisApp::*>(&row.member);
+    if (field && member && *member == *field && row.code.name && row.code.max >= 0 &&
+        (row.code.min > 1 || row.code.max < 1))
+      return row.code.min;
+  }
+  return 1;
+}
+
 // A file of the given version with items 1 to itemCount: text item n reads "item n", int items
-// read 1 unless ints names another value; the cycle fields are those of the cabinet type unless
-// ints names them.
+// read 1 (or a code the choice takes) unless ints names another value; the cycle fields are
+// those of the cabinet type unless ints names them.
 std::vector<char> ItemFile(int version, int itemCount, const std::map<int, int>& ints = {}) {
   const auto type = ints.find(313);
   std::map<int, int> values =
@@ -148,7 +162,7 @@ std::vector<char> ItemFile(int version, int itemCount, const std::map<int, int>&
       file.Text("item " + std::to_string(n));
     } else {
       const auto value = values.find(n);
-      file.Int(value == values.end() ? 1 : value->second);
+      file.Int(value == values.end() ? PlainInt(n) : value->second);
     }
   }
   return file.Bytes();
@@ -413,6 +427,41 @@ TEST(InputFile, CodesOutOfRangeTakeTheirDefaultsAndAreNamedInOneMessage) {
   EXPECT_EQ(app->m_condConfigFF, 1);
   // The fix-up follows the replaced cabinet type: the upright evaporator serves type 1.
   EXPECT_EQ(app->m_currentEvapFanEfficiency, "item 697");
+}
+
+// Every choice of the input table, one code below and one above the codes it takes: the read
+// replaces it with a code the program knows and names it.
+TEST(InputFile, EveryCodeJustOutsideItsCodesIsReplacedAndNamed) {
+  constexpr int kBuiltInRefrigerants = 7;
+  const auto items = InputFileItems();
+  int checked = 0;
+  for (const InputRow& row : InputTable()) {
+    if (!row.code.name) continue;
+    const auto* member = std::get_if<int CAnalysisApp::*>(&row.member);
+    ASSERT_NE(member, nullptr) << row.code.name;
+    int item = 0;  // the last copy is the one a read keeps
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto* field = std::get_if<int CAnalysisApp::*>(&items[i].field);
+      if (field && *field == *member) item = static_cast<int>(i) + 1;
+    }
+    if (item == 0) continue;  // not stored in the file
+    const int max =
+        row.code.max == InputCode::kRefrigerantListEnd ? kBuiltInRefrigerants - 1 : row.code.max;
+    for (const int held : {row.code.min - 1, max + 1}) {
+      SCOPED_TRACE(std::string(row.code.name) + " = " + std::to_string(held));
+      auto app = PreviousModel();
+      const InputReadResult result = Read(ItemFile(18, 740, {{item, held}}), *app);
+      ASSERT_EQ(result.status, InputReadStatus::kRead) << result.message;
+      EXPECT_NE(result.message.find(std::string(row.code.name) + ": the file holds " +
+                                    std::to_string(held) + ", now "),
+                std::string::npos)
+          << result.message;
+      EXPECT_GE((*app).*(*member), row.code.min);
+      EXPECT_LE((*app).*(*member), max);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40);
 }
 
 // The cabinet type decides the refrigerator category and the cycle type: a file that holds

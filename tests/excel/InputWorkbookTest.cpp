@@ -2,6 +2,7 @@
 // a workbook edited by an independent writer (openpyxl) and workbooks that must be refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <fstream>
@@ -147,6 +148,19 @@ class InputWorkbook : public ::testing::Test {
     }
     return read;
   }
+  // The sample's workbook as written, open for edits in memory.
+  std::shared_ptr<workbook::Workbook> OpenWritten(const SampleRun& run) {
+    return m_books.Open(WriteSample(run).result);
+  }
+  // Reads an edited sheet that must either be refused, the model untouched, or change nothing;
+  // the refusal, empty when the sheet was taken.
+  std::string RefusalOf(workbook::Worksheet& sheet, CCycleDoc& doc) {
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadInputSheet(cells, sheet, App(), doc);
+    EXPECT_EQ(Joined(Differences(before, App())), "");
+    App() = before;
+    return read.taken ? std::string() : read.failure;
+  }
   std::tm When() const {
     std::tm t{};
     t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 17, t.tm_hour = 9, t.tm_min = 5, t.tm_wday = 4;
@@ -154,6 +168,7 @@ class InputWorkbook : public ::testing::Test {
   }
   ScratchFolder scratch;
   CWorkbookCells cells;
+  workbook::Workbooks m_books;
   int m_edits = 0;
 };
 
@@ -290,7 +305,13 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
       {"ws['C345'] = 40", "Row 345: the cell C345 holds \"40\", but \"Maximum allowed iterations (-)\" takes a whole number from 1 to 30."},
       {"ws['C17'] = '#DIV/0!'", "Row 17: the cell C17: The cell holds the error value #DIV/0!"},
       {"ws['C3'] = 'x' * 300", "Row 3: the cell C3 holds a text of 300 characters, but \"Cabinet model number\" takes at most 255."},
-      {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C65'] = 1.0; ws['C3'] = 'x' * 255", ""},
+      // Typed numbers are quoted as typed and judged by their value.
+      {"ws['C16'] = 1e200", "Row 16: the cell C16 holds \"1e+200\".   The cabinet height"},
+      {"ws['C16'] = '1e200'", "Row 16: the cell C16 holds \"1e200\".   The cabinet height"},
+      {"ws['C16'] = 1.7e308", "Row 16: the cell C16 holds \"1.7e+308\".   The cabinet height"},
+      // Two sections: their separation is read now, and refused empty.
+      {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C65'] = 1.0", "Row 69: the cell C69 holds nothing, but \"Front door section separation (in)\" takes a number."},
+      {"ws['C16'] = '62,5'; ws['C19'] = '2'; ws['C69'] = 1.5; ws['C65'] = 1.0; ws['C73'] = 0.5; ws['C74'] = 2; ws['C82'] = 1.5; ws['C114'] = 2; ws['C115'] = 10; ws['C118'] = 10; ws['C3'] = 'x' * 255", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
@@ -302,10 +323,169 @@ TEST_F(InputWorkbook, EveryRowTakesWhatItsPageTakes) {
       continue;
     }
     ASSERT_TRUE(read.taken) << read.failure;
-    EXPECT_EQ(App().m_cabinetHeight, "62,5");
+    EXPECT_EQ(App().m_cabinetHeight, "62.5");
     EXPECT_EQ(App().m_doorSections, 2);
     EXPECT_EQ(App().m_strFileTitle, std::string(255, 'x'));
     App() = before;
+  }
+}
+
+// Every sample file of the data folder, each cabinet type's and the others.
+std::vector<std::string> SampleFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kSourceDataFolder / "Samples"))
+    if (entry.path().extension() == ".zeb") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The sheet as a spreadsheet program leaves it after deleting row `at` (shift -1) or inserting
+// an empty row there (shift +1).
+workbook::Worksheet Shifted(const workbook::Worksheet& sheet, int at, int shift) {
+  workbook::Worksheet moved;
+  for (const auto& [key, cell] : sheet.AllCells()) {
+    const auto [row, column] = key;
+    if (shift < 0 && row == at) continue;
+    moved.At(row >= at ? row + shift : row, column) = cell;
+  }
+  return moved;
+}
+
+int LastFormRow() {
+  int last = 0;
+  for (const InputRow& r : InputRows()) last = std::max(last, r.row);
+  return last;
+}
+
+// A row deleted or inserted anywhere in a sample's workbook moves every value below it into
+// another input's row: each read is refused naming the moved row, the model as it was, or,
+// where nothing the form holds moved, changes nothing.
+TEST_F(InputWorkbook, RowsDeletedOrInsertedAnywhereAreRefusedBeforeAnyValueIsTaken) {
+  for (const std::string& name : SampleFiles()) {
+    SCOPED_TRACE(name);
+    SampleRun run(name);
+    ASSERT_TRUE(run.readOk);
+    const auto book = OpenWritten(run);
+    int refused = 0;
+    for (int at = 1; at <= LastFormRow() + 1; ++at) {
+      for (const int shift : {-1, +1}) {
+        SCOPED_TRACE("row " + std::to_string(at) + (shift < 0 ? " deleted" : " inserted"));
+        workbook::Worksheet sheet = Shifted(book->ActiveSheet(), at, shift);
+        const std::string refusal = RefusalOf(sheet, run.doc);
+        if (refusal.empty()) continue;
+        ++refused;
+        EXPECT_EQ(refusal.rfind("Row ", 0), 0u) << refusal;
+        EXPECT_NE(refusal.find(" should be \""), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("undo that and read again."), std::string::npos) << refusal;
+      }
+    }
+    // Every row up to the form's last one holds a value or a label below it.
+    EXPECT_GE(refused, 2 * (LastFormRow() - 10));
+  }
+}
+
+// As a spreadsheet program saves them: the empty row above the upper interchanger deleted, a
+// row inserted at the top. Notes beside the form stay allowed.
+TEST_F(InputWorkbook, MovedRowsAreNamedWithWhereTheirLabelNowStands) {
+  SampleRun run(CabinetType::overUnder);
+  ASSERT_TRUE(run.readOk);
+  const Paths paths = WriteSample(run);
+  const std::string upper = BlankLabel(457);
+  ASSERT_FALSE(upper.empty());
+  const struct {
+    const char* edit;
+    std::string refusal;  // empty: taken
+  } cases[] = {
+      {"ws.delete_rows(455)",
+       "Row 457 should be \"" + upper +
+           "\", which now stands in row 456: rows were deleted or inserted above it; undo that "
+           "and read again."},
+      {"ws.insert_rows(1)",
+       "Row 4 should be \"Cabinet type (1-9)\", which now stands in row 5: rows were deleted or "
+       "inserted above it; undo that and read again."},
+      {"ws['B320'] = None",
+       "Row 320 should be \"" + BlankLabel(320) +
+           "\", but the cell B320 holds nothing: the form's rows or labels were changed; undo "
+           "that and read again."},
+      {"ws['B320'] = ws['B342'].value",
+       "Row 320 should be \"" + BlankLabel(320) + "\", but the cell B320 holds \"" +
+           BlankLabel(342) + "\": the form's rows or labels were changed; undo that and read again."},
+      // Notes beside the form, a hidden row, a label re-spaced or reworded: nothing moved.
+      {"ws['D16'] = 'measured twice'; ws['E457'] = 0.8; ws['B16'] = '  HEIGHT of insulated  "
+       "cabinet (in) '; ws['B320'] = 'my own words'; ws.row_dimensions[455].hidden = True",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const CAnalysisApp before = App();
+    const ReadOutcome read = ReadEdited(paths.result, c.edit, run.doc);
+    if (!c.refusal.empty()) {
+      EXPECT_FALSE(read.taken);
+      EXPECT_EQ(read.failure, c.refusal);
+      continue;
+    }
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(Joined(Differences(before, App())), "");
+    App() = before;
+  }
+}
+
+// A number cell the user clears is refused naming its row, as a page refuses an empty box;
+// a row the model's choices leave unread may be cleared and changes nothing.
+TEST_F(InputWorkbook, ClearedNumberCellsAreRefusedWhereTheRunReadsThem) {
+  for (const std::string& name : SampleFiles()) {
+    SCOPED_TRACE(name);
+    SampleRun run(name);
+    ASSERT_TRUE(run.readOk);
+    const auto book = OpenWritten(run);
+    const Layout layout = LayoutOfModel(App());
+    std::set<int> numberRows;
+    for (const InputRow& r : InputRows())
+      if ((r.types & TypeBit(layout.type)) && r.form != Form::Code &&
+          r.domain.kind != Domain::Name && !r.domain.optional)
+        numberRows.insert(r.row);
+    int refused = 0;
+    for (const int row : numberRows) {
+      if (!book->ActiveSheet().Find(row, kValueColumn)) continue;
+      SCOPED_TRACE("C" + std::to_string(row) + " cleared");
+      workbook::Worksheet sheet = book->ActiveSheet();
+      sheet.At(row, kValueColumn) = workbook::Cell{};
+      const std::string refusal = RefusalOf(sheet, run.doc);
+      if (refusal.empty()) continue;
+      ++refused;
+      const std::string cell = std::to_string(row);
+      EXPECT_EQ(refusal.rfind("Row " + cell + ": the cell C" + cell + " holds nothing, but ", 0), 0u)
+          << refusal;
+    }
+    EXPECT_GT(refused, 40);
+  }
+}
+
+// Every code and count row, one below and one above what it takes: refused naming the row, or,
+// where the model's choices leave the row unread, nothing changes.
+TEST_F(InputWorkbook, CodesJustOutsideTheirRowsAreRefused) {
+  for (const int type : {CabinetType::uprightInteriorCoil, CabinetType::milkCooler,
+                         CabinetType::overUnder}) {
+    SCOPED_TRACE("cabinet type " + std::to_string(type));
+    SampleRun run(type);
+    ASSERT_TRUE(run.readOk);
+    const auto book = OpenWritten(run);
+    for (const InputRow& r : InputRows()) {
+      if (!(r.types & TypeBit(type)) || r.domain.kind != Domain::Whole) continue;
+      for (const int value : {r.domain.min - 1, r.domain.max + 1}) {
+        SCOPED_TRACE("C" + std::to_string(r.row) + " = " + std::to_string(value));
+        workbook::Worksheet sheet = book->ActiveSheet();
+        sheet.Cells(r.row, kValueColumn).PutValue(std::to_string(value));
+        const std::string refusal = RefusalOf(sheet, run.doc);
+        if (refusal.empty()) continue;
+        const std::string cell = std::to_string(r.row);
+        EXPECT_EQ(refusal.rfind("Row " + cell + ": the cell C" + cell + " holds \"" +
+                                    std::to_string(value) + "\"",
+                                0),
+                  0u)
+            << refusal;
+      }
+    }
   }
 }
 
@@ -341,9 +521,9 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
        "Row 68: the cell C68 holds \"481\".   The front door width must be greater than 0 in "
        "and at most 480 in.    "},
       {"ws['C68'] = '480,5'", "Row 68: the cell C68 holds \"480,5\".   The front door width"},
-      {"ws['C68'] = 0", "Row 68: the cell C68 holds \"0.00\".   The front door width"},
+      {"ws['C68'] = 0", "Row 68: the cell C68 holds \"0\".   The front door width"},
       {"ws['C201'] = -1",
-       "Row 201: the cell C201 holds \"-1.0\".   The evaporator fan power must be between 0 W "
+       "Row 201: the cell C201 holds \"-1\".   The evaporator fan power must be between 0 W "
        "and 500 W.    "},
       {"ws['C202'] = '0.04'",
        "Row 202: the cell C202 holds \"0.04\".   The evaporator fan motor efficiency must be "
@@ -358,7 +538,7 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
        "Row 253: the cell C253 holds \"0\".   The condenser fan motor efficiency must be between "
        "0.05 and 1.    "},
       // Shell inlet temperature given: the effectiveness row is not read.
-      {"ws['C322'] = 1; ws['C320'] = '-5'", ""},
+      {"ws['C322'] = 1; ws['C323'] = 90; ws['C320'] = '-5'", ""},
       // The upper section's fan power belongs to the over / under model only.
       {"ws['C356'] = '-1'", ""},
   };
@@ -377,7 +557,7 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
     }
     ASSERT_TRUE(read.taken) << read.failure;
     if (n == 7) {
-      EXPECT_EQ(App().m_frontDoorWidth, "480.00");
+      EXPECT_EQ(App().m_frontDoorWidth, "480");
       EXPECT_EQ(App().m_uprightFanPower, "0");
       EXPECT_EQ(App().m_uprightFanEfficiency, "0.05");
       EXPECT_EQ(App().m_ihxEffectiveness, "1.5");
@@ -801,9 +981,9 @@ if calculated:  # as a program that calculates its formulas saves them
   std::vector<std::string> changed = Differences(before, App());
   std::erase_if(changed, [](const std::string& d) { return d.rfind("item 1:", 0) == 0; });
   EXPECT_EQ(changed.size(), 2u) << Joined(changed);
-  // The cells keep the form's two decimals, and the texts read back show what the cells show.
-  EXPECT_EQ(App().m_cabinetHeight, "71.00");
-  EXPECT_EQ(App().m_cabinetWidth, "35.50");
+  // Changed numbers arrive as the shortest text of their value, as a page would store them.
+  EXPECT_EQ(App().m_cabinetHeight, "71");
+  EXPECT_EQ(App().m_cabinetWidth, "35.5");
 }
 
 // A small file whose cells all name one long text is refused with a message; the read ends
@@ -827,6 +1007,42 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   EXPECT_NE(read.failure.find("more text than a workbook of this program can"), std::string::npos)
       << read.failure;
   EXPECT_EQ(Joined(Differences(before, App())), "");
+}
+
+// Numbers typed as number cells or as texts, in either decimal convention, arrive as the
+// shortest text of their value, as a page would store them; a cell that still holds the
+// model's number keeps the model's text.
+TEST_F(InputWorkbook, TypedNumbersArriveInTheModelsNumberForm) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  const Paths paths = WriteSample(run);
+  const struct {
+    const char* cell;
+    const char* typed;  // python value
+    Input input;
+    const char* stored;
+  } cases[] = {
+      {"C320", "'0,5'", Input::ihxEffectiveness, "0.5"},
+      {"C320", "' 0,5'", Input::ihxEffectiveness, "0.5"},
+      {"C320", "'+0.5'", Input::ihxEffectiveness, "0.5"},
+      {"C320", "'.5'", Input::ihxEffectiveness, "0.5"},
+      {"C342", "1e250", Input::tolCondenserText, "1e+250"},
+      {"C16", "70.25", Input::cabinetHeight, "70.25"},
+  };
+  DecimalCommaLocale locale;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cell) + " = " + c.typed);
+    const CAnalysisApp before = App();
+    const ReadOutcome read =
+        ReadEdited(paths.result, std::string("ws['") + c.cell + "'] = " + c.typed, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(TextOf(App(), c.input), c.stored);
+    App() = before;
+  }
+  // The cell as written holds the model's own text, digits and all.
+  const std::string height = App().m_cabinetHeight;
+  ASSERT_TRUE(ReadInputWorkbook(cells, paths.result, App(), run.doc).taken);
+  EXPECT_EQ(App().m_cabinetHeight, height);
 }
 
 }  // namespace
