@@ -22,6 +22,7 @@ std::string LocalName(const char* name) {
 }  // namespace
 
 struct XmlStream::State {
+  explicit State(XmlElements& e) : elements(e) {}
   XmlElements& elements;
   XML_Parser parser = nullptr;
   XmlPath path;
@@ -78,7 +79,7 @@ void OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, in
 
 }  // namespace
 
-XmlStream::XmlStream(XmlElements& elements) : m_state(new State{elements}) {
+XmlStream::XmlStream(XmlElements& elements) : m_state(std::make_unique<State>(elements)) {
   m_state->parser = XML_ParserCreate(nullptr);
   if (!m_state->parser) throw std::bad_alloc();
   XML_SetUserData(m_state->parser, m_state.get());
