@@ -384,7 +384,7 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
   ReadOutcome out;
   try {
     cells.m_pSheet = nullptr;
-    cells.m_pWorkbook = cells.m_pExcelApp->GetWorkbooks().Open(path);
+    cells.m_pWorkbook = cells.m_pExcelApp->GetWorkbooks().Open(path, {2, 3});
     cells.m_pSheet = &cells.m_pWorkbook->ActiveSheet();
   } catch (const std::bad_alloc&) {
     out.failure = kOutOfMemory;

@@ -117,9 +117,10 @@ std::shared_ptr<Workbook> Workbooks::Add() {
   return book;
 }
 
-std::shared_ptr<Workbook> Workbooks::Open(const std::filesystem::path& path) {
+std::shared_ptr<Workbook> Workbooks::Open(const std::filesystem::path& path,
+                                          const std::set<int>& columns) {
   auto book = std::make_shared<Workbook>();
-  ReadXlsx(path, book->ActiveSheet());
+  ReadXlsx(path, book->ActiveSheet(), columns);
   m_open.push_back(book);
   return book;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,6 +78,10 @@ class Worksheet {
   const Cell* Find(int row, int column) const;
   Cell& At(int row, int column);
 
+  // The name the workbook gives the sheet.
+  const std::string& Name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+
   void SetStandardWidth(double width) { m_standardWidth = width; }
   double StandardWidth() const { return m_standardWidth; }
   void SetColumnWidth(int column, double width);
@@ -98,6 +103,8 @@ class Worksheet {
 
  private:
   std::map<CellKey, Cell> m_cells;
+  // As a spreadsheet program names the first sheet of a new workbook.
+  std::string m_name = "Sheet1";
   std::map<int, double> m_columnWidths;
   double m_standardWidth = 8.43;
   std::string m_defaultNumberFormat;
@@ -124,7 +131,10 @@ class Workbooks {
   std::shared_ptr<Workbook> Add();
   // Reads the values of the active worksheet of an .xlsx file; a file that is not a readable
   // workbook, or one beyond the reader's bounds, raises AutomationError with the reason.
-  std::shared_ptr<Workbook> Open(const std::filesystem::path& path);
+  // Only the cells of `columns` (1-based) are read and held, of all columns when it is empty:
+  // what else the sheet holds then costs time, but neither memory nor a bound.
+  std::shared_ptr<Workbook> Open(const std::filesystem::path& path,
+                                 const std::set<int>& columns = {});
   void CloseAll();
 
  private:

@@ -1,13 +1,16 @@
 // Reads the active worksheet's values and look (bold, right alignment, solid fills, column
-// widths, page set-up) of an .xlsx file through libzip and pugixml. The parts are found
-// through the package's relationships, as every writer may name them as it likes. Within
-// bounds: a cut archive, a part that is no XML, a cell outside the sheet's limits, a value the
-// format does not allow or a part that inflates past the bound is refused with the reason.
+// widths, page set-up) of an .xlsx file through libzip, pugixml for the small parts and expat
+// for the sheet and its shared texts, which stream past and hold only the cells asked for. The
+// parts are found through the package's relationships, as every writer may name them as it
+// likes. Within bounds: a cut archive, a part that is no XML, a cell outside the sheet's
+// limits, a value the format does not allow or a part that inflates past the bound is refused
+// with the reason.
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <string_view>
@@ -17,6 +20,7 @@
 
 #include "platform/workbook/CellNumbers.h"
 #include "platform/workbook/XlsxFiles.h"
+#include "platform/workbook/XmlStream.h"
 
 namespace workbook {
 
@@ -28,6 +32,11 @@ namespace {
 
 constexpr const char* kSaveAsXlsx =
     " Open it in a spreadsheet program and save it as an .xlsx workbook.";
+
+// What to do when a workbook holds more than the reader takes.
+constexpr const char* kMoveAside =
+    " Move what does not belong to the input form (cells beside it, other sheets) to a workbook "
+    "of its own, or delete it, then read again.";
 
 // What a file that is no zip archive is, for the user; empty when it is nothing we know.
 std::string ForeignKind(const std::filesystem::path& path) {
@@ -156,29 +165,22 @@ class Package {
 
   bool Has(const std::string& name) const { return Locate(name) >= 0; }
 
-  // The inflated part, never more than the bound, whatever its header claims.
+  // The inflated part, held whole.
   std::string Read(const std::string& name) const {
-    const zip_int64_t index = Locate(name);
-    if (index < 0) Refuse(m_path, "the part " + name + " is missing.");
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0, &st) == 0 &&
-        (st.valid & ZIP_STAT_SIZE) && st.size > m_limits.maxPartBytes)
-      Refuse(m_path, "the part " + name + " is larger than a workbook of this program can be.");
-    std::unique_ptr<zip_file_t, EntryCloser> entry(
-        zip_fopen_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0));
-    if (!entry) Refuse(m_path, "the part " + name + " cannot be opened.");
     std::string data;
-    char chunk[65536];
-    for (;;) {
-      const zip_int64_t got = zip_fread(entry.get(), chunk, sizeof chunk);
-      if (got < 0) Refuse(m_path, "the part " + name + " is damaged.");
-      if (got == 0) break;
-      if (data.size() + static_cast<std::size_t>(got) > m_limits.maxPartBytes)
-        Refuse(m_path, "the part " + name + " is larger than a workbook of this program can be.");
-      data.append(chunk, static_cast<std::size_t>(got));
-    }
+    Inflate(name, m_limits.maxPartBytes, [&](std::string_view piece) { data += piece; });
     return data;
+  }
+
+  // The part handed to `elements` as it inflates, never held whole.
+  void Stream(const std::string& name, XmlElements& elements) const {
+    XmlStream xml(elements);
+    try {
+      Inflate(name, m_limits.maxStreamedBytes, [&](std::string_view piece) { xml.Feed(piece); });
+      xml.Finish();
+    } catch (const XmlFault& fault) {
+      Refuse(m_path, "the part " + name + " is not valid XML (" + fault.what() + ").");
+    }
   }
 
   pugi::xml_document ReadXml(const std::string& name) const {
@@ -194,10 +196,45 @@ class Package {
   }
 
  private:
+  // Hands the inflated part on piece by piece, never more than `bound` bytes in all, whatever
+  // its header claims.
+  void Inflate(const std::string& name, std::size_t bound,
+               const std::function<void(std::string_view)>& sink) const {
+    const zip_int64_t index = Locate(name);
+    if (index < 0) Refuse(m_path, "the part " + name + " is missing.");
+    const auto tooLarge = [&] {
+      Refuse(m_path, "the part " + name + " is larger than this program reads (" +
+                         std::to_string(bound >> 20) + " MB)." + kMoveAside);
+    };
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0, &st) == 0 &&
+        (st.valid & ZIP_STAT_SIZE) && st.size > bound)
+      tooLarge();
+    std::unique_ptr<zip_file_t, EntryCloser> entry(
+        zip_fopen_index(m_archive.get(), static_cast<zip_uint64_t>(index), 0));
+    if (!entry) Refuse(m_path, "the part " + name + " cannot be opened.");
+    std::vector<char> chunk(1u << 16);
+    std::size_t total = 0;
+    for (;;) {
+      const zip_int64_t got = zip_fread(entry.get(), chunk.data(), chunk.size());
+      if (got < 0) Refuse(m_path, "the part " + name + " is damaged.");
+      if (got == 0) break;
+      total += static_cast<std::size_t>(got);
+      if (total > bound) tooLarge();
+      sink(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    }
+  }
+
   // Part names are URIs compared without regard to case; a relationship may percent-encode
   // the name its archive entry spells out, or the reverse.
   zip_int64_t Locate(const std::string& name) const {
-    for (const std::string& candidate : {name, PercentDecoded(name)}) {
+    const std::string decoded = PercentDecoded(name);
+    // The archive would look up only what stands before it.
+    if (decoded.find('\0') != std::string::npos)
+      Refuse(m_path, "the part name \"" + name + "\" holds an encoded NUL character, which no "
+                     "part name may hold.");
+    for (const std::string& candidate : {name, decoded}) {
       for (const zip_flags_t flags : {zip_flags_t{0}, zip_flags_t{ZIP_FL_NOCASE}}) {
         const zip_int64_t index = zip_name_locate(m_archive.get(), candidate.c_str(), flags);
         if (index >= 0) return index;
@@ -223,34 +260,6 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view local) {
   for (pugi::xml_node c : node.children())
     if (Named(c, local)) return c;
   return {};
-}
-
-// The whole text of an element: every piece of character data and CDATA, comments left out.
-std::string WholeText(const pugi::xml_node& node) {
-  std::string text;
-  for (pugi::xml_node c : node.children())
-    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
-  return text;
-}
-
-std::size_t CountChildren(const pugi::xml_node& node, std::string_view local) {
-  std::size_t count = 0;
-  for (pugi::xml_node c : node.children())
-    if (Named(c, local)) ++count;
-  return count;
-}
-
-// The text of a string item: its <t>, or the <t> of each of its runs.
-std::string ItemText(const pugi::xml_node& item) {
-  std::string text;
-  for (pugi::xml_node c : item.children()) {
-    if (Named(c, "t")) {
-      text += WholeText(c);
-    } else if (Named(c, "r")) {
-      text += WholeText(Child(c, "t"));
-    }
-  }
-  return text;
 }
 
 // "dir/../name" as "name"; an absolute target ("/xl/x.xml") starts at the package's root.
@@ -309,9 +318,10 @@ std::string PartOfType(const std::vector<Relationship>& rels, std::string_view t
   return {};
 }
 
-// The parts the reader needs; empty where the workbook has none.
+// The parts the reader needs, empty where the workbook has none, and the active sheet's name.
 struct BookParts {
   std::string sheet, sharedStrings, styles;
+  std::string sheetName = Worksheet().Name();
 };
 
 // Archives without a workbook part, as minimal writers make them, hold the usual names.
@@ -341,18 +351,21 @@ BookParts FindParts(const Package& package, const std::filesystem::path& path) {
   const pugi::xml_document doc = package.ReadXml(book);
   const pugi::xml_node workbook = Child(doc, "workbook");
   // The sheet the user last looked at is the one the workbook opens with.
-  unsigned long long active = 0;
-  if (!ParseUnsigned(Child(Child(workbook, "bookViews"), "workbookView")
-                         .attribute("activeTab").as_string("0"), active))
-    active = 0;
+  const std::string activeTab = Child(Child(workbook, "bookViews"), "workbookView")
+                                    .attribute("activeTab").as_string("0");
   std::vector<pugi::xml_node> sheets;
   for (pugi::xml_node sheet : Child(workbook, "sheets").children())
     if (Named(sheet, "sheet")) sheets.push_back(sheet);
   if (sheets.empty()) Refuse(path, "it holds no worksheet.");
+  constexpr const char* kMakeActive =
+      " sheets. Make the input sheet the active one and save the workbook again.";
+  unsigned long long active = 0;
+  if (!ParseUnsigned(activeTab, active))
+    Refuse(path, "it marks \"" + activeTab + "\" as the active sheet, which is no sheet number, and holds " +
+                     std::to_string(sheets.size()) + kMakeActive);
   if (active >= sheets.size())
     Refuse(path, "it marks sheet " + std::to_string(active + 1) + " as the active one, but holds " +
-                     std::to_string(sheets.size()) +
-                     " sheets. Make the input sheet the active one and save the workbook again.");
+                     std::to_string(sheets.size()) + kMakeActive);
   const pugi::xml_node sheet = sheets[active];
   const std::string id = RelationshipId(sheet);
   BookParts parts;
@@ -374,21 +387,8 @@ BookParts FindParts(const Package& package, const std::filesystem::path& path) {
     parts.sharedStrings = PartOfType(rels, "/sharedStrings");
     parts.styles = PartOfType(rels, "/styles");
   }
+  parts.sheetName = sheet.attribute("name").value();
   return parts;
-}
-
-std::vector<std::string> SharedStrings(const Package& package, const std::string& part,
-                                       const std::filesystem::path& path,
-                                       const XlsxReadLimits& limits) {
-  std::vector<std::string> strings;
-  if (part.empty() || !package.Has(part)) return strings;
-  const pugi::xml_document doc = package.ReadXml(part);
-  for (pugi::xml_node item : Child(doc, "sst").children()) {
-    if (!Named(item, "si")) continue;
-    if (strings.size() >= limits.maxSharedStrings) Refuse(path, "it holds too many texts.");
-    strings.push_back(ItemText(item));
-  }
-  return strings;
 }
 
 // The look of one cell format of the style sheet.
@@ -453,33 +453,287 @@ std::vector<CellLook> CellLooks(const Package& package, const std::string& part,
   return looks;
 }
 
-// Column widths of the sheet; a run across most of the sheet is its standard width.
-void ReadColumnWidths(const pugi::xml_node& worksheet, Worksheet& sheet) {
-  for (pugi::xml_node col : Child(worksheet, "cols").children()) {
-    if (!Named(col, "col")) continue;
-    const long long first = col.attribute("min").as_llong(0);
-    const long long last = col.attribute("max").as_llong(0);
-    double width = -1;
-    if (!ParseDecimal(col.attribute("width").value(), width)) continue;
-    if (first < 1 || last < first || last > kMaxColumns || !(width >= 0 && width <= 255)) continue;
-    if (last - first >= 256) {
-      sheet.SetStandardWidth(width);
-    } else {
-      for (long long c = first; c <= last; ++c) sheet.SetColumnWidth(static_cast<int>(c), width);
-    }
+// The text the cells read may hold together, spent as it is read.
+class TextBudget {
+ public:
+  TextBudget(const std::filesystem::path& path, std::size_t bytes) : m_path(path), m_left(bytes) {}
+  // Refuses the workbook when `bytes` more would not fit.
+  void Check(std::size_t bytes) const {
+    if (bytes > m_left)
+      Refuse(m_path, std::string("its cells hold more text than a workbook of this program can.") +
+                         kMoveAside);
   }
+  void Spend(std::size_t bytes) {
+    Check(bytes);
+    m_left -= bytes;
+  }
+
+ private:
+  const std::filesystem::path& m_path;
+  std::size_t m_left;
+};
+
+// Whether the open elements below a string item (<si>, <is>), from `depth` on, are a piece of
+// its text: its <t>, or the <t> of one of its runs.
+bool InItemText(const XmlPath& path, std::size_t depth) {
+  if (path.size() == depth + 1) return path[depth] == "t";
+  return path.size() == depth + 2 && path[depth] == "r" && path[depth + 1] == "t";
 }
 
-// Orientation and scaling to pages across.
-void ReadPageSetup(const pugi::xml_node& worksheet, Worksheet& sheet) {
-  const pugi::xml_node setup = Child(worksheet, "pageSetup");
-  sheet.SetLandscape(std::string_view(setup.attribute("orientation").value()) == "landscape");
-  const pugi::xml_attribute fit =
-      Child(Child(worksheet, "sheetPr"), "pageSetUpPr").attribute("fitToPage");
-  if (!fit.as_bool(false)) return;
-  unsigned long long wide = 1;
-  if (!ParseUnsigned(setup.attribute("fitToWidth").as_string("1"), wide) || wide > 32767) wide = 1;
-  sheet.SetFitToPagesWide(static_cast<int>(wide));
+// A cell naming a shared text, whose text comes once the shared texts are read.
+struct TextReference {
+  int row = 0, column = 0;
+  unsigned long long index = 0;
+  std::string digits;  // as the cell has it
+};
+
+// The active sheet as its part streams past: the cells of the columns asked for, every
+// column's width and the page set-up.
+class SheetPart : public XmlElements {
+ public:
+  SheetPart(const std::filesystem::path& path, Worksheet& sheet, const std::set<int>& columns,
+            const std::vector<CellLook>& looks, const XlsxReadLimits& limits, TextBudget& budget)
+      : m_path(path), m_sheet(sheet), m_columns(columns), m_looks(looks), m_limits(limits),
+        m_budget(budget) {}
+
+  void Start(const XmlPath& p, const char** a) override {
+    if (m_held && p.size() == 5) {  // within an open cell read
+      if (p[4] == "v") ++m_cell.values;
+      else if (p[4] == "f") ++m_cell.formulas;
+      else if (p[4] == "is") ++m_cell.inlines;
+    } else if (PathIs(p, {"worksheet", "sheetData", "row", "c"})) {
+      StartCell(a);
+    } else if (PathIs(p, {"worksheet", "sheetData", "row"})) {
+      StartRow(a);
+    } else if (PathIs(p, {"worksheet", "cols", "col"})) {
+      ReadColumnWidth(a);
+    } else if (PathIs(p, {"worksheet", "sheetPr", "pageSetUpPr"})) {
+      const char* fit = Attribute(a, "fitToPage");
+      m_fitToPage = fit && std::strchr("1tTyY", fit[0]) && fit[0] != '\0';
+    } else if (PathIs(p, {"worksheet", "pageSetup"})) {
+      const char* orientation = Attribute(a, "orientation");
+      const char* wide = Attribute(a, "fitToWidth");
+      m_landscape = orientation && std::string_view(orientation) == "landscape";
+      m_fitToWidth = wide ? wide : "1";
+    }
+  }
+
+  void Text(const XmlPath& p, std::string_view text) override {
+    if (!m_held || p.size() < 5) return;
+    std::string* into = nullptr;
+    if (p.size() == 5 && p[4] == "v" && m_cell.values == 1) into = &m_cell.value;
+    else if (p[4] == "is" && m_cell.inlines == 1 && InItemText(p, 5)) into = &m_cell.inlineText;
+    if (!into) return;
+    m_budget.Check(into->size() + text.size());
+    *into += text;
+  }
+
+  void End(const XmlPath& p) override {
+    if (m_held && p.size() == 4) {
+      m_held = false;
+      EndCell();
+    }
+  }
+
+  // Orientation and scaling to pages across, known once the part is read.
+  void ReadPageSetup() {
+    m_sheet.SetLandscape(m_landscape);
+    if (!m_fitToPage) return;
+    unsigned long long wide = 1;
+    if (!ParseUnsigned(m_fitToWidth, wide) || wide > 32767) wide = 1;
+    m_sheet.SetFitToPagesWide(static_cast<int>(wide));
+  }
+
+  std::vector<TextReference> references;
+
+ private:
+  struct OpenCell {
+    int row = 0, column = 0;
+    std::string type;
+    std::size_t style = 0;
+    int values = 0, formulas = 0, inlines = 0;
+    std::string value, inlineText;
+  };
+
+  // A run across most of the sheet is its standard width.
+  void ReadColumnWidth(const char** a) {
+    const auto number = [&](const char* name) {
+      const char* text = Attribute(a, name);
+      return text ? std::strtoll(text, nullptr, 10) : 0LL;
+    };
+    const long long first = number("min");
+    const long long last = number("max");
+    const char* widthText = Attribute(a, "width");
+    double width = -1;
+    if (!widthText || !ParseDecimal(widthText, width)) return;
+    if (first < 1 || last < first || last > kMaxColumns || !(width >= 0 && width <= 255)) return;
+    if (last - first >= 256) {
+      m_sheet.SetStandardWidth(width);
+    } else {
+      for (long long c = first; c <= last; ++c) m_sheet.SetColumnWidth(static_cast<int>(c), width);
+    }
+  }
+
+  void StartRow(const char** a) {
+    if (const char* r = Attribute(a, "r")) {
+      unsigned long long n = 0;
+      if (!ParseUnsigned(r, n) || n < 1 || n > kMaxRows)
+        Refuse(m_path, std::string("the row number \"") + r + "\" lies outside the worksheet.");
+      m_row = static_cast<int>(n);
+    } else if (++m_row > kMaxRows) {
+      Refuse(m_path, "a row lies outside the worksheet.");
+    }
+    m_column = 0;
+  }
+
+  void StartCell(const char** a) {
+    int row = m_row;
+    if (const char* ref = Attribute(a, "r")) {
+      if (!ParseCellReference(ref, row, m_column))
+        Refuse(m_path, std::string("the cell reference \"") + ref + "\" lies outside the worksheet.");
+    } else if (++m_column > kMaxColumns) {
+      Refuse(m_path, "a cell lies outside the worksheet.");
+    }
+    if (!m_columns.empty() && m_columns.count(m_column) == 0) return;
+    if (++m_cells > m_limits.maxCells)
+      Refuse(m_path, "its sheet holds more than " + std::to_string(m_limits.maxCells) +
+                         " cells in the columns read." + kMoveAside);
+    if (!m_seen.insert(static_cast<long long>(row) * (kMaxColumns + 1) + m_column).second)
+      Refuse(m_path, "row " + std::to_string(row) + ": the cell " + CellName(row, m_column) +
+                         " stands twice in the worksheet.");
+    m_held = true;
+    m_cell = OpenCell{};
+    m_cell.row = row;
+    m_cell.column = m_column;
+    if (const char* type = Attribute(a, "t")) m_cell.type = type;
+    if (const char* style = Attribute(a, "s")) m_cell.style = std::strtoul(style, nullptr, 10);
+  }
+
+  void EndCell() {
+    const int row = m_cell.row;
+    const int column = m_cell.column;
+    const std::string where = "row " + std::to_string(row) + ": the cell " + CellName(row, column);
+    // A value the format does not allow is refused, not guessed at.
+    const auto refuseValue = [&](const char* what, const std::string& text) {
+      Refuse(m_path, where + " holds \"" + text + "\", which is " + what + ".");
+    };
+    if (m_cell.values > 1 || m_cell.inlines > 1 || m_cell.formulas > 1)
+      Refuse(m_path, where + " holds two values.");
+    const std::string_view type = m_cell.type;
+    const bool hasValue = m_cell.values > 0;
+    const std::string& vText = m_cell.value;
+    Cell value;
+    const std::size_t style = m_cell.style;
+    const bool styled = style > 0 && style < m_looks.size();
+    if (styled) {
+      value.bold = m_looks[style].bold;
+      value.rightAligned = m_looks[style].rightAligned;
+      value.fill = m_looks[style].fill;
+      value.numberFormat = m_looks[style].numberFormat;
+    }
+    // Some writers save a formula with no value, or an empty one, for the next program
+    // that opens the file to calculate.
+    const bool uncalculated =
+        m_cell.formulas > 0 && (!hasValue || (vText.empty() && type != "str"));
+    if (type == "inlineStr") {
+      value.kind = Cell::Kind::Text;
+      value.text = std::move(m_cell.inlineText);
+    } else if (uncalculated) {
+      value.kind = Cell::Kind::Uncalculated;
+    } else if (!hasValue) {
+      if (!styled) return;
+    } else if (type == "s") {
+      unsigned long long index = 0;
+      if (!ParseUnsigned(vText, index)) refuseValue("no text of the workbook", vText);
+      references.push_back({row, column, index, vText});
+      value.kind = Cell::Kind::Text;
+    } else if (type == "str") {
+      value.kind = Cell::Kind::Text;
+      value.text = vText;
+    } else if (type == "b") {
+      if (vText != "0" && vText != "1" && vText != "true" && vText != "false")
+        refuseValue("no truth value", vText);
+      value.kind = Cell::Kind::Boolean;
+      value.number = vText == "1" || vText == "true" ? 1 : 0;
+    } else if (type == "e") {
+      value.kind = Cell::Kind::Error;
+      value.text = vText;
+    } else if (type.empty() || type == "n") {
+      value.kind = Cell::Kind::Number;
+      if (!ParseDecimal(vText, value.number)) refuseValue("no number", vText);
+    } else {
+      Refuse(m_path, where + " is of the kind \"" + std::string(type) +
+                         "\", which this program cannot read.");
+    }
+    m_budget.Spend(value.text.size());
+    m_sheet.At(row, column) = std::move(value);
+  }
+
+  const std::filesystem::path& m_path;
+  Worksheet& m_sheet;
+  const std::set<int>& m_columns;
+  const std::vector<CellLook>& m_looks;
+  const XlsxReadLimits& m_limits;
+  TextBudget& m_budget;
+  int m_row = 0;
+  int m_column = 0;
+  std::size_t m_cells = 0;
+  std::unordered_set<long long> m_seen;
+  bool m_held = false;  // a cell of a column read is open
+  OpenCell m_cell;
+  bool m_fitToPage = false;
+  bool m_landscape = false;
+  std::string m_fitToWidth = "1";
+};
+
+// The shared texts as their part streams past; only those some cell read names are held.
+class SharedTexts : public XmlElements {
+ public:
+  SharedTexts(std::map<unsigned long long, std::string>& wanted, TextBudget& budget)
+      : m_wanted(wanted), m_current(wanted.end()), m_budget(budget) {}
+
+  void Start(const XmlPath& p, const char**) override {
+    if (PathIs(p, {"sst", "si"})) m_current = m_wanted.find(m_count++);
+  }
+  void Text(const XmlPath& p, std::string_view text) override {
+    if (m_current == m_wanted.end() || p.size() < 3 || !InItemText(p, 2)) return;
+    m_budget.Spend(text.size());
+    m_current->second += text;
+  }
+  void End(const XmlPath& p) override {
+    if (PathIs(p, {"sst", "si"})) m_current = m_wanted.end();
+  }
+  // How many texts the part holds.
+  unsigned long long Count() const { return m_count; }
+
+ private:
+  std::map<unsigned long long, std::string>& m_wanted;
+  std::map<unsigned long long, std::string>::iterator m_current;
+  TextBudget& m_budget;
+  unsigned long long m_count = 0;
+};
+
+// Gives the cells that name a shared text their text.
+void ReadSharedTexts(const Package& package, const std::string& part,
+                     const std::filesystem::path& path, const XlsxReadLimits& limits,
+                     const std::vector<TextReference>& references, TextBudget& budget,
+                     Worksheet& sheet) {
+  if (references.empty()) return;
+  std::map<unsigned long long, std::string> wanted;
+  for (const TextReference& reference : references) wanted.emplace(reference.index, std::string());
+  // Held once here, then copied into each cell: the same bound holds for both.
+  TextBudget heldOnce(path, limits.maxTextBytes);
+  SharedTexts texts(wanted, heldOnce);
+  if (!part.empty() && package.Has(part)) package.Stream(part, texts);
+  for (const TextReference& reference : references) {
+    if (reference.index >= texts.Count())
+      Refuse(path, "row " + std::to_string(reference.row) + ": the cell " +
+                       CellName(reference.row, reference.column) + " holds \"" + reference.digits +
+                       "\", which is no text of the workbook.");
+    const std::string& text = wanted[reference.index];
+    budget.Spend(text.size());
+    sheet.At(reference.row, reference.column).text = text;
+  }
 }
 
 }  // namespace
@@ -511,113 +765,17 @@ bool ParseCellReference(const char* text, int& row, int& column) {
   return true;
 }
 
-void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet,
+void ReadXlsx(const std::filesystem::path& path, Worksheet& sheet, const std::set<int>& columns,
               const XlsxReadLimits& limits) {
   const Package package(path, limits);
   const BookParts parts = FindParts(package, path);
-  const std::vector<std::string> strings =
-      SharedStrings(package, parts.sharedStrings, path, limits);
   const std::vector<CellLook> looks = CellLooks(package, parts.styles, limits);
-  const pugi::xml_document doc = package.ReadXml(parts.sheet);
-  const pugi::xml_node worksheet = Child(doc, "worksheet");
-  ReadColumnWidths(worksheet, sheet);
-  ReadPageSetup(worksheet, sheet);
-  const pugi::xml_node data = Child(worksheet, "sheetData");
-
-  std::size_t cells = 0;
-  std::size_t textBytes = 0;
-  std::unordered_set<long long> seen;
-  int rowNumber = 0;
-  for (pugi::xml_node rowNode : data.children()) {
-    if (!Named(rowNode, "row")) continue;
-    if (const pugi::xml_attribute r = rowNode.attribute("r")) {
-      unsigned long long n = 0;
-      if (!ParseUnsigned(r.value(), n) || n < 1 || n > kMaxRows)
-        Refuse(path, std::string("the row number \"") + r.value() + "\" lies outside the worksheet.");
-      rowNumber = static_cast<int>(n);
-    } else if (++rowNumber > kMaxRows) {
-      Refuse(path, "a row lies outside the worksheet.");
-    }
-    int column = 0;
-    for (pugi::xml_node c : rowNode.children()) {
-      if (!Named(c, "c")) continue;
-      if (++cells > limits.maxCells) Refuse(path, "it holds too many cells.");
-      int row = rowNumber;
-      if (const pugi::xml_attribute ref = c.attribute("r")) {
-        if (!ParseCellReference(ref.value(), row, column))
-          Refuse(path, std::string("the cell reference \"") + ref.value() +
-                           "\" lies outside the worksheet.");
-      } else if (++column > kMaxColumns) {
-        Refuse(path, "a cell lies outside the worksheet.");
-      }
-      // A value the format does not allow is refused, not guessed at.
-      const auto refuseValue = [&](const char* what, const std::string& text) {
-        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
-                         " holds \"" + text + "\", which is " + what + ".");
-      };
-      if (!seen.insert(static_cast<long long>(row) * (kMaxColumns + 1) + column).second)
-        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
-                         " stands twice in the worksheet.");
-      if (CountChildren(c, "v") > 1 || CountChildren(c, "is") > 1 || CountChildren(c, "f") > 1)
-        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
-                         " holds two values.");
-      const std::string_view type = c.attribute("t").value();
-      const pugi::xml_node v = Child(c, "v");
-      const std::string vText = WholeText(v);
-      Cell value;
-      const std::size_t style = c.attribute("s").as_uint(0);
-      const bool styled = style > 0 && style < looks.size();
-      if (styled) {
-        value.bold = looks[style].bold;
-        value.rightAligned = looks[style].rightAligned;
-        value.fill = looks[style].fill;
-        value.numberFormat = looks[style].numberFormat;
-      }
-      // Some writers save a formula with no value, or an empty one, for the next program
-      // that opens the file to calculate.
-      const bool uncalculated =
-          Child(c, "f") && (!v || (vText.empty() && type != "str"));
-      if (type == "inlineStr") {
-        value.kind = Cell::Kind::Text;
-        value.text = ItemText(Child(c, "is"));
-      } else if (uncalculated) {
-        value.kind = Cell::Kind::Uncalculated;
-      } else if (!v) {
-        if (!styled) continue;
-      } else if (type == "s") {
-        unsigned long long index = 0;
-        if (!ParseUnsigned(vText, index) || index >= strings.size())
-          refuseValue("no text of the workbook", vText);
-        const std::string& text = strings[static_cast<std::size_t>(index)];
-        if (text.size() > limits.maxTextBytes - textBytes)
-          Refuse(path, "its cells hold more text than a workbook of this program can.");
-        value.kind = Cell::Kind::Text;
-        value.text = text;
-      } else if (type == "str") {
-        value.kind = Cell::Kind::Text;
-        value.text = vText;
-      } else if (type == "b") {
-        const std::string_view b = vText;
-        if (b != "0" && b != "1" && b != "true" && b != "false")
-          refuseValue("no truth value", vText);
-        value.kind = Cell::Kind::Boolean;
-        value.number = b == "1" || b == "true" ? 1 : 0;
-      } else if (type == "e") {
-        value.kind = Cell::Kind::Error;
-        value.text = vText;
-      } else if (type.empty() || type == "n") {
-        value.kind = Cell::Kind::Number;
-        if (!ParseDecimal(vText, value.number)) refuseValue("no number", vText);
-      } else {
-        Refuse(path, "row " + std::to_string(row) + ": the cell " + CellName(row, column) +
-                         " is of the kind \"" + std::string(type) + "\", which this program cannot read.");
-      }
-      if (value.text.size() > limits.maxTextBytes - textBytes)
-        Refuse(path, "its cells hold more text than a workbook of this program can.");
-      textBytes += value.text.size();
-      sheet.At(row, column) = std::move(value);
-    }
-  }
+  TextBudget budget(path, limits.maxTextBytes);
+  SheetPart sheetPart(path, sheet, columns, looks, limits, budget);
+  package.Stream(parts.sheet, sheetPart);
+  sheetPart.ReadPageSetup();
+  ReadSharedTexts(package, parts.sharedStrings, path, limits, sheetPart.references, budget, sheet);
+  sheet.SetName(parts.sheetName);
 }
 
 }  // namespace workbook

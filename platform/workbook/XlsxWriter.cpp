@@ -118,7 +118,7 @@ void WriteXlsx(const Worksheet& sheet, const std::filesystem::path& path) {
   const std::string name = path.string();
   BookHandle book(workbook_new(name.c_str()));
   if (!book) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
-  lxw_worksheet* ws = workbook_add_worksheet(book.get(), nullptr);
+  lxw_worksheet* ws = workbook_add_worksheet(book.get(), sheet.Name().c_str());
   if (!ws) throw AutomationError("The workbook \"" + name + "\" cannot be created.");
   if (sheet.Created() != 0) {
     lxw_doc_properties properties{};

@@ -83,9 +83,39 @@ TEST_F(OtherWriters, ActiveSheetAndPartsAreFoundThroughTheRelationships) {
                             "<row r=\"4\"><c r=\"C4\"><v>4</v></c><c r=\"D4\" t=\"s\"><v>0</v></c></row>"
                             "<row r=\"18\"><c r=\"C18\"><f>SUM(C16:C17)</f><v>124.5</v></c></row>");
   Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Name(), "Form");
   EXPECT_EQ(sheet.Cells(4, 3).Value(), "4");
   EXPECT_EQ(sheet.Cells(4, 4).Value(), "R404A");
   EXPECT_EQ(sheet.Cells(18, 3).Value(), "124.5");
+  Worksheet& notes =
+      app.GetWorkbooks().Open(RawBook("notes.xlsx", "", {.activeTab = "0"}))->ActiveSheet();
+  EXPECT_EQ(notes.Name(), "Notes");
+  EXPECT_EQ(notes.Cells(4, 3).Value(), "my notes");
+}
+
+// Excel Read asks for the form's labels and values (columns B and C): cells beside them are
+// neither held nor judged, and the shared texts they name are not held either.
+TEST_F(OtherWriters, OnlyTheColumnsAskedForAreReadAndHeld) {
+  const RawPackage texts{.texts = "<si><t>R404A</t></si><si><t>Refrigerant</t></si>"
+                                  "<si><t>beside</t></si>"};
+  const auto path = RawBook("columns.xlsx",
+                            "<row r=\"4\"><c r=\"A4\"><v>1</v></c><c r=\"B4\" t=\"s\"><v>1</v></c>"
+                            "<c r=\"C4\" t=\"s\"><v>0</v></c><c r=\"D4\" t=\"s\"><v>2</v></c>"
+                            "<c r=\"E4\"><v>nan</v></c><c r=\"F4\" t=\"s\"><v>7</v></c></row>"
+                            "<row r=\"5\"><c><v>5</v></c><c><v>6</v></c><c><v>7</v></c></row>",
+                            texts);
+  Worksheet& sheet = app.GetWorkbooks().Open(path, {2, 3})->ActiveSheet();
+  EXPECT_EQ(sheet.Cells(4, 2).Value(), "Refrigerant");
+  EXPECT_EQ(sheet.Cells(4, 3).Value(), "R404A");
+  // Cells without references take their column from the cells before them.
+  EXPECT_EQ(sheet.Cells(5, 2).Value(), "6");
+  EXPECT_EQ(sheet.Cells(5, 3).Value(), "7");
+  for (const auto& [key, cell] : sheet.AllCells())
+    EXPECT_TRUE(key.second == 2 || key.second == 3) << CellName(key.first, key.second);
+  // All columns, as before: the cells beside the form are judged.
+  EXPECT_NE(Refusal(path).find("row 4: the cell E4 holds \"nan\", which is no number"),
+            std::string::npos)
+      << Refusal(path);
 }
 
 // openpyxl saves formulas without their values, and a notes sheet in front of the form.
@@ -108,6 +138,7 @@ wb.save(sys.argv[1])
 )",
             {path.string()});
   Worksheet& sheet = app.GetWorkbooks().Open(path)->ActiveSheet();
+  EXPECT_EQ(sheet.Name(), "Form");
   EXPECT_EQ(sheet.Cells(4, 3).Value(), "1");
   EXPECT_EQ(sheet.Cells(16, 3).Value(), "62.25");
   EXPECT_EQ(sheet.Cells(16, 2).Value(), "H\xC3\xB6he");
@@ -182,9 +213,10 @@ TEST_F(OtherWriters, ValuesAreReadWholeAndAmbiguousCellsRefused) {
     const char* cells;
     const char* expected;
   } refused[] = {
-      {"<row r=\"12\"><c r=\"C12\"><v>3&#0;2</v></c></row>", "is not valid XML (the character reference \"&#0;\""},
+      {"<row r=\"12\"><c r=\"C12\"><v>3&#0;2</v></c></row>",
+       "is not valid XML (reference to invalid character number at line 1"},
       {"<row r=\"12\"><c r=\"C12\"><v>3&#x1F;2</v></c></row>", "is not valid XML"},
-      {"<row r=\"12\"><c r=\"C12\"><v>3\x01</v></c></row>", "is not valid XML (the control character 1"},
+      {"<row r=\"12\"><c r=\"C12\"><v>3\x01</v></c></row>", "is not valid XML (not well-formed (invalid token)"},
       {"<row r=\"12\"><c r=\"C12\"><v>1</v></c><c r=\"C12\"><v>2</v></c></row>",
        "row 12: the cell C12 stands twice"},
       {"<row r=\"12\"><c r=\"C12\"><v>1</v></c></row><row r=\"12\"><c r=\"C12\"><v>2</v></c></row>",
@@ -203,7 +235,8 @@ TEST_F(OtherWriters, ValuesAreReadWholeAndAmbiguousCellsRefused) {
 }
 
 // Part names as the package format allows them: percent-encoded, in any case. An active tab
-// beyond the last sheet is refused, not taken as the first sheet.
+// that names no sheet, and a part name cut short by an encoded NUL, are refused, not taken as
+// the first sheet or the name before the NUL.
 TEST_F(OtherWriters, PartNamesDecodedAndActiveTabChecked) {
   const std::string cells = "<row r=\"4\"><c r=\"C4\"><v>7</v></c></row>";
   const RawPackage encoded{.formTarget = "pages/form%20sheet.xml",
@@ -214,10 +247,22 @@ TEST_F(OtherWriters, PartNamesDecodedAndActiveTabChecked) {
     EXPECT_EQ(app.GetWorkbooks().Open(path)->ActiveSheet().Cells(4, 3).Value(), "7")
         << package.formTarget << ": " << Refusal(path);
   }
-  const std::string refusal = Refusal(RawBook("tab.xlsx", cells, {.activeTab = "5"}));
-  EXPECT_NE(refusal.find("it marks sheet 6 as the active one, but holds 2 sheets"),
-            std::string::npos)
-      << refusal;
+  const struct {
+    RawPackage package;
+    const char* expected;
+  } refused[] = {
+      {{.activeTab = "5"}, "it marks sheet 6 as the active one, but holds 2 sheets"},
+      {{.activeTab = "-1"}, "it marks \"-1\" as the active sheet, which is no sheet number, and "
+                            "holds 2 sheets. Make the input sheet the active one"},
+      {{.activeTab = "99999999999999999999999"},
+       "it marks \"99999999999999999999999\" as the active sheet, which is no sheet number"},
+      {{.formTarget = "pages/form.xml%00junk", .formEntry = "book/pages/form.xml"},
+       "the part name \"book/pages/form.xml%00junk\" holds an encoded NUL character"},
+  };
+  for (const auto& c : refused) {
+    const std::string refusal = Refusal(RawBook("refused.xlsx", cells, c.package));
+    EXPECT_NE(refusal.find(c.expected), std::string::npos) << refusal;
+  }
 }
 
 // A small file whose cells all name one long shared text is refused before the text is

@@ -49,6 +49,11 @@ with zipfile.ZipFile(folder + '/raw.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr('xl/sharedStrings.xml', sst)
 with zipfile.ZipFile(folder + '/notxml.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr('xl/worksheets/sheet1.xml', 'this is <not xml')
+# Entities may multiply a small part into a vast text.
+with zipfile.ZipFile(folder + '/entities.xlsx', 'w') as z:
+    z.writestr('xl/worksheets/sheet1.xml',
+               f'<!DOCTYPE worksheet [<!ENTITY x "expanded">]><worksheet {ns}><sheetData><row>'
+               '<c r="A1" t="inlineStr"><is><t>&x;</t></is></c></row></sheetData></worksheet>')
 for name, ref in (('wide', 'XFE1'), ('deep', 'A1048577')):
     with zipfile.ZipFile(folder + '/' + name + '.xlsx', 'w') as z:
         z.writestr('xl/worksheets/sheet1.xml',
@@ -68,18 +73,21 @@ void Put32(std::string& s, unsigned long v) {
   Put16(s, static_cast<unsigned>((v >> 16) & 0xFFFF));
 }
 
-// A sheet part of `mebibytes` MiB of zeros, deflated to about a thousandth of that; its
-// headers declare `declaredSize` (the true size, or a lie).
+// A sheet part of `head` and then `mebibytes` MiB of `pattern` repeated, deflated to about a
+// thousandth of that; its headers declare `declaredSize` (the true size, or a lie).
 void WriteZipBomb(const std::filesystem::path& path, unsigned long mebibytes,
-                  unsigned long declaredSize) {
-  std::string zeros(1u << 20, '\0');
+                  unsigned long declaredSize, const std::string& pattern = std::string(1, '\0'),
+                  std::string head = {}) {
+  std::string block;
+  while (block.size() < (1u << 20)) block += pattern;
+  block.resize(1u << 20);
   z_stream z{};
   deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
   std::string out(1u << 16, '\0');
-  const auto pass = [&](int flush, std::size_t inputBytes) {
+  const auto pass = [&](int flush, std::string& input) {
     std::string chunk;
-    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
-    z.avail_in = static_cast<uInt>(inputBytes);
+    z.next_in = reinterpret_cast<Bytef*>(input.data());
+    z.avail_in = static_cast<uInt>(input.size());
     do {
       z.next_out = reinterpret_cast<Bytef*>(out.data());
       z.avail_out = static_cast<uInt>(out.size());
@@ -88,18 +96,19 @@ void WriteZipBomb(const std::filesystem::path& path, unsigned long mebibytes,
     } while (z.avail_out == 0);
     return chunk;
   };
+  std::string none;
   // After a full flush nothing refers back, so the same MiB deflates to the same bytes.
-  const std::string first = pass(Z_FULL_FLUSH, zeros.size());
-  const std::string again = pass(Z_FULL_FLUSH, zeros.size());
-  const std::string tail = pass(Z_FINISH, 0);
+  const std::string start = pass(Z_FULL_FLUSH, head);
+  const std::string again = pass(Z_FULL_FLUSH, block);
+  const std::string tail = pass(Z_FINISH, none);
   deflateEnd(&z);
-  std::string data = first;
-  for (unsigned long i = 1; i < mebibytes; ++i) data += again;
+  std::string data = start;
+  for (unsigned long i = 0; i < mebibytes; ++i) data += again;
   data += tail;
-  const uLong zeroCrc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()),
-                              static_cast<uInt>(zeros.size()));
-  uLong crc = zeroCrc;
-  for (unsigned long i = 1; i < mebibytes; ++i) crc = crc32_combine(crc, zeroCrc, 1 << 20);
+  const uLong blockCrc = crc32(0, reinterpret_cast<const Bytef*>(block.data()),
+                               static_cast<uInt>(block.size()));
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.data()), static_cast<uInt>(head.size()));
+  for (unsigned long i = 0; i < mebibytes; ++i) crc = crc32_combine(crc, blockCrc, 1 << 20);
 
   const std::string name = "xl/worksheets/sheet1.xml";
   const auto header = [&](bool central) {
@@ -189,18 +198,26 @@ TEST_F(XlsxRead, DamagedAndHostileFilesAreRefusedQuicklyWithAReason) {
   std::filesystem::copy_file(folder.Path() / "whole.xlsx", folder.Path() / "cut.xlsx");
   std::filesystem::resize_file(folder.Path() / "cut.xlsx", size / 2);
   WriteZipBomb(folder.Path() / "bomb.xlsx", 2047, 2047ul << 20);
-  WriteZipBomb(folder.Path() / "liar.xlsx", 2047, 1000);
+  // Well-formed as far as it goes, so that only the bound on inflated bytes stops it.
+  const std::string sheetStart =
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+  WriteZipBomb(folder.Path() / "liar.xlsx", 2047, 1000, " ", sheetStart);
+  WriteZipBomb(folder.Path() / "nested.xlsx", 200, 200ul << 20, "<ab>", sheetStart);
 
   const struct {
     const char* file;
     const char* reason;
+    double cpuSeconds = 1.0;
   } cases[] = {
       {"cut.xlsx", "not a complete workbook archive"},
       {"notxml.xlsx", "not valid XML"},
       {"wide.xlsx", "\"XFE1\" lies outside the worksheet"},
       {"deep.xlsx", "\"A1048577\" lies outside the worksheet"},
-      {"bomb.xlsx", "larger than a workbook of this program can be"},
-      {"liar.xlsx", "larger than a workbook of this program can be"},
+      {"bomb.xlsx", "larger than this program reads (256 MB). Move what does not belong"},
+      // Inflated up to the bound, which spends time: about a second of a busy machine.
+      {"liar.xlsx", "larger than this program reads", 3.0},
+      {"nested.xlsx", "elements nested more than 256 deep"},
+      {"entities.xlsx", "a document type declaration"},
       {"absent.xlsx", "not a complete workbook archive"},
   };
   const long peakBefore = PeakResidentKiB();
@@ -214,7 +231,7 @@ TEST_F(XlsxRead, DamagedAndHostileFilesAreRefusedQuicklyWithAReason) {
           << c.file << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
     }
-    EXPECT_LT((ThreadCpuTime() - start).count(), 1.0) << c.file;
+    EXPECT_LT((ThreadCpuTime() - start).count(), c.cpuSeconds) << c.file;
   }
   EXPECT_LT(PeakResidentKiB() - peakBefore, 100 * 1024);
 }

@@ -88,6 +88,11 @@ TEST(XlsxWrite, RoundTripThroughOwnReaderKeepsValueTexts) {
     EXPECT_EQ(sheet.Cells(static_cast<int>(i) + 1, 3).Value(), cases[i].second);
   }
   EXPECT_EQ(read->ActiveSheet().Cells(100, 100).Value(), "");
+  // The sheet keeps its name, a new one the name a spreadsheet program gives it.
+  EXPECT_EQ(read->ActiveSheet().Name(), "Sheet1");
+  sheet.SetName("Input form");
+  book->SaveAs(path);
+  EXPECT_EQ(app.GetWorkbooks().Open(path)->ActiveSheet().Name(), "Input form");
 }
 
 TEST(XlsxWrite, CellsOutsideTheSheetAndUnwritableFilesRaise) {
