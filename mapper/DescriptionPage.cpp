@@ -103,7 +103,7 @@ void CDescriptionPage::OnInitialUpdate() {
     if (model.m_hasCommandLineFile == 1) {
       Frame()->SetCurrentFile(model.m_commandLineFile);
     } else {
-      m_app.OnFileNew();
+      m_app.ResetToNewMap();
       model.m_fitEachRow = 0;
       model.m_fitAllPoints = 1;
     }
@@ -181,7 +181,7 @@ void CDescriptionPage::OnUnits(bool english) {
 }
 
 void CDescriptionPage::OnNew() {
-  m_app.OnFileNew();
+  if (!m_app.OnFileNew()) return;
   LoadDescription();
   SetUnitLabels();
 }

@@ -3,8 +3,8 @@
 #include "core/AnalysisApp.h"
 #include "mapper/MapFrame.h"
 #include "mapper/MapIds.h"
+#include "mapper/MapPage.h"
 #include "mapper/model/MapEntryChecks.h"
-#include "platform/base/ProgramFolder.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ResourceFiles.h"
@@ -26,15 +26,18 @@ FileDialogRequest MapFileRequest(bool open) {
 
 }  // namespace
 
-CMapApp::CMapApp() { m_refrigerantNames = MapRefrigerantNames(m_model); }
+CMapApp::CMapApp() {
+  m_refrigerantNames = MapRefrigerantNames(m_model);
+  MarkUnmodified();
+}
 
 CMapApp::~CMapApp() = default;
 
 fs::path CommandLineMapFile(const std::string& argument) {
   const fs::path given(argument);
   std::error_code error;
-  if (given.is_absolute() || fs::exists(given, error)) return given;
-  return ProgramFolder() / given;
+  fs::path full = fs::absolute(given, error);
+  return error ? given : full;
 }
 
 bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
@@ -66,21 +69,58 @@ bool CMapApp::InitInstance(const std::vector<std::string>& arguments) {
 bool CMapApp::ReadInto(const fs::path& file) {
   const MapCommandResult result = ReadMapFile(m_model, file);
   if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
+  if (result.done) MarkUnmodified();
   return result.done;
 }
 
 bool CMapApp::WriteTo(const fs::path& file) {
   const MapCommandResult result = WriteMapFile(m_model, file);
   if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
+  if (result.done) MarkUnmodified();
   return result.done;
 }
 
-void CMapApp::OnFileNew() { NewMap(m_model); }
+void CMapApp::MarkUnmodified() { m_unmodifiedMap = MapFileBytes(m_model); }
+
+bool CMapApp::IsModified() {
+  if (m_frame && m_frame->Page()) m_frame->Page()->StorePage();
+  return MapFileBytes(m_model) != m_unmodifiedMap;
+}
+
+bool CMapApp::SaveModifiedMap() {
+  if (!IsModified()) return true;
+  switch (AfxMessageBox("The map has been changed. Do you wish to save the changes?",
+                        MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDNO:
+      return true;
+    case IDYES:
+      // A refused or cancelled save keeps the user with the map.
+      return OnFileSave();
+    default:
+      return false;
+  }
+}
+
+void CMapApp::ResetToNewMap() {
+  NewMap(m_model);
+  // Save asks for a name again rather than put the new map over the last one.
+  m_documentPath.clear();
+  MarkUnmodified();
+}
+
+bool CMapApp::OnFileNew() {
+  if (!SaveModifiedMap()) return false;
+  ResetToNewMap();
+  return true;
+}
 
 bool CMapApp::OnFileOpen() {
+  if (!SaveModifiedMap()) return false;
   m_model.m_mapLoaded = 0;
   const auto chosen = CurrentPrompts().FileDialog(MapFileRequest(true));
   if (!chosen || !ReadInto(*chosen)) return false;
+  // Save writes where the status bar says the map came from.
+  m_documentPath = *chosen;
   if (m_frame) m_frame->SetCurrentFile(chosen->string());
   SetFirstAnalysisOptions(m_model);
   return true;
@@ -88,12 +128,9 @@ bool CMapApp::OnFileOpen() {
 
 bool CMapApp::MapIsSavable() {
   // The analysis program would refuse such a map at its run, long after the typing.
-  const std::vector<std::string> cells = UnsavableMapCells(m_model);
-  if (cells.empty()) return true;
-  AfxMessageBox(ListedProblems("The map is not saved: every temperature in use needs a number, "
-                               "and every capacity and power in use a number above 0.",
-                               cells),
-                MB_ICONERROR);
+  const std::string refused = UnsavableMapCellsMessage(m_model, "The map is not saved");
+  if (refused.empty()) return true;
+  AfxMessageBox(refused, MB_ICONERROR);
   return false;
 }
 
@@ -107,7 +144,9 @@ void CMapApp::SaveMapAs() {
   if (target != *chosen && fs::exists(target, error) &&
       AfxMessageBox(MapReplaceQuestion(target), MB_ICONQUESTION | MB_YESNO) != IDYES)
     return;
-  if (WriteTo(target) && m_frame) m_frame->SetCurrentFile(target.string());
+  if (!WriteTo(target)) return;
+  m_documentPath = target;
+  if (m_frame) m_frame->SetCurrentFile(target.string());
 }
 
 void CMapApp::OnFileDelete() {
@@ -125,16 +164,18 @@ void CMapApp::OnFileDelete() {
   if (!result.message.empty()) AfxMessageBox(result.message, MB_ICONEXCLAMATION);
 }
 
-void CMapApp::OnFileSave() {
-  if (!MapIsSavable()) return;
+bool CMapApp::OnFileSave() {
+  if (!MapIsSavable()) return false;
   if (m_documentPath.empty()) {
     FileDialogRequest request;
     request.open = false;
     request.filter = "All Files (*.*)|*.*||";
     request.folder = MapsFolder();
     const auto chosen = CurrentPrompts().FileDialog(request);
-    if (!chosen) return;
+    if (!chosen) return false;
     m_documentPath = *chosen;
   }
-  if (WriteTo(m_documentPath) && m_frame) m_frame->SetCurrentFile(m_documentPath.string());
+  if (!WriteTo(m_documentPath)) return false;
+  if (m_frame) m_frame->SetCurrentFile(m_documentPath.string());
+  return true;
 }

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -66,6 +67,8 @@ CMapFrame::CMapFrame(CMapApp& app) : m_app(app), m_pRefprop(std::make_unique<CMa
     if (Widget()) Widget()->close();
   });
   MapCommand(ID_MAP_DELETE, [this] { m_app.OnFileDelete(); });
+  // Exit and the close box.
+  m_queryClose = [this] { return m_app.SaveModifiedMap(); };
   // What the page shows goes into the file, not only what it stored last.
   MapCommand(ID_FILE_SAVE, [this] {
     if (m_page) m_page->StorePage();
@@ -120,10 +123,10 @@ void CMapFrame::ShowPage(UINT page) {
   if (!next) return;
   auto* window = qobject_cast<QMainWindow*>(Widget());
   // The old page leaves the frame's client area but lives until the new one stands.
-  QWidget* old = window ? window->takeCentralWidget() : nullptr;
+  std::unique_ptr<QWidget> old(window ? window->takeCentralWidget() : nullptr);
   if (old) old->hide();
   if (!next->CreateInFrame(this)) {
-    if (old) window->setCentralWidget(old);
+    if (old) window->setCentralWidget(old.release());
     SetActiveView(m_page.get());
     return;
   }
@@ -131,6 +134,7 @@ void CMapFrame::ShowPage(UINT page) {
   std::unique_ptr<CMapPage> previous = std::move(m_page);
   m_page = std::move(next);
   if (previous) previous->DestroyWindow();
+  FitPageInWorkArea();
 }
 
 void CMapFrame::SetCurrentFile(const std::string& name) {
@@ -149,16 +153,47 @@ void CMapFrame::OnGetMinMaxInfo() {
   Widget()->update();
 }
 
+std::optional<QRect> CMapFrame::WorkArea() const {
+  if (m_workArea) {
+    return QRect(m_workArea->left, m_workArea->top, m_workArea->Width(), m_workArea->Height());
+  }
+  QWidget* window = Widget();
+  if (!window) return std::nullopt;
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return screen->availableGeometry();
+}
+
+void CMapFrame::FitPageInWorkArea() {
+  QWidget* window = Widget();
+  const std::optional<QRect> workArea = WorkArea();
+  if (!window || !workArea) return;
+  if (QLayout* layout = window->layout()) layout->activate();
+  const QRect area = *workArea;
+  // The title bar and borders the window manager adds around the client area.
+  const QSize decorations = window->frameGeometry().size() - window->size();
+  const QSize room = area.size() - decorations;
+  QSize size = window->size().expandedTo(window->sizeHint());
+  // A page cut by the screen's edge gets the scroll bar across it the room it takes.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (size.height() > room.height()) size.rwidth() += bar;
+  if (size.width() > room.width()) size.rheight() += bar;
+  window->resize(size.boundedTo(room));
+  const QSize frame = window->size() + decorations;
+  const QPoint at = window->frameGeometry().topLeft();
+  window->move(std::max(area.left(), std::min(at.x(), area.left() + area.width() - frame.width())),
+               std::max(area.top(), std::min(at.y(), area.top() + area.height() - frame.height())));
+}
+
 void CMapFrame::PlaceInWorkArea() {
   QWidget* window = Widget();
-  if (!window) return;
-  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
+  const std::optional<QRect> workArea = WorkArea();
+  if (!window || !workArea) return;
   // The size the page's layout gives the window, before it is first shown too.
   if (QLayout* layout = window->layout()) layout->activate();
   // x = (W - 3w/4) / 2 and y = (H - h) / 2, kept within the work area: a wide window would
   // otherwise reach past its right edge.
-  const QRect area = screen->availableGeometry();
+  const QRect area = *workArea;
   const QSize frame = window->frameGeometry().size();
   const int x = std::min((area.width() - 3 * frame.width() / 4) / 2, area.width() - frame.width());
   const int y = (area.height() - frame.height()) / 2;

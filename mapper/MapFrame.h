@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/FrameWnd.h"
@@ -12,6 +13,7 @@ class CMapApp;
 class CMapFluid;
 class CMapPage;
 class QObject;
+class QRect;
 
 class CMapFrame : public CFrameWnd {
  public:
@@ -36,6 +38,11 @@ class CMapFrame : public CFrameWnd {
   void OnGetMinMaxInfo();
   // Near the middle of the screen's work area, title bar included, keeping the size.
   void PlaceInWorkArea();
+  // Makes the window large enough for the whole page as far as the screen's work area allows
+  // (the page scrolls beyond that), and moves it as far as needed to lie inside that area.
+  void FitPageInWorkArea();
+  // The part of the screen the window keeps to; the work area of its screen unless set.
+  void SetWorkArea(const CRect& area) { m_workArea = area; }
   int SizeCount() const { return m_sizeCount; }
   CStatusBar& StatusBar() { return m_statusBar; }
   // The property routines' set-up of the map's refrigerant, which the pages share.
@@ -43,11 +50,13 @@ class CMapFrame : public CFrameWnd {
 
  private:
   std::unique_ptr<CMapPage> MakePage(UINT page);
+  std::optional<QRect> WorkArea() const;
 
   CMapApp& m_app;
   int m_sizeCount = 0;
   std::unique_ptr<CMapFluid> m_pRefprop;
   std::unique_ptr<QObject> m_windowEvents;
+  std::optional<CRect> m_workArea;
   UINT m_currentPage = 0;
   std::unique_ptr<CMapPage> m_page;
   CStatusBar m_statusBar;

@@ -27,11 +27,9 @@ void CMapPage::SetModelCaption(const std::string& page) {
 
 void CMapPage::MapNewAndOpenToDescription() {
   MapCommand(ID_FILE_NEW, [this] {
-    m_app.OnFileNew();
-    PostPage(ID_PAGE_DESCRIPTION);
+    if (m_app.OnFileNew()) PostPage(ID_PAGE_DESCRIPTION);
   });
   MapCommand(ID_FILE_OPEN, [this] {
-    m_app.OnFileOpen();
-    if (Model().m_mapLoaded == 1) PostPage(ID_PAGE_DESCRIPTION);
+    if (m_app.OnFileOpen()) PostPage(ID_PAGE_DESCRIPTION);
   });
 }

@@ -23,7 +23,8 @@ class CMapPage : public CFormView {
   CompressorMapModel& Model() const;
   void PostPage(UINT page);
   // New and Open on the pages after the first: the model is replaced, and the description page
-  // shows it (after Open only when a map was read).
+  // shows it (after Open only when a map was read; neither when the save question was
+  // cancelled).
   void MapNewAndOpenToDescription();
   void SetFrameCaption(const std::string& caption);
   // "Compressor Model: <page> (<manufacturer> model <model>)", the caption of the map pages.

@@ -199,7 +199,8 @@ void CMainFrame::OnCompressorMapProgram() {
 
 LRESULT CMainFrame::OnRunMapUtility(LPARAM lParam) {
   const auto* name = reinterpret_cast<const char*>(lParam);
-  m_strMapUtilityArgs = (std::filesystem::path("Maps") / (name ? name : "")).string();
+  // Whole, as the utility takes a relative name from the folder it is started in.
+  m_strMapUtilityArgs = (ProgramFolder() / "Maps" / (name ? name : "")).string();
   OnCompressorMapProgram();
   m_strMapUtilityArgs.clear();
   return 0;

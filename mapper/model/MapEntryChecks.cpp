@@ -90,8 +90,9 @@ std::string MapPointName(bool english, double condTemp, double evapTemp) {
 }
 
 std::string MapEntryFault(const CompressorMapModel& model) {
+  static const std::string kRefused = "The map is not analysed";
   const EntryTemperatures t = ReadTemperatures(model);
-  if (!t.faults.empty()) return t.faults.front();
+  if (!t.faults.empty()) return UnsavableMapCellsMessage(model, kRefused);
   if (model.m_liquidIsTemperature == 1 && t.rows > 0 && *t.cond[0] < model.m_liquidNumber)
     return "Minimum allowed condenser temperature is " + model.m_liquidValue;
   bool inOrder = true;
@@ -100,8 +101,7 @@ std::string MapEntryFault(const CompressorMapModel& model) {
   for (std::size_t c = 1; c < static_cast<std::size_t>(t.columns); ++c)
     inOrder = inOrder && *t.evap[c] > *t.evap[c - 1];
   if (!inOrder) return "   Condenser and evaporator temperatures must be in ascending order   ";
-  const std::vector<std::string> cells = CellFaults(model, t);
-  return cells.empty() ? std::string() : cells.front();
+  return UnsavableMapCellsMessage(model, kRefused);
 }
 
 std::vector<std::string> UnsavableMapCells(const CompressorMapModel& model) {
@@ -120,4 +120,12 @@ std::string ListedProblems(const std::string& heading, const std::vector<std::st
   if (lines.size() > kShown)
     text += "\n... and " + std::to_string(lines.size() - kShown) + " more.";
   return text;
+}
+
+std::string UnsavableMapCellsMessage(const CompressorMapModel& model, const std::string& refused) {
+  const std::vector<std::string> cells = UnsavableMapCells(model);
+  if (cells.empty()) return {};
+  return ListedProblems(refused + ": every temperature in use needs a number, and every "
+                                  "capacity and power in use a number above 0.",
+                        cells);
 }

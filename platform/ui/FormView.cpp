@@ -1,9 +1,23 @@
 #include "platform/ui/FormView.h"
 
 #include <QMainWindow>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "platform/ui/FrameWnd.h"
+
+namespace {
+
+// The frame's client area: the form whole where the frame is large enough, else the part in
+// sight, with scroll bars. It asks for the form's whole size, however large, so that the frame
+// takes it where the screen has room.
+class FormScroller : public QScrollArea {
+ public:
+  explicit FormScroller(QWidget* parent) : QScrollArea(parent) { setFrameShape(QFrame::NoFrame); }
+  QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
+};
+
+}  // namespace
 
 CFormView::CFormView(DialogTemplate dialogTemplate) : CDialog(std::move(dialogTemplate), nullptr) {}
 
@@ -12,7 +26,11 @@ bool CFormView::CreateInFrame(CFrameWnd* frame) {
   if (!window || !Create(frame)) return false;
   QWidget* form = Widget();
   form->setParent(window, Qt::Widget);
-  window->setCentralWidget(form);
+  auto* scroller = new FormScroller(window);
+  scroller->setWidget(form);
+  window->setCentralWidget(scroller);
+  // At once, not when the event loop comes round: the frame sizes itself to the form next.
+  scroller->show();
   form->show();
   frame->SetActiveView(this);
   OnInitialUpdate();

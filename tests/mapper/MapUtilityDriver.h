@@ -23,6 +23,24 @@
 #include "platform/ui/Prompts.h"
 #include "properties/RefpropLib.h"
 
+// The process's current folder for a while, as a shell started in that folder gives it.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::filesystem::path& folder)
+      : m_before(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() {
+    std::error_code error;
+    std::filesystem::current_path(m_before, error);
+  }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path m_before;
+};
+
 class MapUtilityDriver : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,7 +116,26 @@ class MapUtilityDriver : public ::testing::Test {
       }
     }
     EXPECT_TRUE(WriteMapFile(map, m_dir / "Maps" / "six digits.cmp").done);
-    return Start({"Maps/six digits.cmp"});
+    return Start({(m_dir / "Maps" / "six digits.cmp").string()});
+  }
+  // A sample map with its rows from `firstRow` on only, so that none lies below its rating
+  // liquid temperature, in the Maps folder; its whole path, as the analysis program passes it.
+  std::string SampleMapFrom(const char* sample, int firstRow) {
+    const auto sourceMaps =
+        std::filesystem::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data" / "Maps";
+    CompressorMapModel map;
+    EXPECT_TRUE(ReadMapFile(map, sourceMaps / sample).done);
+    for (int r = 0; r + firstRow < 6; ++r) {
+      map.m_condTemp[2 * r] = map.m_condTemp[2 * r + 1] = map.m_condTemp[2 * (r + firstRow)];
+      for (int c = 0; c < 8; ++c) {
+        map.m_capacity[8 * r + c] = map.m_capacity[8 * (r + firstRow) + c];
+        map.m_power[8 * r + c] = map.m_power[8 * (r + firstRow) + c];
+      }
+    }
+    map.m_condRows = 6 - firstRow;
+    const std::filesystem::path file = m_dir / "Maps" / sample;
+    EXPECT_TRUE(WriteMapFile(map, file).done);
+    return file.string();
   }
   void Screenshot(const std::string& name) {
     const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";

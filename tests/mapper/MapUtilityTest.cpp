@@ -127,12 +127,13 @@ TEST_F(MapUtilityTest, NoSaveWritesAMapWithABadCell) {
     ASSERT_EQ(m_prompts.m_messages.size(), 1u);
     EXPECT_TRUE(m_prompts.m_messages[0].text.ends_with(listed)) << m_prompts.m_messages[0].text;
   }
-  // Next refuses the first of the same cells.
+  // Next names the same cells.
   m_prompts.m_messages.clear();
   Click(kNextMap);
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_MAP);
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
-  EXPECT_EQ("\n" + m_prompts.m_messages[0].text, listed.substr(0, listed.find(".\n") + 1));
+  EXPECT_TRUE(m_prompts.m_messages[0].text.starts_with("The map is not analysed: "));
+  EXPECT_TRUE(m_prompts.m_messages[0].text.ends_with(listed)) << m_prompts.m_messages[0].text;
 
   // Mended, the map is written.
   TypeIntoCell(MapPage().CapacityGrid(), 3, 3, "3000.5");
@@ -288,6 +289,9 @@ TEST_F(MapUtilityTest, NextChecksTheTemperaturesAndTheCells) {
     std::string message;  // empty: accepted
   };
   const std::string kWanted = " is not a number above 0 and up to 1e9.";
+  const std::string kCells =
+      "The map is not analysed: every temperature in use needs a number, and every capacity and "
+      "power in use a number above 0.\n";
   const Case cases[] = {
       {"first condenser at the liquid temperature", false, 1, 0, "90.0", ""},
       {"first condenser below the liquid temperature", false, 1, 0, "89.9",
@@ -297,19 +301,22 @@ TEST_F(MapUtilityTest, NextChecksTheTemperaturesAndTheCells) {
       {"falling condenser temperatures", false, 3, 0, "95.0",
        "   Condenser and evaporator temperatures must be in ascending order   "},
       {"capacity not a number", false, 2, 3, "nan",
-       "Condenser 100.0 F, evaporator 10.0 F: the capacity \"nan\"" + kWanted},
+       kCells + "Condenser 100.0 F, evaporator 10.0 F: the capacity \"nan\"" + kWanted},
       {"capacity beyond any compressor", false, 1, 1, "1e308",
-       "Condenser 90.0 F, evaporator -10.0 F: the capacity \"1e308\"" + kWanted},
+       kCells + "Condenser 90.0 F, evaporator -10.0 F: the capacity \"1e308\"" + kWanted},
       {"no capacity", false, 6, 8, "0",
-       "Condenser 140.0 F, evaporator 60.0 F: the capacity \"0\"" + kWanted},
+       kCells + "Condenser 140.0 F, evaporator 60.0 F: the capacity \"0\"" + kWanted},
       {"negative power", true, 1, 2, "-500",
-       "Condenser 90.0 F, evaporator 0.0 F: the power \"-500\"" + kWanted},
+       kCells + "Condenser 90.0 F, evaporator 0.0 F: the power \"-500\"" + kWanted},
       {"capacity with a decimal comma", false, 1, 1, "1234,5", ""},
   };
   ASSERT_TRUE(Start());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The map of the case before is not kept.
+    m_prompts.m_answers.assign({IDNO});
     Command(ID_FILE_NEW);
+    m_prompts.m_answers.clear();
     // Every cell holds a value, as a map file another program wrote may.
     for (int k = 0; k < kModelCells; ++k) {
       Model().m_capacity[static_cast<std::size_t>(k)] = "3000";
@@ -352,27 +359,56 @@ TEST_F(MapUtilityTest, BadMapFilesGiveAMessageAndLeaveTheMap) {
     std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
     m_prompts.m_messages.clear();
     m_prompts.m_files.push_back(file);
+    // The typed name is not saved first.
+    m_prompts.m_answers.assign({IDNO});
     Command(ID_FILE_OPEN);
-    ASSERT_EQ(m_prompts.m_messages.size(), 1u);
-    EXPECT_NE(m_prompts.m_messages[0].text.find(file.filename().string()), std::string::npos);
+    ASSERT_EQ(m_prompts.m_messages.size(), 2u);
+    EXPECT_NE(m_prompts.m_messages[1].text.find(file.filename().string()), std::string::npos);
+    EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "Mine");
     EXPECT_EQ(Model().m_newMap, 1);
     EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: not yet read");
   }
 }
 
+// A relative name is taken from the folder the utility is started in, not from the program
+// folder; a missing one ends the start with a message that names the whole path tried.
 TEST_F(MapUtilityTest, CommandLineMapIsShownAndAMissingOneEndsTheStart) {
   CompressorMapModel map;
   NewMap(map);
   map.m_manufacturer = "From file";
   ASSERT_TRUE(WriteMapFile(map, m_dir / "Maps" / "given.cmp").done);
-  ASSERT_TRUE(Start({"Maps/given.cmp"}));
-  EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "From file");
-  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: Maps/given.cmp");
+  const fs::path shell = m_dir / "shell";
+  fs::create_directories(shell / "Maps");
+  map.m_manufacturer = "From the shell's folder";
+  ASSERT_TRUE(WriteMapFile(map, shell / "Maps" / "here.cmp").done);
+  const CurrentFolder inShell(shell);
+
+  ASSERT_TRUE(Start({"Maps/here.cmp"}));
+  EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "From the shell's folder");
+  EXPECT_EQ(Frame().StatusBar().GetPaneText(1), "Current file: Maps/here.cmp");
   EXPECT_EQ(Model().m_newMap, 0);
   Frame().DestroyWindow();
+
+  // From the Maps folder itself, by its name alone.
+  {
+    const CurrentFolder inMaps(shell / "Maps");
+    ASSERT_TRUE(Start({"here.cmp"}));
+    EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "From the shell's folder");
+    Frame().DestroyWindow();
+  }
+
+  // The whole path, as the analysis program passes it.
+  ASSERT_TRUE(Start({(m_dir / "Maps" / "given.cmp").string()}));
+  EXPECT_EQ(Page().GetDlgItemText(kManufacturer), "From file");
+  Frame().DestroyWindow();
+
+  // The program folder's Maps holds given.cmp, the shell's folder does not.
   m_prompts.m_messages.clear();
-  EXPECT_FALSE(Start({"Maps/none.cmp"}));
-  EXPECT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_FALSE(Start({"Maps/given.cmp"}));
+  ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+  EXPECT_NE(m_prompts.m_messages[0].text.find((shell / "Maps" / "given.cmp").string()),
+            std::string::npos)
+      << m_prompts.m_messages[0].text;
 }
 
 TEST_F(MapUtilityTest, SampleMapOpenedAndSavedIsTheGeneratorsFileByteForByte) {
@@ -386,7 +422,7 @@ TEST_F(MapUtilityTest, SampleMapOpenedAndSavedIsTheGeneratorsFileByteForByte) {
   Click(kBack);
   const fs::path copy = m_dir / "Maps" / "copy.cmp";
   m_prompts.m_files.push_back(copy);
-  Command(ID_FILE_SAVE);
+  m_app->SaveMapAs();
   EXPECT_EQ(Written(copy), Written(sample));
 }
 

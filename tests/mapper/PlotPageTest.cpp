@@ -216,7 +216,11 @@ TEST_F(PlotPageTest, EachSmoothingMethodAndScopeRedrawsTheSmoothedMap) {
   EXPECT_EQ(Model().m_analysis.condTemp[2], 120);
   EXPECT_EQ(Model().m_analysis.evapTemp[3], 20);
 
+  // The typed map was never saved: New asks, and No lets it go.
+  m_prompts.m_messages.clear();
+  m_prompts.m_answers.assign({IDNO});
   Command(ID_FILE_NEW);
+  EXPECT_EQ(m_prompts.m_messages.size(), 1u);
   EXPECT_EQ(Frame().CurrentPage(), ID_PAGE_DESCRIPTION);
 }
 

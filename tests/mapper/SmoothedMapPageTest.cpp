@@ -19,30 +19,8 @@ constexpr int kCapacityMultiplier = 1000, kPowerMultiplier = 1001, kMethodText =
               kUpdate = 1119, kBack = 1120, kUnits = 1157, kNewRun = 1158, kRefrigerant = 1160,
               kSave = 1162;
 
-const fs::path kSourceMaps =
-    fs::path(VEMO_TEST_DATA_DIR).parent_path().parent_path() / "data" / "Maps";
-
 class SmoothedMapPageTest : public MapFluidDriver {
  protected:
-
-  // A sample map with its rows from `firstRow` on only, so that none lies below its rating
-  // liquid temperature, in the Maps folder.
-  std::string SampleMapFrom(const char* sample, int firstRow) {
-    CompressorMapModel map;
-    EXPECT_TRUE(ReadMapFile(map, kSourceMaps / sample).done);
-    for (int r = 0; r + firstRow < 6; ++r) {
-      map.m_condTemp[2 * r] = map.m_condTemp[2 * r + 1] = map.m_condTemp[2 * (r + firstRow)];
-      for (int c = 0; c < 8; ++c) {
-        map.m_capacity[8 * r + c] = map.m_capacity[8 * (r + firstRow) + c];
-        map.m_power[8 * r + c] = map.m_power[8 * (r + firstRow) + c];
-      }
-    }
-    map.m_condRows = 6 - firstRow;
-    const std::string name = std::string("Maps/") + sample;
-    EXPECT_TRUE(WriteMapFile(map, m_dir / name).done);
-    return name;
-  }
-
   // Through the description, map and analysis pages, choosing the smoothing on the way.
   void AnalyseAndShowSmoothedMap(int methodRadio, int scopeBox) {
     Click(kNextDescription);

@@ -510,7 +510,8 @@ TEST_F(CompressorCommandTest, FinishMarksTheSectionAndEditMapStartsTheUtility) {
   EXPECT_EQ(View().m_bCycleChecked[3], 0);
   ASSERT_EQ(m_runs.size(), 1u);
   EXPECT_EQ(m_runs[0].program.filename(), "vemomap");
-  EXPECT_EQ(m_runs[0].arguments, (std::vector<std::string>{"Maps/Sample R290 2cc.cmp"}));
+  const auto map = m_root / "program" / "Maps" / "Sample R290 2cc.cmp";
+  EXPECT_EQ(m_runs[0].arguments, (std::vector<std::string>{map.string()}));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(MainFrame, MapUtilityRunsWithTheFrameMinimisedAndItsArgumentsUnquoted) {
   EXPECT_EQ(m_runs[0].program, m_root / "program" / "vemomap");
   EXPECT_TRUE(m_runs[0].arguments.empty());
   EXPECT_TRUE(m_runs[0].frameMinimised);
-  EXPECT_EQ(m_runs[1].arguments, std::vector<std::string>({"Maps/My Map.cmp"}));
+  EXPECT_EQ(m_runs[1].arguments,
+            std::vector<std::string>({(m_root / "program" / "Maps" / "My Map.cmp").string()}));
   EXPECT_TRUE(m_runs[1].frameMinimised);
   EXPECT_FALSE(Frame().IsIconic());
   EXPECT_TRUE(Frame().m_strMapUtilityArgs.empty());
