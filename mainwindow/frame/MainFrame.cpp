@@ -100,14 +100,19 @@ BOOL CMainFrame::PreCreateWindow(FrameCreateStruct& cs) {
   cs.addToTitle = false;
   int width = m_environment.screenWidth;
   int height = m_environment.screenHeight;
+  QPoint origin;
   if (width <= 0 || height <= 0) {
+    // The screen less the desktop's panels: on a small screen a frame sized by the whole screen
+    // would reach under a panel.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    width = screen ? screen->geometry().width() : 1024;
-    height = screen ? screen->geometry().height() : 768;
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    width = area.width();
+    height = area.height();
+    origin = area.topLeft();
   }
   const CRect placement = MainFramePlacement(width, height);
-  cs.x = placement.left;
-  cs.y = placement.top;
+  cs.x = origin.x() + placement.left;
+  cs.y = origin.y() + placement.top;
   cs.cx = placement.Width();
   cs.cy = placement.Height();
   return TRUE;

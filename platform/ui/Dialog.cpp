@@ -14,6 +14,7 @@
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkArea.h"
 
 namespace {
 
@@ -198,6 +199,8 @@ int CDialog::DoModal() {
       }
     }
   }
+  // Wherever the dialog placed itself, it shows whole on a small screen.
+  if (!m_ended && FromHandle(self) == this) KeepInWorkArea(*Widget());
   if (!m_ended && FromHandle(self) == this && !CurrentPrompts().RunModal(*this)) {
     QPointer<QWidget> widget = Widget();
     QWidget* owner = m_pParentWnd ? m_pParentWnd->Widget()->window() : nullptr;
@@ -220,7 +223,9 @@ int CDialog::DoModal() {
 
 bool CDialog::Create(CWnd* parent) {
   if (!CreateWindowFromTemplate(parent)) return false;
+  const HWND self = GetSafeHwnd();
   OnInitDialog();
+  if (FromHandle(self) == this) KeepInWorkArea(*Widget());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 
 #include "platform/ui/ResourceFiles.h"
+#include "platform/ui/WorkArea.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ void PlaceOnScreen(QWidget& window) {
   const QSize size(std::min(560, area.width() * 9 / 10), std::min(440, area.height() * 9 / 10));
   QRect frame(QPoint(0, 0), size);
   frame.moveCenter(active ? active->frameGeometry().center() : area.center());
-  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - size.width()));
-  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - size.height()));
-  window.setGeometry(frame);
+  window.resize(size);
+  window.move(frame.topLeft());
+  KeepInWorkArea(window);
 }
 
 }  // namespace

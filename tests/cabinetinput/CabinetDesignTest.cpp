@@ -454,6 +454,8 @@ TEST_F(CabinetDesign, FinishRefusesASizeOrSkinOutsideItsRange) {
 }
 
 TEST_F(CabinetDesign, SheetIsCentredInTheWorkArea) {
+  // A work area within the screen: a sheet centred past the screen's edge is moved onto it.
+  windows.workArea = {30, 20, 790, 580};
   Run([&](CCabinet& sheet) {
     const CRect r = sheet.GetWindowRect();
     const CRect area = windows.workArea;

@@ -19,6 +19,7 @@
 #include "core/InputFile.h"
 #include "core/InputTable.h"
 #include "core/MapFolderListing.h"
+#include "core/RefrigerantList.h"
 #include "platform/base/Archive.h"
 
 namespace {
@@ -88,6 +89,27 @@ CAnalysisApp NewModelOfType(int type) {
   return app;
 }
 
+// What the reports and the input summary print for a sample, in place of File New's request
+// for a description: which cabinet it is (`what`), its size and refrigerant, and that it is a
+// sample. Read from the model, so that it follows a change of the sample.
+std::string SampleDescription(const CAnalysisApp& app, const std::string& what) {
+  // The samples use built-in refrigerants only.
+  const auto refrigerant = [&app](Input id) {
+    return BuiltInRefrigerants().at(static_cast<std::size_t>(WholeOf(app, id))).m_name;
+  };
+  std::string refrigerants = "refrigerant " + refrigerant(Input::refrigIndex);
+  if (WholeOf(app, Input::nCabinetType) == CabinetType::overUnder) {
+    refrigerants = refrigerant(Input::refrigIndex) == refrigerant(Input::refrigIndexFF)
+                       ? refrigerants + " in both sections"
+                       : "refrigerants " + refrigerant(Input::refrigIndex) + " (lower section) and " +
+                             refrigerant(Input::refrigIndexFF) + " (upper section)";
+  }
+  return "Sample model: " + what + ", " + TextOf(app, Input::cabinetWidth) + " in wide, " +
+         TextOf(app, Input::cabinetDepth) + " in deep, " + TextOf(app, Input::cabinetHeight) +
+         " in high, " + refrigerants +
+         ". A sample for learning the program, not a model of a real cabinet.";
+}
+
 // The positions (from 1) of the chosen maps in the compressor pages' list of the Maps folder
 // beside the samples, which those pages store with the choice.
 void SetMapListIndices(CAnalysisApp& app, const std::filesystem::path& maps) {
@@ -107,17 +129,19 @@ void SetMapListIndices(CAnalysisApp& app, const std::filesystem::path& maps) {
 void WriteRatingSamples(const std::filesystem::path& folder) {
   struct Sample {
     const char* file;
+    const char* what;
     void (*set)(CAnalysisApp&);
   };
   const Sample samples[] = {
       {"Glass-door merchandiser.zeb",
+       "Glass-door merchandiser (upright with coil housing, full glass front door)",
        [](CAnalysisApp& app) {
          WholeOf(app, Input::doorLayout1) = 2;  // full glass door
          WholeOf(app, Input::doorFlagA1) = 1;   // as the door page marks a glass front
          WholeOf(app, Input::antiSweatDoorFlag3) = 1;
          TextOf(app, Input::mapFile) = "Sample R134a 4cc.cmp";
        }},
-      {"Reach-in freezer.zeb",
+      {"Reach-in freezer.zeb", "Reach-in freezer (upright with coil housing)",
        [](CAnalysisApp& app) {
          TextOf(app, Input::tempLowCompartment) = TextOf(app, Input::tempLow) = "-0.4";  // -18 C
          WholeOf(app, Input::refrigIndex) = 2;                                           // R290
@@ -131,6 +155,7 @@ void WriteRatingSamples(const std::filesystem::path& folder) {
     // of the suction pressure at the flow these compressors pump through it.
     WholeOf(app, Input::evapCircuits) = 2;
     sample.set(app);
+    TextOf(app, Input::strDescription) = SampleDescription(app, sample.what);
     SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
     WriteInputFile(ar, app);
@@ -158,6 +183,8 @@ int main(int argc, char** argv) {
       TextOf(app, Input::mapFileFF) = kUpperMap;
       WholeOf(app, Input::mapChosenFF) = 1;
     }
+    TextOf(app, Input::strDescription) =
+        SampleDescription(app, CabinetTypeName(type, CabinetNameStyle::sentence));
     SetMapListIndices(app, folder.parent_path() / "Maps");
     CArchive ar;
     WriteInputFile(ar, app);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "core/CabinetTypes.h"
+#include "core/RefrigerantList.h"
 #include "engine/run/InputChecks.h"
 #include "tests/engine/SampleSweep.h"
 
@@ -27,6 +30,40 @@ TEST(SampleModels, EveryCabinetTypeHasASampleAndEveryFileIsListed) {
     SampleRun run(type);
     ASSERT_TRUE(run.readOk) << type;
     EXPECT_EQ(App().m_nCabinetType, type);
+  }
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The description that the reports and the input summary print says which cabinet the sample
+// is, as its inputs hold it: its type, its three sizes and its refrigerant, and that it is a
+// sample; not File New's request for a description.
+TEST(SampleModels, DescriptionSaysWhichCabinetItIs) {
+  for (const SweepSample& s : SweepSamples()) {
+    SampleRun run{std::string(s.file)};
+    ASSERT_TRUE(run.readOk) << s.file;
+    const CAnalysisApp& app = App();
+    const std::string text = Lowered(app.m_strDescription);
+    EXPECT_EQ(text.find("enter a description"), std::string::npos) << s.file;
+    EXPECT_NE(text.find("sample"), std::string::npos) << s.file;
+    EXPECT_NE(text.find(Lowered(CabinetTypeName(app.m_nCabinetType, CabinetNameStyle::sentence))),
+              std::string::npos)
+        << s.file << ": " << app.m_strDescription;
+    for (const std::string& size : {app.m_cabinetWidth + " in wide", app.m_cabinetDepth +
+                                    " in deep", app.m_cabinetHeight + " in high"}) {
+      EXPECT_NE(text.find(size), std::string::npos) << s.file << ": " << size;
+    }
+    for (const int refrigerant : {app.m_refrigIndex, app.m_nCabinetType == CabinetType::overUnder
+                                                         ? app.m_refrigIndexFF
+                                                         : app.m_refrigIndex}) {
+      const std::string name =
+          BuiltInRefrigerants().at(static_cast<std::size_t>(refrigerant)).m_name;
+      EXPECT_NE(text.find(" " + Lowered(name)), std::string::npos) << s.file << ": " << name;
+    }
   }
 }
 

@@ -21,11 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kSectionCommands[] = {ID_CABINET_DESIGN,   ID_COMPARTMENTS, ID_DOORS,
-                                     ID_TEMPERATURES,     ID_ACCESSORIES,  ID_ANTI_SWEAT,
-                                     ID_CYCLE_PARAMETERS, ID_EVAPORATOR,   ID_CONDENSER,
-                                     ID_COMPRESSOR,       ID_INTERCHANGER};
-
 // Next to the last page, then Finish; a plain dialog is confirmed with OK.
 void WalkAndConfirm(CDialog& dialog) {
   auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);

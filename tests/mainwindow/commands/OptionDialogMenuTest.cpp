@@ -31,6 +31,10 @@ TEST_F(OptionDialogMenu, EachCommandOpensItsDialog) {
 }
 
 TEST_F(OptionDialogMenu, AChangeMarksTheInputsAndTheDialogSitsOverTheWorkArea) {
+  // A main window within the toolkit's screen: a dialog centred past the screen's edge is moved
+  // onto it.
+  m_options.frame.screenWidth = 0;
+  m_options.frame.screenHeight = 0;
   Start();
   CRect placed;
   Command(ID_OPTIONS_TOLERANCES, [&](CDialog& d) {

@@ -35,6 +35,12 @@ inline constexpr const char* kSamples[] = {
     "Reach-in freezer.zeb",
 };
 
+// The menu commands of the input sections, in the menus' order.
+inline constexpr UINT kSectionCommands[] = {ID_CABINET_DESIGN,   ID_COMPARTMENTS, ID_DOORS,
+                                            ID_TEMPERATURES,     ID_ACCESSORIES,  ID_ANTI_SWEAT,
+                                            ID_CYCLE_PARAMETERS, ID_EVAPORATOR,   ID_CONDENSER,
+                                            ID_COMPRESSOR,       ID_INTERCHANGER};
+
 class SectionCommandsFixture : public ProgramFixture {
  protected:
   void Begin() {
