@@ -33,6 +33,7 @@ void WriteInputWorkbook(CWorkbookCells& cells, const CAnalysisApp& app, const CC
 
 struct ReadOutcome {
   bool opened = false;  // the workbook could be opened
+  std::string sheet;    // the name of the sheet read (Windows-1252)
   bool taken = false;   // its inputs replaced the model
   // Why the workbook was refused (the model is then as it was), naming the row at fault.
   std::string failure;

@@ -396,6 +396,7 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
     return out;
   }
   out = ReadInputSheet(cells, *cells.m_pSheet, app, doc);
+  out.sheet = Utf8ToWindows1252(cells.m_pSheet->Name());
   CloseWorkbook(cells);
   return out;
 }

@@ -77,7 +77,9 @@ void OnExcelRead(CommandHost& host) {
       app.m_bExcelReadDone = 1;
       refrigerantInvalid = read.refrigerantInvalid;
     } else {
-      AfxMessageBox("   The workbook " + file.filename().string() +
+      // A workbook may hold several sheets: say which one the refusal is about.
+      const std::string sheet = read.sheet.empty() ? "" : " (sheet \"" + read.sheet + "\")";
+      AfxMessageBox("   The workbook " + file.filename().string() + sheet +
                         " was not read; the inputs stay as they were.   \n   " + read.failure +
                         "   ",
                     MB_ICONERROR);

@@ -7,6 +7,7 @@
 #include "core/InputFile.h"
 #include "mainwindow/commands/ExcelInputCommands.h"
 #include "platform/base/Archive.h"
+#include "platform/workbook/Workbook.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,23 @@ TEST_F(ExcelInputCommands, DamagedWorkbookIsRefusedAndTheModelStays) {
             std::string::npos);
   EXPECT_EQ(m_prompts.m_messages.front().Icon(), static_cast<UINT>(MB_ICONERROR));
   EXPECT_EQ(App().m_cabinetHeight, height);
+}
+
+// The refusal names the sheet it read, as a workbook may hold notes on other sheets.
+TEST_F(ExcelInputCommands, RefusalNamesTheSheetItRead) {
+  ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  const fs::path file = m_root / "program" / "Files" / "notes.xlsx";
+  fs::create_directories(file.parent_path());
+  workbook::Workbook book;
+  book.ActiveSheet().SetName("Notes");
+  book.ActiveSheet().Cells(4, 3).PutText("my notes");
+  book.SaveAs(file);
+  m_prompts.m_files.push_back(file);
+  Command(ID_EXCEL_READ);
+  ASSERT_FALSE(m_prompts.m_messages.empty());
+  const std::string& text = m_prompts.m_messages.front().text;
+  EXPECT_NE(text.find("notes.xlsx (sheet \"Notes\") was not read"), std::string::npos) << text;
+  EXPECT_NE(text.find("Row 4 should be \"Cabinet type (1-9)\""), std::string::npos) << text;
 }
 
 // A file of another kind typed into the file box by its full name reaches the reader, which
