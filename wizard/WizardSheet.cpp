@@ -78,14 +78,14 @@ void CWizardSheet::EnableButton(UINT id, bool enable) {
 LRESULT CWizardSheet::OnSheetShowFinish(WPARAM, LPARAM) {
   ShowButton(ID_WIZNEXT, false);
   ShowButton(ID_WIZFINISH, true);
-  SetDefID(ID_WIZFINISH);
+  DefaultToForwardButton();
   return 0;
 }
 
 LRESULT CWizardSheet::OnSheetShowNext(WPARAM, LPARAM) {
   ShowButton(ID_WIZFINISH, false);
   ShowButton(ID_WIZNEXT, true);
-  SetDefID(ID_WIZNEXT);
+  DefaultToForwardButton();
   return 0;
 }
 

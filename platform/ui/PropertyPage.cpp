@@ -32,6 +32,21 @@ class PointerForwarder : public QObject {
   HWND m_page;
 };
 
+// Whether the page hears of a control's focus: its edit boxes do, not a combo box's own edit.
+bool ReportsFocus(const QWidget* control) {
+  const auto* edit = qobject_cast<const QLineEdit*>(control);
+  return edit && !qobject_cast<const QComboBox*>(edit->parentWidget());
+}
+
+void SendEditFocus(HWND page, QWidget* control, bool in) {
+  CWnd* edit = CWnd::FromWidget(control);
+  if (!edit) return;
+  ::SendMessage(page, WM_COMMAND,
+                MAKEWPARAM(static_cast<unsigned>(edit->GetDlgCtrlID()),
+                           in ? EN_SETFOCUS : EN_KILLFOCUS),
+                static_cast<LPARAM>(edit->GetSafeHwnd()));
+}
+
 // Tells the page when one of its edit boxes gains or loses the focus.
 class EditFocusForwarder : public QObject {
  public:
@@ -40,13 +55,9 @@ class EditFocusForwarder : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool in = event->type() == QEvent::FocusIn;
-    if (!in && event->type() != QEvent::FocusOut) return false;
-    CWnd* edit = CWnd::FromWidget(static_cast<QWidget*>(watched));
-    if (!edit) return false;
-    ::SendMessage(m_page, WM_COMMAND,
-                  MAKEWPARAM(static_cast<unsigned>(edit->GetDlgCtrlID()),
-                             in ? EN_SETFOCUS : EN_KILLFOCUS),
-                  static_cast<LPARAM>(edit->GetSafeHwnd()));
+    if (in || event->type() == QEvent::FocusOut) {
+      SendEditFocus(m_page, static_cast<QWidget*>(watched), in);
+    }
     return false;
   }
 
@@ -152,6 +163,13 @@ void CPropertyPage::ForwardPointerAndSelections() {
   }
   auto* focus = new EditFocusForwarder(self, widget);
   for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) {
-    if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->installEventFilter(focus);
+    if (ReportsFocus(edit)) edit->installEventFilter(focus);
+  }
+}
+
+void CPropertyPage::LeaveFocusedEdit() {
+  QWidget* focus = Widget()->window()->focusWidget();
+  if (focus && Widget()->isAncestorOf(focus) && ReportsFocus(focus)) {
+    SendEditFocus(GetSafeHwnd(), focus, false);
   }
 }

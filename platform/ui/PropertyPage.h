@@ -47,4 +47,7 @@ class CPropertyPage : public CDialog {
   // Makes the page's window inside the sheet's page area; its OnInitDialog runs.
   bool CreateInSheet(CPropertySheet& sheet, QWidget* area);
   void ForwardPointerAndSelections();
+  // The edit box of the page that holds the focus tells the page it is left, as a click elsewhere
+  // would; the focus stays where it is.
+  void LeaveFocusedEdit();
 };

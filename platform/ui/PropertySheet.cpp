@@ -45,6 +45,17 @@ class ActivationWatcher : public QObject {
   HWND m_sheet;
 };
 
+// Gives the focus to the first control of the page that takes it; false when none does.
+bool FocusFirstControl(CPropertyPage& page) {
+  for (QWidget* child : page.Widget()->findChildren<QWidget*>()) {
+    if (child->focusPolicy() != Qt::NoFocus && child->isEnabled() && !child->isHidden()) {
+      child->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CTabCtrl::SetItem(int index, const TCITEM* item) {
@@ -108,6 +119,11 @@ bool CPropertySheet::SetActivePage(int index) {
   FitToPage(*page);
   page->ShowWindow(SW_SHOW);
   page->SendMessage(WM_SHOWWINDOW, TRUE);
+  // Typing goes on in the new page and Enter goes on through the sheet, whatever had the focus.
+  if (!FocusFirstControl(*page)) {
+    if (CWnd* forward = ForwardButton()) forward->SetFocus();
+  }
+  DefaultToForwardButton();
   return true;
 }
 
@@ -119,16 +135,19 @@ BOOL CPropertySheet::OnInitDialog() {
   watcher->setParent(Widget());
   Widget()->installEventFilter(watcher);
   PlaceButtons();
-  if (!SetActivePage(std::clamp(m_startPage, 0, std::max(0, GetPageCount() - 1)))) return TRUE;
   m_pageArea->show();
-  // The focus goes to the page's first control, not to the buttons.
-  for (QWidget* child : GetActivePage()->Widget()->findChildren<QWidget*>()) {
-    if (child->focusPolicy() != Qt::NoFocus && child->isEnabled() && !child->isHidden()) {
-      child->setFocus(Qt::OtherFocusReason);
-      return FALSE;
-    }
-  }
-  return TRUE;
+  // The focus is placed with the page, not on the first of the buttons.
+  return SetActivePage(std::clamp(m_startPage, 0, std::max(0, GetPageCount() - 1))) ? FALSE : TRUE;
+}
+
+CWnd* CPropertySheet::ForwardButton() const {
+  CWnd* next = GetDlgItem(ID_WIZNEXT);
+  if (next && !next->Widget()->isHidden()) return next;
+  return GetDlgItem(ID_WIZFINISH);
+}
+
+void CPropertySheet::DefaultToForwardButton() {
+  if (const CWnd* forward = ForwardButton()) SetDefID(forward->GetDlgCtrlID());
 }
 
 void CPropertySheet::FitToPage(const CPropertyPage& page) {
@@ -177,6 +196,9 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CPropertySheet::OnWizardButton(UINT id) {
   CPropertyPage* page = GetActivePage();
   if (!page) return;
+  // Enter, an access key or code presses the button while the box keeps the focus: the box is
+  // left first, as a click leaves it, so that the page judges and stores what its boxes will hold.
+  page->LeaveFocusedEdit();
   if (id == ID_WIZFINISH) {
     if (page->OnWizardFinish()) EndWizard(ID_WIZFINISH);
     return;

@@ -3,7 +3,9 @@
 // page before it moves: Next and Back go one page on or back in the page list, Finish ends the
 // modal run with ID_WIZFINISH, and Cancel (the button, Escape or the close box) tells every page
 // that has a window and ends the run with IDCANCEL. The sheet receives WM_ACTIVATE with
-// WA_INACTIVE whenever it loses the activation, and once more as it closes.
+// WA_INACTIVE whenever it loses the activation, and once more as it closes. After every change
+// of page the focus is on the page's first control and Enter goes forward. Before the page is
+// asked, an edit box of the page that holds the focus tells it that it is left (EN_KILLFOCUS).
 #pragma once
 
 #include <string>
@@ -68,12 +70,15 @@ class CPropertySheet : public CDialog {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
+  // Enter presses the button that goes forward: Next, or Finish where Next is hidden.
+  void DefaultToForwardButton();
 
  private:
   void OnWizardButton(UINT id);
   void EndWizard(int result);
   void FitToPage(const CPropertyPage& page);
   void PlaceButtons();
+  CWnd* ForwardButton() const;
 
   std::vector<CPropertyPage*> m_pages;
   int m_startPage = 0;

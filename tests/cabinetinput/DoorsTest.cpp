@@ -530,6 +530,9 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
     std::string refusal;  // empty: Next goes on
     // A disabled box takes no typing: its text comes from the file.
     std::string CAnalysisApp::*loaded = nullptr;
+    // The box refused when it is not the one typed in (a copy of it); 0 for the one typed in.
+    int refusedAt = 0;
+    bool unsynchronised = false;
   };
   const Case cases[] = {
       {"width at the bound", CabinetType::uprightCoilHousing, false, false, 1976, "480", ""},
@@ -541,7 +544,12 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
       {"back width with no back doors", CabinetType::uprightCoilHousing, false, true, 1977, "500",
        ""},
       {"milk cooler door height", CabinetType::milkCooler, false, false, kMilkBackHeightEdit, "481",
-       "   The milk cooler door height must be greater than 0 in and at most 480 in.    "},
+       "   The milk cooler door height must be greater than 0 in and at most 480 in.    ", nullptr,
+       0, true},
+      {"milk cooler door height copied into the front column", CabinetType::milkCooler, false,
+       false, kMilkBackHeightEdit, "481",
+       "   The milk cooler panel height must be greater than 0 in and at most 480 in.    ",
+       nullptr, kMilkFrontHeightEdit},
       {"milk cooler without back doors", CabinetType::milkCooler, false, true, kMilkBackHeightEdit,
        "481", ""},
       {"sliding door thickness", CabinetType::bottleCooler, false, false, kBottleDoorThicknessEdit,
@@ -554,6 +562,7 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
     App().m_doorLayoutBack1 = c.backNone ? 4 : 0;
     App().m_doorLayoutBack8 = c.backNone ? 1 : 0;
     if (c.loaded) App().*c.loaded = c.typed;
+    if (c.unsynchronised) App().m_bSyncFrontBackDoors = 0;
     prompts.m_messages.clear();
     Run(c.type, [&](CDoors& sheet) {
       CPropertyPage* page = sheet.GetActivePage();
@@ -567,7 +576,7 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
         EXPECT_EQ(sheet.GetActivePage(), page);
         ASSERT_EQ(prompts.m_messages.size(), 1u);
         EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
-        EXPECT_TRUE(Focused(*page, c.control));
+        EXPECT_TRUE(Focused(*page, c.refusedAt ? c.refusedAt : c.control));
       }
       sheet.PressButton(IDCANCEL);
     });

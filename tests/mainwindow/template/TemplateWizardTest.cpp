@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTest>
 #include <fstream>
 #include <functional>
 
@@ -103,6 +104,29 @@ TEST_F(TemplateWizard, RawTemplateEndsWithFinishOnTheFirstPage) {
   });
   EXPECT_EQ(outcome.result, ID_WIZFINISH);
   EXPECT_EQ(App().m_nTemplateMode, TEMPLATE_RAW);
+}
+
+// From the keyboard alone: Enter goes on from each page, wherever the focus lands, and Finish
+// on the last.
+TEST_F(TemplateWizard, EnterGoesOnThroughThePagesAndFinishesOnTheLast) {
+  const WizardOutcome outcome = Run([](CTemplate& sheet) {
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    const auto enter = [&sheet] {
+      QWidget* focus = sheet.Widget()->focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, Qt::Key_Return);
+      ProcessPostedMessages();
+    };
+    enter();
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_selectCab);
+    TypeInto(sheet.m_selectCab, Cab::kModelName, "UP-3");
+    enter();
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_selectCycle) << "the second Enter went on, not back";
+    enter();
+  });
+  EXPECT_EQ(outcome.result, ID_WIZFINISH);
+  EXPECT_EQ(App().m_newModel.modelName, "UP-3");
 }
 
 TEST_F(TemplateWizard, MilkCoolerChoicesLandInTheNewModel) {
