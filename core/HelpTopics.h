@@ -56,6 +56,7 @@ inline constexpr HelpTopicEntry kHelpTopics[] = {
     {580, "Refrigerant properties"},
     {590, "Conversion calculator"},
     {600, "Initial conditions"},
+    {610, "Results folder"},
     {700, "Summary report"},
     {710, "Cabinet loads report"},
     {720, "Cycle data report"},

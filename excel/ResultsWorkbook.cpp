@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -287,6 +288,8 @@ int WriteCycleData(ResultsSheet& s, const ResultsWorkbookInputs& in, int c, bool
   return c + 37;
 }
 
+const char* const kUntitled = "Untitled";
+
 // A file name's bytes on the usual file systems, when the folder cannot tell its own.
 constexpr std::size_t kFileNameBytes = 255;
 
@@ -315,9 +318,15 @@ std::string ResultNumber(double value) {
 std::filesystem::path ResultsWorkbookPath(const std::filesystem::path& folder,
                                           const std::string& title, const std::tm& runTime,
                                           bool xlsx) {
-  std::string name;
-  for (const char c : title) name += FileNameCharacter(c);
-  if (name.find_first_not_of('.') == std::string::npos) name = std::string(name.size(), '_');
+  // A title with nothing a user could read in a file name ("???" of a new model, "*", blanks,
+  // dots) names the workbook "Untitled"; such a name also never leaves the folder.
+  const bool readable = std::any_of(title.begin(), title.end(), [](char c) {
+    return c != ' ' && c != '.' && FileNameCharacter(c) == c;
+  });
+  std::string name = readable ? std::string() : kUntitled;
+  if (readable) {
+    for (const char c : title) name += FileNameCharacter(c);
+  }
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d-%02d%02d", runTime.tm_year + 1900,
                 runTime.tm_mon + 1, runTime.tm_mday, runTime.tm_hour, runTime.tm_min);

@@ -25,8 +25,9 @@ struct ResultsWorkbookInputs {
 
 // "<title>_<yyyymmdd>-<hhmm>.xlsx" (".xls" unless the xlsx flag is set) inside the folder.
 // Every character that is not allowed in a file name, a path separator or a control
-// character among them, becomes "_", and a title of only dots does too, so that no title can
-// name a file outside the folder. A title too long for a file name of the folder's file system
+// character among them, becomes "_"; a title of nothing else, dots and blanks ("???" of a new
+// model, "..") gives "Untitled", so that the name says what it is and no title can name a file
+// outside the folder. A title too long for a file name of the folder's file system
 // is cut, so that the workbook can always be created.
 std::filesystem::path ResultsWorkbookPath(const std::filesystem::path& folder,
                                           const std::string& title, const std::tm& runTime,

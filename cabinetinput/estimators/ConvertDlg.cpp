@@ -51,7 +51,9 @@ BOOL CConvertDlg::OnInitDialog() {
   }
   ShowCategory();
   Reset();
-  return TRUE;
+  // Typing starts at once, in the first unit's box.
+  GetDlgItem(kFirstBox)->SetFocus();
+  return FALSE;
 }
 
 void CConvertDlg::ShowCategory() {

@@ -7,6 +7,34 @@
 
 namespace {
 
+// The profile is <configuration folder>/VEMO/VEMO.ini; earlier versions kept it in the folder
+// of the framework's default key.
+const QString kProfileFolder = QStringLiteral("VEMO");
+const QString kOldProfileFolder = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kProfileName = QStringLiteral("VEMO");
+
+std::filesystem::path ProfileFile(const QString& folder) {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, folder, kProfileName)
+      .fileName()
+      .toStdString();
+}
+
+void TakeOverOldProfile() {
+  const std::filesystem::path file = ProfileFile(kProfileFolder);
+  const std::filesystem::path old = ProfileFile(kOldProfileFolder);
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) || !std::filesystem::is_regular_file(old, ec)) return;
+  // Moved, not copied: the old place is read once, and a profile reset later stays reset.
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::filesystem::rename(old, file, ec);
+  if (ec) {
+    std::filesystem::copy_file(old, file, ec);
+    if (!ec) std::filesystem::remove(old, ec);
+  }
+  // The old folder goes only when nothing else is left in it.
+  std::filesystem::remove(old.parent_path(), ec);
+}
+
 QString RecentKey(int n) {
   return QStringLiteral("Recent File List/File%1").arg(n + 1);
 }
@@ -14,9 +42,9 @@ QString RecentKey(int n) {
 }  // namespace
 
 std::unique_ptr<QSettings> OpenProfile() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QStringLiteral("Local AppWizard-Generated Applications"),
-                                     QStringLiteral("VEMO"));
+  TakeOverOldProfile();
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kProfileFolder,
+                                     kProfileName);
 }
 
 void LoadRecentFiles(QSettings& profile, CAnalysisApp& app) {

@@ -1,5 +1,5 @@
-// The user's profile: an INI file in the user's configuration folder under the key
-// "Local AppWizard-Generated Applications", with the recent-file list and the results folder.
+// The user's profile: VEMO/VEMO.ini in the user's configuration folder (~/.config), with the
+// recent-file list and the results folder.
 #pragma once
 
 #include <QSettings>
@@ -8,6 +8,8 @@
 
 class CAnalysisApp;
 
+// A profile kept by earlier versions under "Local AppWizard-Generated Applications" is moved
+// to the program's own folder the first time, when that folder holds none yet.
 std::unique_ptr<QSettings> OpenProfile();
 
 // The four recent-file entries of section "Recent File List" into the application object.

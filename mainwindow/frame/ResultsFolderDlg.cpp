@@ -13,14 +13,23 @@ constexpr int kFolderEdit = 2133;
 constexpr int kDataFolderRadio = 2144;
 constexpr int kOtherRadio = 2145;
 constexpr int kHelpButton = 1810;
+constexpr int kFrameCaption = 2146;
+constexpr HelpTopic kHelpResultsFolder = 610;
 const char* const kDataFolderName = "VEMO Data";
+
+// A file as a user reads it: inside the home folder it begins with "~".
+std::string ShownFilePath(const std::filesystem::path& file, const std::filesystem::path& home) {
+  const std::filesystem::path relative = file.lexically_relative(home);
+  const bool inside = !home.empty() && !relative.empty() && *relative.begin() != "..";
+  return inside ? (std::filesystem::path("~") / relative).string() : file.string();
+}
 
 }  // namespace
 
-CResultsFolderDlg::CResultsFolderDlg(CWnd* parent) : COptionDialog(499, parent) {
+CResultsFolderDlg::CResultsFolderDlg(CWnd* parent)
+    : COptionDialog(499, kHelpResultsFolder, parent) {
   MapCommand(kDataFolderRadio, [this] { OnSelectionChanged(); });
   MapCommand(kOtherRadio, [this] { OnSelectionChanged(); });
-  // No topic of its own: Help, as F1, opens the view's.
   MapCommand(kHelpButton, RequestHelp);
 }
 
@@ -31,6 +40,10 @@ void CResultsFolderDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CResultsFolderDlg::OnInitDialog() {
   COptionDialog::OnInitDialog();
+  if (!m_strSettingsFile.empty()) {
+    SetDlgItemText(kFrameCaption,
+                   "Select Directory (kept in " + m_strSettingsFile + ")");
+  }
   UpdateControls();
   return TRUE;
 }
@@ -64,6 +77,9 @@ void RunResultsFolderCommand(CCycleView& view) {
   dialog.m_strFolder = FromDisplay(profile.value(QStringLiteral("directory/path")).toString());
   dialog.m_nSelection = profile.value(QStringLiteral("directory/selection"), 0).toInt();
   dialog.m_viewRect = view.MeasureWorkArea();
+  const std::filesystem::path home = view.m_dataFolder.parent_path();
+  dialog.m_strSettingsFile = FromDisplay(QString::fromStdString(
+      ShownFilePath(profile.fileName().toStdString(), home)));
   if (dialog.DoModal() == IDCANCEL) return;
   const QString typed = ToDisplay(dialog.m_strFolder);
   const std::filesystem::path folder =

@@ -18,6 +18,9 @@ class CResultsFolderDlg : public COptionDialog {
 
   std::string m_strFolder = "VEMO Data";
   int m_nSelection = 0;
+  // The settings file that keeps the choice, as the frame's caption names it; the template's
+  // text stays when it is empty.
+  std::string m_strSettingsFile;
 
  private:
   // Selection 0 shows "VEMO Data" in a disabled edit, selection 1 enables the edit.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <array>
@@ -93,10 +92,7 @@ void CRunControl::MapCommands() {
   v.MapCommand(ID_FILE_PRINT_DIRECT, [this] { OnPrintReport(); });
   v.MapCommand(ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
   v.MapMessage(WM_VIEW_REFRESH_REPORT, [this](WPARAM, LPARAM) {
-    if (m_view.m_bReportShown) {
-      ResetReportScroll();
-      m_view.m_bRecalcScroll = 1;
-    }
+    OnRefreshReport();
     return LRESULT{0};
   });
 }
@@ -358,6 +354,21 @@ void CRunControl::RecalcScroll(int clientHeight) {
   v.m_bRecalcScroll = 0;
 }
 
+void CRunControl::OnRefreshReport() {
+  CCycleView& v = m_view;
+  if (!v.m_bReportShown || v.m_nScrollLine == 0) return;
+  // The report stays where the user left it: its scroll bar is measured again for the window
+  // as it is now, and the position kept within it.
+  const int position = v.m_nScrollPos;
+  v.m_bRecalcScroll = 1;
+  RecalcScroll(v.GetClientRect().Height());
+  if (v.m_bScrollBarShown) {
+    v.m_nScrollPos = std::clamp(position, 0, std::max(0, v.m_nScrollMax));
+    v.SetScrollPos(v.m_nScrollPos);
+  }
+  v.Invalidate();
+}
+
 void CRunControl::PaintReport(CDC& dc) {
   CCycleView& v = m_view;
   if (!v.m_bResultsValid || !v.m_pDoc) return;
@@ -442,11 +453,9 @@ void CRunControl::OnPrintReport() {
 void CRunControl::OnPrintPreview() {
   if (!m_view.m_bReportShown) return;
   m_view.m_bPrintingReport = 1;
-  QPrintPreviewDialog preview(&AppPrinter(), m_view.Widget());
   // The preview shows the pages that Print gives, page breaks and headers included.
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [this](QPrinter* printer) { PrintReport(*printer); });
-  preview.exec();
+  CurrentPrompts().PrintPreview(AppPrinter(), &m_view,
+                                [this](QPrinter& printer) { PrintReport(printer); });
   m_view.m_bPrintingReport = 0;
   m_view.PostMessage(WM_VIEW_REFRESH_REPORT);
 }

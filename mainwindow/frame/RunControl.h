@@ -57,6 +57,8 @@ class CRunControl {
   void OnPrintReport();
   void OnPrintPreview();
   void OnPrintSetup();
+  // After printing and on the frame's system commands: the shown report keeps its place.
+  void OnRefreshReport();
 
   // Saves the results workbook of the last run in the results folder; a workbook that cannot
   // be written is told in a message, and the run's results stay.

@@ -1,6 +1,7 @@
 #include "platform/ui/HelpWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -10,6 +11,18 @@
 #include "platform/ui/WorkArea.h"
 
 namespace {
+
+// The help window closes on Escape, as the program's other windows do.
+class HelpBrowser : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
 
 struct HelpState {
   QPointer<QTextBrowser> window;
@@ -42,7 +55,7 @@ void ShowHelpTopic(int context) {
   HelpState& state = State();
   state.lastTopic = context;
   if (!state.window) {
-    state.window = new QTextBrowser;
+    state.window = new HelpBrowser;
     state.window->setAttribute(Qt::WA_DeleteOnClose);
     // The program ends with its main window, help or no help.
     state.window->setAttribute(Qt::WA_QuitOnClose, false);

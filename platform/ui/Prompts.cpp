@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "platform/ui/Dialog.h"
@@ -72,6 +74,14 @@ class DesktopPrompts : public Prompts {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
+
+  void PrintPreview(QPrinter& printer, CWnd* owner,
+                    const std::function<void(QPrinter&)>& paint) override {
+    QPrintPreviewDialog preview(&printer, owner ? owner->Widget() : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* pages) { paint(*pages); });
+    preview.exec();
   }
 };
 
@@ -168,6 +178,17 @@ int ScriptedPrompts::PrintSetup(QPrinter& printer) {
   const auto answer = std::move(m_printSetups.front());
   m_printSetups.pop_front();
   return answer(printer);
+}
+
+void ScriptedPrompts::PrintPreview(QPrinter& printer, CWnd*,
+                                   const std::function<void(QPrinter&)>& paint) {
+  ++m_printPreviewCount;
+  QTemporaryDir scratch;
+  QPrinter pages(QPrinter::HighResolution);
+  pages.setPageLayout(printer.pageLayout());
+  pages.setOutputFormat(QPrinter::PdfFormat);
+  pages.setOutputFileName(scratch.filePath(QStringLiteral("preview.pdf")));
+  paint(pages);
 }
 
 bool ScriptedPrompts::OpenDocument(const std::filesystem::path& file) {

@@ -45,6 +45,10 @@ class Prompts {
   virtual bool RunModal(CDialog& dialog) = 0;
   // The printer set-up dialog (printer and its settings only); IDOK or IDCANCEL.
   virtual int PrintSetup(QPrinter& printer) = 0;
+  // The print preview of the pages that `paint` draws on the printer it is given; returns when
+  // the preview is closed.
+  virtual void PrintPreview(QPrinter& printer, CWnd* owner,
+                            const std::function<void(QPrinter&)>& paint) = 0;
   // Opens a file with the desktop's default program for its kind; does not wait. False when no
   // program could be started for it.
   virtual bool OpenDocument(const std::filesystem::path& file) = 0;
@@ -74,6 +78,9 @@ class ScriptedPrompts : public Prompts {
   std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request) override;
   bool RunModal(CDialog& dialog) override;
   int PrintSetup(QPrinter& printer) override;
+  // Draws the pages once, as a preview does, into a scratch PDF file, and closes.
+  void PrintPreview(QPrinter& printer, CWnd* owner,
+                    const std::function<void(QPrinter&)>& paint) override;
   // Records the file; nothing is opened. Answers m_documentsOpen.
   bool OpenDocument(const std::filesystem::path& file) override;
 
@@ -81,6 +88,7 @@ class ScriptedPrompts : public Prompts {
   // Answers of the printer set-up; each may change the printer before it answers.
   std::deque<std::function<int(QPrinter&)>> m_printSetups;
   int m_printSetupCount = 0;
+  int m_printPreviewCount = 0;
   std::deque<std::optional<std::filesystem::path>> m_files;
   std::deque<std::function<void(CDialog&)>> m_modalScripts;
   // Called while a message box is up, to look at the windows behind it.

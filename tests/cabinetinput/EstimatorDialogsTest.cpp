@@ -455,6 +455,28 @@ TEST_F(EstimatorDialogs, ConverterFromTheViewAndTheToolsMenu) {
   EXPECT_EQ(App().m_bConverterOpen, 0);
 }
 
+// F4 opens the calculator ready for typing: digits go into the first unit's box and Enter
+// converts them, the calculator staying open.
+TEST_F(EstimatorDialogs, ConverterOpensWithTheFocusInTheFirstBox) {
+  App().m_nConverterCategory = 0;
+  View().Widget()->setFocus();
+  QTest::keyClick(View().Widget(), Qt::Key_F4);
+  ProcessPostedMessages();
+  auto* dlg = dynamic_cast<CConvertDlg*>(Frame().OpenTool(ModelessTool::Converter));
+  ASSERT_NE(dlg, nullptr);
+  QWidget* first = dlg->GetDlgItem(CConvertDlg::kFirstBox)->Widget();
+  dlg->Widget()->activateWindow();
+  ProcessPostedMessages();
+  ASSERT_EQ(dlg->Widget()->focusWidget(), first);
+  QTest::keyClicks(dlg->Widget()->focusWidget(), "12");
+  QTest::keyClick(dlg->Widget()->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dlg->GetDlgItemText(CConvertDlg::kFirstBox), "12.0000");
+  EXPECT_EQ(dlg->GetDlgItemText(1590), "1.0000") << "12 in is one foot";
+  EXPECT_EQ(dlg->GetDlgItemText(1591), "304.8000");
+  EXPECT_EQ(App().m_bConverterOpen, 1);
+  SaveScreenshot(*dlg, "calculator-conversion-opened");
+}
+
 // The estimators open from the door heat-leak page through the protocol and fill it.
 TEST_F(EstimatorDialogs, GasketEstimatorFillsTheDoorHeatLeakPage) {
   App().m_bSectionReviewed[2] = 1;

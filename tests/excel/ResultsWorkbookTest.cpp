@@ -324,10 +324,16 @@ TEST(ResultsWorkbookName, TitleAndTimeNameAFileInsideTheFolder) {
     const char* name;
   } cases[] = {{"Model1", "Model1_20261214-1905.xlsx"},
                {"../x", ".._x_20261214-1905.xlsx"},
-               {"..", "___20261214-1905.xlsx"},
+               {"..", "Untitled_20261214-1905.xlsx"},
                {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j_20261214-1905.xlsx"},
                {"tab\there", "tab_here_20261214-1905.xlsx"},
-               {"", "_20261214-1905.xlsx"}};
+               // The model number of a new model, of the document before any, and none.
+               {"???", "Untitled_20261214-1905.xlsx"},
+               {"*", "Untitled_20261214-1905.xlsx"},
+               {" . ", "Untitled_20261214-1905.xlsx"},
+               {"", "Untitled_20261214-1905.xlsx"},
+               {"Model 1?", "Model 1__20261214-1905.xlsx"},
+               {"___", "____20261214-1905.xlsx"}};
   for (const auto& c : cases) {
     const auto path = ResultsWorkbookPath(folder, c.title, RunTime(), true);
     EXPECT_EQ(path.parent_path(), folder) << c.title;

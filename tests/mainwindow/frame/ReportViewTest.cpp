@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -136,6 +137,64 @@ TEST_F(ReportView, PrintWithoutAPrinterWritesTheReportToAPdfFile) {
   EXPECT_EQ(m_prompts.m_fileRequests.size(), 2u);
   EXPECT_TRUE(m_prompts.m_messages.empty());
   printer.setPageOrientation(orientation);
+}
+
+// Printing and the print preview leave the report as they found it: at the same place, with
+// its scroll bar, the wheel and Page Down reaching the last line.
+TEST_F(ReportView, PrintingAndPreviewLeaveTheReportScrollingWhereItWas) {
+  ASSERT_TRUE(OpenSample(CabinetType::milkCooler));
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  Frame()->SendMessage(WM_COMMAND, ID_REPORT_SUMMARY);
+  View()->UpdateWindow();
+  ASSERT_TRUE(View()->HasScrollBar());
+  QPrinter& printer = AppPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName({});
+  const int line = View()->m_nScrollLine;
+  // 0: the Ctrl+P keys.
+  const struct {
+    const char* what;
+    UINT command;
+  } cases[] = {{"Print", 32801}, {"Ctrl+P", 0}, {"Print Preview", 32800}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Two notches down, where the user was reading.
+    while (View()->m_nScrollPos > 0) Wheel(120);
+    Wheel(-120);
+    Wheel(-120);
+    ASSERT_EQ(View()->m_nScrollPos, 6 * line);
+    const std::optional<double> before = Baseline(kTotalLine);
+    m_prompts.m_files.push_back(
+        m_dir.filePath(QString("report-%1.pdf").arg(c.command)).toStdString());
+    const int previews = m_prompts.m_printPreviewCount;
+    const std::size_t requests = m_prompts.m_fileRequests.size();
+    if (c.command == 0) {
+      QTest::keyClick(View()->Widget(), Qt::Key_P, Qt::ControlModifier);
+    } else {
+      Frame()->SendMessage(WM_COMMAND, c.command);
+    }
+    const std::size_t printed = c.command == 32800 ? 0u : 1u;
+    EXPECT_EQ(m_prompts.m_fileRequests.size(), requests + printed) << "the PDF file was asked";
+    EXPECT_EQ(m_prompts.m_printPreviewCount, previews + (c.command == 32800 ? 1 : 0));
+    ProcessPostedMessages();
+    m_prompts.m_files.clear();
+
+    EXPECT_TRUE(View()->HasScrollBar());
+    EXPECT_EQ(View()->m_nScrollPos, 6 * line);
+    EXPECT_EQ(ScrollBar()->value(), 6 * line);
+    EXPECT_EQ(Baseline(kTotalLine), before);
+    QTest::keyClick(View()->Widget(), Qt::Key_PageDown);
+    EXPECT_EQ(View()->m_nScrollPos, 10 * line) << "Page Down";
+    Wheel(120);
+    EXPECT_EQ(View()->m_nScrollPos, 7 * line) << "the wheel";
+    // On to the report's last line.
+    for (int page = 0; page < 40; ++page) QTest::keyClick(View()->Widget(), Qt::Key_PageDown);
+    EXPECT_EQ(View()->m_nScrollPos, View()->m_nScrollMax);
+    EXPECT_TRUE(Visible(kTotalLine));
+  }
+  View()->Widget()->grab().save(
+      QString::fromStdString((kScreenshotDir / "view-summary-after-printing.png").string()));
 }
 
 TEST_F(ReportView, AWindowCloseDuringTheRunWaitsForTheRunToEnd) {

@@ -2,6 +2,7 @@
 #include <QSettings>
 
 #include "mainwindow/frame/ResultsFolderDlg.h"
+#include "platform/ui/ResourceFiles.h"
 #include "tests/mainwindow/OptionDialogScreenshot.h"
 #include "tests/mainwindow/ProgramFixture.h"
 
@@ -66,6 +67,26 @@ TEST_F(ResultsFolder, OtherFolderIsStoredInTheHomeFolderAndCreated) {
   });
   EXPECT_EQ(StoredPath(), (home / "VEMO Data").string());
   EXPECT_EQ(StoredSelection(), 0);
+}
+
+// The dialog names the file that keeps the choice, as the user finds it from the home folder;
+// its help page is its own.
+TEST_F(ResultsFolder, TheDialogSaysWhereTheChoiceIsKept) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString((m_root / "home" / ".config").string()));
+  Start();
+  std::string caption;
+  Choose([&](CDialog& d) {
+    caption = d.GetDlgItem(2146)->GetWindowText();
+    SaveDialogScreenshot(d, "ResultsFolderDialogKeptIn");
+    d.PressButton(IDCANCEL);
+  });
+  EXPECT_EQ(caption, "Select Directory (kept in ~/.config/VEMO/VEMO.ini)");
+  EXPECT_TRUE(fs::is_regular_file(m_root / "home" / ".config" / "VEMO" / "VEMO.ini"));
+  const auto page = ReadResourceFile("help/610.html");
+  ASSERT_TRUE(page.has_value());
+  EXPECT_NE(page->find("<h2>Results Folder</h2>"), std::string::npos);
+  EXPECT_NE(page->find("~/.config/VEMO/VEMO.ini"), std::string::npos);
 }
 
 TEST(ResultsFolderText, RelativeTextsLieInTheHomeFolder) {

@@ -52,3 +52,17 @@ TEST_F(RunControlFixture, UnwritableResultsFolderIsToldAndTheResultsStay) {
   EXPECT_EQ(View()->m_nDesktopMode, kReportsDesktop);
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+// A model whose number is still the "???" of File New is saved as Untitled, not as "____".
+TEST_F(RunControlFixture, ARunOfAModelWithoutANumberSavesAnUntitledWorkbook) {
+  const std::filesystem::path folder =
+      View()->m_profile->value("directory/path").toString().toStdString();
+  ASSERT_TRUE(OpenSample(CabinetType::milkCooler));
+  App().m_strFileTitle = "???";
+  BeginSimulation();
+  ASSERT_TRUE(Run().m_lastOutcome.Succeeded());
+  const auto found = Workbooks(folder);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].filename().string().rfind("Untitled_", 0), 0u) << found[0].filename();
+  EXPECT_EQ(SaveFailures(m_prompts), 0);
+}

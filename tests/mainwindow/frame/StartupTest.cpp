@@ -2,11 +2,14 @@
 // view's first update.
 #include <sys/wait.h>
 
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 
@@ -303,6 +306,77 @@ TEST_F(Startup, AListWithoutRepeatsTellsNothing) {
       << "0\nOnly\n1\n1\nR32.fld\n52\n5782\n351\n136\n\n-\n";
   Start();
   EXPECT_TRUE(m_prompts.m_messages.empty());
+}
+
+// The settings are kept under the program's own name; a profile of the old place is moved
+// there once, and a file written there again afterwards is left alone.
+TEST_F(Startup, SettingsAreKeptUnderTheProgramsNameAndAnOldProfileIsTakenOverOnce) {
+  const std::filesystem::path config = m_root / "config";
+  const std::filesystem::path oldFolder = config / "Local AppWizard-Generated Applications";
+  const auto writeOld = [&](const QString& folder, const QString& recent) {
+    QSettings old(QString::fromStdString((oldFolder / "VEMO.ini").string()), QSettings::IniFormat);
+    old.setValue("directory/path", folder);
+    old.setValue("directory/selection", 1);
+    old.setValue("Recent File List/File1", recent);
+  };
+  writeOld("/data/old results", "/m/old.zeb");
+  Start();
+  EXPECT_TRUE(std::filesystem::is_regular_file(config / "VEMO" / "VEMO.ini"));
+  EXPECT_FALSE(std::filesystem::exists(oldFolder)) << "the old file was not moved";
+  EXPECT_EQ(App().GetRecentFileName(0), "/m/old.zeb");
+  EXPECT_EQ(View().m_profile->value("directory/path").toString(), QString("/data/old results"));
+  EXPECT_EQ(View().m_profile->fileName().toStdString(), (config / "VEMO" / "VEMO.ini").string());
+
+  m_program.reset();
+  writeOld("/data/again", "/m/again.zeb");
+  Start();
+  EXPECT_EQ(App().GetRecentFileName(0), "/m/old.zeb");
+  EXPECT_EQ(View().m_profile->value("directory/path").toString(), QString("/data/old results"));
+  EXPECT_TRUE(std::filesystem::exists(oldFolder / "VEMO.ini")) << "read a second time";
+}
+
+// The program itself, started as a desktop starts it, writes its settings into VEMO in the
+// configuration folder: $XDG_CONFIG_HOME, else ~/.config.
+TEST(StartupProcess, TheProgramWritesItsSettingsIntoTheFolderVemoOfTheConfigurationFolder) {
+  const std::filesystem::path program = std::filesystem::path(VEMO_PROGRAM_DIR) / "vemo";
+  ASSERT_TRUE(std::filesystem::exists(program));
+  for (const bool xdg : {true, false}) {
+    SCOPED_TRACE(xdg ? "XDG_CONFIG_HOME" : "HOME only");
+    QTemporaryDir root;
+    const std::filesystem::path base = root.path().toStdString();
+    const std::filesystem::path home = base / "home";
+    const std::filesystem::path runtime = base / "run";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(home.string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("XDG_CONFIG_HOME");
+    if (xdg) environment.insert("XDG_CONFIG_HOME", QString::fromStdString((base / "xdg").string()));
+    const std::filesystem::path expected =
+        (xdg ? base / "xdg" : home / ".config") / "VEMO" / "VEMO.ini";
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The start writes the results folder into the profile; the program then waits for its user.
+    QDeadlineTimer deadline(30000);
+    while (!std::filesystem::exists(expected) && !deadline.hasExpired() &&
+           process.state() == QProcess::Running) {
+      process.waitForFinished(100);
+    }
+    process.kill();
+    process.waitForFinished(10000);
+    ASSERT_TRUE(std::filesystem::exists(expected)) << expected;
+    QSettings written(QString::fromStdString(expected.string()), QSettings::IniFormat);
+    EXPECT_EQ(written.value("directory/path").toString().toStdString(),
+              (home / "VEMO Data").string());
+    EXPECT_FALSE(std::filesystem::exists(expected.parent_path().parent_path() /
+                                         "Local AppWizard-Generated Applications"));
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::vector<HelpButtonCase> Cases() {
           {300, ID_HELP, 550, Make<CConvergenceDlg>()},
           {308, ID_HELP, 600, Make<CInitialConditionsDlg>()},
           {312, 1686, kViewTopic, Make<CPropRoutineDlg>()},
-          {499, 1810, kViewTopic, Make<CResultsFolderDlg>()},
+          {499, 1810, 610, Make<CResultsFolderDlg>()},
           {134, ID_HELP, 300, Make<CCycleParamsDlg>()}};
 }
 
