@@ -87,7 +87,8 @@ RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
     throw CellRefused(where + " holds a text of " + std::to_string(text.size()) +
                       " characters, but " + input + " takes at most " +
                       std::to_string(domain.length) + ".");
-  if (domain.kind == Domain::Name) return {std::move(text), 0};
+  if (domain.kind == Domain::Name)
+    return {std::move(text), 0, CharactersWindows1252Lacks(cell->text)};
   if (domain.kind == Domain::NumberOrCalculated && text == kCalculated) return {std::move(text), 0};
   if (cell->kind != Kind::Number && !WholeNumber(text)) return refuse("\"" + text + "\"");
   if (id) {
