@@ -1,6 +1,7 @@
 #include "core/Windows1252Text.h"
 
 #include <cstddef>
+#include <cstdio>
 
 #include "platform/base/Windows1252.h"
 
@@ -12,8 +13,13 @@ void AppendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -33,6 +39,19 @@ std::size_t Utf8SequenceAt(const std::string& text, std::size_t i, char32_t& c) 
     c = (c << 6) | (next & 0x3F);
   }
   return static_cast<std::size_t>(extra) + 1;
+}
+
+// Gives each character of a UTF-8 text to `visit`; a byte that starts no sequence is one
+// replacement character.
+template <typename Visit>
+void EachCharacter(const std::string& text, Visit visit) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t length = Utf8SequenceAt(text, i, c);
+    visit(length == 0 ? kReplacement : c);
+    i += length == 0 ? 1 : length;
+  }
 }
 
 bool IsUtf8(const std::string& text) {
@@ -60,13 +79,29 @@ std::string Windows1252ToUtf8(const std::string& text) {
 std::string Utf8ToWindows1252(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t c = 0;
-    const std::size_t length = Utf8SequenceAt(text, i, c);
-    out += length == 0 ? '?' : Windows1252OfCharacter(c);
-    i += length == 0 ? 1 : length;
-  }
+  EachCharacter(text, [&out](char32_t c) { out += Windows1252OfCharacter(c); });
   return out;
+}
+
+std::u32string CharactersWindows1252Lacks(const std::string& text) {
+  std::u32string lacking;
+  EachCharacter(text, [&lacking](char32_t c) {
+    if (c != U'?' && Windows1252OfCharacter(c) == '?' && lacking.find(c) == std::u32string::npos)
+      lacking += c;
+  });
+  return lacking;
+}
+
+std::string CharacterList(const std::u32string& characters) {
+  std::string list;
+  for (const char32_t c : characters) {
+    if (!list.empty()) list += ", ";
+    AppendUtf8(list, c);
+    char number[16];
+    std::snprintf(number, sizeof number, " (U+%04X)", static_cast<unsigned>(c));
+    list += number;
+  }
+  return list;
 }
 
 // A name that is no UTF-8 was made by an older program in its own code page: its bytes are

@@ -89,7 +89,9 @@ RowValue TakeRowValue(int row, const workbook::Cell* cell, const Domain& domain,
       throw CellRefused(where + " holds a text of " + std::to_string(typed.size()) +
                         " characters, but " + input + " takes at most " +
                         std::to_string(domain.length) + ".");
-    return {std::move(typed), 0};
+    return {std::move(typed), 0,
+            domain.kind == Domain::Name && !numberCell ? CharactersWindows1252Lacks(cell->text)
+                                                       : std::u32string()};
   }
   const std::optional<double> number =
       numberCell ? std::optional<double>(cell->number) : WholeNumber(typed);

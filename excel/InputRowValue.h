@@ -20,6 +20,8 @@ class CellRefused : public std::runtime_error {
 struct RowValue {
   std::string text;  // a text field's new text (Windows-1252)
   int whole = 0;     // a count's, code's or flag's number; 0 for an empty optional cell
+  // Characters of a text cell that the text could not keep: each stands as "?" in `text`.
+  std::u32string unkept = {};
 };
 
 // `cell` is null for an empty cell; `label` names the row's input; `modelText` is the input's

@@ -4,9 +4,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "excel/InputWorkbookDescription.h"
 #include "excel/InputWorkbookLayout.h"
 #include "excel/InputWorkbookRows.h"
 
@@ -17,10 +19,6 @@ namespace inputbook {
 
 // The choices of the model that select its rows, as the writer derives them.
 Layout LayoutOfModel(const CAnalysisApp& app);
-
-// The description as rows 7 to 11 carry it: a line per row, a line longer than a row going on
-// over the next rows, at most five rows.
-std::vector<std::string> DescriptionLines(const std::string& description);
 
 // Writes the model's inputs into the open sheet, a fresh copy of the blank form.
 void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& app,
@@ -40,16 +38,30 @@ struct ReadOutcome {
   bool refrigerantInvalid = false;
   // What the heat-leak models said while they ran.
   std::vector<std::string> notes;
+  // The user chose to keep the model rather than characters of the workbook's texts.
+  bool declined = false;
 };
 
+// Characters of a value cell's text that an input file cannot keep.
+struct UnkeptCharacters {
+  int row;  // the cell is in column C
+  std::u32string characters;
+};
+
+// Asked before a read whose texts would lose characters takes the workbook: true takes it
+// with each of them replaced by "?", false keeps the model as it was.
+using AcceptReplaced = std::function<bool(const std::vector<UnkeptCharacters>&)>;
+
 // Reads an open sheet of the form into a copy of `app` and takes the copy only when every row
-// could be read; "Calculated" cells are computed on the copy before it is taken.
+// could be read; "Calculated" cells are computed on the copy before it is taken. Without
+// `acceptReplaced` characters are replaced without asking.
 ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& app,
-                           CCycleDoc& doc);
+                           CCycleDoc& doc, const AcceptReplaced& acceptReplaced = {});
 
 // Opens the workbook at `path` and reads its active sheet as ReadInputSheet does.
 ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path& path,
-                              CAnalysisApp& app, CCycleDoc& doc);
+                              CAnalysisApp& app, CCycleDoc& doc,
+                              const AcceptReplaced& acceptReplaced = {});
 
 // The closing steps of every read, also after a cancelled one: finds the model's map files
 // (setting the dual loop for cabinet type 9) and returns the message for the user, empty when

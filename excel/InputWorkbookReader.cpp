@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -77,14 +78,17 @@ class Reader {
   }
 
   bool refrigerantInvalid = false;
+  std::vector<UnkeptCharacters> unkept;
 
  private:
   // The row's cell by the row's domain; a cell it refuses ends the read.
   RowValue Take(const InputRow& r, const std::string& modelText = {}) {
     try {
-      return TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
-                          r.label && *r.label ? r.label : BlankLabel(r.row), modelText,
-                          RangeJudged(r) ? r.input : std::nullopt);
+      RowValue value = TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
+                                    r.label && *r.label ? r.label : BlankLabel(r.row), modelText,
+                                    RangeJudged(r) ? r.input : std::nullopt);
+      if (!value.unkept.empty()) unkept.push_back({r.row, value.unkept});
+      return value;
     } catch (const CellRefused& refused) {
       throw RowFault{r.row, refused.what()};
     }
@@ -161,19 +165,20 @@ class Reader {
     }
   }
 
-  // Row 7 and its line end, then each further line that holds text with its own. Rows that
-  // hold what the writer made of the model's description leave it as it is, so that a long
-  // line, or more text than the rows take, comes back whole.
+  // Rows that hold what the writer made of the model's description leave it as it is, so that
+  // a long line, or more text than the rows take, comes back whole.
   void ReadDescription() {
-    std::vector<std::string> rows;
-    for (int row = kRowDescriptionFirst; row < kRowDescriptionFirst + 5; ++row)
-      rows.push_back(Text(row));
-    std::vector<std::string> written = DescriptionLines(TextOf(m, Input::strDescription));
+    std::vector<DescriptionRow> rows;
+    for (int row = kRowDescriptionFirst; row < kRowDescriptionFirst + 5; ++row) {
+      const workbook::Cell* cell = m_sheet.Find(row, kValueColumn);
+      rows.push_back({Text(row), cell && cell->numberFormat == kJoinedRowFormat});
+    }
+    std::vector<DescriptionRow> written = DescriptionRows(TextOf(m, Input::strDescription));
     written.resize(rows.size());
-    if (rows == written) return;
-    std::string text = rows.front() + "\r\n";
-    for (std::size_t i = 1; i < rows.size(); ++i)
-      if (!rows[i].empty()) text += rows[i] + "\r\n";
+    if (std::equal(rows.begin(), rows.end(), written.begin(),
+                   [](const DescriptionRow& a, const DescriptionRow& b) { return a.text == b.text; }))
+      return;
+    const std::string text = DescriptionOfRows(rows);
     if (const std::string fault =
             TextLengthFault("The description", text, kMaxDescriptionLength);
         !fault.empty())
@@ -336,10 +341,11 @@ void CloseWorkbook(CWorkbookCells& cells) {
 }  // namespace
 
 ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CAnalysisApp& app,
-                           CCycleDoc& doc) {
+                           CCycleDoc& doc, const AcceptReplaced& acceptReplaced) {
   ReadOutcome out;
   out.opened = true;
   std::unique_ptr<CAnalysisApp> staged;
+  std::vector<UnkeptCharacters> unkept;
   try {
     staged = std::make_unique<CAnalysisApp>(app);
     staged->m_doorLeaksComputed = 0;
@@ -347,6 +353,7 @@ ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CA
     reader.CheckForm();
     reader.ReadRows();
     out.refrigerantInvalid = reader.refrigerantInvalid;
+    unkept = std::move(reader.unkept);
     CalculatedCellsOutcome calculated = EvaluateCalculatedCells(*staged, cells, sheet);
     out.notes = std::move(calculated.notes);
     if (!calculated.failures.empty()) {
@@ -367,6 +374,12 @@ ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CA
     out.refrigerantInvalid = false;
     return out;
   }
+  if (!unkept.empty() && acceptReplaced && !acceptReplaced(unkept)) {
+    ReadOutcome declined;
+    declined.opened = true;
+    declined.declined = true;
+    return declined;
+  }
   staged->m_bDataLoaded = 0;
   // The cycle follows the cabinet type, as the Cycle Parameters dialog sets it: a model read
   // over an over / under model must not keep its dual loop.
@@ -380,7 +393,8 @@ ReadOutcome ReadInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, CA
 }
 
 ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path& path,
-                              CAnalysisApp& app, CCycleDoc& doc) {
+                              CAnalysisApp& app, CCycleDoc& doc,
+                              const AcceptReplaced& acceptReplaced) {
   ReadOutcome out;
   try {
     cells.m_pSheet = nullptr;
@@ -395,7 +409,7 @@ ReadOutcome ReadInputWorkbook(CWorkbookCells& cells, const std::filesystem::path
     CloseWorkbook(cells);
     return out;
   }
-  out = ReadInputSheet(cells, *cells.m_pSheet, app, doc);
+  out = ReadInputSheet(cells, *cells.m_pSheet, app, doc, acceptReplaced);
   out.sheet = Utf8ToWindows1252(cells.m_pSheet->Name());
   CloseWorkbook(cells);
   return out;

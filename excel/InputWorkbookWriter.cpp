@@ -144,9 +144,11 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
     default: break;
   }
   if (row >= kRowDescriptionFirst && row < kRowDescriptionFirst + 5) {
-    const std::vector<std::string> lines = DescriptionLines(TextOf(a, Input::strDescription));
-    const std::size_t line = static_cast<std::size_t>(row - kRowDescriptionFirst);
-    if (line < lines.size()) Put(cells, sheet, row, lines[line]);
+    const std::vector<DescriptionRow> rows = DescriptionRows(TextOf(a, Input::strDescription));
+    const std::size_t at = static_cast<std::size_t>(row - kRowDescriptionFirst);
+    if (at >= rows.size()) return;
+    Put(cells, sheet, row, rows[at].text);
+    if (rows[at].joined) sheet.Cells(row, kValueColumn).SetNumberFormat(kJoinedRowFormat);
     return;
   }
   // Condenser codes, lower and upper alike.
@@ -205,44 +207,6 @@ Layout LayoutOfModel(const CAnalysisApp& a) {
                                     WholeOf(a, Input::condUserAirSideFF));
   }
   return l;
-}
-
-std::vector<std::string> DescriptionLines(const std::string& description) {
-  // The form has five rows of 85 characters; only the first 999 bytes are looked at.
-  constexpr std::size_t kRows = 5;
-  constexpr std::size_t kRowWidth = 85;
-  const std::string text = description.substr(0, std::min<std::size_t>(description.size(), 999));
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size() && lines.size() < kRows; ++i) {
-    if (text[i] == '\r') {
-      lines.push_back(line);
-      line.clear();
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += text[i];
-    }
-  }
-  // A last line without a line end is a line all the same.
-  if (!line.empty() && lines.size() < kRows) lines.push_back(line);
-  // A longer line goes on over the next rows, broken after its last blank within a row, so
-  // that none of it is lost.
-  std::vector<std::string> rows;
-  for (const std::string& whole : lines) {
-    std::string rest = whole;
-    do {
-      std::size_t cut = rest.size();
-      if (cut > kRowWidth) {
-        const std::size_t blank = rest.rfind(' ', kRowWidth - 1);
-        cut = blank != std::string::npos && blank > 0 ? blank + 1 : kRowWidth;
-      }
-      rows.push_back(rest.substr(0, cut));
-      rest.erase(0, cut);
-    } while (!rest.empty() && rows.size() < kRows);
-    if (rows.size() >= kRows) break;
-  }
-  rows.resize(std::min(rows.size(), kRows));
-  return rows;
 }
 
 void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& a,

@@ -62,6 +62,20 @@ void ShowReadBalloon(CommandHost& host) {
                      {}, kBalloonMilliseconds);
 }
 
+// Texts of the workbook lose characters that an input file cannot keep only when the user
+// agrees.
+bool ReplacementAccepted(const std::filesystem::path& file,
+                         const std::vector<inputbook::UnkeptCharacters>& unkept) {
+  std::string cells;
+  for (const inputbook::UnkeptCharacters& cell : unkept)
+    cells += "   C" + std::to_string(cell.row) + ": " + CharacterList(cell.characters) + "   \n";
+  return AfxMessageBoxUtf8("   The workbook " + Utf8OfFileName(file.filename()) +
+                               " holds characters that an input file cannot keep:   \n" + cells +
+                               "   Each would be replaced by \"?\".  Read the workbook with them "
+                               "replaced (Yes), or keep the inputs as they are (No)?   ",
+                           MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void OnExcelRead(CommandHost& host) {
   CAnalysisApp& app = App();
   CCycleDoc& doc = *host.Document();
@@ -71,12 +85,15 @@ void OnExcelRead(CommandHost& host) {
   const std::filesystem::path file = ChooseExcelFile(host, 0);
   bool refrigerantInvalid = false;
   if (!file.empty()) {
-    const inputbook::ReadOutcome read =
-        inputbook::ReadInputWorkbook(host.WorkbookCells(), file, app, doc);
+    const inputbook::ReadOutcome read = inputbook::ReadInputWorkbook(
+        host.WorkbookCells(), file, app, doc,
+        [&file](const std::vector<inputbook::UnkeptCharacters>& unkept) {
+          return ReplacementAccepted(file, unkept);
+        });
     if (read.taken) {
       app.m_bExcelReadDone = 1;
       refrigerantInvalid = read.refrigerantInvalid;
-    } else {
+    } else if (!read.declined) {
       // A workbook may hold several sheets: say which one the refusal is about.
       const std::string sheet = read.sheet.empty() ? "" : " (sheet \"" + read.sheet + "\")";
       AfxMessageBox("   The workbook " + file.filename().string() + sheet +

@@ -60,6 +60,11 @@ std::string CMultiLineTextBox::GetText() const {
   return Replaced(GetWindowText(), "\n", "\r\n");
 }
 
+std::string CMultiLineTextBox::GetUtf8Text() const {
+  const auto* box = qobject_cast<const QPlainTextEdit*>(Widget());
+  return box ? box->toPlainText().toStdString() : std::string();
+}
+
 void CMultiLineTextBox::SetMargins(int left, int right) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(Widget())) {
     box->setContentsMargins(left, 0, right, 0);

@@ -18,6 +18,8 @@ class CMultiLineTextBox : public CWnd {
 
   void SetText(const std::string& text);
   std::string GetText() const;
+  // The text as typed, in UTF-8: characters that the model's texts cannot hold included.
+  std::string GetUtf8Text() const;
   // Blank margins inside the box, in pixels.
   void SetMargins(int left, int right);
   // The box then only shows its text, and the focus it would take goes to that window.

@@ -48,7 +48,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRecord& box)
     : m_box(CWnd::FromHandle(box.owner) ? CWnd::FromHandle(box.owner)->Widget() : nullptr),
       m_buttons(box.Buttons()) {
   m_box.setWindowTitle(ToDisplay(box.caption));
-  m_box.setText(ToDisplay(box.text));
+  m_box.setText(box.utf8 ? QString::fromStdString(box.text) : ToDisplay(box.text));
   m_box.setIcon(IconOf(box.Icon()));
   for (const Choice& choice : ChoicesOf(m_buttons)) {
     const auto role = choice.id == IDCANCEL || choice.id == IDNO ? QMessageBox::RejectRole

@@ -100,6 +100,16 @@ std::string& Title() {
   return title;
 }
 
+int ApplicationMessageBox(const std::string& text, UINT type, bool utf8) {
+  // The framework adds an icon to a box that names none.
+  if ((type & MB_ICONMASK) == 0) {
+    const UINT buttons = type & MB_TYPEMASK;
+    type |=
+        (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+  }
+  return CurrentPrompts().MessageBox({text, AppTitle(), type, 0, utf8});
+}
+
 }  // namespace
 
 Prompts& CurrentPrompts() {
@@ -115,13 +125,11 @@ const std::string& AppTitle() {
 }
 
 int AfxMessageBox(const std::string& text, UINT type) {
-  // The framework adds an icon to a box that names none.
-  if ((type & MB_ICONMASK) == 0) {
-    const UINT buttons = type & MB_TYPEMASK;
-    type |=
-        (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
-  }
-  return CurrentPrompts().MessageBox({text, AppTitle(), type, 0});
+  return ApplicationMessageBox(text, type, false);
+}
+
+int AfxMessageBoxUtf8(const std::string& text, UINT type) {
+  return ApplicationMessageBox(text, type, true);
 }
 
 int MessageBoxOwned(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {

@@ -20,6 +20,8 @@ struct MessageBoxRecord {
   std::string caption;
   UINT type = MB_OK;
   HWND owner = 0;
+  // The text is UTF-8, not the code page: it names characters the model's texts cannot hold.
+  bool utf8 = false;
   UINT Icon() const { return type & MB_ICONMASK; }
   UINT Buttons() const { return type & MB_TYPEMASK; }
 };
@@ -62,6 +64,8 @@ const std::string& AppTitle();
 
 // A message box captioned with the application title, owned by the main window.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+// The same for a text in UTF-8.
+int AfxMessageBoxUtf8(const std::string& text, UINT type = MB_OK);
 // A message box with an owner window that centres it.
 int MessageBoxOwned(CWnd* owner, const std::string& text, const std::string& caption, UINT type);
 

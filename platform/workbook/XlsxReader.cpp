@@ -399,11 +399,13 @@ struct CellLook {
   std::string numberFormat;
 };
 
-// The formats the file format builds in that show a fixed number of decimals.
+// The formats the file format builds in that show a fixed number of decimals, and the text
+// format.
 std::string BuiltInNumberFormat(unsigned id) {
   switch (id) {
     case 1: return "0";
     case 2: return "0.00";
+    case 49: return "@";
     default: return {};
   }
 }

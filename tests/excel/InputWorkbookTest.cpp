@@ -197,24 +197,44 @@ for r in (1, 15, 16, 189, 314, 478):
       << seen;
 }
 
-TEST_F(InputWorkbook, DescriptionLinesFollowTheLineEnds) {
-  EXPECT_EQ(DescriptionLines("A\r\nB\r\n"), (std::vector<std::string>{"A", "B"}));
-  // The last line without a line end is written too.
-  EXPECT_EQ(DescriptionLines("A\r\nB"), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(DescriptionLines("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n").size(), 5u);
-  EXPECT_EQ(DescriptionLines(std::string(85, 'x')), (std::vector<std::string>{std::string(85, 'x')}));
-  // A longer line goes on over the next rows, after its last blank within a row where it has one.
-  EXPECT_EQ(DescriptionLines(std::string(120, 'x') + "\r\n"),
-            (std::vector<std::string>{std::string(85, 'x'), std::string(35, 'x')}));
+// Rows that no line end follows carry the mark: where a line goes on in the next row, and where
+// the description ends without a line end in a row that a row typed below could not continue.
+TEST_F(InputWorkbook, DescriptionRowsFollowTheLineEnds) {
+  using Rows = std::vector<DescriptionRow>;
+  const std::string x85(85, 'x');
   const std::string words = std::string(80, 'a') + " bbbbbbbbbb cc";
-  EXPECT_EQ(DescriptionLines(words + "\r\nnext"),
-            (std::vector<std::string>{std::string(80, 'a') + " ", "bbbbbbbbbb cc", "next"}));
-  // No more than the form's five rows.
-  EXPECT_EQ(DescriptionLines(std::string(1000, 'x')).size(), 5u);
+  const struct {
+    std::string description;
+    Rows rows;
+  } cases[] = {
+      {"A\r\nB\r\n", {{"A", false}, {"B", false}}},
+      {"A\r\nB", {{"A", false}, {"B", true}}},
+      {"A\r\nB ", {{"A", false}, {"B ", false}}},
+      {"", {}},
+      {x85, {{x85, false}}},
+      {std::string(120, 'x') + "\r\n", {{x85, true}, {std::string(35, 'x'), false}}},
+      {words + "\r\nnext", {{std::string(80, 'a') + " ", true}, {"bbbbbbbbbb cc", false},
+                            {"next", true}}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n",
+       {{"1", false}, {"2", false}, {"3", false}, {"4", false}, {"5", false}}},
+      // A line that goes on beyond the fifth row: what is shown goes on.
+      {std::string(1000, 'x'), Rows(5, {x85, true})},
+      {std::string(4 * 85, 'x') + "\r\nlast",
+       {{x85, true}, {x85, true}, {x85, true}, {x85, false}, {"last", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    const Rows rows = DescriptionRows(c.description);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].text, c.rows[i].text) << i;
+      EXPECT_EQ(rows[i].joined, c.rows[i].joined) << i;
+    }
+  }
 }
 
 // The model's description read back whole from rows that hold what the writer put there,
-// however long its lines; rows the user changed give the description line by line.
+// however long its lines; rows that another program wrote read as lines.
 TEST_F(InputWorkbook, DescriptionComesBackWholeUnlessItsRowsWereEdited) {
   SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
@@ -236,16 +256,141 @@ TEST_F(InputWorkbook, DescriptionComesBackWholeUnlessItsRowsWereEdited) {
     ASSERT_TRUE(read.taken) << read.failure;
     EXPECT_EQ(App().m_strDescription, c.description);
   }
+  // Rows as another program writes them: plain texts, a line each, blanks kept.
   App().m_strDescription = line + "\r\n";
   const Paths paths = WriteSample(run);
-  RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
-            "wb.active['C9'] = 'Third'\nwb.save(sys.argv[1])\n",
-            {paths.result.string()});
-  const ReadOutcome read = ReadInputWorkbook(cells, paths.result, App(), run.doc);
+  const ReadOutcome read = ReadEdited(paths.result,
+                                      "for r in range(7, 12):\n"
+                                      "    ws.cell(r, 3).value = None\n"
+                                      "    ws.cell(r, 3).number_format = 'General'\n"
+                                      "ws['C7'] = 'The door is opened every ten '\n"
+                                      "ws['C8'] = 'minutes.'\nws['C10'] = 'Third '",
+                                      run.doc);
   ASSERT_TRUE(read.taken) << read.failure;
-  EXPECT_EQ(App().m_strDescription, "This description of the cabinet is longer than one row of the "
-                                    "form, and it will be \r\nprinted with the output report.\r\n"
-                                    "Third\r\n");
+  EXPECT_EQ(App().m_strDescription,
+            "The door is opened every ten \r\nminutes.\r\nThird \r\n");
+}
+
+// A row edited in a spreadsheet program, or one added below, changes only its own text: the
+// rows the writer broke a line over stay one line, the mark surviving the other program's save.
+TEST_F(InputWorkbook, EditingOneDescriptionRowChangesOnlyThatRow) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  std::string sentence;
+  while (sentence.size() < 300)
+    sentence += "The door is opened for twelve seconds every ten minutes during the test. ";
+  sentence.resize(300);
+  if (sentence.back() == ' ') sentence.back() = '.';
+  const std::string path = "/" + std::string(110, 'p');
+  const struct {
+    const char* name;
+    std::string description;
+  } cases[] = {
+      {"one line of 300 characters", sentence},
+      {"one line of 300 characters and its line end", sentence + "\r\n"},
+      {"two broken lines", sentence.substr(0, 150) + "\r\n" + sentence.substr(0, 120) + "\r\n"},
+      {"a word longer than a row", path + " is the map of this cabinet.\r\n"},
+      {"typed lines ending in blanks", "Tested at 24 C \r\nby the lab \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().m_strDescription = c.description;
+    const Paths paths = WriteSample(run);
+    // Each row that holds text gets its first three characters replaced, each in a copy of
+    // its own; one more copy gets a row added below the last one.
+    const std::string shown = RunPython(R"(
+import sys, openpyxl
+rows = [openpyxl.load_workbook(sys.argv[1]).active.cell(r, 3).value for r in range(7, 12)]
+used = [r for r in range(7, 12) if rows[r - 7]]
+for r in used + [12]:
+    wb = openpyxl.load_workbook(sys.argv[1])
+    ws = wb.active
+    if r == 12:
+        if used[-1] < 11:
+            ws.cell(used[-1] + 1, 3).value = 'Added by the user.'
+    else:
+        ws.cell(r, 3).value = 'XYZ' + rows[r - 7][3:]
+    wb.save(sys.argv[2] + str(r) + '.xlsx')
+    if r < 12 or used[-1] < 11:
+        print(r, rows[r - 7] if r < 12 else '', sep='|')
+)",
+                                        {paths.result.string(), (scratch.Path() / "row").string()});
+    std::istringstream lines(shown);
+    std::string line;
+    std::size_t from = 0;
+    while (std::getline(lines, line)) {
+      const int r = std::stoi(line.substr(0, line.find('|')));
+      const std::string text = line.substr(line.find('|') + 1);
+      const std::string edited = (scratch.Path() / ("row" + std::to_string(r) + ".xlsx")).string();
+      SCOPED_TRACE("row " + std::to_string(r));
+      std::string expected = c.description;
+      if (r == 12) {
+        expected += c.description.ends_with("\r\n") ? "" : "\r\n";
+        expected += "Added by the user.\r\n";
+      } else {
+        const std::size_t at = c.description.find(text, from);
+        ASSERT_NE(at, std::string::npos) << text;
+        from = at + text.size();
+        expected.replace(at, 3, "XYZ");
+      }
+      App().m_strDescription = "not the one written";
+      const ReadOutcome read = ReadInputWorkbook(cells, edited, App(), run.doc);
+      ASSERT_TRUE(read.taken) << read.failure;
+      EXPECT_EQ(App().m_strDescription, expected);
+    }
+  }
+  // The issue's own case, by hand: a row typed below a broken line becomes a line of its own.
+  App().m_strDescription = sentence;
+  const Paths paths = WriteSample(run);
+  const ReadOutcome read = ReadEdited(paths.result, "ws['C11'] = 'Added by the user.'", run.doc);
+  ASSERT_TRUE(read.taken) << read.failure;
+  EXPECT_EQ(App().m_strDescription, sentence + "\r\nAdded by the user.\r\n");
+  EXPECT_EQ(App().m_strDescription.find(" \r\n"), std::string::npos);
+}
+
+// Characters that the model's texts cannot hold are named with their cells before the read
+// takes the workbook; declined, the model stays as it was.
+TEST_F(InputWorkbook, CharactersAnInputFileCannotKeepAreAskedAbout) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  const Paths paths = WriteSample(run);
+  const auto file = scratch.Path() / "symbols.xlsx";
+  RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n"
+            "ws['C3'] = 'Model \\u03a9'\n"
+            "ws['C7'] = 'R = 5 \\u03a9, T \\u2265 4 \\u00b0C, \\u03a9 again?'\n"
+            "wb.save(sys.argv[2])\n",
+            {paths.result.string(), file.string()});
+  std::vector<UnkeptCharacters> asked;
+  const auto answer = [&asked](bool take) {
+    return [&asked, take](const std::vector<UnkeptCharacters>& unkept) {
+      asked = unkept;
+      return take;
+    };
+  };
+  const CAnalysisApp before = App();
+  ReadOutcome read = ReadInputWorkbook(cells, file, App(), run.doc, answer(false));
+  EXPECT_FALSE(read.taken);
+  EXPECT_TRUE(read.declined);
+  EXPECT_EQ(read.failure, "");
+  EXPECT_EQ(Joined(Differences(before, App())), "");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].row, 3);
+  EXPECT_TRUE(asked[0].characters == U"\u03A9");
+  EXPECT_EQ(asked[1].row, 7);
+  EXPECT_TRUE(asked[1].characters == U"\u03A9\u2265");
+
+  read = ReadInputWorkbook(cells, file, App(), run.doc, answer(true));
+  ASSERT_TRUE(read.taken) << read.failure;
+  EXPECT_EQ(App().m_strFileTitle, "Model ?");
+  // The sample's default description went on in C8, which the edit left.
+  EXPECT_EQ(App().m_strDescription,
+            "R = 5 ?, T ? 4 \xB0" "C, ? again?\r\nwith the output report.");
+
+  // Nothing to ask about: the workbook as written.
+  asked.clear();
+  read = ReadInputWorkbook(cells, paths.result, App(), run.doc, answer(false));
+  EXPECT_TRUE(read.taken);
+  EXPECT_TRUE(asked.empty());
 }
 
 // Every sample written and read back, untouched and after an independent program saved the

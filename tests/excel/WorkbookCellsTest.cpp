@@ -82,6 +82,35 @@ TEST(Windows1252Text, EveryByteRoundTripsAndBrokenUtf8IsReplaced) {
   for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
 }
 
+// What the conversion replaces is named before it happens: each character once, a "?" typed as
+// such and every character of the code page (the euro sign, u umlaut) not among them.
+TEST(Windows1252Text, CharactersTheCodePageLacksAreNamedOnce) {
+  const struct {
+    const char* utf8;
+    std::u32string lacking;
+    const char* named;
+  } cases[] = {
+      {"5 \xCE\xA9 \xE2\x89\xA5 4 \xCE\xA9 ? \xE2\x82\xAC \xC3\xBC", U"\u03A9\u2265",
+       "\xCE\xA9 (U+03A9), \xE2\x89\xA5 (U+2265)"},
+      {"plain? text \xE2\x84\xA2", U"", ""},
+      {"a\xE2\x80\x8B" "b", U"\u200B", "\xE2\x80\x8B (U+200B)"},
+      {"\xF0\x9F\x98\x80 and \xC3", U"\U0001F600\uFFFD",
+       "\xF0\x9F\x98\x80 (U+1F600), \xEF\xBF\xBD (U+FFFD)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_TRUE(CharactersWindows1252Lacks(c.utf8) == c.lacking);
+    EXPECT_EQ(CharacterList(CharactersWindows1252Lacks(c.utf8)), c.named);
+    // Exactly these become "?".
+    const std::string bytes = Utf8ToWindows1252(c.utf8);
+    std::size_t replaced = 0;
+    for (const char b : bytes) replaced += b == '?';
+    std::size_t typed = 0;
+    for (const char* p = c.utf8; *p; ++p) typed += *p == '?';
+    EXPECT_EQ(replaced > typed, !c.lacking.empty());
+  }
+}
+
 // File names are the system's UTF-8; a name from an older program may hold other bytes,
 // which are then the model's bytes already.
 TEST(Windows1252Text, FileNamesAndModelTextsMeetOnce) {

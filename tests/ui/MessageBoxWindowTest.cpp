@@ -47,4 +47,21 @@ TEST(MessageBoxWindow, EachButtonAnswersItsOwnId) {
   EXPECT_EQ(window.Answer(), IDNO);
 }
 
+// A box that names characters the code page lacks shows them as they are; every other box
+// shows its text's Windows-1252 bytes.
+TEST(MessageBoxWindow, ShowsTheTextInItsOwnEncoding) {
+  MessageBoxWindow utf8({"   The description holds characters that an input file cannot keep:   \n"
+                         "   \xCE\xA9 (U+03A9), \xE2\x89\xA5 (U+2265)   ",
+                         "VEMO", MB_YESNO, 0, true});
+  EXPECT_TRUE(utf8.Box().text().endsWith(QString(QChar(0x03A9)) + " (U+03A9), " + QChar(0x2265) +
+                                         " (U+2265)   "));
+  utf8.Box().show();
+  const std::filesystem::path folder =
+      std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
+  std::filesystem::create_directories(folder);
+  utf8.Box().grab().save(QString::fromStdString((folder / "unkept-characters.png").string()));
+  MessageBoxWindow bytes({"K\xFChl \x80", "VEMO", MB_OK, 0});
+  EXPECT_EQ(bytes.Box().text(), QString("K") + QChar(0xFC) + "hl " + QChar(0x20AC));
+}
+
 }  // namespace

@@ -133,6 +133,8 @@ form['C16'] = 62.25
 form['C17'] = 62.25
 form['C18'] = '=SUM(C16:C17)'
 form['B16'] = 'Höhe'
+form['C7'] = 'goes on '
+form['C7'].number_format = '@'
 wb.active = 1
 wb.save(sys.argv[1])
 )",
@@ -142,6 +144,9 @@ wb.save(sys.argv[1])
   EXPECT_EQ(sheet.Cells(4, 3).Value(), "1");
   EXPECT_EQ(sheet.Cells(16, 3).Value(), "62.25");
   EXPECT_EQ(sheet.Cells(16, 2).Value(), "H\xC3\xB6he");
+  // The text format, built into the file format, is seen by its code.
+  EXPECT_EQ(sheet.Find(7, 3)->numberFormat, "@");
+  EXPECT_EQ(sheet.Find(16, 3)->numberFormat, "");
   // A formula whose value was never calculated is not taken as an empty cell.
   try {
     sheet.Cells(18, 3).Value();

@@ -44,6 +44,8 @@ TEST(XlsxWrite, IndependentReaderSeesValuesFormatsAndLayout) {
   sheet.Cells(6, 2).SetBold();  // bold but empty
   sheet.Cells(7, 1).PutValue("-0.5e3");
   sheet.Cells(8, 1).PutValue("1,5");
+  sheet.Cells(9, 1).PutText("goes on ");
+  sheet.Cells(9, 1).SetNumberFormat("@");
   sheet.Cells(1, 1).SetColumnWidth(45.0);
   sheet.SetStandardWidth(12.0);
   sheet.SetLandscape(true);
@@ -62,6 +64,7 @@ TEST(XlsxWrite, IndependentReaderSeesValuesFormatsAndLayout) {
             "B6|n|None|1|None|General\n"
             "A7|n|-500|0|None|General\n"
             "A8|s|'1,5'|0|None|General\n"
+            "A9|s|'goes on '|0|None|@\n"
             // A width of n characters is stored with the cell padding of the default font.
             "widths 45.7109375 12.7109375 2 16384\n"
             "orientation landscape\n");

@@ -127,3 +127,50 @@ TEST_F(ExcelInputCommands, CancelledReadStillLooksUpTheModelsMapFiles) {
   ASSERT_EQ(m_prompts.m_messages.size(), 1u);
   EXPECT_EQ(m_prompts.m_messages[0].text, "    Compressor file not found    ");
 }
+
+// Characters an input file cannot keep are named with their cells, each once, before the read
+// takes the workbook: No keeps every input and the desktop as they were, Yes takes the workbook
+// with "?" in their place.
+TEST_F(ExcelInputCommands, CharactersAnInputFileCannotKeepAreAskedAboutFirst) {
+  ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  Command(ID_EXCEL_WRITE);
+  const fs::path result = m_root / "program" / "Files" / "DataInputTemplate.xlsx";
+  {
+    workbook::Application excel;
+    const auto book = excel.GetWorkbooks().Open(result);
+    workbook::Worksheet& sheet = book->ActiveSheet();
+    sheet.Cells(3, 3).PutText("Model \xE2\x89\xA5 2");
+    sheet.Cells(7, 3).PutText("R = 5 \xCE\xA9, T \xE2\x89\xA5 4 \xCE\xA9");
+    sheet.Cells(16, 3).PutValue("80");
+    book->SaveAs(result);
+  }
+  const CAnalysisApp before = App();
+  const int mode = View().m_nDesktopMode;
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDNO ? "No" : "Yes");
+    m_prompts.m_messages.clear();
+    m_prompts.m_answers = {answer};
+    m_prompts.m_files.push_back(result);
+    Command(ID_EXCEL_READ);
+    ASSERT_EQ(m_prompts.m_messages.size(), 1u) << m_prompts.m_messages.back().text;
+    const MessageBoxRecord& asked = m_prompts.m_messages[0];
+    EXPECT_TRUE(asked.utf8);
+    EXPECT_EQ(asked.Buttons(), static_cast<UINT>(MB_YESNO));
+    EXPECT_NE(asked.text.find("DataInputTemplate.xlsx holds characters that an input file "
+                              "cannot keep:   \n   C3: \xE2\x89\xA5 (U+2265)   \n"
+                              "   C7: \xCE\xA9 (U+03A9), \xE2\x89\xA5 (U+2265)   \n"),
+              std::string::npos)
+        << asked.text;
+    EXPECT_NE(asked.text.find("replaced by \"?\""), std::string::npos);
+    if (answer == IDNO) {
+      EXPECT_EQ(App().m_strFileTitle, before.m_strFileTitle);
+      EXPECT_EQ(App().m_strDescription, before.m_strDescription);
+      EXPECT_EQ(App().m_cabinetHeight, before.m_cabinetHeight);
+      EXPECT_EQ(View().m_nDesktopMode, mode);
+    }
+  }
+  EXPECT_EQ(App().m_strFileTitle, "Model ? 2");
+  EXPECT_EQ(App().m_strDescription, "R = 5 ?, T ? 4 ?\r\nwith the output report.");
+  EXPECT_EQ(App().m_cabinetHeight, "80.00");  // as the cell's format shows it
+  EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
+}

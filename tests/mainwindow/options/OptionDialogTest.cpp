@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 
@@ -259,6 +260,37 @@ TEST_F(OptionDialog, DescriptionShowsTheNewModelsTextAndKeepsTypedLines) {
   });
   EXPECT_EQ(App().m_strDescription, "Walk-in test\r\nsecond line");
   EXPECT_EQ(App().m_nHelpContext, 70);
+}
+
+// Characters an input file cannot keep are named, each once, before OK replaces them: No goes
+// back to the text with the model as it was, Yes stores them as "?".
+TEST_F(OptionDialog, DescriptionNamesTheCharactersItWouldReplace) {
+  const std::string before = App().m_strDescription;
+  CDescriptionDlg dialog;
+  m_prompts.m_answers = {IDNO, IDYES};
+  const int result = Run(dialog, [&](CDialog&) {
+    dialog.Widget()->show();
+    dialog.m_text.SetText("");
+    dialog.m_text.SetFocus();
+    // Pasted, as such characters usually come.
+    qobject_cast<QPlainTextEdit*>(dialog.m_text.Widget())
+        ->insertPlainText(QString::fromUtf8("R = 5 \xCE\xA9, T \xE2\x89\xA5 4 \xC2\xB0" "C, 2 \xCE\xA9?"));
+    dialog.PressButton(IDOK);
+    EXPECT_FALSE(dialog.HasEnded()) << "No returns to the text";
+    EXPECT_EQ(App().m_strDescription, before);
+    dialog.PressButton(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  ASSERT_EQ(m_prompts.m_messages.size(), 2u);
+  for (const MessageBoxRecord& box : m_prompts.m_messages) {
+    EXPECT_TRUE(box.utf8);
+    EXPECT_EQ(box.Buttons(), static_cast<UINT>(MB_YESNO));
+    EXPECT_NE(box.text.find("\xCE\xA9 (U+03A9), \xE2\x89\xA5 (U+2265)   \n"), std::string::npos)
+        << box.text;
+    EXPECT_NE(box.text.find("replaced by \"?\""), std::string::npos);
+  }
+  // The degree sign is the code page's own.
+  EXPECT_EQ(App().m_strDescription, "R = 5 ?, T ? 4 \xB0" "C, 2 ??");
 }
 
 }  // namespace
