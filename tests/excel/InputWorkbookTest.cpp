@@ -353,6 +353,7 @@ for r in used + [12]:
 TEST_F(InputWorkbook, CharactersAnInputFileCannotKeepAreAskedAbout) {
   SampleRun run(CabinetType::uprightCoilHousing);
   ASSERT_TRUE(run.readOk);
+  App().m_strDescription = "A sample\r\nwith the output report.";
   const Paths paths = WriteSample(run);
   const auto file = scratch.Path() / "symbols.xlsx";
   RunPython("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n"
@@ -382,7 +383,7 @@ TEST_F(InputWorkbook, CharactersAnInputFileCannotKeepAreAskedAbout) {
   read = ReadInputWorkbook(cells, file, App(), run.doc, answer(true));
   ASSERT_TRUE(read.taken) << read.failure;
   EXPECT_EQ(App().m_strFileTitle, "Model ?");
-  // The sample's default description went on in C8, which the edit left.
+  // The description went on in C8, which the edit left.
   EXPECT_EQ(App().m_strDescription,
             "R = 5 ?, T ? 4 \xB0" "C, ? again?\r\nwith the output report.");
 

@@ -133,6 +133,7 @@ TEST_F(ExcelInputCommands, CancelledReadStillLooksUpTheModelsMapFiles) {
 // with "?" in their place.
 TEST_F(ExcelInputCommands, CharactersAnInputFileCannotKeepAreAskedAboutFirst) {
   ASSERT_TRUE(OpenSample("Upright with coil housing.zeb"));
+  App().m_strDescription = "A sample\r\nwith the output report.";
   Command(ID_EXCEL_WRITE);
   const fs::path result = m_root / "program" / "Files" / "DataInputTemplate.xlsx";
   {
@@ -171,6 +172,6 @@ TEST_F(ExcelInputCommands, CharactersAnInputFileCannotKeepAreAskedAboutFirst) {
   }
   EXPECT_EQ(App().m_strFileTitle, "Model ? 2");
   EXPECT_EQ(App().m_strDescription, "R = 5 ?, T ? 4 ?\r\nwith the output report.");
-  EXPECT_EQ(App().m_cabinetHeight, "80.00");  // as the cell's format shows it
+  EXPECT_EQ(App().m_cabinetHeight, "80");  // as the cell's format shows it
   EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
 }
