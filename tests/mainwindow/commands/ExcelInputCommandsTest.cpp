@@ -172,6 +172,6 @@ TEST_F(ExcelInputCommands, CharactersAnInputFileCannotKeepAreAskedAboutFirst) {
   }
   EXPECT_EQ(App().m_strFileTitle, "Model ? 2");
   EXPECT_EQ(App().m_strDescription, "R = 5 ?, T ? 4 ?\r\nwith the output report.");
-  EXPECT_EQ(App().m_cabinetHeight, "80");  // as the cell's format shows it
+  EXPECT_EQ(App().m_cabinetHeight, "80");  // the shortest text of the number
   EXPECT_EQ(View().m_nDesktopMode, kCabinetDesktop);
 }
