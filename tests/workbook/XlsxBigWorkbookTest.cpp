@@ -9,6 +9,7 @@
 #include "PeakMemory.h"
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
+#include "WorkbookRefusal.h"
 #include "platform/workbook/Workbook.h"
 
 using namespace workbook;
@@ -69,16 +70,6 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-std::string Refusal(const std::filesystem::path& path) {
-  try {
-    Application app;
-    app.GetWorkbooks().Open(path);
-  } catch (const AutomationError& e) {
-    return e.what();
-  }
-  return "opened";
-}
-
 }  // namespace
 
 // The books, made once for all tests (they take the independent writer some seconds), and
@@ -119,12 +110,12 @@ TEST(BigWorkbook, TheFormsColumnsReadQuicklyInLittleMemory) {
 
 TEST(BigWorkbook, ReadWholeItIsRefusedWithWhatToDo) {
   const Books& books = MadeBooks();
-  const std::string refusal = Refusal(books.folder.Path() / "beside.xlsx");
+  const std::string refusal = WorkbookRefusal(books.folder.Path() / "beside.xlsx");
   EXPECT_NE(refusal.find("its sheet holds more than 500000 cells in the columns read. Move what "
                          "does not belong to the input form (cells beside it, other sheets) to a "
                          "workbook of its own, or delete it, then read again."),
             std::string::npos)
       << refusal;
   // The log's texts are never held: only the form's are.
-  EXPECT_EQ(Refusal(books.folder.Path() / "texts.xlsx"), "opened");
+  EXPECT_EQ(WorkbookRefusal(books.folder.Path() / "texts.xlsx"), "opened");
 }

@@ -8,23 +8,13 @@
 #include "PeakMemory.h"
 #include "PythonRunner.h"
 #include "ScratchFolder.h"
+#include "WorkbookRefusal.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/XlsxFiles.h"
 
 using namespace workbook;
 
 namespace {
-
-// The message of the refusal, or "opened".
-std::string Refusal(const std::filesystem::path& path) {
-  try {
-    Application app;
-    app.GetWorkbooks().Open(path);
-  } catch (const AutomationError& e) {
-    return e.what();
-  }
-  return "opened";
-}
 
 // A workbook of raw parts: sheet1 "Notes" and sheet2 "Form" (active), its shared texts in
 // xl/strings/texts.xml and the sheets under names of their own, as the relationships say.
@@ -113,9 +103,9 @@ TEST_F(OtherWriters, OnlyTheColumnsAskedForAreReadAndHeld) {
   for (const auto& [key, cell] : sheet.AllCells())
     EXPECT_TRUE(key.second == 2 || key.second == 3) << CellName(key.first, key.second);
   // All columns, as before: the cells beside the form are judged.
-  EXPECT_NE(Refusal(path).find("row 4: the cell E4 holds \"nan\", which is no number"),
+  EXPECT_NE(WorkbookRefusal(path).find("row 4: the cell E4 holds \"nan\", which is no number"),
             std::string::npos)
-      << Refusal(path);
+      << WorkbookRefusal(path);
 }
 
 // openpyxl saves formulas without their values, and a notes sheet in front of the form.
@@ -179,11 +169,11 @@ TEST_F(OtherWriters, ValuesTheFormatDoesNotAllowAreRefusedWithTheRow) {
   for (const auto& c : cases) {
     const auto path = RawBook("strict" + std::to_string(++n) + ".xlsx",
                               std::string("<row r=\"12\">") + c.cell + "</row>");
-    const std::string refusal = Refusal(path);
+    const std::string refusal = WorkbookRefusal(path);
     EXPECT_NE(refusal.find(c.expected), std::string::npos) << c.cell << ": " << refusal;
   }
   // Row numbers are digits too.
-  EXPECT_NE(Refusal(RawBook("row.xlsx", "<row r=\"12junk\"><c><v>1</v></c></row>"))
+  EXPECT_NE(WorkbookRefusal(RawBook("row.xlsx", "<row r=\"12junk\"><c><v>1</v></c></row>"))
                 .find("the row number \"12junk\""),
             std::string::npos);
   // The forms the format does allow.
@@ -230,7 +220,7 @@ TEST_F(OtherWriters, ValuesAreReadWholeAndAmbiguousCellsRefused) {
   };
   int n = 0;
   for (const auto& c : refused) {
-    const std::string refusal = Refusal(RawBook("bad" + std::to_string(++n) + ".xlsx", c.cells));
+    const std::string refusal = WorkbookRefusal(RawBook("bad" + std::to_string(++n) + ".xlsx", c.cells));
     EXPECT_NE(refusal.find(c.expected), std::string::npos) << c.cells << ": " << refusal;
   }
   // A comment or a CDATA section may hold what a reference may not.
@@ -250,7 +240,7 @@ TEST_F(OtherWriters, PartNamesDecodedAndActiveTabChecked) {
   for (const RawPackage& package : {encoded, otherCase}) {
     const auto path = RawBook("named.xlsx", cells, package);
     EXPECT_EQ(app.GetWorkbooks().Open(path)->ActiveSheet().Cells(4, 3).Value(), "7")
-        << package.formTarget << ": " << Refusal(path);
+        << package.formTarget << ": " << WorkbookRefusal(path);
   }
   const struct {
     RawPackage package;
@@ -265,7 +255,7 @@ TEST_F(OtherWriters, PartNamesDecodedAndActiveTabChecked) {
        "the part name \"book/pages/form.xml%00junk\" holds an encoded NUL character"},
   };
   for (const auto& c : refused) {
-    const std::string refusal = Refusal(RawBook("refused.xlsx", cells, c.package));
+    const std::string refusal = WorkbookRefusal(RawBook("refused.xlsx", cells, c.package));
     EXPECT_NE(refusal.find(c.expected), std::string::npos) << refusal;
   }
 }
@@ -280,7 +270,7 @@ TEST_F(OtherWriters, OneLongTextNamedByEveryCellIsRefusedWithinBounds) {
   const auto path = RawBook("long.xlsx", cells, {.longText = 8u << 20});
   EXPECT_LT(std::filesystem::file_size(path), 100u * 1024);
   const long before = PeakResidentKiB();
-  EXPECT_NE(Refusal(path).find("more text than a workbook of this program can"), std::string::npos);
+  EXPECT_NE(WorkbookRefusal(path).find("more text than a workbook of this program can"), std::string::npos);
   EXPECT_LT(PeakResidentKiB() - before, 200 * 1024);
 }
 
@@ -317,7 +307,7 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
       {ods, "it is an OpenDocument spreadsheet (.ods)"},
   };
   for (const auto& c : cases) {
-    const std::string refusal = Refusal(c.file);
+    const std::string refusal = WorkbookRefusal(c.file);
     EXPECT_NE(refusal.find(c.expected), std::string::npos) << refusal;
     if (c.file != empty) {
       EXPECT_NE(refusal.find("save it as an .xlsx workbook"), std::string::npos) << refusal;
