@@ -121,14 +121,20 @@ BOOL CPropertySheet::OnInitDialog() {
   PlaceButtons();
   if (!SetActivePage(std::clamp(m_startPage, 0, std::max(0, GetPageCount() - 1)))) return TRUE;
   m_pageArea->show();
+  return FocusFirstControl() ? FALSE : TRUE;
+}
+
+bool CPropertySheet::FocusFirstControl() {
+  CPropertyPage* page = GetActivePage();
+  if (!page) return false;
   // The focus goes to the page's first control, not to the buttons.
-  for (QWidget* child : GetActivePage()->Widget()->findChildren<QWidget*>()) {
+  for (QWidget* child : page->Widget()->findChildren<QWidget*>()) {
     if (child->focusPolicy() != Qt::NoFocus && child->isEnabled() && !child->isHidden()) {
       child->setFocus(Qt::OtherFocusReason);
-      return FALSE;
+      return true;
     }
   }
-  return TRUE;
+  return false;
 }
 
 void CPropertySheet::FitToPage(const CPropertyPage& page) {

@@ -57,6 +57,8 @@ class CPropertySheet : public CDialog {
   CPropertyPage* GetActivePage() const;
   int GetActiveIndex() const { return m_active; }
   bool SetActivePage(int index);
+  // The page the sheet was asked to open at.
+  int StartPage() const { return m_startPage; }
   CTabCtrl* GetTabControl() { return &m_tabs; }
   void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
 
@@ -67,6 +69,8 @@ class CPropertySheet : public CDialog {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Gives the focus to the active page's first control that takes it; false when none does.
+  bool FocusFirstControl();
   void PostNcDestroy() override;
 
  private:
