@@ -8,8 +8,12 @@
 
 namespace {
 
-constexpr WizardSheetStyle kCompressorStyle = {
-    .multiPage = true, .showsSheetTitle = false, .pageFlow = true, .enableNext = true};
+// Every page titles the window: the title names the section whose compressor it is for.
+constexpr WizardSheetStyle kCompressorStyle = {.multiPage = true,
+                                               .showsSheetTitle = false,
+                                               .pageFlow = true,
+                                               .enableNext = true,
+                                               .pageTitles = PageTitles::EveryPage};
 
 }  // namespace
 

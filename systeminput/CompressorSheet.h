@@ -46,5 +46,6 @@ struct CompressorOutcome {
   int editMap = 0;
 };
 
-// Runs the wizard as the main view does, with the caption "Compressor".
+// Runs the wizard as the main view does, with the caption "Compressor" until its first page
+// shows.
 CompressorOutcome RunCompressorSheet(CWnd* view, const CRect& viewRect);

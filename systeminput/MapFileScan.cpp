@@ -1,11 +1,14 @@
 #include "systeminput/MapFileScan.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
 #include "core/MapFolderListing.h"
 #include "core/MapFolderRead.h"
+#include "core/NumberText.h"
+#include "core/UnitConversion.h"
 
 namespace {
 
@@ -15,6 +18,18 @@ std::string RefrigerantName(const CAnalysisApp& app, int index) {
   std::string name = app.m_strRefrigNames[static_cast<std::size_t>(index)];
   while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
   return name;
+}
+
+// The rated capacity in Btu/h whatever the map's unit, so that the list compares like with
+// like and matches the EER, which is in Btu/h per W. A map in SI units rates it in kcal/h of the
+// international table calorie: 1 kcal/h = 4186.8 J / 3600 s = 1.163 W.
+std::string CapacityBtuPerHour(const CAnalysisApp& app) {
+  constexpr double kWattsPerKcalPerHour = 1.163;
+  const std::string& text = app.m_cmpCapacityText;
+  if (app.m_cmpEnglishUnits) return text;
+  const std::optional<double> kcalPerHour = ParseLeadingNumber(text);
+  if (!kcalPerHour) return text;
+  return FormatNumber(ToEnglishUnits(UNIT_POWER, *kcalPerHour * kWattsPerKcalPerHour), -1);
 }
 
 MapFileRow ReadRow(CCycleDoc& doc, const MapFileName& name) {
@@ -37,7 +52,7 @@ MapFileRow ReadRow(CCycleDoc& doc, const MapFileName& name) {
   row.texts[2] = RefrigerantName(app, app.m_cmpRefrigerant);
   row.texts[3] = app.m_cmpVoltage;
   row.texts[4] = app.m_cmpSpeed;
-  row.texts[5] = app.m_cmpCapacityText;
+  row.texts[5] = CapacityBtuPerHour(app);
   row.texts[6] = app.m_cmpEER;
   return row;
 }

@@ -11,7 +11,7 @@
 class CCycleDoc;
 
 // One listed map file: texts in list column order (title, model, refrigerant, voltage, speed,
-// capacity, EER).
+// capacity in Btu/h, EER in Btu/h per W).
 struct MapFileRow {
   std::array<std::string, 7> texts;
   // Empty when the file was read whole; otherwise why it cannot serve as a map.

@@ -13,17 +13,20 @@ namespace {
 struct ColumnDesign {
   const char* heading;
   int width;
+  std::size_t text;  // the row's text that the column shows
 };
 
-// Widths in pixels; the file and model columns take the long sample names whole.
+// Widths in pixels, widened to the texts; the file and model columns take the long sample names
+// whole. The capacity and the EER stand beside the names, so that the page's width shows them
+// with the names; their headings name the units under the quantity.
 constexpr std::array<ColumnDesign, CMapListPage::kColumns> kColumnDesigns = {{
-    {"File Name (.cmp)", 165},
-    {"Model", 160},
-    {"Refr", 55},
-    {"Volt", 45},
-    {"rpm", 45},
-    {"Capacity", 62},
-    {"EER", 40},
+    {"File Name (.cmp)", 165, 0},
+    {"Model", 160, 1},
+    {"Capacity\n(Btu/h)", 45, 5},
+    {"EER\n(Btu/Wh)", 40, 6},
+    {"Refr", 55, 2},
+    {"Volt", 45, 3},
+    {"rpm", 45, 4},
 }};
 
 constexpr MapListDesign kMapFiles = {167,
@@ -110,8 +113,10 @@ void CMapListPage::FillList() {
   }
   for (int i = 0; i < m_fileCount; ++i) {
     const MapFileRow& row = m_rows[static_cast<std::size_t>(i)];
-    m_list.InsertItem(i, row.texts[0]);
-    for (int c = 1; c < kColumns; ++c) m_list.SetItemText(i, c, row.texts[static_cast<std::size_t>(c)]);
+    m_list.InsertItem(i, row.texts[kColumnDesigns[0].text]);
+    for (int c = 1; c < kColumns; ++c) {
+      m_list.SetItemText(i, c, row.texts[kColumnDesigns[static_cast<std::size_t>(c)].text]);
+    }
   }
   for (int c = 0; c < kColumns; ++c) m_list.WidenColumnToFit(c);
   if (m_fileCount > 0) m_list.SetSelectionMark(0);
@@ -123,12 +128,13 @@ void CMapListPage::OnColumnClick(int column) {
   const std::string selectedTitle =
       selected >= 0 && selected < m_fileCount ? m_rows[static_cast<std::size_t>(selected)].Title()
                                               : std::string();
-  const int sign = m_sortSign[static_cast<std::size_t>(column)];
-  const auto c = static_cast<std::size_t>(column);
+  const auto shown = static_cast<std::size_t>(column);
+  const int sign = m_sortSign[shown];
+  const std::size_t c = kColumnDesigns[shown].text;
   std::stable_sort(m_rows.begin(), m_rows.end(), [c, sign](const MapFileRow& a, const MapFileRow& b) {
     return sign * CompareListTexts(a.texts[c], b.texts[c]) < 0;
   });
-  m_sortSign[c] = -sign;
+  m_sortSign[shown] = -sign;
   FillList();
   // The selection stays on its row.
   for (int i = 0; i < m_fileCount && selected >= 0; ++i) {

@@ -50,7 +50,36 @@ BOOL CWizardSheet::OnInitDialog() {
   CenterInRect(m_viewRect);
   Invalidate();
   if (m_style.showsSheetTitle) SetWindowText(m_pApp->m_sheetTitle);
+  // A page after the first exists once the pages before it went Next, as the user would go.
+  const int from = GetActiveIndex();
+  while (GetActiveIndex() < StartPage()) {
+    const int before = GetActiveIndex();
+    SendMessage(WM_COMMAND, ID_WIZNEXT);
+    if (GetActiveIndex() <= before) break;
+  }
+  ShowPageTitle();
+  // Each page change placed the focus in its page.
+  if (GetActiveIndex() != from) return FALSE;
   return result;
+}
+
+LRESULT CWizardSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CPropertySheet::WindowProc(message, wParam, lParam);
+  if (message == WM_COMMAND && (LOWORD(wParam) == ID_WIZNEXT || LOWORD(wParam) == ID_WIZBACK)) {
+    ShowPageTitle();
+  }
+  return result;
+}
+
+void CWizardSheet::ShowPageTitle() {
+  CPropertyPage* page = GetActivePage();
+  if (m_style.pageTitles == PageTitles::Sheet || !page) return;
+  if (m_style.pageTitles == PageTitles::LaterPages && GetActiveIndex() == 0) {
+    if (m_style.showsSheetTitle) SetWindowText(App().m_sheetTitle);
+    return;
+  }
+  const std::string tab = GetTabControl()->GetItemText(GetActiveIndex());
+  SetWindowText(tab.empty() ? page->GetWindowText() : tab);
 }
 
 void CWizardSheet::TakeSnapshot() {

@@ -15,6 +15,10 @@ class CAnalysisApp;
 // What a sheet does when it loses the activation.
 enum class SheetActivation { Compare, ClearModified, NotHandled };
 
+// Whose title the sheet's window shows: its own, or that of the page in front (its tab text,
+// else its caption) on every page or on the pages after the first, as wizards do.
+enum class PageTitles { Sheet, LaterPages, EveryPage };
+
 struct WizardSheetStyle {
   // Shows Next (more than one page possible) or Finish (one page) when it opens.
   bool multiPage = false;
@@ -25,6 +29,7 @@ struct WizardSheetStyle {
   bool pageFlow = false;
   bool refreshTitle = false;
   bool enableNext = false;
+  PageTitles pageTitles = PageTitles::Sheet;
 };
 
 class CWizardSheet : public CPropertySheet {
@@ -52,6 +57,7 @@ class CWizardSheet : public CPropertySheet {
   CAnalysisApp* m_pApp = nullptr;
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The member page of a page number; nullptr for a number the sheet does not know.
   virtual CPropertyPage* MemberPage(int number);
   // After a page was added by number; sheets that title their pages do it here.
@@ -61,6 +67,7 @@ class CWizardSheet : public CPropertySheet {
   LRESULT OnAddPage(WPARAM number);
   LRESULT OnRemovePage(WPARAM number);
   LRESULT OnRefreshTitle();
+  void ShowPageTitle();
   void ShowButton(UINT id, bool show);
   void EnableButton(UINT id, bool enable);
 
@@ -76,10 +83,12 @@ struct WizardOutcome {
 };
 
 // Opens a section's sheet as the main view does: with its caption, the view as parent, the
-// first page 0 and the rectangle to centre in; wizard mode without Apply; modal.
+// page to open at (0 for the first) and the rectangle to centre in; wizard mode without Apply;
+// modal.
 template <typename Sheet>
-WizardOutcome RunWizardSheet(const std::string& caption, CWnd* view, const CRect& viewRect) {
-  Sheet sheet(caption, view, 0);
+WizardOutcome RunWizardSheet(const std::string& caption, CWnd* view, const CRect& viewRect,
+                             int page = 0) {
+  Sheet sheet(caption, view, page);
   sheet.m_viewRect = viewRect;
   sheet.m_psh.dwFlags |= PSH_WIZARD | PSH_NOAPPLYNOW;
   const int result = sheet.DoModal();

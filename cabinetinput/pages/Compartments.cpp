@@ -22,15 +22,16 @@ std::vector<SnapshotField> CompartmentsSnapshot() {
   return fields;
 }
 
-// Pages added and removed by number, Next or Finish by page, the title again on the way back to
-// the first page. Changes are compared as in the other sections, so that the view withdraws the
+// Pages added and removed by number, Next or Finish by page, the title of the page after the
+// first (its section), the sheet's again on the way back to the first page. Changes are compared as in the other sections, so that the view withdraws the
 // results of a run made with the old walls.
 constexpr WizardSheetStyle kCompartmentsStyle{.multiPage = true,
                                               .showsSheetTitle = true,
                                               .activation = SheetActivation::Compare,
                                               .pageFlow = true,
                                               .refreshTitle = true,
-                                              .enableNext = true};
+                                              .enableNext = true,
+                                              .pageTitles = PageTitles::LaterPages};
 
 }  // namespace
 
@@ -73,6 +74,6 @@ void CCompartments::OnPageAdded(int number) {
   GetTabControl()->SetItem(item, &title);
 }
 
-WizardOutcome RunCompartments(CWnd* view, const CRect& viewRect) {
-  return RunWizardSheet<CCompartments>("Compartments", view, viewRect);
+WizardOutcome RunCompartments(CWnd* view, const CRect& viewRect, int page) {
+  return RunWizardSheet<CCompartments>("Compartments", view, viewRect, page);
 }

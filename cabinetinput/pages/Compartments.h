@@ -21,5 +21,5 @@ class CCompartments : public CWizardSheet {
   void OnPageAdded(int number) override;
 };
 
-// Runs the sheet for the main view; the caption is "Compartments".
-WizardOutcome RunCompartments(CWnd* view, const CRect& viewRect);
+// Runs the sheet for the main view at a page (0 for the first); the caption is "Compartments".
+WizardOutcome RunCompartments(CWnd* view, const CRect& viewRect, int page = 0);

@@ -69,7 +69,10 @@ std::vector<SnapshotField> DoorsSnapshot() {
   return fields;
 }
 
-constexpr WizardSheetStyle kDoorsStyle{true, true, SheetActivation::Compare, true, true, false};
+// A later page titles the sheet with its own caption, as wizards do; the first page shows the
+// title its opener prepared.
+constexpr WizardSheetStyle kDoorsStyle{true, true, SheetActivation::Compare, true, true, false,
+                                       PageTitles::LaterPages};
 
 }  // namespace
 
@@ -109,22 +112,10 @@ CPropertyPage* CDoors::MemberPage(int number) {
   }
 }
 
-LRESULT CDoors::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = CWizardSheet::WindowProc(message, wParam, lParam);
-  // A later page titles the sheet with its own caption, as wizards do; the first page shows
-  // the title its opener prepared.
-  if (message == WM_COMMAND && (LOWORD(wParam) == ID_WIZNEXT || LOWORD(wParam) == ID_WIZBACK)) {
-    if (CPropertyPage* page = GetActivePage()) {
-      SetWindowText(GetActiveIndex() == 0 ? App().m_sheetTitle : page->GetWindowText());
-    }
-  }
-  return result;
-}
-
 bool CDoors::HoldsPage(int number) const {
   return const_cast<CDoors*>(this)->MemberPage(number) != nullptr;
 }
 
-WizardOutcome RunDoors(CWnd* view, const CRect& viewRect) {
-  return RunWizardSheet<CDoors>("doors", view, viewRect);
+WizardOutcome RunDoors(CWnd* view, const CRect& viewRect, int page) {
+  return RunWizardSheet<CDoors>("doors", view, viewRect, page);
 }

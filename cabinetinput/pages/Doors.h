@@ -27,8 +27,7 @@ class CDoors : public CWizardSheet {
 
  protected:
   CPropertyPage* MemberPage(int number) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// Runs the sheet for the main view; the caption is "doors".
-WizardOutcome RunDoors(CWnd* view, const CRect& viewRect);
+// Runs the sheet for the main view at a page (0 for the first); the caption is "doors".
+WizardOutcome RunDoors(CWnd* view, const CRect& viewRect, int page = 0);

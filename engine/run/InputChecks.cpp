@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
+#include "engine/run/CheckFigures.h"
 #include "engine/run/InputRangeChecks.h"
 
 namespace {
@@ -136,43 +138,153 @@ struct DoorInches {
   }
 };
 
-int CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int type) {
+// A size of the doors or of the cabinet that a door check compares: its value, its sum as the
+// message shows it, and the typed figures it comes from.
+struct Measure {
+  double value = 0;
+  std::string text;
+  std::vector<CheckFigure> figures;
+};
+
+// A row of doors of one column: its height, the half doors' separation, its width and the
+// separation of its sections.
+struct DoorRow {
+  const char* name;  // "front doors"
+  Input height, halfSeparation, width, separation;
+  Input halfDoorsFlag, otherHalfDoorsFlag;  // either makes the doors half doors
+};
+
+constexpr DoorRow kFrontRow = {"front doors",        Input::frontDoorHeight,
+                               Input::frontHalfDoorSeparation, Input::frontDoorWidth,
+                               Input::frontDoorSectionSeparation, Input::doorFlagB1,
+                               Input::doorFlagB1};
+
+// A failed check that tells no figures.
+DoorCheckFailure CodeOnly(int code) {
+  DoorCheckFailure failure;
+  failure.code = code;
+  return failure;
+}
+
+class DoorFit {
+ public:
+  DoorFit(const CAnalysisApp& a, int type) : in{a}, m_type(type) {}
+
+  Measure Value(const char* name, Input input) const {
+    const double v = in.Num(input);
+    return {v, FigureText(v) + " in", {{name, v, input}}};
+  }
+  // A height of the row, doubled with the separation between half doors.
+  Measure Height(const DoorRow& row, Input heightInput, Input separation) const {
+    const double h = in.Num(heightInput);
+    const bool half = in.Whole(row.halfDoorsFlag) || in.Whole(row.otherHalfDoorsFlag);
+    if (!half) return {h, SumText({{1, h}}), {{"door height", h, heightInput}}};
+    const double s = in.Num(separation);
+    return {2 * h + s,
+            SumText({{2, h}, {1, s}}),
+            {{"half door height", h, heightInput}, {"half-door separation", s, separation}}};
+  }
+  Measure Height(const DoorRow& row) const { return Height(row, row.height, row.halfSeparation); }
+  Measure Width(Input widthInput, Input separation) const {
+    const double n = in.Whole(Input::doorSections);
+    const double w = in.Num(widthInput);
+    const double s = in.Num(separation);
+    Measure m{(n - 1) * s + n * w,
+              SumText({{n, w}, {n - 1, s}}),
+              {{"door sections", n, Input::doorSections}, {"door width", w, widthInput}}};
+    if (n > 1) m.figures.push_back({"door section separation", s, separation});
+    return m;
+  }
+  Measure Width(const DoorRow& row) const { return Width(row.width, row.separation); }
+  // A size less walls: "30 - 1.5 = 28.5 in".
+  Measure Less(const Measure& whole, std::initializer_list<std::pair<double, Measure>> parts) const {
+    Measure m = whole;
+    std::string text = FigureText(whole.value);
+    for (const auto& [factor, part] : parts) {
+      m.value -= factor * part.value;
+      text += " - " + (factor != 1 ? FigureText(factor) + " x " : std::string()) +
+              FigureText(part.value);
+      m.figures.insert(m.figures.end(), part.figures.begin(), part.figures.end());
+    }
+    m.text = parts.size() == 0 ? whole.text : text + " = " + FigureText(m.value) + " in";
+    return m;
+  }
+
+  void Fail(int code) { out = CodeOnly(code); }
+  // A door size against the room the cabinet gives it.
+  void Fail(int code, int page, const std::string& comparison, const Measure& doors,
+            const Measure& room) {
+    std::vector<CheckFigure> figures = doors.figures;
+    figures.insert(figures.end(), room.figures.begin(), room.figures.end());
+    out = {code, FiguresText(comparison, figures, m_type), page};
+  }
+
+  const DoorInches in;
+  DoorCheckFailure out;
+
+ private:
+  int m_type;
+};
+
+DoorCheckFailure CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads& loads, int type) {
   using enum Input;
-  const DoorInches in{a};
-  const double H = in.Num(cabinetHeight);
-  double Wd = in.Num(cabinetWidth);
+  DoorFit fit(a, type);
+  const DoorInches& in = fit.in;
+  const Measure H = fit.Value("cabinet height", cabinetHeight);
+  Measure Wd = fit.Value("cabinet width", cabinetWidth);
   if (type == CabinetType::backBar || type == CabinetType::baseModel)
-    Wd -= in.Num(compartmentWidth);
-  const double top = in.Num(cabTopThickness);
-  const double bottom = in.Num(cabBottomThickness);
-  const double side = in.Num(cabSideThickness);
+    Wd = fit.Less(Wd, {{1, fit.Value("compressor compartment width", compartmentWidth)}});
+  const Measure top = fit.Value("top wall", cabTopThickness);
+  const Measure bottom = fit.Value("bottom wall", cabBottomThickness);
+  const Measure side = fit.Value("side wall", cabSideThickness);
   const double mullH = in.Num(horizontalMullionHeight);
   const double mullW = in.Num(verticalMullionWidth);
   const double k = type == CabinetType::baseModel ? 1 : 2;
-  int code = 0;
-  const auto sizeChecks = [&](double height, double row, double sideFactor) {
-    if (height > (type <= CabinetType::rollInCoilHousing ? H : H - top)) code = 53;
-    if (height < H - top - bottom) code = 54;
-    if (row > Wd) code = 51;
-    if (row < Wd - sideFactor * side) code = 52;
+  const auto sizeChecks = [&](const DoorRow& row, double sideFactor) {
+    const Measure height = fit.Height(row);
+    const Measure width = fit.Width(row);
+    const std::string doors = std::string("The ") + row.name + " are ";
+    const Measure longest = type <= CabinetType::rollInCoilHousing ? H : fit.Less(H, {{1, top}});
+    if (height.value > longest.value) {
+      fit.Fail(53, 0, doors + height.text + " high; the cabinet has " + longest.text + " for them.",
+               height, longest);
+    }
+    const Measure shortest = fit.Less(H, {{1, top}, {1, bottom}});
+    if (height.value < shortest.value) {
+      fit.Fail(54, 0,
+               doors + height.text + " high; they must cover at least " + shortest.text + ".",
+               height, shortest);
+    }
+    if (width.value > Wd.value) {
+      fit.Fail(51, 0, doors + width.text + " wide; the cabinet has " + Wd.text + " for them.",
+               width, Wd);
+    }
+    const Measure narrowest = fit.Less(Wd, {{sideFactor, side}});
+    if (width.value < narrowest.value) {
+      fit.Fail(52, 0,
+               doors + width.text + " wide; they must cover at least " + narrowest.text + ".",
+               width, narrowest);
+    }
   };
 
-  sizeChecks(in.Height(frontDoorHeight, in.Whole(doorFlagB1), frontHalfDoorSeparation),
-             in.RowWidth(frontDoorSectionSeparation, frontDoorWidth), k);
-  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
-  if (in.Whole(doorFlagB2) && in.Num(frontDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) code = 34;
+  sizeChecks(kFrontRow, k);
+  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) fit.Fail(39);
+  if (in.Whole(doorFlagB2) && in.Num(frontDoorSectionSeparation) > mullW) fit.Fail(40);
+  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) fit.Fail(34);
 
   const bool backDoors =
       (type <= CabinetType::rollInCoilHousing && in.Whole(doorLayoutBack1) != 4) ||
       (type == CabinetType::backBar && in.Whole(doorLayoutBack4) != 2);
-  if (!backDoors) return code;
-  sizeChecks(in.Height(backDoorHeight, in.Whole(doorFlagB3), backHalfDoorSeparation),
-             in.RowWidth(backDoorSectionSeparation, backDoorWidth), 2);
-  if (in.Whole(doorFlagB1) && in.Num(backHalfDoorSeparation) > mullH) code = 39;
-  if (in.Whole(doorFlagB2) && in.Num(backDoorSectionSeparation) > mullW) code = 40;
-  if (in.Glass(loads.m_backDoorType, backGlassUValue)) code = 34;
-  return code;
+  if (!backDoors) return fit.out;
+  constexpr DoorRow kBackRow = {"back doors",       backDoorHeight,
+                                backHalfDoorSeparation, backDoorWidth,
+                                backDoorSectionSeparation, doorFlagB3,
+                                doorFlagB3};
+  sizeChecks(kBackRow, 2);
+  if (in.Whole(doorFlagB1) && in.Num(backHalfDoorSeparation) > mullH) fit.Fail(39);
+  if (in.Whole(doorFlagB2) && in.Num(backDoorSectionSeparation) > mullW) fit.Fail(40);
+  if (in.Glass(loads.m_backDoorType, backGlassUValue)) fit.Fail(34);
+  return fit.out;
 }
 
 int CheckMilkCoolerDoors(const CCycleDoc& d) {
@@ -186,77 +298,127 @@ int CheckMilkCoolerDoors(const CCycleDoc& d) {
   return code;
 }
 
-int CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
+DoorCheckFailure CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& loads) {
   using enum Input;
-  const DoorInches in{a};
-  const double H = in.Num(cabinetHeight);
-  const double Wd = in.Num(cabinetWidth);
+  DoorFit fit(a, CabinetType::overUnder);
+  const DoorInches& in = fit.in;
+  constexpr int kLowerPage = 0;
+  constexpr int kUpperPage = 1;
+  const Measure H = fit.Value("cabinet height", cabinetHeight);
+  const Measure Wd = fit.Value("cabinet width", cabinetWidth);
   const double mullH = in.Num(horizontalMullionHeight);
-  const double S = in.Num(mullionWallThickness);
-  const double T = in.Num(topDistance);
-  const double upperTop = in.Num(upperTopThickness);
-  const double lowerBottom = in.Num(lowerBottomThickness);
-  const double lowerSide = in.Num(lowerSideThickness);
-  const double upperSide = in.Num(upperSideThickness);
-  const double innerHeight = H - upperTop - lowerBottom - S;
-  int code = 0;
+  const Measure S = fit.Value("separating wall", mullionWallThickness);
+  const Measure T = fit.Value("height of upper section", topDistance);
+  const Measure upperTop = fit.Value("upper top wall", upperTopThickness);
+  const Measure lowerBottom = fit.Value("lower bottom wall", lowerBottomThickness);
+  const Measure lowerSide = fit.Value("lower side wall", lowerSideThickness);
+  const Measure upperSide = fit.Value("upper side wall", upperSideThickness);
 
-  const auto stacked = [&](double upper, double lower) {
-    if (H < upper + lower) code = 49;
-    if (innerHeight > upper + lower) code = 50;
+  // Both doors one over the other, against the cabinet's height.
+  const auto stacked = [&](const Measure& upper, const Measure& lower) {
+    Measure both = upper;
+    both.value = upper.value + lower.value;
+    both.text = SumText({{1, upper.value}, {1, lower.value}});
+    both.figures.insert(both.figures.end(), lower.figures.begin(), lower.figures.end());
+    const std::string doors = "The upper and lower doors are " + both.text + " high together";
+    if (H.value < both.value) {
+      fit.Fail(49, kLowerPage, doors + "; the cabinet has " + H.text + ".", both, H);
+    }
+    const Measure inner = fit.Less(H, {{1, upperTop}, {1, lowerBottom}, {1, S}});
+    if (inner.value > both.value) {
+      fit.Fail(50, kLowerPage, doors + "; they must cover at least " + inner.text + ".", both,
+               inner);
+    }
   };
-  const auto lowerRow = [&](double row) {
-    if (row > Wd) code = 45;
-    if (row < Wd - 2 * lowerSide) code = 46;
+  const auto rowFit = [&](const Measure& row, const Measure& side, int page, const char* doors,
+                          int wide, int narrow) {
+    const std::string sentence = std::string("The ") + doors + " are " + row.text + " wide";
+    if (row.value > Wd.value) {
+      fit.Fail(wide, page, sentence + "; the cabinet has " + Wd.text + " for them.", row, Wd);
+    }
+    const Measure narrowest = fit.Less(Wd, {{2, side}});
+    if (row.value < narrowest.value) {
+      fit.Fail(narrow, page, sentence + "; they must cover at least " + narrowest.text + ".", row,
+               narrowest);
+    }
   };
-  const auto upperRow = [&](double row) {
-    if (row > Wd) code = 47;
-    if (row < Wd - 2 * upperSide) code = 48;
+  const auto upperFit = [&](const Measure& upper, const char* doors) {
+    const std::string sentence = std::string("The ") + doors + " are " + upper.text + " high";
+    Measure room = T;
+    room.value = T.value + S.value;
+    room.text = SumText({{1, T.value}, {1, S.value}});
+    room.figures.insert(room.figures.end(), S.figures.begin(), S.figures.end());
+    if (room.value < upper.value) {
+      fit.Fail(41, kUpperPage,
+               sentence + "; the upper section and the separating wall have " + room.text + ".",
+               upper, room);
+    }
+    const Measure reach = fit.Less(T, {{1, upperTop}});
+    if (reach.value > upper.value) {
+      fit.Fail(42, kUpperPage,
+               sentence + "; they must reach down to the separating wall, " + reach.text + ".",
+               upper, reach);
+    }
   };
-  const auto upperFit = [&](double upper) {
-    if (T + S < upper) code = 41;
-    if (T - upperTop > upper) code = 42;
-  };
-  const auto lowerFit = [&](double lower) {
-    if (H - T < lower) code = 43;
-    if (H - T - S - lowerBottom > lower) code = 44;
+  const auto lowerFit = [&](const Measure& lower, const char* doors) {
+    const std::string sentence = std::string("The ") + doors + " are " + lower.text + " high";
+    const Measure room = fit.Less(H, {{1, T}});
+    if (room.value < lower.value) {
+      fit.Fail(43, kLowerPage, sentence + "; the cabinet below the upper section has " +
+                                   room.text + ".",
+               lower, room);
+    }
+    const Measure reach = fit.Less(H, {{1, T}, {1, S}, {1, lowerBottom}});
+    if (reach.value > lower.value) {
+      fit.Fail(44, kLowerPage,
+               sentence + "; they must reach up to the separating wall, " + reach.text + ".",
+               lower, reach);
+    }
   };
 
-  const double lowerHeight =
-      in.Height(frontDoorHeight, in.Whole(doorFlagB1), frontHalfDoorSeparation);
-  const double upperHeight =
-      in.Height(upperFrontDoorHeight, in.Whole(doorFlagC1), upperFrontHalfSeparation);
-  const double upperRowWidth = in.RowWidth(upperDoorSectionSeparation, upperFrontDoorWidth);
+  constexpr DoorRow kUpperRow = {"upper front doors",     upperFrontDoorHeight,
+                                 upperFrontHalfSeparation, upperFrontDoorWidth,
+                                 upperDoorSectionSeparation, doorFlagC1,
+                                 doorFlagC1};
+  const Measure lowerHeight = fit.Height(kFrontRow);
+  const Measure upperHeight = fit.Height(kUpperRow);
+  const Measure upperRowWidth = fit.Width(kUpperRow);
   stacked(upperHeight, lowerHeight);
-  lowerRow(in.RowWidth(frontDoorSectionSeparation, frontDoorWidth));
-  upperRow(upperRowWidth);
-  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
-  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) code = 34;
-  if (in.Glass(loads.m_upperFrontDoorType, upperFrontGlassUValue)) code = 34;
-  upperFit(upperHeight);
-  lowerFit(lowerHeight);
+  rowFit(fit.Width(kFrontRow), lowerSide, kLowerPage, "lower front doors", 45, 46);
+  rowFit(upperRowWidth, upperSide, kUpperPage, "upper front doors", 47, 48);
+  if (in.Whole(doorFlagB1) && in.Num(frontHalfDoorSeparation) > mullH) fit.Fail(39);
+  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) fit.Fail(39);
+  if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) fit.Fail(34);
+  if (in.Glass(loads.m_upperFrontDoorType, upperFrontGlassUValue)) fit.Fail(34);
+  upperFit(upperHeight, "upper front doors");
+  lowerFit(lowerHeight, "lower front doors");
 
   const bool lowerBack = in.Whole(doorLayoutBack9) != 4;
   const bool upperBack = in.Whole(doorLayoutExtra2) != 4;
-  if (!lowerBack && !upperBack) return code;
-  const double upperBackHeight = in.Height(
-      upperBackDoorHeight, in.Whole(doorFlagC2) || in.Whole(doorFlagC1), upperFrontHalfSeparation);
+  if (!lowerBack && !upperBack) return fit.out;
+  constexpr DoorRow kUpperBackRow = {"upper back doors", upperBackDoorHeight,
+                                     upperFrontHalfSeparation, upperFrontDoorWidth,
+                                     upperDoorSectionSeparation, doorFlagC2,
+                                     doorFlagC1};
+  const Measure upperBackHeight = fit.Height(kUpperBackRow);
   if (lowerBack) {
-    const double lowerBackHeight = in.Height(
-        backDoorHeight, in.Whole(doorFlagB3) || in.Whole(doorFlagB1), backHalfDoorSeparation);
+    constexpr DoorRow kLowerBackRow = {"lower back doors",      backDoorHeight,
+                                       backHalfDoorSeparation, backDoorWidth,
+                                       backDoorSectionSeparation, doorFlagB3,
+                                       doorFlagB1};
+    const Measure lowerBackHeight = fit.Height(kLowerBackRow);
     if (upperBack) stacked(upperBackHeight, lowerBackHeight);
-    lowerRow(in.RowWidth(backDoorSectionSeparation, backDoorWidth));
-    if (in.Whole(doorFlagB3) && in.Num(frontHalfDoorSeparation) > mullH) code = 39;
-    if (in.Glass(loads.m_backDoorType, backGlassUValue)) code = 34;
-    lowerFit(lowerBackHeight);
+    rowFit(fit.Width(kLowerBackRow), lowerSide, kLowerPage, "lower back doors", 45, 46);
+    if (in.Whole(doorFlagB3) && in.Num(frontHalfDoorSeparation) > mullH) fit.Fail(39);
+    if (in.Glass(loads.m_backDoorType, backGlassUValue)) fit.Fail(34);
+    lowerFit(lowerBackHeight, "lower back doors");
   }
-  if (!upperBack) return code;
-  upperRow(upperRowWidth);
-  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) code = 39;
-  if (in.Glass(loads.m_upperBackDoorType, upperBackGlassUValue)) code = 34;
-  upperFit(upperBackHeight);
-  return code;
+  if (!upperBack) return fit.out;
+  rowFit(upperRowWidth, upperSide, kUpperPage, "upper front doors", 47, 48);
+  if (in.Whole(doorFlagC1) && in.Num(upperFrontHalfSeparation) > mullH) fit.Fail(39);
+  if (in.Glass(loads.m_upperBackDoorType, upperBackGlassUValue)) fit.Fail(34);
+  upperFit(upperBackHeight, "upper back doors");
+  return fit.out;
 }
 
 }  // namespace
@@ -307,7 +469,8 @@ std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
          " in Cabinet Design.   ";
 }
 
-int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
+DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
+                              const CCabinetLoads& loads) {
   const int type = WholeOf(app, Input::nCabinetType);
   switch (type) {
     case CabinetType::uprightCoilHousing:
@@ -317,14 +480,19 @@ int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabi
     case CabinetType::worktop:
     case CabinetType::baseModel: return CheckOneSectionDoors(app, loads, type);
     case CabinetType::bottleCooler:
-      return loads.m_slidingDoorSolid != 1 && DoorInches{app}.Num(Input::bottleGlassUValue) > 0.6
-                 ? 34
-                 : 0;
-    case CabinetType::milkCooler: return CheckMilkCoolerDoors(doc);
+      return CodeOnly(loads.m_slidingDoorSolid != 1 &&
+                              DoorInches{app}.Num(Input::bottleGlassUValue) > 0.6
+                          ? 34
+                          : 0);
+    case CabinetType::milkCooler: return CodeOnly(CheckMilkCoolerDoors(doc));
     case CabinetType::overUnder: return CheckDualTempDoors(app, loads);
     default:
-      return 0;
+      return {};
   }
+}
+
+int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
+  return CheckDoorFit(app, doc, loads).code;
 }
 
 InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
@@ -332,6 +500,9 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   InputCheckOutcome out;
   const int type = WholeOf(app, Input::nCabinetType);
   const bool dual = type == CabinetType::overUnder;
+  // The figures of the last check that tells them, and the page it opens; they stand while its
+  // code is the last failing one.
+  DoorCheckFailure figured;
   const auto fail = [&](int code, int section) {
     out.code = code;
     if (section != 0) out.section = section;
@@ -427,7 +598,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   sectionWhen({18, 19, 20}, 2);
 
   // 20, 21: doors, thermal breaks and gaskets.
-  if (const int doorCode = CheckDoorGeometry(app, d, loads); doorCode != 0) fail(doorCode, 3);
+  if (DoorCheckFailure door = CheckDoorFit(app, d, loads); door.code != 0) {
+    fail(door.code, 3);
+    figured = std::move(door);
+  }
   if (d.m_breakerHeatLowerSi == 0 || d.m_gasketHeatLowerSi == 0 ||
       (dual && (d.m_breakerHeatUpperSi == 0 || d.m_gasketHeatUpperSi == 0))) {
     fail(31, 3);
@@ -482,7 +656,18 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 30 to 33.
-  if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) fail(55, 3);
+  if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) {
+    fail(55, 3);
+    const double frame = Typed(app, Input::doorFrameWidth);
+    const double side = Typed(app, Input::cabSideThickness);
+    figured = {55,
+               FiguresText("The door frame is " + FigureText(frame) + " in wide; the side wall is " +
+                               FigureText(side) + " in thick.",
+                           {{"door frame width", frame, Input::doorFrameWidth},
+                            {"side wall thickness", side, Input::cabSideThickness}},
+                           type),
+               0};
+  }
   if (IsCabinetType(type) && Typed(app, LowerEvaporatorSuperheat(type)) > 15) {
     fail(57, 8);
   }
@@ -516,6 +701,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
   out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
                                                            : InputCheckMessage(out.code);
+  if (out.code == figured.code && out.section == 3) {
+    out.message += figured.figures;
+    out.page = figured.page;
+  }
   if (!out.Failed()) out.message.clear();
   return out;
 }

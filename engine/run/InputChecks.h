@@ -12,8 +12,18 @@ class CCabinetLoads;
 struct InputCheckOutcome {
   int code = 0;         // message code of the last failing check; 0 when none failed
   int section = 0;      // InputSection that holds the faulty value; 0 when none
+  int page = 0;         // the page of the section's sheet that holds it, counted from 0
   std::string message;  // the message of the code; empty when none failed
   bool Failed() const { return section != 0; }
+};
+
+// A failed door check: its code, what it compared in figures with where each is typed (empty
+// for a check that tells no figures), and the page of the Doors sheet that holds the box to
+// change.
+struct DoorCheckFailure {
+  int code = 0;
+  std::string figures;
+  int page = 0;
 };
 
 // The code of the cabinet's outer dimensions without a value; its message names them.
@@ -27,7 +37,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& doc,
                                  const CCabinetLoads& loads);
 
 // The door and mullion geometry in inches from the input texts, and the glass U-value of each
-// door that the loads take as glass; the message code of the last failing check, or 0.
+// door that the loads take as glass; the last failing check, or code 0.
+DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
+                              const CCabinetLoads& loads);
+// Its message code alone.
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads);
 
 // The superheat of the only or lower evaporator of a cabinet type (K).

@@ -5,7 +5,7 @@
 namespace {
 
 SectionSheetRunner Runner(CWnd* view, WizardOutcome (*run)(CWnd*, const CRect&)) {
-  return [view, run](const CRect& placement) {
+  return [view, run](const CRect& placement, int) {
     const WizardOutcome outcome = run(view, placement);
     return SectionSheetOutcome{outcome.result, outcome.modified};
   };

@@ -13,7 +13,7 @@ namespace {
 // A plain dialog of the cycle data that edits its own copies and says whether OK changed any.
 template <class Dialog>
 SectionSheetRunner DialogCommand(CWnd* view) {
-  return [view](const CRect& placement) {
+  return [view](const CRect& placement, int) {
     Dialog dialog(view);
     dialog.m_viewRect = placement;
     const int result = dialog.DoModal();
@@ -28,14 +28,14 @@ SectionSheetRunner CycleParametersCommand(CWnd* view) {
 }
 
 SectionSheetRunner EvaporatorCommand(CWnd* view) {
-  return [view](const CRect& placement) {
+  return [view](const CRect& placement, int) {
     const WizardOutcome outcome = RunEvaporatorSheet(view, placement);
     return SectionSheetOutcome{outcome.result, outcome.modified};
   };
 }
 
 SectionSheetRunner CondenserCommand(CWnd* view) {
-  return [view](const CRect& placement) {
+  return [view](const CRect& placement, int) {
     const WizardOutcome outcome = RunCondenserSheet(view, placement);
     return SectionSheetOutcome{outcome.result, outcome.modified};
   };
@@ -46,7 +46,7 @@ SectionSheetRunner InterchangerCommand(CWnd* view) {
 }
 
 SectionSheetRunner CompressorCommand(CWnd* view) {
-  return [view](const CRect& placement) {
+  return [view](const CRect& placement, int) {
     const CompressorOutcome outcome = RunCompressorSheet(view, placement);
     if (outcome.editMap) {
       CAnalysisApp& app = App();

@@ -3,8 +3,8 @@
 #include "cabinetinput/pages/Doors.h"
 
 SectionSheetRunner DoorsCommand(CWnd* view) {
-  return [view](const CRect& placement) {
-    const WizardOutcome outcome = RunDoors(view, placement);
+  return [view](const CRect& placement, int page) {
+    const WizardOutcome outcome = RunDoors(view, placement, page);
     return SectionSheetOutcome{outcome.result, outcome.modified};
   };
 }

@@ -1,5 +1,6 @@
 // The input sections' wizard sheets and dialogs, as the main view opens them: modally, centred
-// in the work area's screen rectangle. The sheets belong to the input dialogs and are
+// in the work area's screen rectangle, at a page of the sheet (0 for the first; a sheet of one
+// page or a dialog has only that). The sheets belong to the input dialogs and are
 // registered with the view by section number.
 #pragma once
 
@@ -14,4 +15,4 @@ struct SectionSheetOutcome {
   int modified = 0;
 };
 
-using SectionSheetRunner = std::function<SectionSheetOutcome(const CRect& placement)>;
+using SectionSheetRunner = std::function<SectionSheetOutcome(const CRect& placement, int page)>;

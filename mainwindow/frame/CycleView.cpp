@@ -622,7 +622,7 @@ void CCycleView::OnCabinetDesign() {
   OnCabinetDesktop();
   m_rcWorkAreaScreen = WorkAreaOnScreen();
   app.m_nHelpContext = kHelpCabinetDesign;
-  const SectionSheetOutcome outcome = sheet->second(m_rcWorkAreaScreen);
+  const SectionSheetOutcome outcome = sheet->second(m_rcWorkAreaScreen, 0);
   SetMainTitle(kCabinetTitle);
   app.m_nHelpContext = kHelpCabinetDesktop;
 

@@ -135,6 +135,12 @@ void CRunControl::RunSectionCommand(int section) {
   }
 }
 
+void CRunControl::OpenSectionAt(int section, int page) {
+  m_sectionPage = page;
+  RunSectionCommand(section);
+  m_sectionPage = 0;
+}
+
 void CRunControl::Restore(int desktop, int picture, bool report) {
   m_view.m_nDesktopMode = desktop;
   m_view.m_nPicture = picture;
@@ -146,17 +152,14 @@ int CRunControl::ValidateInputs() {
   m_view.m_nSummarySection = 0;
   CCycleDoc& doc = *m_view.m_pDoc;
   doc.ConvertInputs();
-  const auto fail = [this](int section, const std::string& message) {
-    m_view.m_nSummarySection = section;
-    m_view.m_bSummaryContinued = 0;
-    m_view.ShowMessage(message, MB_ICONERROR);
-    m_view.m_bSectionOpenedByCheck = 1;
-    RunSectionCommand(section);
-    return 1;
-  };
   const InputCheckOutcome outcome = RunInputChecks(App(), doc, m_cabinetLoads);
   if (!outcome.Failed()) return 0;
-  return fail(outcome.section, outcome.message);
+  m_view.m_nSummarySection = outcome.section;
+  m_view.m_bSummaryContinued = 0;
+  m_view.ShowMessage(outcome.message, MB_ICONERROR);
+  m_view.m_bSectionOpenedByCheck = 1;
+  OpenSectionAt(outcome.section, outcome.page);
+  return 1;
 }
 
 void CRunControl::OnBeginSimulation() {
@@ -181,7 +184,14 @@ void CRunControl::OnBeginSimulation() {
     return restore(true);
   }
   if (app.m_mapChosen == 0) {
-    v.ShowMessage("   A compressor map must be selected to make a simulation   ", MB_ICONERROR);
+    const bool dual = app.m_cycleType == CycleType::dualLoop;
+    v.ShowMessage(std::string("   A compressor map must be selected to make a simulation   \r\n") +
+                      (dual ? "   Choose the maps in the Cycle Data menu, Compressor: click a map "
+                              "on the page \"Lower Section Compressor Map Files\" and one on "
+                              "\"Upper Section Compressor Map Files\", then Finish.   "
+                            : "   Choose it in the Cycle Data menu, Compressor: click a map on "
+                              "the page \"Compressor Map Files\", then Next and Finish.   "),
+                  MB_ICONERROR);
     return restore(false);
   }
   if (app.m_mapChosenFF == 0 && app.m_nCabinetType == CabinetType::overUnder) {

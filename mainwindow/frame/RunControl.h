@@ -37,8 +37,11 @@ class CRunControl {
   // The Input Data Summary; in run mode its Stop ends the run.
   void OnReviewData();
   void OnStopSimulation();
-  // Nonzero when a check failed: its message was shown and its section opened.
+  // Nonzero when a check failed: its message was shown and its section opened at the page that
+  // holds the input to change.
   int ValidateInputs();
+  // The command of an input section, its sheet opened at a page (0 for the first).
+  void OpenSectionAt(int section, int page);
 
   // The Reports desktop with the report of m_nReportKind; only while results exist.
   void OnReports();
@@ -87,4 +90,6 @@ class CRunControl {
   void FontMissing();
 
   CCycleView& m_view;
+  // The page of the next section sheet to open at: the page of the box a failed check names.
+  int m_sectionPage = 0;
 };

@@ -2,6 +2,7 @@
 // reviewed, their marks, and the results a changed input makes stale. A section opens only
 // when its sheet or dialog has been registered with the view.
 #include <array>
+#include <utility>
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
@@ -65,7 +66,9 @@ bool CRunControl::HasSectionSheet(int section) const {
 SectionSheetOutcome CRunControl::RunSectionSheet(int section) {
   CAnalysisApp& app = App();
   app.m_nHelpContext = kSectionHelp[static_cast<std::size_t>(section - 1)];
-  return m_view.m_sectionSheets.at(section)(m_view.m_rcWorkAreaScreen);
+  // The page a failed check asked for serves one opening.
+  const int page = std::exchange(m_sectionPage, 0);
+  return m_view.m_sectionSheets.at(section)(m_view.m_rcWorkAreaScreen, page);
 }
 
 void CRunControl::OnCabinetSection(int section) {

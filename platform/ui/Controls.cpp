@@ -274,7 +274,8 @@ void CListCtrl::WidenColumnToFit(int index) {
   QTreeWidget* tree = Tree();
   if (!tree || index < 0 || index >= tree->columnCount()) return;
   const QFontMetrics metrics(tree->font());
-  int widest = metrics.horizontalAdvance(tree->headerItem()->text(index));
+  // A heading of several lines is as wide as its widest line.
+  int widest = metrics.size(0, tree->headerItem()->text(index)).width();
   for (int i = 0; i < tree->topLevelItemCount(); ++i)
     widest = std::max(widest, metrics.horizontalAdvance(tree->topLevelItem(i)->text(index)));
   // The cell's margins and the header's sort arrow.

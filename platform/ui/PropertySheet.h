@@ -59,6 +59,8 @@ class CPropertySheet : public CDialog {
   CPropertyPage* GetActivePage() const;
   int GetActiveIndex() const { return m_active; }
   bool SetActivePage(int index);
+  // The page the sheet was asked to open at.
+  int StartPage() const { return m_startPage; }
   CTabCtrl* GetTabControl() { return &m_tabs; }
   void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
 

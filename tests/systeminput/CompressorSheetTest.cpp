@@ -3,8 +3,10 @@
 // the multipliers, Back, Next, Finish, Cancel and "Edit Map".
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -48,7 +50,7 @@ void ExpectNumbersOfTheGrid(const CGridCtrl& grid, const std::array<double, 6>& 
 TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
   const CompressorOutcome outcome = Run([this](CCompressor& sheet) {
     CMapListPage& list = ListPage(sheet);
-    EXPECT_EQ(sheet.GetWindowText(), "Compressor");
+    EXPECT_EQ(sheet.GetWindowText(), "Compressor Map Files");
     EXPECT_EQ(Column(list, 0),
               (std::vector<std::string>{"Broken half", "notes", "Sample R134a 2.5cc",
                                         "Sample R134a 2cc", "Sample R134a 3cc English",
@@ -59,8 +61,8 @@ TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
     EXPECT_EQ(list.m_list.GetItemText(0, 1), "(unreadable)");
     EXPECT_EQ(list.m_list.GetItemText(1, 1), "(unreadable)");
     EXPECT_EQ(list.m_list.GetItemText(5, 1), "Sample R134a 4cc");
-    EXPECT_EQ(list.m_list.GetItemText(5, 2), "R134a");
-    EXPECT_EQ(list.m_list.GetItemText(6, 2), "R290");
+    EXPECT_EQ(list.m_list.GetItemText(5, 4), "R134a");
+    EXPECT_EQ(list.m_list.GetItemText(6, 4), "R290");
     EXPECT_FALSE(NextEnabled(sheet)) << "nothing chosen yet";
     EXPECT_FALSE(EditMapShown(sheet));
 
@@ -86,7 +88,7 @@ TEST_F(Compressor, ListsTheMapsByNameAndMarksTheFilesThatAreNoMaps) {
 
 // Every shipped map shows the rated capacity and EER of its description: its own table at the
 // rating point, -25 C evaporating and 55 C condensing (-10 F and 130 F for the English map),
-// the EER in Btu/h per W.
+// the capacity in Btu/h and the EER in Btu/h per W.
 TEST_F(Compressor, EveryShippedMapShowsTheCapacityAndEERItIsRatedAt) {
   std::vector<std::array<std::string, 3>> shown;  // title, capacity, EER
   Run([&shown](CCompressor& sheet) {
@@ -94,7 +96,7 @@ TEST_F(Compressor, EveryShippedMapShowsTheCapacityAndEERItIsRatedAt) {
     const std::vector<std::string> titles = Column(list, 0);
     for (std::size_t i = 0; i < titles.size(); ++i) {
       if (titles[i].rfind("Sample", 0) != 0) continue;
-      shown.push_back({titles[i], Column(list, 5)[i], Column(list, 6)[i]});
+      shown.push_back({titles[i], Column(list, 2)[i], Column(list, 3)[i]});
     }
     sheet.PressButton(IDCANCEL);
   });
@@ -132,17 +134,50 @@ TEST_F(Compressor, EveryShippedMapShowsTheCapacityAndEERItIsRatedAt) {
       return (1 - share) * value(table[8 * row + column]) +
              share * value(table[8 * (row + 1) + column]);
     };
-    const double capacity = at(app.m_mapCapacity);
+    const double capacity = at(app.m_mapCapacity) * (english ? 1 : kBtuPerKcal);
     const double power = at(app.m_mapPower);
     // Between two rows the straight line misses the curve by a little.
     const double tolerance = share == 1 ? 0.005 : 0.02;
     EXPECT_NEAR(value(capacityText), capacity, tolerance * capacity) << capacityText;
-    if (share == 1) {
+    if (share == 1 && english) {
       EXPECT_EQ(capacityText, app.m_mapCapacity[8 * (row + 1) + column]);
     }
-    const double eer = capacity * (english ? 1 : kBtuPerKcal) / power;
+    const double eer = capacity / power;
     EXPECT_NEAR(value(eerText), eer, tolerance * eer) << eerText;
   }
+}
+
+// One unit for every capacity, Btu/h, whose EER is per W of it: the SI maps rate theirs in kcal/h,
+// converted here by hand (1 kcal/h = 3.96832 Btu/h); the English map's stands as written. The
+// capacity and the EER show beside the names in the list's width.
+TEST_F(Compressor, CapacitiesShowInOneUnitBesideTheNames) {
+  const std::map<std::string, std::string> expected = {
+      {"Sample R134a 2cc", "127.8"},        // 32.2 kcal/h x 3.96832 = 127.78
+      {"Sample R134a 4cc", "256.0"},        // 64.5 x 3.96832 = 255.96
+      {"Sample R290 freezer 9cc", "1215.5"},  // 306.3 x 3.96832 = 1215.50
+      {"Sample R404A 1.5cc", "210.3"},      // 53.0 x 3.96832 = 210.32
+      {"Sample R134a 3cc English", "225.6"},
+  };
+  Run([&expected](CCompressor& sheet) {
+    CMapListPage& list = ListPage(sheet);
+    QTreeWidget* tree = Tree(list);
+    EXPECT_EQ(tree->headerItem()->text(2).toStdString(), "Capacity\n(Btu/h)");
+    EXPECT_EQ(tree->headerItem()->text(3).toStdString(), "EER\n(Btu/Wh)");
+    const std::vector<std::string> titles = Column(list, 0);
+    for (const auto& [title, capacity] : expected) {
+      const auto row = std::find(titles.begin(), titles.end(), title);
+      ASSERT_NE(row, titles.end()) << title;
+      EXPECT_EQ(Column(list, 2)[static_cast<std::size_t>(row - titles.begin())], capacity)
+          << title;
+    }
+    // The list's inside, less a vertical scroll bar it may need.
+    const int inside = tree->width() - 2 * tree->frameWidth() -
+                       tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LE(tree->header()->sectionPosition(3) + tree->header()->sectionSize(3), inside)
+        << "the capacity and the EER show beside the names without scrolling sideways";
+    SaveScreenshot(sheet, "compressor-map-files-units");
+    sheet.PressButton(IDCANCEL);
+  });
 }
 
 // A map whose extension another system wrote in capitals is listed, and the run is given the
@@ -155,7 +190,7 @@ TEST_F(Compressor, ListsAMapWhoseExtensionIsInCapitals) {
     ASSERT_NE(std::find(titles.begin(), titles.end(), "B"), titles.end());
     ASSERT_TRUE(ClickRow(list, "B"));
     EXPECT_TRUE(NextEnabled(sheet));
-    EXPECT_EQ(list.m_list.GetItemText(0, 2), "R134a") << "the file was read";
+    EXPECT_EQ(list.m_list.GetItemText(0, 4), "R134a") << "the file was read";
     EXPECT_EQ(App().m_mapFile, "B.CMP");
     sheet.PressButton(IDCANCEL);
   });
@@ -374,37 +409,43 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"Empty", true, "no compressor map file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Two compressors: the upper list and map come after the lower map; "Edit Map" names the map
-// chosen last.
+// The instructions shown on a list page: each label that tells how to choose.
+std::vector<std::string> Instructions(CMapListPage& page) {
+  std::vector<std::string> texts;
+  for (const QLabel* label : page.Widget()->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(page.Widget()) && label->text().startsWith("Select the map")) {
+      texts.push_back(label->text().toStdString());
+    }
+  }
+  return texts;
+}
+
+// Two compressors: the upper list and map come after the lower map, each page titled with the
+// section whose compressor it is for; "Edit Map" names the map chosen last.
 TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
   App().m_cycleType = CycleType::dualLoop;
   const CompressorOutcome outcome = Run([](CCompressor& sheet) {
+    const std::vector<std::string> oneInstruction = {
+        "Select the map by clicking on the list below.  Then click Next to view the map."};
     ASSERT_TRUE(dynamic_cast<CDualFiles*>(sheet.GetActivePage()));
+    EXPECT_EQ(sheet.GetWindowText(), "Lower Section Compressor Map Files");
+    EXPECT_EQ(Instructions(ListPage(sheet)), oneInstruction);
     EXPECT_EQ(ListPage(sheet).m_list.GetItemCount(), 10);
+    SaveScreenshot(sheet, "compressor-lower-map-files");
     ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 2cc"));
     sheet.PressButton(ID_WIZNEXT);
     ProcessPostedMessages();
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(1),
               "Lower Section Map for Compressor Sample R134a 2cc.cmp");
+    EXPECT_EQ(sheet.GetWindowText(), "Lower Section Map for Compressor Sample R134a 2cc.cmp");
     EXPECT_TRUE(IsShown(sheet, ID_WIZNEXT));
+    SaveScreenshot(sheet, "compressor-lower-map-page");
     sheet.PressButton(ID_WIZNEXT);
     ProcessPostedMessages();
     ASSERT_TRUE(dynamic_cast<CMapFilesFF*>(sheet.GetActivePage()));
+    EXPECT_EQ(sheet.GetWindowText(), "Upper Section Compressor Map Files");
     EXPECT_FALSE(EditMapShown(sheet));
-    // Both of the upper list's labels can be read, neither over the other.
-    const QList<QLabel*> labels = ListPage(sheet).Widget()->findChildren<QLabel*>();
-    const auto label = [&](const QString& text) -> QLabel* {
-      for (QLabel* l : labels) {
-        if (l->text() == text) return l;
-      }
-      return nullptr;
-    };
-    QLabel* above = label("Select the map by clicking on the list above");
-    QLabel* below =
-        label("Select the map by clicking on the list below.  Then click Next to view the map.");
-    ASSERT_TRUE(above && below);
-    EXPECT_TRUE(above->isVisibleTo(sheet.Widget()) && below->isVisibleTo(sheet.Widget()));
-    EXPECT_FALSE(above->geometry().intersects(below->geometry()));
+    EXPECT_EQ(Instructions(ListPage(sheet)), oneInstruction);
     SaveScreenshot(sheet, "compressor-upper-map-files");
     ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R600a 4.5cc"));
     EXPECT_EQ(App().m_mapFileFF, "Sample R600a 4.5cc.cmp");
@@ -413,6 +454,7 @@ TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
     ProcessPostedMessages();
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(3),
               "Upper Section Map for Compressor Sample R600a 4.5cc.cmp");
+    EXPECT_EQ(sheet.GetWindowText(), "Upper Section Map for Compressor Sample R600a 4.5cc.cmp");
     SaveScreenshot(sheet, "compressor-upper-map-page");
     // Each map page fills its own compressor's numbers.
     const CAnalysisApp& app = App();
@@ -422,8 +464,10 @@ TEST_F(Compressor, DualLoopWalksBothCompressorsAndEditMapTakesTheLastChoice) {
     EXPECT_NE(app.m_mapPowerValueFF, app.m_mapPowerValue) << "the lower map is kept apart";
     sheet.PressButton(ID_WIZBACK);
     ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetWindowText(), "Upper Section Compressor Map Files");
     sheet.PressButton(ID_WIZBACK);
     ProcessPostedMessages();
+    EXPECT_EQ(sheet.GetWindowText(), "Lower Section Map for Compressor Sample R134a 2cc.cmp");
     EXPECT_EQ(GridPage(sheet).GetDlgItemText(1350), "1.0");
     ExpectNumbersOfTheGrid(GridPage(sheet).m_grid, app.m_mapCondTempValue,
                            app.m_mapEvapTempValue, app.m_mapCapacityValue, app.m_mapPowerValue);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
@@ -285,6 +287,141 @@ TEST_F(InputChecksTest, OfSeveralFaultsTheLastCheckSpeaksAndTheLastSectionOpens)
   const InputCheckOutcome outcome = Check();
   EXPECT_EQ(outcome.code, 23);
   EXPECT_EQ(outcome.section, 4);
+}
+
+// A one-section cabinet whose doors fit: 2 door sections of 23 in with 1 in between in a cabinet
+// 50 in wide with 2 in side walls, 76 in high doors in 80 in less 3 in walls top and bottom; no
+// back doors.
+void FittingUpright(CAnalysisApp& a) {
+  a.m_cabinetHeight = "80";
+  a.m_cabinetWidth = "50";
+  a.m_cabTopThickness = "3";
+  a.m_cabBottomThickness = "3";
+  a.m_cabSideThickness = "2";
+  a.m_doorSections = 2;
+  a.m_frontDoorWidth = "23";
+  a.m_frontDoorSectionSeparation = "1";
+  a.m_frontDoorHeight = "76";
+  a.m_frontHalfDoorSeparation = "1";
+  a.m_horizontalMullionHeight = "2";
+  a.m_doorFlagB1 = 0;
+  a.m_doorFlagB2 = 0;
+  a.m_doorLayoutBack1 = 4;
+}
+
+struct FigureCase {
+  const char* what;
+  int type;
+  void (*spoil)(CAnalysisApp&);
+  int code;
+  int page;
+  std::vector<std::string> lines;  // the message line by line, worked out by hand
+};
+
+std::vector<std::string> MessageLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  lines.push_back(text.substr(at));
+  return lines;
+}
+
+// A door check tells in figures what it compared and where each figure is typed, and the page of
+// the Doors sheet that holds the box to change.
+TEST_F(InputChecksTest, DoorChecksTellTheirFiguresAndThePageOfTheBox) {
+  const std::vector<FigureCase> cases = {
+      {"half doors taller than the cabinet", CabinetType::uprightCoilHousing,
+       [](CAnalysisApp& a) {
+         FittingUpright(a);
+         a.m_doorFlagB1 = 1;
+         a.m_frontDoorHeight = "40";
+       },
+       53, 0,
+       {"   The door is too long for the cabinet    ",
+        "   The front doors are 2 x 40 + 1 = 81 in high; the cabinet has 80 in for them.   ",
+        "   half door height: 40 in (Doors, column \"Front doors\", \"Average door height (in)\")   ",
+        "   half-door separation: 1 in (Doors, column \"Front doors\", \"Average half-door separation "
+        "(in)\")   ",
+        "   cabinet height: 80 in (Cabinet Design, \"Height of insulated cabinet  (in)\")   "}},
+      {"back doors narrower than the cabinet less its side walls",
+       CabinetType::uprightCoilHousing,
+       [](CAnalysisApp& a) {
+         FittingUpright(a);
+         a.m_doorLayoutBack1 = 0;
+         a.m_doorFlagB3 = 0;
+         a.m_backDoorHeight = "75";
+         a.m_backDoorWidth = "20";
+         a.m_backDoorSectionSeparation = "1";
+       },
+       52, 0,
+       {"   The door is too narrow for the cabinet    ",
+        "   The back doors are 2 x 20 + 1 = 41 in wide; they must cover at least 50 - 2 x 2 = 46 "
+        "in.   ",
+        "   door sections: 2 (Cabinet Design, \"Number of door / drawer sections (-)\")   ",
+        "   door width: 20 in (Doors, column \"Back doors\", \"Average door width (in)\")   ",
+        "   door section separation: 1 in (Doors, column \"Back doors\", \"Average door section separation "
+        "(in)\")   ",
+        "   cabinet width: 50 in (Cabinet Design, \"Width of insulated cabinet (in)\")   ",
+        "   side wall: 2 in (Compartments, page \"Cabinet Section\", \"Side wall thickness "
+        "(in)\")   "}},
+      {"upper back doors taller than the upper section and the wall below it",
+       CabinetType::overUnder,
+       [](CAnalysisApp& a) {
+         a.m_topDistance = "40";
+         a.m_mullionWallThickness = "3";
+         a.m_upperTopThickness = "3";
+         a.m_doorFlagC1 = 0;
+         a.m_doorFlagC2 = 0;
+         a.m_doorLayoutExtra2 = 0;
+         a.m_upperBackDoorHeight = "45";
+       },
+       41, 1,
+       {"   The upper cabinet door is too long    ",
+        "   The upper back doors are 45 in high; the upper section and the separating wall have "
+        "40 + 3 = 43 in.   ",
+        "   door height: 45 in (Doors, page \"Upper Section\", column \"Back doors\", \"Average door height "
+        "(in)\")   ",
+        "   height of upper section: 40 in (Compartments, page \"Cabinet Separator\", \"Height of upper "
+        "section (in)\")   ",
+        "   separating wall: 3 in (Compartments, page \"Cabinet Separator\", \"Separating wall thickness "
+        "(in)\")   "}},
+      {"sliding door frame narrower than the side wall", CabinetType::bottleCooler,
+       [](CAnalysisApp& a) {
+         a.m_doorFrameWidth = "1";
+         a.m_cabSideThickness = "2";
+       },
+       55, 0,
+       {"   The door flange width must be greater than the side wall thickness    ",
+        "   The door frame is 1 in wide; the side wall is 2 in thick.   ",
+        "   door frame width: 1 in (Doors, \"Door frame width (in)\")   ",
+        "   side wall thickness: 2 in (Compartments, page \"Cabinet Section\", \"Side wall "
+        "thickness (in)\")   "}},
+  };
+  for (const FigureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(c.type);
+    c.spoil(App());
+    const InputCheckOutcome outcome = Check();
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.section, 3);
+    EXPECT_EQ(outcome.page, c.page);
+    EXPECT_EQ(MessageLines(outcome.message), c.lines);
+  }
+}
+
+// A later check's message stands alone: the figures and the page belong to the door check.
+TEST_F(InputChecksTest, ALaterCheckTellsNoDoorFigures) {
+  Open(CabinetType::overUnder);
+  App().m_upperFrontDoorHeight = "1";
+  ASSERT_EQ(Check().page, 1);
+  App().m_roomHumidity = "95";
+  const InputCheckOutcome outcome = Check();
+  EXPECT_EQ(outcome.code, 22);
+  EXPECT_EQ(outcome.section, 3);
+  EXPECT_EQ(outcome.page, 0);
+  EXPECT_EQ(outcome.message, InputCheckMessage(22));
 }
 
 TEST_F(InputChecksTest, BoundsPassAsWritten) {

@@ -213,21 +213,6 @@ class StoredOutputs : public SectionCommandsFixture,
     return lines;
   }
 
-  // A File New model has no compressor map: it runs on the maps of its type's sample, chosen
-  // as the compressor sheet chooses them.
-  static void ChooseTheSampleMaps(int type) {
-    CAnalysisApp sample;
-    CArchive ar(kDataFolder / "Samples" / kSamples[type - 1]);
-    ASSERT_TRUE(ReadInputFile(ar, sample).Succeeded());
-    CAnalysisApp& app = App();
-    app.m_mapFile = sample.m_mapFile;
-    app.m_mapFileFF = sample.m_mapFileFF;
-    app.m_mapListIndex = sample.m_mapListIndex;
-    app.m_mapListIndexFF = sample.m_mapListIndexFF;
-    app.m_mapChosen = 1;
-    app.m_mapChosenFF = type == CabinetType::overUnder ? 1 : 0;
-  }
-
   struct RunLines {
     std::vector<std::string> results;
     std::vector<std::string> report;

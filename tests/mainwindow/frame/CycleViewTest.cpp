@@ -12,7 +12,7 @@ class CycleView : public ProgramFixture {
  protected:
   // A Cabinet Design sheet that ends as the user would, and notes where it was placed.
   void ScriptCabinetDesign(int result, int modified) {
-    View().SetSectionSheet(1, [this, result, modified](const CRect& placement) {
+    View().SetSectionSheet(1, [this, result, modified](const CRect& placement, int) {
       m_sheetPlacements.push_back(placement);
       m_sheetHelpContexts.push_back(App().m_nHelpContext);
       return SectionSheetOutcome{result, modified};

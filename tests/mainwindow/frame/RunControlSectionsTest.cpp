@@ -8,7 +8,7 @@ struct SheetProbe {
   int opened = 0;
   SectionSheetOutcome answer{IDOK, 1};
   SectionSheetRunner Runner() {
-    return [this](const CRect&) {
+    return [this](const CRect&, int) {
       ++opened;
       return answer;
     };

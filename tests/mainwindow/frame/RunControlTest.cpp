@@ -107,7 +107,9 @@ TEST_F(RunControlFixture, StopsWithItsMessageBeforeSolving) {
   };
   const std::vector<Case> cases = {
       {"no map", [] { App().m_mapChosen = 0; },
-       "   A compressor map must be selected to make a simulation   "},
+       "   A compressor map must be selected to make a simulation   \r\n"
+       "   Choose it in the Cycle Data menu, Compressor: click a map on the page \"Compressor Map "
+       "Files\", then Next and Finish.   "},
       {"missing map file", [] { App().m_mapFile = "No such map.cmp"; },
        "   Unable to find the compressor file.  Select file manually from compressor dialog.   "},
       {"interchanger", [] { App().m_ihxEffectiveness = "1.01"; },
