@@ -97,8 +97,8 @@ TEST(BigWorkbook, TheFormsColumnsReadQuicklyInLittleMemory) {
     const long peakBefore = PeakResidentKiB();
     const double start = CpuSeconds();
     Worksheet& sheet = app.GetWorkbooks().Open(books.folder.Path() / name, {2, 3})->ActiveSheet();
-    EXPECT_LT(CpuSeconds() - start, 3.0) << name;
-    EXPECT_LT(PeakResidentKiB() - peakBefore, 32 * 1024) << name;
+    EXPECT_LT(CpuSeconds() - start, 3.0 * kSanitizerScale) << name;
+    EXPECT_LT(PeakResidentKiB() - peakBefore, 32 * 1024 * kSanitizerScale) << name;
     EXPECT_EQ(sheet.Name(), "Input");
     for (const auto& [row, value] : {std::pair{1, "0.5"}, {250, "125"}, {500, "250"}}) {
       EXPECT_EQ(sheet.Cells(row, 2).Value(), "Label " + std::to_string(row)) << name;

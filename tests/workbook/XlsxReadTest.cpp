@@ -231,7 +231,7 @@ TEST_F(XlsxRead, DamagedAndHostileFilesAreRefusedQuicklyWithAReason) {
           << c.file << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
     }
-    EXPECT_LT((ThreadCpuTime() - start).count(), c.cpuSeconds) << c.file;
+    EXPECT_LT((ThreadCpuTime() - start).count(), c.cpuSeconds * kSanitizerScale) << c.file;
   }
   EXPECT_LT(PeakResidentKiB() - peakBefore, 100 * 1024);
 }

@@ -8,3 +8,11 @@ inline long PeakResidentKiB() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
+
+// Under the sanitizers code runs and holds memory several times over: bounds of time and memory
+// scale by this much.
+#ifdef VEMO_SANITIZE
+inline constexpr double kSanitizerScale = 4;
+#else
+inline constexpr double kSanitizerScale = 1;
+#endif
