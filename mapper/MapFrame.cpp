@@ -1,5 +1,7 @@
 #include "mapper/MapFrame.h"
 
+#include "platform/ui/WorkArea.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -179,10 +181,7 @@ void CMapFrame::FitPageInWorkArea() {
   if (size.height() > room.height()) size.rwidth() += bar;
   if (size.width() > room.width()) size.rheight() += bar;
   window->resize(size.boundedTo(room));
-  const QSize frame = window->size() + decorations;
-  const QPoint at = window->frameGeometry().topLeft();
-  window->move(std::max(area.left(), std::min(at.x(), area.left() + area.width() - frame.width())),
-               std::max(area.top(), std::min(at.y(), area.top() + area.height() - frame.height())));
+  KeepInWorkArea(*window, area);
 }
 
 void CMapFrame::PlaceInWorkArea() {

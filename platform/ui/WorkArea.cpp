@@ -34,8 +34,9 @@ QRect WorkAreaOf(const QWidget& window) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-void KeepInWorkArea(QWidget& window) {
-  const QRect area = WorkAreaOf(window);
+void KeepInWorkArea(QWidget& window) { KeepInWorkArea(window, WorkAreaOf(window)); }
+
+void KeepInWorkArea(QWidget& window, const QRect& area) {
   if (area.isEmpty() || !window.isWindow()) return;
   const QMargins margins = FrameMarginsOf(window);
   const QSize room = area.size().shrunkBy(margins);

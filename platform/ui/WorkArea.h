@@ -14,3 +14,5 @@ QRect WorkAreaOf(const QWidget& window);
 // takes. A window that can be resized and is larger than the work area is made to fit it; a
 // window of fixed size that cannot fit keeps its top left corner (its title bar) inside.
 void KeepInWorkArea(QWidget& window);
+// The same within a work area of the caller's.
+void KeepInWorkArea(QWidget& window, const QRect& area);
