@@ -544,4 +544,40 @@ TEST_F(InteriorCoilColdWall, FinishOnTheFirstPageAfterAFinPageKeepsTheValues) {
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
+// A cold wall has no fan: the fan power its disabled box holds (600 W from a file, above the
+// fan's range) is no reason to keep the user on the design page.
+class ColdWallFanPower : public CoilPages {
+ protected:
+  template <typename Sheet, typename Page>
+  void ExpectGoesOnToTheWall(int cabinetType, AppInt arrangement, AppText fanPower,
+                             Page Sheet::*coldWallPage) {
+    SetUp();
+    prompts.m_messages.clear();
+    App().m_nCabinetType = cabinetType;
+    App().m_coldWallCabinet = 1;
+    App().m_doorLayoutBack1 = 4;  // no back doors
+    App().*arrangement = 1;
+    App().*fanPower = "600";
+    Run<Sheet>([&](Sheet& sheet) {
+      PressAndSettle(sheet, ID_WIZNEXT);
+      EXPECT_EQ(sheet.GetActivePage(), &(sheet.*coldWallPage));
+      PressAndSettle(sheet, IDCANCEL);
+    });
+    EXPECT_TRUE(prompts.m_messages.empty()) << prompts.m_messages.front().text;
+  }
+};
+
+TEST_F(ColdWallFanPower, MilkCoolerAndInteriorCoilGoOnToTheirWallPages) {
+  {
+    SCOPED_TRACE("milk cooler");
+    ExpectGoesOnToTheWall(CabinetType::milkCooler, &A::m_evapArrangementMilk,
+                          &A::m_milkFanPower, &CMilkEvap::m_milkWall);
+  }
+  {
+    SCOPED_TRACE("upright with interior coil");
+    ExpectGoesOnToTheWall(CabinetType::uprightInteriorCoil, &A::m_evapArrangementType2,
+                          &A::m_type2FanPower, &CType2Evap::m_coldA);
+  }
+}
+
 }  // namespace

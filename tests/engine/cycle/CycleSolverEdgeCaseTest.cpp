@@ -108,6 +108,18 @@ TEST(CycleSolverEdgeCases, ExcessivePressureDropInEitherCoilEndsTheRun) {
   }
 }
 
+// Escape is the user's answer: a drop over its limit in the same pass does not take its place.
+TEST(CycleSolverEdgeCases, AbortDuringAPassWithTheDropOverItsLimitEndsWithTheAbort) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  App().m_evapDPMult = "1000.0";
+  AbortAt poller(1);
+  const RunOutcome out = run.Run(&poller);
+  EXPECT_EQ(out.lowerResult, SOLVE_ABORTED);
+  EXPECT_EQ(run.solver.m_loopIterations, 1);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].rfind(SolverResultMessage(SOLVE_ABORTED), 0), 0u) << out.messages[0];
+}
+
 TEST(CycleSolverEdgeCases, MissingPropertyLibraryStopsTheRunWithItsReason) {
   SampleRun run(CabinetType::uprightCoilHousing);
   CRefpropLib::SetLibraryName("/no/such/folder/libvemofluid.so");

@@ -12,15 +12,17 @@
 
 namespace {
 
-// Records the evaporating temperature every evaporator pass starts from.
+// Records the evaporating temperatures of both sections every evaporator pass starts from.
 class EvaporatingWatch final : public AbortPoller {
  public:
   explicit EvaporatingWatch(const CCycleSolver& solver) : m_solver(solver) {}
   bool AbortRequested() override {
     m_tEvap.push_back(m_solver.m_tEvap);
+    m_tEvapUpper.push_back(m_solver.m_tEvapUpper);
     return false;
   }
   std::vector<double> m_tEvap;
+  std::vector<double> m_tEvapUpper;
 
  private:
   const CCycleSolver& m_solver;
@@ -39,16 +41,22 @@ std::string FirstMessage(const RunOutcome& out) {
 }
 
 // A run from a start given in C ends where the run from the usual start did, and no
-// evaporator pass starts at or above the cabinet air.
-void ExpectGivenStartEndsAsUsual(SampleRun& run, const char* start, const RunOutcome& usual) {
+// evaporator pass starts less than 0.1 K below its section's air: the over / under model's
+// upper section below the medium compartment's.
+void ExpectGivenStartEndsAsUsual(SampleRun& run, const std::string& start,
+                                 const RunOutcome& usual) {
   App().m_specifyInitialEvapTemp = 1;
   App().m_initialEvaporatorTemp = start;
   EvaporatingWatch watch(run.solver);
   const RunOutcome out = run.Run(&watch);
+  const double cabinet = run.doc.m_tempLowCompartmentK;
+  for (double t : watch.m_tEvap) ASSERT_LE(t, cabinet - 0.1);
+  if (run.doc.m_nCabinetType == CabinetType::overUnder) {
+    const double medium = run.doc.m_tempMediumCompartmentK;
+    for (double t : watch.m_tEvapUpper) ASSERT_LE(t, medium - 0.1);
+  }
   ASSERT_TRUE(out.Succeeded()) << FirstMessage(out);
   EXPECT_NEAR(out.energy.Total() / usual.energy.Total(), 1.0, 1e-3);
-  const double cabinet = run.doc.m_tempLowCompartmentK;
-  for (double t : watch.m_tEvap) ASSERT_LT(t, cabinet);
 }
 
 class TrialPasses : public ::testing::TestWithParam<bool> {};
@@ -95,7 +103,8 @@ TEST_P(TrialPasses, GivenStartsEndWhereTheUsualStartDoes) {
   }
 }
 
-// Every sample, fan coils and cold walls, from a start given above its cabinet air.
+// Every sample, fan coils and cold walls, from a start given above its cabinet air and from
+// starts 0.05 K below the air of each section, too close to it for a coil to take heat.
 TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDoes) {
   for (const SweepSample& sample : SweepSamples()) {
     SCOPED_TRACE(sample.file);
@@ -104,9 +113,17 @@ TEST_P(TrialPasses, EverySampleFromAStartAboveItsCabinetEndsWhereTheUsualStartDo
     const RunOutcome usual = usualRun.Run();
     ASSERT_TRUE(usual.Succeeded()) << FirstMessage(usual);
 
-    SampleRun run{std::string(sample.file)};
-    if (GetParam()) SampleRun::UseFluidLibrary();
-    ExpectGivenStartEndsAsUsual(run, "16.0", usual);
+    std::vector<std::string> starts = {"16.0"};
+    std::vector<double> airs = {usualRun.doc.m_tempLowCompartmentK};
+    if (usualRun.doc.m_nCabinetType == CabinetType::overUnder)
+      airs.push_back(usualRun.doc.m_tempMediumCompartmentK);
+    for (double airK : airs) starts.push_back(FormatNumber(airK - 273.15 - 0.05, 4));
+    for (const std::string& start : starts) {
+      SCOPED_TRACE("start " + start + " C");
+      SampleRun run{std::string(sample.file)};
+      if (GetParam()) SampleRun::UseFluidLibrary();
+      ExpectGivenStartEndsAsUsual(run, start, usual);
+    }
   }
 }
 

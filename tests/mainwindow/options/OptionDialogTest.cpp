@@ -262,6 +262,26 @@ TEST_F(OptionDialog, DescriptionShowsTheNewModelsTextAndKeepsTypedLines) {
   EXPECT_EQ(App().m_nHelpContext, 70);
 }
 
+// The results workbook writes a description whole only up to its length: one character more
+// keeps the dialog open, naming the field, and stores nothing.
+TEST_F(OptionDialog, DescriptionLongerThanItsLimitKeepsTheDialogOpen) {
+  const std::string before = App().m_strDescription;
+  CDescriptionDlg dialog;
+  const int result = Run(dialog, [&](CDialog&) {
+    dialog.m_text.SetText(std::string(2001, 'd'));
+    dialog.PressButton(IDOK);
+    EXPECT_FALSE(dialog.HasEnded());
+    ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+    EXPECT_EQ(m_prompts.m_messages[0].text,
+              "The description has 2001 characters; it may have at most 2000.");
+    EXPECT_EQ(App().m_strDescription, before);
+    dialog.m_text.SetText(std::string(2000, 'd'));
+    dialog.PressButton(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(App().m_strDescription, std::string(2000, 'd'));
+}
+
 // Characters an input file cannot keep are named, each once, before OK replaces them: No goes
 // back to the text with the model as it was, Yes stores them as "?".
 TEST_F(OptionDialog, DescriptionNamesTheCharactersItWouldReplace) {

@@ -129,6 +129,25 @@ TEST_F(TemplateWizard, EnterGoesOnThroughThePagesAndFinishesOnTheLast) {
   EXPECT_EQ(App().m_newModel.modelName, "UP-3");
 }
 
+// The model name becomes the new model's number, a file's title: one character longer than a
+// file name keeps the user on the cabinet page, naming the field.
+TEST_F(TemplateWizard, ModelNameLongerThanAFileNameKeepsTheCabinetPage) {
+  const WizardOutcome outcome = Run([this](CTemplate& sheet) {
+    ToCabinetPage(sheet, std::string(256, 'N'));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_selectCab);
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "The model name has 256 characters; it may have at most 255.");
+    TypeInto(sheet.m_selectCab, Cab::kModelName, std::string(255, 'N'));
+    PressAndSettle(sheet, ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_selectCycle);
+    PressAndSettle(sheet, ID_WIZFINISH);
+  });
+  EXPECT_EQ(outcome.result, ID_WIZFINISH);
+  EXPECT_EQ(App().m_newModel.modelName, std::string(255, 'N'));
+}
+
 TEST_F(TemplateWizard, MilkCoolerChoicesLandInTheNewModel) {
   const WizardOutcome outcome = Run([this](CTemplate& sheet) {
     PressAndSettle(sheet, ID_WIZNEXT);
