@@ -83,11 +83,6 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
     case ControlKind::Icon: {
       auto* label = new QLabel(dialog);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      // An icon names its picture in its text.
-      CBitmap icon;
-      if (control.kind == ControlKind::Icon && icon.LoadBitmap(ResourceNumber(control.text))) {
-        label->setPixmap(icon.Pixmap());
-      }
       widget = label;
       break;
     }
@@ -181,13 +176,12 @@ void CButton::Click() {
   if (auto* button = qobject_cast<QAbstractButton*>(Widget())) button->click();
 }
 
-bool CStatic::SetBitmap(int resourceId) {
+bool CStatic::SetBitmap(const CBitmap& bitmap) {
   auto* label = qobject_cast<QLabel*>(Widget());
   if (!label) return false;
-  CBitmap bitmap;
-  const bool loaded = bitmap.LoadBitmap(resourceId);
+  const bool loaded = !bitmap.IsEmpty();
   label->setPixmap(bitmap.Pixmap());
-  label->setProperty(kBitmapProperty, loaded ? resourceId : 0);
+  label->setProperty(kBitmapProperty, bitmap.GetResourceId());
   if (loaded) label->resize(bitmap.Width(), bitmap.Height());
   return loaded;
 }

@@ -35,11 +35,13 @@ class CButton : public CWnd {
   void Click();
 };
 
-// A static text or a picture control that shows a bitmap of the resources by its id.
+class CBitmap;
+
+// A static text or a picture control that shows a bitmap of the resources.
 class CStatic : public CWnd {
  public:
-  // False and an empty picture when there is no bitmap of that id.
-  bool SetBitmap(int resourceId);
+  // False and an empty picture when the bitmap is empty.
+  bool SetBitmap(const CBitmap& bitmap);
   int GetBitmapId() const;
 };
 
