@@ -17,7 +17,6 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/ResourceFiles.h"
 
 namespace {
 
@@ -137,17 +136,6 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
   return widget;
 }
 
-QLineEdit* CEdit::Edit() const {
-  return qobject_cast<QLineEdit*>(Widget());
-}
-
-void CEdit::SetSel(int start, int end) {
-  if (QLineEdit* edit = Edit()) {
-    if (end < 0) end = static_cast<int>(edit->text().size());
-    edit->setSelection(start, end - start);
-  }
-}
-
 bool CEdit::OnChar(unsigned char) {
   return true;
 }
@@ -158,11 +146,6 @@ void CEdit::OnSubclassed() {
     filter->setParent(widget);
     widget->installEventFilter(filter);
   }
-}
-
-int CButton::GetCheck() const {
-  const auto* button = qobject_cast<QAbstractButton*>(Widget());
-  return button && button->isChecked() ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {

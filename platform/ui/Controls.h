@@ -7,7 +7,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Wnd.h"
 
-class QLineEdit;
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
@@ -18,19 +17,16 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog);
 // An edit box. Typed characters pass through OnChar first; a character it refuses is dropped.
 class CEdit : public CWnd {
  public:
-  void SetSel(int start, int end);
   // Nonzero to pass the character (Windows-1252 byte; control keys give their control codes).
   virtual bool OnChar(unsigned char ch);
 
  protected:
   void OnSubclassed() override;
-  QLineEdit* Edit() const;
 };
 
 // A push button, check box or radio button.
 class CButton : public CWnd {
  public:
-  int GetCheck() const;
   void SetCheck(int check);
   void Click();
 };
