@@ -373,7 +373,6 @@ class CCycleDoc {
   double m_tempMediumCompartmentK = 0;
   int m_antiSweatUseSource1 = 0;
   int m_antiSweatUseSource2 = 0;
-  int m_antiSweatOption3 = 0;
   int m_antiSweatCycleWithCompressor = 0;
   double m_antiSweatUpperRate = 0;
   double m_antiSweatUpperFraction = 0;
@@ -383,8 +382,6 @@ class CCycleDoc {
   double m_antiSweatUpperCycleFraction = 0;
   double m_antiSweatLowerCycleRate = 0;
   double m_antiSweatLowerCycleFraction = 0;
-  double m_antiSweatValue16 = 0;
-  double m_antiSweatValue18 = 0;
   int m_antiSweatUseSource3 = 0;
   int m_antiSweatUseSource4 = 0;
   double m_antiSweatUpperBackRate = 0;

@@ -31,8 +31,6 @@ class CPlot : public CMapPage {
   void StoreOptions();
 
   CChart& Chart() { return m_chart; }
-  // The chart window's place on the page: the inside of the chart frame.
-  const CRect& ChartRect() const { return m_chartRect; }
 
   int m_plotType = 0;
   int m_fitEachRow = 0;

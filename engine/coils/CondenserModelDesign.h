@@ -92,10 +92,6 @@ struct CondenserSection {
 inline constexpr CondenserSection kLowerCondenser{kLowerLoop, false};
 inline constexpr CondenserSection kUpperCondenser{kUpperLoop, true};
 
-inline constexpr const CondenserSection& CondenserSectionOf(int loop) {
-  return loop == 1 ? kUpperCondenser : kLowerCondenser;
-}
-
 // Air flow (L/s) of the loop's condenser fan at its speed: the rated flow scaled by speed over
 // rated speed; 0 without a rated speed. The model and the coil step both take it.
 double CondenserFanAirflow(const CCycleDoc& doc, int loop);

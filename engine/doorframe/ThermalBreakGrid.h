@@ -51,7 +51,6 @@ class ThermalBreakGrid {
   double HeatFrom(Air air) const;
 
   int NetworkSize() const { return static_cast<int>(m_nodes.size()); }
-  int NodeOf(int column, int row) const { return m_node[column][row]; }
 
  private:
   struct Film {

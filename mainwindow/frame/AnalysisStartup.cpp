@@ -15,6 +15,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
+#include "resources/pictures/Pictures.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ namespace {
 bool AppCommand(CMainFrame* frame, UINT id, CCmdUI* ui) {
   switch (id) {
     case ID_APP_ABOUT:
-      if (!ui) CDialog(100, frame).DoModal();
+      if (!ui) {
+        CDialog about(100, frame);
+        about.SetIconPictures(DrawPicture);
+        about.DoModal();
+      }
       return true;
     case ID_HELP_FINDER:
       if (!ui) AnalysisWinHelp();

@@ -31,6 +31,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Prompts.h"
+#include "resources/pictures/Pictures.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ CRect CellRect(int k) {
 }  // namespace
 
 CCycleView::CCycleView() {
-  for (int id : kViewBitmaps) m_bitmaps[id].LoadBitmap(id);
+  for (int id : kViewBitmaps) m_bitmaps[id] = ::PictureBitmap(id);
 
   MapMessage(WM_ERASEBKGND,
              [this](WPARAM w, LPARAM) { return OnEraseBkgnd(*reinterpret_cast<CDC*>(w)); });

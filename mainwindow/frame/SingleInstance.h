@@ -13,11 +13,9 @@ class SingleInstanceLock {
   explicit SingleInstanceLock(const std::filesystem::path& folder = {});
   // False when another running program holds the lock.
   bool Acquire();
-  bool IsHeld() const { return m_lock && m_lock->isLocked(); }
   // After a failed Acquire: what the user is told, which says whether another copy runs or
   // the lock file could not be made.
   std::string RefusalText() const;
-  std::filesystem::path LockFile() const { return m_path; }
 
  private:
   std::filesystem::path m_path;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DataExchange.h"
+#include "resources/pictures/Pictures.h"
 
 namespace {
 
@@ -37,10 +38,8 @@ const char* const kHints =
 
 // The main window as the dialog leaves it: the cabinet panel beside the cabinet chooser.
 QPixmap MainWindowPicture(const QSize& size) {
-  CBitmap panel;
-  CBitmap chooser;
-  panel.LoadBitmap(492);
-  chooser.LoadBitmap(358);
+  const CBitmap panel = PictureBitmap(492);
+  const CBitmap chooser = PictureBitmap(358);
   const int panelWidth = 190;
   QPixmap window(panelWidth + chooser.Width() + 40, std::max(chooser.Height() + 40, 400));
   window.fill(Qt::white);

@@ -1,9 +1,6 @@
 #include "platform/ui/Bitmap.h"
 
-#include "resources/pictures/Pictures.h"
+#include <utility>
 
-bool CBitmap::LoadBitmap(int resourceId) {
-  m_pixmap = DrawPicture(resourceId);
-  m_resourceId = m_pixmap.isNull() ? 0 : resourceId;
-  return !m_pixmap.isNull();
-}
+CBitmap::CBitmap(int resourceId, QPixmap picture)
+    : m_pixmap(std::move(picture)), m_resourceId(m_pixmap.isNull() ? 0 : resourceId) {}

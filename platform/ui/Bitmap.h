@@ -1,12 +1,13 @@
-// A bitmap of the program's resources, by its resource id.
+// A bitmap of the program's resources: the picture of a resource id, as its user gives it.
 #pragma once
 
 #include <QPixmap>
 
 class CBitmap {
  public:
-  // False, leaving the bitmap empty, when the program has no picture of that id.
-  bool LoadBitmap(int resourceId);
+  CBitmap() = default;
+  // An empty picture leaves the bitmap empty, of id 0.
+  CBitmap(int resourceId, QPixmap picture);
   bool IsEmpty() const { return m_pixmap.isNull(); }
   int GetResourceId() const { return m_resourceId; }
   int Width() const { return m_pixmap.width(); }

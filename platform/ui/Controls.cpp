@@ -17,7 +17,6 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/ResourceFiles.h"
 
 namespace {
 
@@ -83,11 +82,6 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
     case ControlKind::Icon: {
       auto* label = new QLabel(dialog);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      // An icon names its picture in its text.
-      CBitmap icon;
-      if (control.kind == ControlKind::Icon && icon.LoadBitmap(ResourceNumber(control.text))) {
-        label->setPixmap(icon.Pixmap());
-      }
       widget = label;
       break;
     }
@@ -142,17 +136,6 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog) {
   return widget;
 }
 
-QLineEdit* CEdit::Edit() const {
-  return qobject_cast<QLineEdit*>(Widget());
-}
-
-void CEdit::SetSel(int start, int end) {
-  if (QLineEdit* edit = Edit()) {
-    if (end < 0) end = static_cast<int>(edit->text().size());
-    edit->setSelection(start, end - start);
-  }
-}
-
 bool CEdit::OnChar(unsigned char) {
   return true;
 }
@@ -163,11 +146,6 @@ void CEdit::OnSubclassed() {
     filter->setParent(widget);
     widget->installEventFilter(filter);
   }
-}
-
-int CButton::GetCheck() const {
-  const auto* button = qobject_cast<QAbstractButton*>(Widget());
-  return button && button->isChecked() ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {
@@ -181,13 +159,12 @@ void CButton::Click() {
   if (auto* button = qobject_cast<QAbstractButton*>(Widget())) button->click();
 }
 
-bool CStatic::SetBitmap(int resourceId) {
+bool CStatic::SetBitmap(const CBitmap& bitmap) {
   auto* label = qobject_cast<QLabel*>(Widget());
   if (!label) return false;
-  CBitmap bitmap;
-  const bool loaded = bitmap.LoadBitmap(resourceId);
+  const bool loaded = !bitmap.IsEmpty();
   label->setPixmap(bitmap.Pixmap());
-  label->setProperty(kBitmapProperty, loaded ? resourceId : 0);
+  label->setProperty(kBitmapProperty, bitmap.GetResourceId());
   if (loaded) label->resize(bitmap.Width(), bitmap.Height());
   return loaded;
 }

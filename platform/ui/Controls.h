@@ -7,7 +7,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Wnd.h"
 
-class QLineEdit;
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
@@ -18,28 +17,27 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* dialog);
 // An edit box. Typed characters pass through OnChar first; a character it refuses is dropped.
 class CEdit : public CWnd {
  public:
-  void SetSel(int start, int end);
   // Nonzero to pass the character (Windows-1252 byte; control keys give their control codes).
   virtual bool OnChar(unsigned char ch);
 
  protected:
   void OnSubclassed() override;
-  QLineEdit* Edit() const;
 };
 
 // A push button, check box or radio button.
 class CButton : public CWnd {
  public:
-  int GetCheck() const;
   void SetCheck(int check);
   void Click();
 };
 
-// A static text or a picture control that shows a bitmap of the resources by its id.
+class CBitmap;
+
+// A static text or a picture control that shows a bitmap of the resources.
 class CStatic : public CWnd {
  public:
-  // False and an empty picture when there is no bitmap of that id.
-  bool SetBitmap(int resourceId);
+  // False and an empty picture when the bitmap is empty.
+  bool SetBitmap(const CBitmap& bitmap);
   int GetBitmapId() const;
 };
 

@@ -60,13 +60,6 @@ void SetStrictBindings(bool strict) {
   Strictness() = strict;
 }
 
-bool ParseDialogInt(const std::string& text, int& value) {
-  return ParseWhole(text, value);
-}
-bool ParseDialogDouble(const std::string& text, double& value) {
-  return ParseWhole(text, value);
-}
-
 void CDataExchange::Fail(int controlId, const std::string& message) {
   AfxMessageBox(message, MB_ICONEXCLAMATION);
   if (CWnd* control = m_pDlgWnd->GetDlgItem(controlId)) {

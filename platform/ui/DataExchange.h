@@ -48,7 +48,3 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value);
 // Binds a member window object (an edit class, a list) to the dialog's control.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
-
-// The framework's reading of typed numbers: blanks around, an optional sign, nothing else.
-bool ParseDialogInt(const std::string& text, int& value);
-bool ParseDialogDouble(const std::string& text, double& value);

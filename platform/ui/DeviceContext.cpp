@@ -26,7 +26,7 @@ void CDC::StretchBlt(const CRect& dest, const CBitmap& bitmap, const CRect& sour
 
 void CDC::TextOut(int x, int y, const std::string& text) {
   m_painter.save();
-  m_painter.setPen(ToQColor(m_textColor));
+  m_painter.setPen(QColor(Qt::black));
   const QFontMetrics metrics(m_painter.font());
   m_painter.drawText(x, y + metrics.ascent(), ToDisplay(text));
   m_painter.restore();
@@ -40,8 +40,4 @@ CPoint CDC::GetTextExtent(const std::string& text) const {
 void CDC::LineTo(int x, int y) {
   m_painter.drawLine(m_current.x, m_current.y, x, y);
   m_current = {x, y};
-}
-
-void CDC::Rectangle(const CRect& rect) {
-  m_painter.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }

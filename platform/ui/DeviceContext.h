@@ -23,15 +23,12 @@ class CDC {
   void StretchBlt(const CRect& dest, const CBitmap& bitmap, const CRect& source);
   void TextOut(int x, int y, const std::string& text);
   CPoint GetTextExtent(const std::string& text) const;
-  void SetTextColor(COLORREF color) { m_textColor = color; }
   void SelectFont(const QFont& font) { m_painter.setFont(font); }
   void MoveTo(int x, int y) { m_current = {x, y}; }
   void LineTo(int x, int y);
-  void Rectangle(const CRect& rect);
 
  private:
   QPainter& m_painter;
-  COLORREF m_textColor = RGB(0, 0, 0);
   CPoint m_current;
 };
 

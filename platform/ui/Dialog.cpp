@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/ResourceFiles.h"
 #include "platform/ui/WorkArea.h"
 
 namespace {
@@ -144,6 +146,9 @@ bool CDialog::CreateWindowFromTemplate(CWnd* parent) {
   QWidget* previous = nullptr;
   for (const ControlTemplate& control : m_template->controls) {
     QWidget* child = CreateControlWidget(control, widget);
+    // An icon names its picture in its text.
+    auto* icon = control.kind == ControlKind::Icon ? qobject_cast<QLabel*>(child) : nullptr;
+    if (icon && m_iconPictures) icon->setPixmap(m_iconPictures(ResourceNumber(control.text)));
     auto wnd = std::make_unique<CWnd>();
     wnd->CreateFromWidget(child, this, control.id);
     const bool radio = control.kind == ControlKind::Radio;
@@ -296,6 +301,10 @@ void CDialog::SetDefID(int id) {
   if (auto* button = control ? qobject_cast<QPushButton*>(control->Widget()) : nullptr) {
     button->setDefault(true);
   }
+}
+
+void CDialog::SetIconPictures(std::function<QPixmap(int)> pictures) {
+  m_iconPictures = std::move(pictures);
 }
 
 void CDialog::CenterInRect(const CRect& screen) {

@@ -2,6 +2,8 @@
 // and the dialog's members.
 #pragma once
 
+#include <QPixmap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +51,10 @@ class CDialog : public CWnd {
   // The push button that Enter presses while no other button has the focus.
   void SetDefID(int id);
 
+  // The pictures that the template's icon controls name by resource id, from whoever makes the
+  // dialog; without them an icon control stays empty. Before the window is made.
+  void SetIconPictures(std::function<QPixmap(int resourceId)> pictures);
+
   // Centres the window in a screen rectangle: dx = ((R - L) - w) / 2 and dy likewise, truncated.
   void CenterInRect(const CRect& screen);
 
@@ -76,4 +82,5 @@ class CDialog : public CWnd {
   };
   std::vector<ControlEntry> m_controls;
   std::vector<std::unique_ptr<CWnd>> m_controlWindows;
+  std::function<QPixmap(int)> m_iconPictures;
 };

@@ -145,13 +145,3 @@ bool CMenu::ModifyMenu(UINT position, UINT flags, UINT newId, const std::string&
   found->separator = (flags & MF_SEPARATOR) != 0;
   return true;
 }
-
-void CMenu::AppendMenu(UINT flags, UINT id, const std::string& text) {
-  Item item;
-  item.id = id;
-  item.text = text;
-  item.separator = (flags & MF_SEPARATOR) != 0;
-  item.grayed = (flags & MF_GRAYED) != 0;
-  item.checked = (flags & MF_CHECKED) != 0;
-  m_items.push_back(std::move(item));
-}

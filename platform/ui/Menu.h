@@ -36,9 +36,7 @@ class CMenu {
   UINT EnableMenuItem(UINT item, UINT flags);
   // By command the item is searched in the pop-ups too. False when there is no such item.
   bool DeleteMenu(UINT item, UINT flags);
-  bool RemoveMenu(UINT item, UINT flags) { return DeleteMenu(item, flags); }
   bool ModifyMenu(UINT position, UINT flags, UINT newId, const std::string& text);
-  void AppendMenu(UINT flags, UINT id, const std::string& text);
 
   const std::vector<Item>& Items() const { return m_items; }
 

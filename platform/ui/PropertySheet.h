@@ -62,7 +62,6 @@ class CPropertySheet : public CDialog {
   // The page the sheet was asked to open at.
   int StartPage() const { return m_startPage; }
   CTabCtrl* GetTabControl() { return &m_tabs; }
-  void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;

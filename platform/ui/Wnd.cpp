@@ -210,7 +210,6 @@ void CWnd::Subclass(CWnd& other) {
   m_hWnd = other.m_hWnd;
   m_widget = other.m_widget;
   m_parent = other.m_parent;
-  m_owner = other.m_owner;
   m_nID = other.m_nID;
   WindowRegistry::Instance().Rebind(m_hWnd, this);
   other.m_hWnd = 0;
@@ -230,12 +229,6 @@ void CWnd::DestroyWindow() {
 
 CWnd* CWnd::GetParent() const {
   return FromHandle(m_parent);
-}
-CWnd* CWnd::GetOwner() const {
-  return m_owner != 0 ? FromHandle(m_owner) : GetParent();
-}
-void CWnd::SetOwner(CWnd* owner) {
-  m_owner = owner ? owner->GetSafeHwnd() : 0;
 }
 
 CWnd* CWnd::GetTopLevelParent() {

@@ -1,4 +1,4 @@
-// Windows of the window layer: a handle, a parent and an owner, text, visibility, enabling and
+// Windows of the window layer: a handle and a parent, text, visibility, enabling and
 // focus over a toolkit widget, and window messages dispatched through per-window message maps.
 // A handle stays valid only while its window exists: a message to a handle whose window is gone
 // does nothing.
@@ -60,8 +60,6 @@ class CWnd {
 
   int GetDlgCtrlID() const { return m_nID; }
   CWnd* GetParent() const;
-  CWnd* GetOwner() const;
-  void SetOwner(CWnd* owner);
   CWnd* GetTopLevelParent();
 
   void SetWindowText(const std::string& text);
@@ -111,7 +109,6 @@ class CWnd {
   HWND m_hWnd = 0;
   QPointer<QWidget> m_widget;
   HWND m_parent = 0;
-  HWND m_owner = 0;
   int m_nID = 0;
   HCURSOR m_cursor = 0;
   std::unordered_map<UINT, MessageHandler> m_messageMap;

@@ -65,3 +65,7 @@ QPixmap DrawPicture(int resourceId) {
   if (picture.isNull()) picture = DrawCyclePicture(resourceId);
   return picture;
 }
+
+CBitmap PictureBitmap(int resourceId) {
+  return CBitmap(resourceId, DrawPicture(resourceId));
+}

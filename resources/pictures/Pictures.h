@@ -4,5 +4,10 @@
 
 #include <QPixmap>
 
+#include "platform/ui/Bitmap.h"
+
 // A null pixmap when the program has no picture of that id.
 QPixmap DrawPicture(int resourceId);
+
+// The same as a bitmap of the window layer; empty when there is no picture of that id.
+CBitmap PictureBitmap(int resourceId);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -188,7 +190,7 @@ CONTROL simplecombo 1301 5 30 80 60 ""
   dialog.DestroyWindow();
 }
 
-TEST(DialogControls, PictureControlShowsABitmapByResourceId) {
+TEST(DialogControls, PictureControlShowsTheBitmapItIsGiven) {
   const char* const text = R"(
 DIALOG 9002 0 0 100 100 "Picture"
 CONTROL picture 1100 0 0 10 10 ""
@@ -197,12 +199,40 @@ CONTROL picture 1100 0 0 10 10 ""
   ASSERT_TRUE(dialog.Create());
   CStatic picture;
   picture.Subclass(*dialog.GetDlgItem(1100));
-  EXPECT_TRUE(picture.SetBitmap(358));
+  QPixmap drawn(542, 523);
+  drawn.fill(Qt::red);
+  EXPECT_TRUE(picture.SetBitmap(CBitmap(358, drawn)));
   EXPECT_EQ(picture.GetBitmapId(), 358);
   EXPECT_EQ(picture.Widget()->size(), QSize(542, 523));
-  EXPECT_FALSE(picture.SetBitmap(4711));
+  EXPECT_FALSE(picture.SetBitmap(CBitmap(4711, QPixmap())));
   EXPECT_EQ(picture.GetBitmapId(), 0);
   dialog.DestroyWindow();
+}
+
+TEST(DialogControls, IconControlShowsThePictureItsTextNamesFromTheDialogsMaker) {
+  const char* const text = R"(
+DIALOG 9003 0 0 100 100 "Icon"
+CONTROL icon 1100 0 0 22 22 "427"
+)";
+  std::vector<int> asked;
+  CDialog dialog(*ParseDialogTemplate(text), nullptr);
+  dialog.SetIconPictures([&asked](int id) {
+    asked.push_back(id);
+    QPixmap icon(32, 32);
+    icon.fill(Qt::blue);
+    return icon;
+  });
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(asked, std::vector<int>({427}));
+  const auto* label = qobject_cast<QLabel*>(dialog.GetDlgItem(1100)->Widget());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->pixmap().size(), QSize(32, 32));
+  dialog.DestroyWindow();
+
+  CDialog plain(*ParseDialogTemplate(text), nullptr);
+  ASSERT_TRUE(plain.Create());
+  EXPECT_TRUE(qobject_cast<QLabel*>(plain.GetDlgItem(1100)->Widget())->pixmap().isNull());
+  plain.DestroyWindow();
 }
 
 class CountingDialog : public ExchangeDialog {

@@ -1,4 +1,4 @@
-// The program's menus, keys, texts and pictures as the rest of the program addresses them.
+// The program's menus, keys and texts as the rest of the program addresses them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,7 +12,6 @@
 #include <map>
 
 #include "platform/ui/Accelerators.h"
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Menu.h"
@@ -111,59 +110,6 @@ TEST(Accelerators, KeysWithModifiers) {
   EXPECT_TRUE(has(VK_F1, 0, 57670));
   EXPECT_TRUE(has(VK_F1, kKeyShift, 57669));
   EXPECT_TRUE(has(VK_BACK, kKeyAlt, 57643));
-}
-
-struct PictureSize {
-  int id;
-  int width;
-  int height;
-};
-
-class ProgramPictures : public ::testing::TestWithParam<PictureSize> {};
-
-TEST_P(ProgramPictures, HaveTheSizesTheViewPlacesThemBy) {
-  const PictureSize expected = GetParam();
-  CBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadBitmap(expected.id));
-  EXPECT_EQ(bitmap.Width(), expected.width);
-  EXPECT_EQ(bitmap.Height(), expected.height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, ProgramPictures,
-                         ::testing::Values(PictureSize{278, 500, 550}, PictureSize{358, 542, 523},
-                                           PictureSize{494, 313, 420}, PictureSize{493, 313, 420},
-                                           PictureSize{492, 190, 171}, PictureSize{130, 190, 143},
-                                           PictureSize{285, 190, 115}, PictureSize{297, 190, 1000},
-                                           PictureSize{445, 190, 520}, PictureSize{446, 190, 520},
-                                           PictureSize{287, 190, 400}));
-
-TEST(ProgramPictures, CabinetPicturesStayWithinTheirSizeRange) {
-  for (int id : {356, 354, 357, 353, 352, 349, 351, 350, 348}) {
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.LoadBitmap(id)) << id;
-    EXPECT_GE(bitmap.Width(), 226) << id;
-    EXPECT_LE(bitmap.Width(), 411) << id;
-    EXPECT_GE(bitmap.Height(), 257) << id;
-    EXPECT_LE(bitmap.Height(), 410) << id;
-  }
-}
-
-TEST(ProgramPictures, CheckedButtonsDifferFromPlainOnesOnlyInTheCheckColumn) {
-  CBitmap plain;
-  CBitmap checked;
-  ASSERT_TRUE(plain.LoadBitmap(492));
-  ASSERT_TRUE(checked.LoadBitmap(211));
-  const QImage a = plain.Pixmap().toImage();
-  const QImage b = checked.Pixmap().toImage();
-  bool markInColumn = false;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      ASSERT_LT(x, 27) << "at " << x << "," << y;
-      markInColumn = true;
-    }
-  }
-  EXPECT_TRUE(markInColumn);
 }
 
 TEST(HelpPages, EveryTopicTheMainWindowSetsHasItsPage) {

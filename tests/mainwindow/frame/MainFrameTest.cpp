@@ -141,9 +141,14 @@ TEST_F(MainFrame, AcceleratorsRunTheirCommandsButNotGreyedOnes) {
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(1), "edited");
 }
 
-TEST_F(MainFrame, AboutBoxIsTheModalTemplate100) {
+TEST_F(MainFrame, AboutBoxIsTheModalTemplate100WithTheProgramsIcon) {
   Start();
   m_prompts.m_modalScripts.push_back([](CDialog& dialog) {
+    bool icon = false;
+    for (const QLabel* label : dialog.Widget()->findChildren<QLabel*>()) {
+      if (label->pixmap().size() == QSize(32, 32)) icon = true;
+    }
+    EXPECT_TRUE(icon);
     const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     dialog.Widget()->grab().save(QString::fromStdString((folder / "about-box.png").string()));
