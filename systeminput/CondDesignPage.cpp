@@ -340,6 +340,10 @@ void CCondDesignPage::OnUserAirSide() {
 
 bool CCondDesignPage::TypedValuesHold() {
   const CondDesignFieldSet& f = m_fields;
+  if (RefuseShownOutsideRangeIfEditable(*this, f.subcoolingEdit, f.subcooling, m_subcooling,
+                                        UNIT_TEMP_DIFF)) {
+    return false;
+  }
   // A fan's efficiency matters only when it draws power.
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
   return TypedInputNumber(m_fanPower) <= 0 ||

@@ -439,6 +439,10 @@ void CEvapDesignPage::OnCheckColdWall() {
 
 bool CEvapDesignPage::TypedValuesHold() {
   const EvapDesignFieldSet& f = m_fields;
+  if (f.superheat && RefuseShownOutsideRangeIfEditable(*this, f.superheatEdit, f.superheat,
+                                                       m_superheat, UNIT_TEMP_DIFF)) {
+    return false;
+  }
   // A cold wall has no fan; a fan's efficiency matters only when it draws power.
   if (ColdWallChosen()) return true;
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;

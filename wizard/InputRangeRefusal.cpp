@@ -7,6 +7,7 @@
 #include "core/InputTable.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "wizard/WizardPage.h"
 
 namespace {
 
@@ -37,4 +38,12 @@ bool RefuseOutsideRangeIfEditable(CDialog& page, int control, std::string CAnaly
   const CWnd* box = page.GetDlgItem(control);
   if (!box || box->Widget()->isHidden() || !box->IsWindowEnabled()) return false;
   return RefuseOutsideRange(page, control, field, stored);
+}
+
+bool RefuseShownOutsideRangeIfEditable(CWizardPage& page, int control,
+                                       std::string CAnalysisApp::*field, std::string shown,
+                                       UnitCode unit) {
+  const UnitText text[] = {{&shown, unit}};
+  page.ConvertUnits(text, true);
+  return RefuseOutsideRangeIfEditable(page, control, field, shown);
 }
