@@ -64,6 +64,8 @@ constexpr InputRange kCompressorFactor{0.25, true, 1.75, false, true, true};
 constexpr InputRange kDesuperheatZones{1, true, 10, false, true, true};
 constexpr InputRange kHeaterPower{0, true, kNoLimit, false, false, true};
 constexpr InputRange kHeaterOnTime{0, true, kNoLimit, false, false, true};
+// 0 is a zero design value and above 1 has its own message, both older checks.
+constexpr InputRange kFinnedFraction{0, false, 1, true, true};
 // Above 90 % the room humidity, and above 0.6 a door glass U-value, have older checks.
 constexpr InputRange kRoomHumidity{0, true, 90, false, true};
 constexpr InputRange kGlassUValue{0, false, 0.6, false, true};
@@ -190,7 +192,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapPlainFinFraction,
      &A::m_evapPlainFinFraction,
      Text("0.86"),
-     {Si(kNone, &D::m_evapPlainFinFraction)}},
+     {Si(kNone, &D::m_evapPlainFinFraction)},
+     Ranged("finned fraction of the evaporator's plain fins", "", kFinnedFraction, 247)},
     {Input::evapPlainFinsPerInch,
      &A::m_evapPlainFinsPerInch,
      Text("8.46"),
@@ -206,7 +209,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapWavyFinFraction,
      &A::m_evapWavyFinFraction,
      Text("0.86"),
-     {Si(kNone, &D::m_evapWavyFinFraction)}},
+     {Si(kNone, &D::m_evapWavyFinFraction)},
+     Ranged("finned fraction of the evaporator's wavy fins", "", kFinnedFraction, 248)},
     {Input::evapWavyFinSpare, &A::m_evapWavyFinSpare, Text("6.9")},
     {Input::evapWavyFinThickness,
      &A::m_evapWavyFinThickness,
@@ -223,7 +227,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapBoneFinFraction,
      &A::m_evapBoneFinFraction,
      Text("0.86"),
-     {Si(kNone, &D::m_evapBoneFinFraction)}},
+     {Si(kNone, &D::m_evapBoneFinFraction)},
+     Ranged("finned fraction of the evaporator's herringbone fins", "", kFinnedFraction, 249)},
     {Input::evapBoneHalfWave,
      &A::m_evapBoneHalfWave,
      Text("0.118"),
@@ -301,7 +306,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapPlainFinFractionFF,
      &A::m_evapPlainFinFractionFF,
      Text("0.86"),
-     {Si(kNone, &D::m_evapPlainFinFractionFF)}},
+     {Si(kNone, &D::m_evapPlainFinFractionFF)},
+     Ranged("finned fraction of the upper evaporator's plain fins", "", kFinnedFraction, 250)},
     {Input::evapPlainFinConductivityFF,
      &A::m_evapPlainFinConductivityFF,
      Text("116.7"),
@@ -322,7 +328,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapWavyFinFractionFF,
      &A::m_evapWavyFinFractionFF,
      Text("0.86"),
-     {Si(kNone, &D::m_evapWavyFinFractionFF)}},
+     {Si(kNone, &D::m_evapWavyFinFractionFF)},
+     Ranged("finned fraction of the upper evaporator's wavy fins", "", kFinnedFraction, 251)},
     {Input::evapWavyFinConductivityFF,
      &A::m_evapWavyFinConductivityFF,
      Text("116.7"),
@@ -343,7 +350,8 @@ constexpr InputRow kInputTable[] = {
     {Input::evapBoneFinFractionFF,
      &A::m_evapBoneFinFractionFF,
      Text("0.86"),
-     {Si(kNone, &D::m_evapBoneFinFractionFF)}},
+     {Si(kNone, &D::m_evapBoneFinFractionFF)},
+     Ranged("finned fraction of the upper evaporator's herringbone fins", "", kFinnedFraction, 252)},
     {Input::evapBoneHalfWaveFF,
      &A::m_evapBoneHalfWaveFF,
      Text("0.118"),

@@ -114,7 +114,7 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
       return code;
   }
   if (product == 0) code = 32;
-  if (fraction > 1) code = 33;
+  if (fraction > RowOf(Input::evapPlainFinFraction).quantity.range.high) code = 33;
   return code;
 }
 
@@ -790,7 +790,8 @@ std::string InputCheckMessage(int code) {
     case 32:
       return "   One or more evaporator parameters has value 0    ";
     case 33:
-      return "   Fraction of fined area of evaporator > 1    ";
+      return "   Fraction of fined area of evaporator > " +
+             Bound(RangeOf(Input::evapPlainFinFraction).high) + "    ";
     case 34:
       return "   Door glass U-value includes indoor and outdoor heat transfer conductances, and "
              "hence must be less than " +

@@ -182,6 +182,24 @@ const Fan kFans[] = {
     {Input::condFanPowerFF, Input::condFanEfficiencyFF, kCondenser, OverUnder},
 };
 
+// The only or lower evaporator has fins: it is neither a cold wall nor given by its air side.
+bool EvaporatorFinned(const A& a, const L& l) {
+  return AnyType(a, l) && !Chosen(a, Input::evapUserAirSide) && !InteriorCoilColdWall(a, l) &&
+         !MilkCoolerColdWall(a, l);
+}
+
+// The finned fraction of each fin kind, by the evaporator fin type that takes it.
+struct FinnedFraction {
+  Input fraction;
+  int finType;
+  bool upper;
+};
+const FinnedFraction kFinnedFractions[] = {
+    {Input::evapPlainFinFraction, 0, false},   {Input::evapWavyFinFraction, 1, false},
+    {Input::evapBoneFinFraction, 2, false},    {Input::evapPlainFinFractionFF, 0, true},
+    {Input::evapWavyFinFractionFF, 1, true},   {Input::evapBoneFinFractionFF, 2, true},
+};
+
 std::vector<TextRange> BuildTextRanges() {
   using enum Input;
   std::vector<TextRange> rows;
@@ -276,6 +294,15 @@ std::vector<TextRange> BuildTextRanges() {
   add({antiSweatValue18, kAntiSweat, WithChoice(antiSweatOption3)});
   add({antiSweatValue16, kAntiSweat, UpperWithChoice(antiSweatOption3)});
 
+  // The finned share of the fin kind that an evaporator has.
+  for (const FinnedFraction& f : kFinnedFractions) {
+    add({f.fraction, kEvaporator, [f](const A& a, const L& l) {
+           return f.upper ? OverUnder(a, l) && !Chosen(a, evapUserAirSideFF) &&
+                                WholeOf(a, evapFinTypeFF) == f.finType
+                          : EvaporatorFinned(a, l) && WholeOf(a, evapFinType) == f.finType;
+         }});
+  }
+
   // Cycle.
   add({cyclesPerHour, kCycleParameters, CyclingLoss});
   add({ihxEffectiveness, kInterchanger, AnyType});
@@ -351,8 +378,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
                     kEvaporator, [f](const A& a, const L& l) {
                       const bool finned =
                           f.upper ? OverUnder(a, l) && !Chosen(a, Input::evapUserAirSideFF)
-                                  : AnyType(a, l) && !Chosen(a, Input::evapUserAirSide) &&
-                                        !InteriorCoilColdWall(a, l) && !MilkCoolerColdWall(a, l);
+                                  : EvaporatorFinned(a, l);
                       return !finned || Typed(a, f.thickness) * Typed(a, f.perInch) < 1;
                     }});
   }

@@ -181,6 +181,20 @@ std::vector<RangeCase> Cases() {
       {"bottle cooler top insulated fraction 1.5", kBottleCooler,
        Set(&A::m_bottleTopInsulatedFraction, "1.5"), Set(&A::m_bottleTopInsulatedFraction, "0.5"),
        2, "fraction of the top insulated must be greater than 0 and at most 1"},
+      {"plain finned fraction -0.5", kUpright,
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "-0.5")),
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "1")), 8,
+       "The finned fraction of the evaporator's plain fins must be greater than 0 and at most 1"},
+      {"plain finned fraction 1.01", kUpright,
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "1.01")),
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "0.01")), 8, nullptr,
+       33},
+      {"upper herringbone finned fraction -1", kOverUnder,
+       Both(Flag(&A::m_evapUserAirSideFF, 0),
+            Both(Flag(&A::m_evapFinTypeFF, 2), Set(&A::m_evapBoneFinFractionFF, "-1"))),
+       Both(Flag(&A::m_evapUserAirSideFF, 0),
+            Both(Flag(&A::m_evapFinTypeFF, 2), Set(&A::m_evapBoneFinFractionFF, "0.5"))),
+       8, "upper evaporator's herringbone fins"},
       {"plain fins as thick as their pitch", kUpright,
        Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.125")),
        Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.1")), 8,
@@ -465,6 +479,18 @@ TEST(InputChecksRanges, EachCodeKeepsItsMessage) {
     {245, "   The insulated part of the top must be deeper than the side wall is thick.    "},
     {246, "   The door openings per hour times the time a door is open"
          " must not exceed the hour (3600 s).    "},
+    {247, "   The finned fraction of the evaporator's plain fins"
+         " must be greater than 0 and at most 1.    "},
+    {248, "   The finned fraction of the evaporator's wavy fins"
+         " must be greater than 0 and at most 1.    "},
+    {249, "   The finned fraction of the evaporator's herringbone fins"
+         " must be greater than 0 and at most 1.    "},
+    {250, "   The finned fraction of the upper evaporator's plain fins"
+         " must be greater than 0 and at most 1.    "},
+    {251, "   The finned fraction of the upper evaporator's wavy fins"
+         " must be greater than 0 and at most 1.    "},
+    {252, "   The finned fraction of the upper evaporator's herringbone fins"
+         " must be greater than 0 and at most 1.    "},
   };
   ASSERT_EQ(messages.front().first, kFirstRangeCheckCode);
   int code = kFirstRangeCheckCode;
