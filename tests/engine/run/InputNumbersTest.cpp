@@ -8,11 +8,11 @@
 #include <variant>
 
 #include "core/AnalysisApp.h"
-#include "core/ConvertInputsTable.h"
 #include "core/CycleDoc.h"
 #include "core/InputDefaults.h"
 #include "core/InputFile.h"
 #include "core/InputTable.h"
+#include "core/SiConversion.h"
 #include "platform/base/Archive.h"
 #include "tests/engine/RunSequenceFixture.h"
 
