@@ -5,6 +5,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
+#include "core/NumberText.h"
 
 namespace {
 
@@ -2236,6 +2237,7 @@ const std::string& TextOf(const CAnalysisApp& app, Input id) {
 std::string& TextOf(CAnalysisApp& app, Input id) {
   return app.*std::get<std::string A::*>(RowOf(id).member);
 }
+double NumberOf(const CAnalysisApp& app, Input id) { return ParseNumber(TextOf(app, id)); }
 int WholeOf(const CAnalysisApp& app, Input id) { return app.*std::get<int A::*>(RowOf(id).member); }
 int& WholeOf(CAnalysisApp& app, Input id) { return app.*std::get<int A::*>(RowOf(id).member); }
 

@@ -94,6 +94,9 @@ const InputRow& RowOf(Input id);
 // The text of a text input; the whole number of a choice.
 const std::string& TextOf(const CAnalysisApp& app, Input id);
 std::string& TextOf(CAnalysisApp& app, Input id);
+// The number of a text input as the conversion to SI reads it (ParseNumber), so that a check
+// judges the number the run takes: "23,5" is 23.5 to both.
+double NumberOf(const CAnalysisApp& app, Input id);
 int WholeOf(const CAnalysisApp& app, Input id);
 int& WholeOf(CAnalysisApp& app, Input id);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,22 +11,11 @@
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
 #include "core/InputTable.h"
-#include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/CheckFigures.h"
 #include "engine/run/InputRangeChecks.h"
 
 namespace {
-
-// The text's leading number as the C library reads it: blanks skipped, a comma ends it.
-double LeadingNumber(const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  if (start < text.size() && text[start] == '+') ++start;
-  double value = 0;
-  std::from_chars(text.data() + start, text.data() + text.size(), value);
-  return value;
-}
 
 struct EvaporatorData {
   double rowProduct, tubeWall, tubeOD, pitchDeep, rowWidth, pitchNormal, circuits;
@@ -121,7 +108,7 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
 // Door rows in inches, read from the input texts.
 struct DoorInches {
   const CAnalysisApp& a;
-  double Num(Input input) const { return LeadingNumber(TextOf(a, input)); }
+  double Num(Input input) const { return NumberOf(a, input); }
   int Whole(Input input) const { return WholeOf(a, input); }
   double RowWidth(Input separation, Input width) const {
     const double n = WholeOf(a, Input::doorSections);
@@ -438,7 +425,7 @@ Input LowerEvaporatorSuperheat(int cabinetType) {
 // An input as typed, in the unit its message states (F, in), so that a stated limit passes as
 // typed.
 double Typed(const CAnalysisApp& app, Input input) {
-  return ParseNumber(TextOf(app, input));
+  return NumberOf(app, input);
 }
 
 }  // namespace

@@ -1197,4 +1197,22 @@ TEST_F(InputWorkbook, TypedNumbersArriveInTheModelsNumberForm) {
   EXPECT_EQ(App().m_cabinetHeight, height);
 }
 
+// The model's text stays only while the run reads the cell's number from it: the run reads
+// " -3.5" as 3.5 (a minus counts only as the first character), so a cell of -3.5 arrives as
+// "-3.5", and one of 3.5 leaves the text as it was.
+TEST_F(InputWorkbook, AModelTextStaysOnlyForTheNumberTheRunReadsFromIt) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  App().m_tempLowCompartment = " -3.5";
+  const Paths paths = WriteSample(run);
+  for (const auto& [typed, stored] : {std::pair{"-3.5", "-3.5"}, std::pair{"3.5", " -3.5"}}) {
+    App().m_tempLowCompartment = " -3.5";
+    const ReadOutcome read =
+        ReadEdited(paths.result, std::string("ws['C146'] = ") + typed, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(App().m_tempLowCompartment, stored) << "cell " << typed;
+    EXPECT_DOUBLE_EQ(NumberOf(App(), Input::tempLowCompartment), ParseNumber(typed));
+  }
+}
+
 }  // namespace
