@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <string>
@@ -50,7 +51,10 @@ struct InputRange {
   bool olderCheckAtZero = false;
   bool olderCheckAbove = false;
   bool olderCheckBelow = false;
-  bool Holds(double v) const { return (lowIncluded ? v >= low : v > low) && v <= high; }
+  // A text too large for a number ("1e999") reads as infinite: no range holds it.
+  bool Holds(double v) const {
+    return std::isfinite(v) && (lowIncluded ? v >= low : v > low) && v <= high;
+  }
   bool Below(double v) const { return lowIncluded ? v < low : v <= low; }
   bool LeftToOlderCheck(double v) const {
     return (olderCheckAtZero && v == 0) || (olderCheckAbove && v > high) ||

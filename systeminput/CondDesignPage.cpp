@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/AnalysisApp.h"
+#include "core/NumberText.h"
 #include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -346,7 +347,7 @@ bool CCondDesignPage::TypedValuesHold() {
   }
   // A fan's efficiency matters only when it draws power.
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  return TypedInputNumber(m_fanPower) <= 0 ||
+  return ParseNumber(m_fanPower) <= 0 ||
          !RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency);
 }
 

@@ -1,6 +1,7 @@
 #include "systeminput/EvapDesignPage.h"
 
 #include "core/AnalysisApp.h"
+#include "core/NumberText.h"
 #include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -446,7 +447,7 @@ bool CEvapDesignPage::TypedValuesHold() {
   // A cold wall has no fan; a fan's efficiency matters only when it draws power.
   if (ColdWallChosen()) return true;
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  if (f.efficiencyEdit != 0 && TypedInputNumber(m_fanPower) > 0 &&
+  if (f.efficiencyEdit != 0 && ParseNumber(m_fanPower) > 0 &&
       RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency)) {
     return false;
   }

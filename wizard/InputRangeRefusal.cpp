@@ -5,6 +5,7 @@
 
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
+#include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "wizard/WizardPage.h"
@@ -12,7 +13,7 @@
 namespace {
 
 bool Refuses(CDialog& page, int control, const InputRow& row, const std::string& stored) {
-  if (!row.quantity.name || row.quantity.range.Holds(TypedInputNumber(stored))) return false;
+  if (!row.quantity.name || row.quantity.range.Holds(ParseNumber(stored))) return false;
   CDataExchange exchange(&page, true);
   DDV_Fault(&exchange, control, InputRangeMessage(row));
   return true;

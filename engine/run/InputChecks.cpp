@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
 #include "core/InputTable.h"
+#include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/CheckFigures.h"
 #include "engine/run/InputRangeChecks.h"

@@ -325,7 +325,7 @@ std::vector<TextRange> BuildTextRanges() {
 }
 
 double Typed(const A& a, Input input) {
-  return TypedInputNumber(TextOf(a, input));
+  return NumberOf(a, input);
 }
 
 bool Positive(double v) {

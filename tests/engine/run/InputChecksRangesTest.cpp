@@ -98,6 +98,9 @@ std::vector<RangeCase> Cases() {
        Set(&A::m_openingsPerHour, "0"), 3, "number of door openings per hour must be at least 0"},
       {"housing area -5", kUpright, Set(&A::m_housingArea, "-5"), Set(&A::m_housingArea, "0"), 2,
        "coil housing area must be at least 0 ft2"},
+      // A text too large for a number reads as infinite, which no range holds.
+      {"storage volume 1e999", kUpright, Set(&A::m_storageVolume, "1e999"),
+       Set(&A::m_storageVolume, "1e9"), 2, "storage volume must be greater than 0 cu-ft"},
       {"storage volume -10", kUpright, Set(&A::m_storageVolume, "-10"),
        Set(&A::m_storageVolume, "0.01"), 2, "storage volume must be greater than 0 cu-ft"},
       {"air exchange 1.5", kUpright, Set(&A::m_airExchangeFraction, "1.5"),
