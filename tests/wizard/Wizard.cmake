@@ -1,10 +1,10 @@
 # The driver of the input sheets' tests, shared by the test executables of the input dialogs:
 # a user's typing and clicking, the frame and view around a sheet, and screenshots.
 function(vemo_use_wizard_driver target)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/wizard/SheetDriver.cpp
-                                   ${PROJECT_SOURCE_DIR}/tests/wizard/WizardTestWindows.cpp
-                                   ${PROJECT_SOURCE_DIR}/tests/ui/QtTestApplication.cpp)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/wizard)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/wizard/driver/SheetDriver.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/wizard/driver/WizardTestWindows.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/platform/ui/QtTestApplication.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/wizard/driver)
   target_compile_definitions(${target} PRIVATE
     VEMO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 endfunction()

@@ -10,7 +10,7 @@
 #include "core/MapFolderRead.h"
 #include "engine/run/RunSequence.h"
 #include "mapper/analysis/SmoothedMap.h"
-#include "tests/mapanalysis/MapAnalysisFixture.h"
+#include "tests/mapper/analysis/MapAnalysisFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mapper/analysis/MapFits.h"
-#include "tests/mapanalysis/MapAnalysisFixture.h"
+#include "tests/mapper/analysis/MapAnalysisFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "mapper/model/MapEntryChecks.h"
 #include "properties/RefrigState.h"
-#include "tests/mapanalysis/MapAnalysisFixture.h"
+#include "tests/mapper/analysis/MapAnalysisFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the map page refuses before a map is analysed, on the fixture's valid 3 x 4 map (100 to
 // 120 F condensing, -10 to 20 F evaporating, rated at a 90 F liquid).
 #include "mapper/model/MapEntryChecks.h"
-#include "tests/mapanalysis/MapAnalysisFixture.h"
+#include "tests/mapper/analysis/MapAnalysisFixture.h"
 
 namespace {
 
