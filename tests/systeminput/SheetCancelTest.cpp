@@ -1,0 +1,264 @@
+// Cancel gives back the model as it was when the sheet opened: every field that any page of the
+// sheet binds, changed behind the sheet's back or typed on the way through its pages. No list
+// of the sheet's fields is kept by hand, so a field a page binds and the snapshot misses shows
+// here as a field left changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "SheetDriver.h"
+#include "SheetFixture.h"
+#include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
+#include "core/InputTable.h"
+#include "systeminput/CondenserSheet.h"
+#include "systeminput/EvaporatorSheets.h"
+
+namespace {
+
+using Value = std::variant<std::string, int>;
+
+struct FieldValue {
+  InputField field;
+  Value value;
+};
+
+Value ValueOf(const InputField& field) {
+  return std::visit([](auto member) -> Value { return App().*member; }, field);
+}
+
+// Every text and whole-number input of the model, then the fields the pages bind.
+std::vector<FieldValue> ModelValues(const std::vector<CWizardPage*>& pages) {
+  std::vector<FieldValue> values;
+  for (const InputRow& row : InputTable()) {
+    if (const auto* text = std::get_if<std::string CAnalysisApp::*>(&row.member)) {
+      values.push_back({*text, ValueOf(*text)});
+    } else if (const auto* whole = std::get_if<int CAnalysisApp::*>(&row.member)) {
+      values.push_back({*whole, ValueOf(*whole)});
+    }
+  }
+  for (const CWizardPage* page : pages) {
+    for (const SnapshotField& bound : page->BoundFields()) {
+      const bool held = std::any_of(values.begin(), values.end(), [&bound](const FieldValue& v) {
+        return v.field == bound.field;
+      });
+      if (!held) values.push_back({bound.field, ValueOf(bound.field)});
+    }
+  }
+  return values;
+}
+
+// The input of a field, for a message.
+std::string Describe(const InputField& field) {
+  for (const InputRow& row : InputTable()) {
+    const bool same = std::visit(
+        [&field](auto member) {
+          if constexpr (std::is_same_v<decltype(member), double CAnalysisApp::*>) {
+            return false;
+          } else {
+            return InputField(member) == field;
+          }
+        },
+        row.member);
+    if (same) {
+      return "input " + std::to_string(static_cast<int>(row.id)) +
+             (row.quantity.name ? std::string(" (") + row.quantity.name + ")" : "");
+    }
+  }
+  return "a field of no input row";
+}
+
+void ExpectUnchanged(const std::vector<FieldValue>& before, const std::string& sheet) {
+  for (const FieldValue& entry : before) {
+    EXPECT_EQ(ValueOf(entry.field), entry.value)
+        << sheet << ": " << Describe(entry.field) << " is not restored by Cancel";
+  }
+}
+
+// A text of the same number that differs byte for byte: "05.4" for "5.4", "-07" for "-7".
+std::string SameNumberOtherText(std::string text) {
+  text.insert(text.starts_with('-') ? 1 : 0, "0");
+  return text;
+}
+
+template <typename Coil>
+void AppendCoil(std::vector<CWizardPage*>& pages, Coil& coil) {
+  pages.insert(pages.end(),
+               {&coil.m_tube, &coil.m_plainFin, &coil.m_wavy, &coil.m_bone, &coil.m_userFin});
+}
+
+std::vector<CWizardPage*> PagesOf(CEvaporator& s) {
+  std::vector<CWizardPage*> pages = {&s.m_evapDef, &s.m_dualEvap, &s.m_evapDefFF};
+  AppendCoil(pages, s.m_coil);
+  AppendCoil(pages, s.m_coilFF);
+  return pages;
+}
+std::vector<CWizardPage*> PagesOf(CChest& s) {
+  std::vector<CWizardPage*> pages = {&s.m_chestDef, &s.m_chestFreezer};
+  AppendCoil(pages, s.m_coil);
+  return pages;
+}
+std::vector<CWizardPage*> PagesOf(CMilkEvap& s) {
+  std::vector<CWizardPage*> pages = {&s.m_milk, &s.m_milkWall};
+  AppendCoil(pages, s.m_coil);
+  return pages;
+}
+std::vector<CWizardPage*> PagesOf(CUpright& s) {
+  std::vector<CWizardPage*> pages = {&s.m_upDef, &s.m_upNormal};
+  AppendCoil(pages, s.m_coil);
+  return pages;
+}
+std::vector<CWizardPage*> PagesOf(CType2Evap& s) {
+  std::vector<CWizardPage*> pages = {&s.m_type2EvapDef, &s.m_coldA, &s.m_coldB};
+  AppendCoil(pages, s.m_coil);
+  return pages;
+}
+// The condenser's geometry pages; its design pages bind nothing yet and are listed by the sheet.
+std::vector<CWizardPage*> PagesOf(CCondenser& s) {
+  std::vector<CWizardPage*> pages = {
+      &s.m_wireTube,   &s.m_wireFin,  &s.m_tubeData, &s.m_wireTubeFF, &s.m_wireFinFF,
+      &s.m_tubeDataFF, &s.m_spiny,    &s.m_spinyFF,  &s.m_micro,      &s.m_louver,
+      &s.m_microFF,    &s.m_louverFF, &s.m_hotWall,  &s.m_otherWalls};
+  for (CondenserSectionPages* fins : {&s.m_fins, &s.m_finsFF}) {
+    pages.insert(pages.end(), {&fins->m_wavy, &fins->m_slit, &fins->m_plain, &fins->m_bone});
+  }
+  return pages;
+}
+
+class SheetCancel : public SheetFixture {
+ protected:
+  // With the sheet open, gives every field that a page binds another value, then cancels.
+  template <typename Sheet>
+  void ChangeEveryBoundFieldThenCancel(const std::string& name) {
+    std::vector<FieldValue> before;
+    const WizardOutcome outcome = Run<Sheet>([&](Sheet& sheet) {
+      const std::vector<CWizardPage*> pages = PagesOf(sheet);
+      before = ModelValues(pages);
+      for (const CWizardPage* page : pages) {
+        const std::vector<SnapshotField> bound = page->BoundFields();
+        EXPECT_FALSE(bound.empty()) << name << ": a page binds nothing";
+        for (const SnapshotField& entry : bound) {
+          if (const auto* text = std::get_if<std::string CAnalysisApp::*>(&entry.field)) {
+            App().*(*text) += "1";
+          } else {
+            App().*std::get<int CAnalysisApp::*>(entry.field) += 1;
+          }
+        }
+      }
+      PressAndSettle(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(outcome.result, IDCANCEL);
+    ExpectUnchanged(before, name);
+  }
+
+  // Goes Next from page to page as far as the model leads, typing into every edit on the way
+  // the same number in another text; then cancels. Gives the indices, in PagesOf, of the pages
+  // passed.
+  template <typename Sheet>
+  std::vector<std::size_t> WalkTypingThenCancel(const std::string& name) {
+    std::vector<FieldValue> before;
+    std::vector<std::size_t> passed;
+    const WizardOutcome outcome = Run<Sheet>([&](Sheet& sheet) {
+      const std::vector<CWizardPage*> pages = PagesOf(sheet);
+      before = ModelValues(pages);
+      for (;;) {
+        CPropertyPage* page = sheet.GetActivePage();
+        const auto at = std::find(pages.begin(), pages.end(), page);
+        if (at != pages.end()) passed.push_back(static_cast<std::size_t>(at - pages.begin()));
+        for (const ControlTemplate& control : page->TemplateControls()) {
+          if (control.kind != ControlKind::Edit || !IsShown(*page, control.id) ||
+              !page->GetDlgItem(control.id)->IsWindowEnabled()) {
+            continue;
+          }
+          const std::string text = page->GetDlgItemText(control.id);
+          if (!text.empty()) TypeInto(*page, control.id, SameNumberOtherText(text));
+        }
+        if (!IsShown(sheet, ID_WIZNEXT)) break;
+        PressAndSettle(sheet, ID_WIZNEXT);
+        if (sheet.GetActivePage() == page) {
+          ADD_FAILURE() << name << ": Next refused on a page";
+          break;
+        }
+      }
+      EXPECT_TRUE(std::any_of(before.begin(), before.end(),
+                              [](const FieldValue& e) { return ValueOf(e.field) != e.value; }))
+          << name << ": the walk stored nothing";
+      PressAndSettle(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(outcome.result, IDCANCEL);
+    ExpectUnchanged(before, name);
+    return passed;
+  }
+
+  // Walks the sheet once for each set of choices and checks that the walks passed every page.
+  // The choices of a walk, set in a new model before the sheet opens.
+  using Choices = std::vector<std::pair<int CAnalysisApp::*, int>>;
+
+  template <typename Sheet>
+  void WalkEveryPath(const std::string& name, const std::vector<Choices>& walks) {
+    std::vector<bool> passed;
+    for (std::size_t k = 0; k < walks.size(); ++k) {
+      OnFileNew(App(), true);
+      for (const auto& [field, value] : walks[k]) App().*field = value;
+      for (const std::size_t index :
+           WalkTypingThenCancel<Sheet>(name + ", path " + std::to_string(k + 1))) {
+        if (passed.size() <= index) passed.resize(index + 1);
+        passed[index] = true;
+      }
+    }
+    Sheet sheet("", nullptr);
+    passed.resize(PagesOf(sheet).size());
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+      EXPECT_TRUE(passed[i]) << name << ": no path passes page " << i << " of PagesOf";
+    }
+  }
+};
+
+TEST_F(SheetCancel, RestoresEveryFieldThePagesBind) {
+  ChangeEveryBoundFieldThenCancel<CEvaporator>("over / under");
+  ChangeEveryBoundFieldThenCancel<CChest>("bottle cooler");
+  ChangeEveryBoundFieldThenCancel<CMilkEvap>("milk cooler");
+  ChangeEveryBoundFieldThenCancel<CUpright>("uprights");
+  ChangeEveryBoundFieldThenCancel<CType2Evap>("interior coil");
+  ChangeEveryBoundFieldThenCancel<CCondenser>("condenser");
+}
+
+// The choices that lead a walk: the cycle type 2 stands for the two-evaporator cycle of old
+// files, where the fin page leads on to the sheet's page 5.
+TEST_F(SheetCancel, RestoresWhatEveryPathStores) {
+  using A = CAnalysisApp;
+  constexpr int kDualLoop = CycleType::dualLoop;
+  constexpr int kTwoEvaporators = 2;
+  WalkEveryPath<CEvaporator>(
+      "over / under",
+      {{{&A::m_cycleType, kDualLoop}, {&A::m_evapFinTypeFF, 1}},
+       {{&A::m_cycleType, kDualLoop}, {&A::m_evapFinType, 1}, {&A::m_evapFinTypeFF, 2}},
+       {{&A::m_cycleType, kDualLoop}, {&A::m_evapFinType, 2}, {&A::m_evapFinTypeFF, 0}},
+       {{&A::m_cycleType, kDualLoop}, {&A::m_evapUserAirSide, 1}, {&A::m_evapUserAirSideFF, 1}},
+       {{&A::m_cycleType, kTwoEvaporators}}});
+  WalkEveryPath<CChest>("bottle cooler",
+                        {{{&A::m_chestFinType, 0}},
+                         {{&A::m_chestFinType, 1}},
+                         {{&A::m_chestFinType, 2}, {&A::m_cycleType, kTwoEvaporators}},
+                         {{&A::m_chestUserAirSide, 1}}});
+  WalkEveryPath<CMilkEvap>("milk cooler", {{{&A::m_milkFinType, 0}},
+                                           {{&A::m_milkFinType, 1}},
+                                           {{&A::m_milkFinType, 2}},
+                                           {{&A::m_evapUserAirSide, 1}},
+                                           {{&A::m_evapArrangementMilk, 1}}});
+  WalkEveryPath<CUpright>("uprights",
+                          {{{&A::m_uprightFinType, 0}},
+                           {{&A::m_uprightFinType, 1}, {&A::m_cycleType, kTwoEvaporators}},
+                           {{&A::m_uprightFinType, 2}},
+                           {{&A::m_evapUserAirSide, 1}}});
+  WalkEveryPath<CType2Evap>("interior coil", {{{&A::m_type2FinType, 0}},
+                                              {{&A::m_type2FinType, 1}},
+                                              {{&A::m_type2FinType, 2}},
+                                              {{&A::m_type2UserAirSide, 1}},
+                                              {{&A::m_evapArrangementType2, 1}}});
+}
+
+}  // namespace
