@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/InputTable.h"
 #include "systeminput/CondenserSheet.h"
 #include "systeminput/EvaporatorSheets.h"
+#include "wizard/WizardMessages.h"
 
 namespace {
 
@@ -84,37 +86,28 @@ std::string SameNumberOtherText(std::string text) {
   return text;
 }
 
+// A sheet's own pages, then the tube and fin pages of its coil.
 template <typename Coil>
-void AppendCoil(std::vector<CWizardPage*>& pages, Coil& coil) {
+std::vector<CWizardPage*> WithCoil(std::vector<CWizardPage*> pages, Coil& coil) {
   pages.insert(pages.end(),
                {&coil.m_tube, &coil.m_plainFin, &coil.m_wavy, &coil.m_bone, &coil.m_userFin});
+  return pages;
 }
 
 std::vector<CWizardPage*> PagesOf(CEvaporator& s) {
-  std::vector<CWizardPage*> pages = {&s.m_evapDef, &s.m_dualEvap, &s.m_evapDefFF};
-  AppendCoil(pages, s.m_coil);
-  AppendCoil(pages, s.m_coilFF);
-  return pages;
+  return WithCoil(WithCoil({&s.m_evapDef, &s.m_dualEvap, &s.m_evapDefFF}, s.m_coil), s.m_coilFF);
 }
 std::vector<CWizardPage*> PagesOf(CChest& s) {
-  std::vector<CWizardPage*> pages = {&s.m_chestDef, &s.m_chestFreezer};
-  AppendCoil(pages, s.m_coil);
-  return pages;
+  return WithCoil({&s.m_chestDef, &s.m_chestFreezer}, s.m_coil);
 }
 std::vector<CWizardPage*> PagesOf(CMilkEvap& s) {
-  std::vector<CWizardPage*> pages = {&s.m_milk, &s.m_milkWall};
-  AppendCoil(pages, s.m_coil);
-  return pages;
+  return WithCoil({&s.m_milk, &s.m_milkWall}, s.m_coil);
 }
 std::vector<CWizardPage*> PagesOf(CUpright& s) {
-  std::vector<CWizardPage*> pages = {&s.m_upDef, &s.m_upNormal};
-  AppendCoil(pages, s.m_coil);
-  return pages;
+  return WithCoil({&s.m_upDef, &s.m_upNormal}, s.m_coil);
 }
 std::vector<CWizardPage*> PagesOf(CType2Evap& s) {
-  std::vector<CWizardPage*> pages = {&s.m_type2EvapDef, &s.m_coldA, &s.m_coldB};
-  AppendCoil(pages, s.m_coil);
-  return pages;
+  return WithCoil({&s.m_type2EvapDef, &s.m_coldA, &s.m_coldB}, s.m_coil);
 }
 // The condenser's geometry pages; its design pages bind nothing yet and are listed by the sheet.
 std::vector<CWizardPage*> PagesOf(CCondenser& s) {
@@ -154,16 +147,19 @@ class SheetCancel : public SheetFixture {
     ExpectUnchanged(before, name);
   }
 
-  // Goes Next from page to page as far as the model leads, typing into every edit on the way
+  // Goes Next from page to page as far as the model (and what `atStart` does to the open sheet)
+  // leads, typing into every edit on the way
   // the same number in another text; then cancels. Gives the indices, in PagesOf, of the pages
   // passed.
   template <typename Sheet>
-  std::vector<std::size_t> WalkTypingThenCancel(const std::string& name) {
+  std::vector<std::size_t> WalkTypingThenCancel(const std::string& name,
+                                                const std::function<void(Sheet&)>& atStart = {}) {
     std::vector<FieldValue> before;
     std::vector<std::size_t> passed;
     const WizardOutcome outcome = Run<Sheet>([&](Sheet& sheet) {
       const std::vector<CWizardPage*> pages = PagesOf(sheet);
       before = ModelValues(pages);
+      if (atStart) atStart(sheet);
       for (;;) {
         CPropertyPage* page = sheet.GetActivePage();
         const auto at = std::find(pages.begin(), pages.end(), page);
@@ -179,7 +175,8 @@ class SheetCancel : public SheetFixture {
         if (!IsShown(sheet, ID_WIZNEXT)) break;
         PressAndSettle(sheet, ID_WIZNEXT);
         if (sheet.GetActivePage() == page) {
-          ADD_FAILURE() << name << ": Next refused on a page";
+          const std::string why = prompts.m_messages.empty() ? "" : prompts.m_messages.back().text;
+          ADD_FAILURE() << name << ": Next refused on page " << page->GetWindowText() << why;
           break;
         }
       }
@@ -193,26 +190,26 @@ class SheetCancel : public SheetFixture {
     return passed;
   }
 
-  // Walks the sheet once for each set of choices and checks that the walks passed every page.
   // The choices of a walk, set in a new model before the sheet opens.
   using Choices = std::vector<std::pair<int CAnalysisApp::*, int>>;
 
+  // Walks the sheet once for each set of choices and checks that the walks, and those passed
+  // in `alsoPassed`, passed every page.
   template <typename Sheet>
-  void WalkEveryPath(const std::string& name, const std::vector<Choices>& walks) {
-    std::vector<bool> passed;
+  void WalkEveryPath(const std::string& name, const std::vector<Choices>& walks,
+                     std::vector<std::size_t> alsoPassed = {}) {
+    std::vector<std::size_t> passed = std::move(alsoPassed);
     for (std::size_t k = 0; k < walks.size(); ++k) {
       OnFileNew(App(), true);
       for (const auto& [field, value] : walks[k]) App().*field = value;
-      for (const std::size_t index :
-           WalkTypingThenCancel<Sheet>(name + ", path " + std::to_string(k + 1))) {
-        if (passed.size() <= index) passed.resize(index + 1);
-        passed[index] = true;
-      }
+      const std::vector<std::size_t> walked =
+          WalkTypingThenCancel<Sheet>(name + ", path " + std::to_string(k + 1));
+      passed.insert(passed.end(), walked.begin(), walked.end());
     }
     Sheet sheet("", nullptr);
-    passed.resize(PagesOf(sheet).size());
-    for (std::size_t i = 0; i < passed.size(); ++i) {
-      EXPECT_TRUE(passed[i]) << name << ": no path passes page " << i << " of PagesOf";
+    for (std::size_t i = 0; i < PagesOf(sheet).size(); ++i) {
+      EXPECT_TRUE(std::find(passed.begin(), passed.end(), i) != passed.end())
+          << name << ": no path passes page " << i << " of PagesOf";
     }
   }
 };
@@ -259,6 +256,41 @@ TEST_F(SheetCancel, RestoresWhatEveryPathStores) {
                                               {{&A::m_type2FinType, 2}},
                                               {{&A::m_type2UserAirSide, 1}},
                                               {{&A::m_evapArrangementType2, 1}}});
+}
+
+// The condenser's design pages name their fields in the sheet's list; a walk finds any they
+// store beside it. No design page offers a hot wall: its pages are opened as the design page's
+// Next would open them.
+TEST_F(SheetCancel, RestoresWhatEveryCondenserPathStores) {
+  using A = CAnalysisApp;
+  constexpr int kDualLoop = CycleType::dualLoop;
+  App().m_cycleType = kDualLoop;
+  App().m_hotWallOtherCount = 1;
+  std::vector<std::size_t> hotWall =
+      WalkTypingThenCancel<CCondenser>("condenser, hot wall", [](CCondenser& sheet) {
+        sheet.SendMessage(WM_SHEET_SHOW_NEXT);
+        sheet.SendMessage(WM_SHEET_ADD_PAGE, 9);
+        sheet.SetActivePage(sheet.GetPageCount() - 1);
+        ProcessPostedMessages();
+      });
+  auto tubeFin = [kDualLoop](int lower, int upper) -> Choices {
+    return {{&A::m_cycleType, kDualLoop},  {&A::m_condConfig, COND_TUBE_FIN},
+            {&A::m_condFinType, lower},    {&A::m_condConfigFF, COND_TUBE_FIN},
+            {&A::m_condFinTypeFF, upper}};
+  };
+  Choices userAirSides = tubeFin(COND_FIN_WAVY, COND_FIN_WAVY);
+  userAirSides.insert(userAirSides.end(),
+                      {{&A::m_condUserAirSide, 1}, {&A::m_condUserAirSideFF, 1}});
+  WalkEveryPath<CCondenser>("condenser",
+                            {tubeFin(COND_FIN_WIRE, COND_FIN_WIRE),
+                             tubeFin(COND_FIN_WAVY, COND_FIN_SLIT),
+                             tubeFin(COND_FIN_SLIT, COND_FIN_WAVY),
+                             tubeFin(COND_FIN_PLAIN, COND_FIN_HERRINGBONE),
+                             tubeFin(COND_FIN_HERRINGBONE, COND_FIN_PLAIN), userAirSides,
+                             {{&A::m_cycleType, kDualLoop},
+                              {&A::m_condConfig, COND_MICROCHANNEL},
+                              {&A::m_condConfigFF, COND_MICROCHANNEL}}},
+                            std::move(hotWall));
 }
 
 }  // namespace
