@@ -7,83 +7,26 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "CancelWalk.h"
 #include "SheetDriver.h"
 #include "SheetFixture.h"
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
-#include "core/InputTable.h"
 #include "systeminput/CondenserSheet.h"
 #include "systeminput/EvaporatorSheets.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
 
-using Value = std::variant<std::string, int>;
-
-struct FieldValue {
-  InputField field;
-  Value value;
-};
-
-Value ValueOf(const InputField& field) {
-  return std::visit([](auto member) -> Value { return App().*member; }, field);
-}
-
-// Every text and whole-number input of the model, then the fields the pages bind.
-std::vector<FieldValue> ModelValues(const std::vector<CWizardPage*>& pages) {
-  std::vector<FieldValue> values;
-  for (const InputRow& row : InputTable()) {
-    if (const auto* text = std::get_if<std::string CAnalysisApp::*>(&row.member)) {
-      values.push_back({*text, ValueOf(*text)});
-    } else if (const auto* whole = std::get_if<int CAnalysisApp::*>(&row.member)) {
-      values.push_back({*whole, ValueOf(*whole)});
-    }
-  }
+// The fields the pages bind.
+std::vector<InputField> BoundBy(const std::vector<CWizardPage*>& pages) {
+  std::vector<InputField> fields;
   for (const CWizardPage* page : pages) {
-    for (const SnapshotField& bound : page->BoundFields()) {
-      const bool held = std::any_of(values.begin(), values.end(), [&bound](const FieldValue& v) {
-        return v.field == bound.field;
-      });
-      if (!held) values.push_back({bound.field, ValueOf(bound.field)});
-    }
+    for (const SnapshotField& entry : page->BoundFields()) fields.push_back(entry.field);
   }
-  return values;
-}
-
-// The input of a field, for a message.
-std::string Describe(const InputField& field) {
-  for (const InputRow& row : InputTable()) {
-    const bool same = std::visit(
-        [&field](auto member) {
-          if constexpr (std::is_same_v<decltype(member), double CAnalysisApp::*>) {
-            return false;
-          } else {
-            return InputField(member) == field;
-          }
-        },
-        row.member);
-    if (same) {
-      return "input " + std::to_string(static_cast<int>(row.id)) +
-             (row.quantity.name ? std::string(" (") + row.quantity.name + ")" : "");
-    }
-  }
-  return "a field of no input row";
-}
-
-void ExpectUnchanged(const std::vector<FieldValue>& before, const std::string& sheet) {
-  for (const FieldValue& entry : before) {
-    EXPECT_EQ(ValueOf(entry.field), entry.value)
-        << sheet << ": " << Describe(entry.field) << " is not restored by Cancel";
-  }
-}
-
-// A text of the same number that differs byte for byte: "05.4" for "5.4", "-07" for "-7".
-std::string SameNumberOtherText(std::string text) {
-  text.insert(text.starts_with('-') ? 1 : 0, "0");
-  return text;
+  return fields;
 }
 
 // A sheet's own pages, then the tube and fin pages of its coil.
@@ -129,7 +72,7 @@ class SheetCancel : public SheetFixture {
     std::vector<FieldValue> before;
     const WizardOutcome outcome = Run<Sheet>([&](Sheet& sheet) {
       const std::vector<CWizardPage*> pages = PagesOf(sheet);
-      before = ModelValues(pages);
+      before = ModelValues(BoundBy(pages));
       for (const CWizardPage* page : pages) {
         const std::vector<SnapshotField> bound = page->BoundFields();
         EXPECT_FALSE(bound.empty()) << name << ": a page binds nothing";
@@ -147,10 +90,8 @@ class SheetCancel : public SheetFixture {
     ExpectUnchanged(before, name);
   }
 
-  // Goes Next from page to page as far as the model (and what `atStart` does to the open sheet)
-  // leads, typing into every edit on the way
-  // the same number in another text; then cancels. Gives the indices, in PagesOf, of the pages
-  // passed.
+  // Walks the sheet from where `atStart` leaves it, typing, then cancels. Gives the indices, in
+  // PagesOf, of the pages passed.
   template <typename Sheet>
   std::vector<std::size_t> WalkTypingThenCancel(const std::string& name,
                                                 const std::function<void(Sheet&)>& atStart = {}) {
@@ -158,31 +99,13 @@ class SheetCancel : public SheetFixture {
     std::vector<std::size_t> passed;
     const WizardOutcome outcome = Run<Sheet>([&](Sheet& sheet) {
       const std::vector<CWizardPage*> pages = PagesOf(sheet);
-      before = ModelValues(pages);
+      before = ModelValues(BoundBy(pages));
       if (atStart) atStart(sheet);
-      for (;;) {
-        CPropertyPage* page = sheet.GetActivePage();
+      for (const CPropertyPage* page : WalkTyping(sheet, prompts, name)) {
         const auto at = std::find(pages.begin(), pages.end(), page);
         if (at != pages.end()) passed.push_back(static_cast<std::size_t>(at - pages.begin()));
-        for (const ControlTemplate& control : page->TemplateControls()) {
-          if (control.kind != ControlKind::Edit || !IsShown(*page, control.id) ||
-              !page->GetDlgItem(control.id)->IsWindowEnabled()) {
-            continue;
-          }
-          const std::string text = page->GetDlgItemText(control.id);
-          if (!text.empty()) TypeInto(*page, control.id, SameNumberOtherText(text));
-        }
-        if (!IsShown(sheet, ID_WIZNEXT)) break;
-        PressAndSettle(sheet, ID_WIZNEXT);
-        if (sheet.GetActivePage() == page) {
-          const std::string why = prompts.m_messages.empty() ? "" : prompts.m_messages.back().text;
-          ADD_FAILURE() << name << ": Next refused on page " << page->GetWindowText() << why;
-          break;
-        }
       }
-      EXPECT_TRUE(std::any_of(before.begin(), before.end(),
-                              [](const FieldValue& e) { return ValueOf(e.field) != e.value; }))
-          << name << ": the walk stored nothing";
+      EXPECT_TRUE(AnyChanged(before)) << name << ": the walk stored nothing";
       PressAndSettle(sheet, IDCANCEL);
     });
     EXPECT_EQ(outcome.result, IDCANCEL);
