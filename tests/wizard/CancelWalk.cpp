@@ -92,12 +92,20 @@ std::vector<CPropertyPage*> WalkTyping(CPropertySheet& sheet, const ScriptedProm
       const std::string text = page->GetDlgItemText(control.id);
       if (!text.empty()) TypeInto(*page, control.id, SameNumberOtherText(text));
     }
-    if (!IsShown(sheet, ID_WIZNEXT)) return passed;
-    PressAndSettle(sheet, ID_WIZNEXT);
-    if (sheet.GetActivePage() == page) {
+    const auto refused = [&](const char* button) {
       const std::string why = prompts.m_messages.empty() ? "" : prompts.m_messages.back().text;
-      ADD_FAILURE() << name << ": Next refused on page " << page->GetWindowText() << " " << why;
+      ADD_FAILURE() << name << ": " << button << " refused on page " << page->GetWindowText()
+                    << " " << why;
       return passed;
+    };
+    if (!IsShown(sheet, ID_WIZNEXT)) {
+      // Finish would end the sheet: Back is how the last page stores with the sheet open.
+      CWnd* back = sheet.GetDlgItem(ID_WIZBACK);
+      if (!back || !back->IsWindowEnabled()) return passed;
+      PressAndSettle(sheet, ID_WIZBACK);
+      return sheet.GetActivePage() == page ? refused("Back") : passed;
     }
+    PressAndSettle(sheet, ID_WIZNEXT);
+    if (sheet.GetActivePage() == page) return refused("Next");
   }
 }

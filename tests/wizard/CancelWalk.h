@@ -25,7 +25,8 @@ void ExpectUnchanged(const std::vector<FieldValue>& kept, const std::string& she
 bool AnyChanged(const std::vector<FieldValue>& kept);
 
 // Goes Next from the active page as far as the model leads, typing into every shown and enabled
-// edit on the way the same number in another text ("05.4" for "5.4"); a refused Next fails the
-// test, with the last message. Gives the pages passed, in order.
+// edit on the way the same number in another text ("05.4" for "5.4"), and goes Back from the
+// last page, which stores it where its Back does; a refusal fails the test, with the last
+// message. Gives the pages passed, in order.
 std::vector<CPropertyPage*> WalkTyping(CPropertySheet& sheet, const ScriptedPrompts& prompts,
                                        const std::string& name);
