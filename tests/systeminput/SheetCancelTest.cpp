@@ -1,7 +1,7 @@
 // Cancel gives back the model as it was when the sheet opened: every field that any page of the
-// sheet binds, changed behind the sheet's back or typed on the way through its pages. No list
-// of the sheet's fields is kept by hand, so a field a page binds and the snapshot misses shows
-// here as a field left changed.
+// sheet binds, changed behind the sheet's back or typed on the way through its pages. The
+// evaporator sheets keep no list of their fields: a field a page binds that the snapshot misses,
+// or one a page stores without binding it, shows here as a field left changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
