@@ -242,6 +242,57 @@ const EvapDesignFieldSet kMilkFields = MilkFields();
 const EvapDesignFieldSet kUprightFields = UprightFields();
 const EvapDesignFieldSet kInteriorCoilFields = InteriorCoilFields();
 
+// A copy the page keeps of an application field: loaded when the page opens unless the page
+// only writes the field, and stored whenever the page stores. Storing, loading and the sheet's
+// Cancel all read this one table.
+template <typename T>
+struct DesignBinding {
+  T CEvapDesignPage::*copy;
+  T CAnalysisApp::*field;
+  bool loads = true;
+  bool compared = true;
+};
+
+struct DesignBindings {
+  std::vector<DesignBinding<std::string>> texts;
+  std::vector<DesignBinding<int>> ints;
+};
+
+DesignBindings BindingsOf(const EvapDesignFieldSet& f) {
+  using P = CEvapDesignPage;
+  DesignBindings b;
+  auto text = [&b](std::string P::*copy, AppText field, bool loads = true) {
+    if (field) b.texts.push_back({copy, field, loads});
+  };
+  auto whole = [&b](int P::*copy, AppInt field, bool loads = true, bool compared = true) {
+    if (field) b.ints.push_back({copy, field, loads, compared});
+  };
+  text(&P::m_superheat, f.superheat);
+  text(&P::m_fanPower, f.fanPower);
+  text(&P::m_efficiency, f.efficiency);
+  text(&P::m_airFlow, f.airFlow);
+  text(&P::m_pulseFraction, f.pulseFraction);
+  text(&P::m_pulsePower, f.pulsePower);
+  text(&P::m_ratedSpeed, f.ratedSpeed);
+  text(&P::m_speed, f.speed);
+  text(&P::m_hiddenText, f.hiddenText);
+  // The active evaporator's efficiency is written only.
+  text(&P::m_efficiency, f.efficiencyActive, false);
+  whole(&P::m_airSide, f.airSide);
+  whole(&P::m_finType, f.finType);
+  whole(&P::m_fanCycles, f.fanCycles);
+  whole(&P::m_doorOpen, f.doorOpen);
+  whole(&P::m_arrangement, f.arrangement);
+  // A page without the choice never changes its arrangement from fan-forced.
+  whole(&P::m_arrangement, f.fanForcedArrangement, false);
+  // The tube pages read the general evaporator's choices.
+  if (f.copiesAirSide) whole(&P::m_airSide, &CAnalysisApp::m_evapUserAirSide, false);
+  if (f.copiesFinType) whole(&P::m_finType, &CAnalysisApp::m_evapFinType, false);
+  // A check box stores 0 or 1; the run does not read this copy.
+  whole(&P::m_fanCycles, f.cyclesActive, false, false);
+  return b;
+}
+
 constexpr int kFanForced = 0;
 constexpr int kColdWall = 1;
 // The back-door choice "None" of the upright cabinets' door page.
@@ -316,21 +367,13 @@ void CEvapDesignPage::ConvertUnits(bool store) {
 
 void CEvapDesignPage::LoadFromApp() {
   const CAnalysisApp& app = *m_pApp;
-  const EvapDesignFieldSet& f = m_fields;
-  m_superheat = app.*f.superheat;
-  m_fanPower = app.*f.fanPower;
-  m_efficiency = app.*f.efficiency;
-  m_airFlow = app.*f.airFlow;
-  m_pulseFraction = app.*f.pulseFraction;
-  m_pulsePower = app.*f.pulsePower;
-  if (f.ratedSpeed) m_ratedSpeed = app.*f.ratedSpeed;
-  if (f.speed) m_speed = app.*f.speed;
-  if (f.hiddenText) m_hiddenText = app.*f.hiddenText;
-  m_airSide = app.*f.airSide;
-  m_finType = app.*f.finType;
-  m_fanCycles = app.*f.fanCycles;
-  m_doorOpen = app.*f.doorOpen;
-  if (f.arrangement) m_arrangement = app.*f.arrangement;
+  const DesignBindings bindings = BindingsOf(m_fields);
+  for (const auto& b : bindings.texts) {
+    if (b.loads) this->*b.copy = app.*b.field;
+  }
+  for (const auto& b : bindings.ints) {
+    if (b.loads) this->*b.copy = app.*b.field;
+  }
   ConvertUnits(false);
   UpdateData(false);
   ApplyFanCyclesRule();
@@ -340,25 +383,17 @@ void CEvapDesignPage::StoreToApp() {
   UpdateData(true);
   ConvertUnits(true);
   CAnalysisApp& app = *m_pApp;
-  const EvapDesignFieldSet& f = m_fields;
-  app.*f.superheat = m_superheat;
-  app.*f.fanPower = m_fanPower;
-  app.*f.efficiency = m_efficiency;
-  app.*f.airFlow = m_airFlow;
-  app.*f.pulseFraction = m_pulseFraction;
-  app.*f.pulsePower = m_pulsePower;
-  if (f.ratedSpeed) app.*f.ratedSpeed = m_ratedSpeed;
-  if (f.speed) app.*f.speed = m_speed;
-  if (f.hiddenText) app.*f.hiddenText = m_hiddenText;
-  app.*f.airSide = m_airSide;
-  app.*f.finType = m_finType;
-  app.*f.fanCycles = m_fanCycles;
-  app.*f.doorOpen = m_doorOpen;
-  if (f.arrangement) app.*f.arrangement = m_arrangement;
-  if (f.fanForcedArrangement) app.*f.fanForcedArrangement = kFanForced;
-  if (f.copiesAirSide) app.m_evapUserAirSide = m_airSide;
-  app.*f.efficiencyActive = m_efficiency;
-  app.*f.cyclesActive = m_fanCycles ? 1 : 0;
+  const DesignBindings bindings = BindingsOf(m_fields);
+  for (const auto& b : bindings.texts) app.*b.field = this->*b.copy;
+  for (const auto& b : bindings.ints) app.*b.field = this->*b.copy;
+}
+
+std::vector<SnapshotField> CEvapDesignPage::BoundFields() const {
+  std::vector<SnapshotField> fields;
+  const DesignBindings bindings = BindingsOf(m_fields);
+  for (const auto& b : bindings.texts) fields.emplace_back(b.field, b.compared);
+  for (const auto& b : bindings.ints) fields.emplace_back(b.field, b.compared);
+  return fields;
 }
 
 bool CEvapDesignPage::ColdWallChosen() const {
@@ -460,8 +495,6 @@ LRESULT CEvapDesignPage::OnWizardNext() {
   if (!UpdateData(true) || !TypedValuesHold()) return -1;
   StoreToApp();
   const EvapDesignFieldSet& f = m_fields;
-  // The tube pages read the general evaporator's choices.
-  if (f.copiesFinType) m_pApp->m_evapFinType = m_finType;
   if (ColdWallChosen()) {
     SendToSheet(f.coldWallShowsFinish ? WM_SHEET_SHOW_FINISH : WM_SHEET_SHOW_NEXT);
     SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(f.coldWallPage));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/FilterEdits.h"
 #include "wizard/WizardPage.h"
@@ -104,6 +105,7 @@ class CEvapDesignPage : public CWizardPage {
   LRESULT OnWizardBack() override;
   void OnCancel() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  std::vector<SnapshotField> BoundFields() const override;
 
   const EvapDesignFieldSet& Fields() const { return m_fields; }
 
@@ -120,6 +122,7 @@ class CEvapDesignPage : public CWizardPage {
   int m_finType = 0;
   int m_fanCycles = 0;
   int m_doorOpen = 0;
+  // Fan-forced until loaded or chosen.
   int m_arrangement = 0;
 
  private:

@@ -74,9 +74,9 @@ std::string UprightTitle(int number) {
 
 }  // namespace
 
-CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
-                                   std::vector<SnapshotField> snapshotFields)
-    : CNumberedSheet(caption, parent, selectPage, kEvaporatorStyle, std::move(snapshotFields)) {
+// Cancel restores what the pages bind: the sheet lists no field of its own.
+CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage)
+    : CNumberedSheet(caption, parent, selectPage, kEvaporatorStyle) {
   SetMemberPage(1, m_coil.m_tube);
   SetMemberPage(2, m_coil.m_plainFin);
   SetMemberPage(3, m_coil.m_wavy);
@@ -85,7 +85,7 @@ CEvaporatorSheet::CEvaporatorSheet(const std::string& caption, CWnd* parent, int
 }
 
 CEvaporator::CEvaporator(const std::string& caption, CWnd* parent, int selectPage)
-    : CEvaporatorSheet(caption, parent, selectPage, EvaporatorSnapshot()) {
+    : CEvaporatorSheet(caption, parent, selectPage) {
   AddPage(&m_evapDef);
   SetMemberPage(5, m_dualEvap);
   SetMemberPage(6, m_evapDefFF);
@@ -104,7 +104,7 @@ std::string CEvaporator::PageTitle(int number) const {
 }
 
 CChest::CChest(const std::string& caption, CWnd* parent, int selectPage)
-    : CEvaporatorSheet(caption, parent, selectPage, ChestSnapshot()) {
+    : CEvaporatorSheet(caption, parent, selectPage) {
   AddPage(&m_chestDef);
   SetMemberPage(5, m_chestFreezer);
 }
@@ -115,7 +115,7 @@ std::string CChest::PageTitle(int number) const {
 }
 
 CMilkEvap::CMilkEvap(const std::string& caption, CWnd* parent, int selectPage)
-    : CEvaporatorSheet(caption, parent, selectPage, MilkEvapSnapshot()) {
+    : CEvaporatorSheet(caption, parent, selectPage) {
   AddPage(&m_milk);
   SetMemberPage(5, m_milkWall);
 }
@@ -129,7 +129,7 @@ std::string CMilkEvap::PageTitle(int number) const {
 }
 
 CUpright::CUpright(const std::string& caption, CWnd* parent, int selectPage)
-    : CEvaporatorSheet(caption, parent, selectPage, UprightSnapshot()) {
+    : CEvaporatorSheet(caption, parent, selectPage) {
   AddPage(&m_upDef);
   SetMemberPage(5, m_upNormal);
 }
@@ -139,7 +139,7 @@ std::string CUpright::PageTitle(int number) const {
 }
 
 CType2Evap::CType2Evap(const std::string& caption, CWnd* parent, int selectPage)
-    : CEvaporatorSheet(caption, parent, selectPage, Type2EvapSnapshot()) {
+    : CEvaporatorSheet(caption, parent, selectPage) {
   AddPage(&m_type2EvapDef);
   SetMemberPage(5, m_coldA);
   SetMemberPage(6, m_coldB);

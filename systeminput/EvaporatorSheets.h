@@ -14,8 +14,7 @@
 
 class CEvaporatorSheet : public CNumberedSheet {
  public:
-  CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage,
-                   std::vector<SnapshotField> snapshotFields);
+  CEvaporatorSheet(const std::string& caption, CWnd* parent, int selectPage);
 
   // Pages 1 to 4 and 11.
   LowerCoilPages m_coil;
@@ -90,10 +89,3 @@ class CType2Evap : public CEvaporatorSheet {
 // does, with the caption "Evaporator". A category without a sheet opens nothing; the outcome is
 // then a cancel.
 WizardOutcome RunEvaporatorSheet(CWnd* view, const CRect& viewRect);
-
-// The snapshot sets of the three sheets.
-std::vector<SnapshotField> EvaporatorSnapshot();
-std::vector<SnapshotField> ChestSnapshot();
-std::vector<SnapshotField> MilkEvapSnapshot();
-std::vector<SnapshotField> UprightSnapshot();
-std::vector<SnapshotField> Type2EvapSnapshot();

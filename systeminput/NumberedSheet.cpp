@@ -9,6 +9,12 @@ CPropertyPage* CNumberedSheet::MemberPage(int number) {
   return member == m_members.end() ? nullptr : member->second;
 }
 
+std::vector<CPropertyPage*> CNumberedSheet::MemberPages() const {
+  std::vector<CPropertyPage*> pages;
+  for (const auto& [number, page] : m_members) pages.push_back(page);
+  return pages;
+}
+
 void CNumberedSheet::OnPageAdded(int number) {
   const std::string title = PageTitle(number);
   if (title.empty()) return;

@@ -17,6 +17,7 @@ class CNumberedSheet : public CWizardSheet {
 
  protected:
   CPropertyPage* MemberPage(int number) override;
+  std::vector<CPropertyPage*> MemberPages() const override;
   void OnPageAdded(int number) override;
   // The title of the page just added, by its number; a number without a title keeps the
   // template's caption.

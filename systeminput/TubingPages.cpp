@@ -186,6 +186,15 @@ void CTubingPage::StoreToApp() {
   }
 }
 
+std::vector<SnapshotField> CTubingPage::BoundFields() const {
+  std::vector<SnapshotField> fields;
+  for (const TubingField& field : m_fields) {
+    if (field.text) fields.emplace_back(field.text);
+    if (field.value) fields.emplace_back(field.value);
+  }
+  return fields;
+}
+
 void CTubingPage::Enable(int id, bool enable) {
   if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
 }

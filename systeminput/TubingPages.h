@@ -55,6 +55,7 @@ class CTubingPage : public CWizardPage {
   LRESULT OnWizardBack() override;
   BOOL OnWizardFinish() override;
   void OnCancel() override;
+  std::vector<SnapshotField> BoundFields() const override;
 
   // The page's copy of a control's text or int.
   std::string& TextOf(int id);

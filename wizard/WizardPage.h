@@ -6,10 +6,12 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/HelpTopics.h"
 #include "core/UnitConversion.h"
 #include "platform/ui/PropertyPage.h"
+#include "wizard/FieldSnapshot.h"
 
 class CAnalysisApp;
 
@@ -27,6 +29,10 @@ class CWizardPage : public CPropertyPage {
   // In English units, passes the texts through FormatToEnglish on loading and FormatToSI on
   // storing; both give back the text as typed.
   void ConvertUnits(std::span<const UnitText> texts, bool store) const;
+
+  // The application fields the page stores, taken from the table its loading and storing read,
+  // so that its sheet's Cancel restores a field as soon as the page binds it.
+  virtual std::vector<SnapshotField> BoundFields() const { return {}; }
 
  protected:
   BOOL OnInitDialog() override;

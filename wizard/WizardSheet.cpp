@@ -1,14 +1,35 @@
 #include "wizard/WizardSheet.h"
 
+#include <algorithm>
+
 #include "core/AnalysisApp.h"
-#include "platform/ui/PropertyPage.h"
 #include "wizard/WizardMessages.h"
+#include "wizard/WizardPage.h"
+
+namespace {
+
+// A field bound twice is kept once, compared when either binding compares it.
+void Include(std::vector<SnapshotField>& fields, const std::vector<SnapshotField>& more) {
+  for (const SnapshotField& entry : more) {
+    const auto held = std::find_if(fields.begin(), fields.end(), [&entry](const SnapshotField& f) {
+      return f.field == entry.field;
+    });
+    if (held == fields.end()) {
+      fields.push_back(entry);
+    } else {
+      held->compared = held->compared || entry.compared;
+    }
+  }
+}
+
+}  // namespace
 
 CWizardSheet::CWizardSheet(const std::string& caption, CWnd* parent, int selectPage,
-                           WizardSheetStyle style, std::vector<SnapshotField> snapshotFields)
+                           WizardSheetStyle style, std::vector<SnapshotField> listedFields)
     : CPropertySheet(caption, parent, selectPage),
       m_style(style),
-      m_snapshot(std::move(snapshotFields)) {
+      m_listedFields(std::move(listedFields)),
+      m_snapshot({}) {
   MapMessage(WM_SHEET_SHOW_FINISH, [this](WPARAM w, LPARAM l) { return OnSheetShowFinish(w, l); });
   MapMessage(WM_SHEET_DISABLE_BACK,
              [this](WPARAM w, LPARAM l) { return OnSheetDisableBack(w, l); });
@@ -82,7 +103,22 @@ void CWizardSheet::ShowPageTitle() {
   SetWindowText(tab.empty() ? page->GetWindowText() : tab);
 }
 
+std::vector<SnapshotField> CWizardSheet::SnapshotFields() const {
+  std::vector<SnapshotField> fields;
+  Include(fields, m_listedFields);
+  std::vector<CPropertyPage*> pages = MemberPages();
+  for (int i = 0; i < GetPageCount(); ++i) pages.push_back(GetPage(i));
+  for (const CPropertyPage* page : pages) {
+    if (const auto* wizardPage = dynamic_cast<const CWizardPage*>(page)) {
+      Include(fields, wizardPage->BoundFields());
+    }
+  }
+  return fields;
+}
+
+// Taken from the pages when the sheet opens: the pages were made after this base.
 void CWizardSheet::TakeSnapshot() {
+  m_snapshot = FieldSnapshot(SnapshotFields());
   m_snapshot.Take(App());
 }
 
@@ -135,6 +171,10 @@ LRESULT CWizardSheet::OnSheetEnableNext(WPARAM wParam, LPARAM) {
 
 CPropertyPage* CWizardSheet::MemberPage(int) {
   return nullptr;
+}
+
+std::vector<CPropertyPage*> CWizardSheet::MemberPages() const {
+  return {};
 }
 
 void CWizardSheet::OnPageAdded(int) {}

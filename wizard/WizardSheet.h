@@ -34,14 +34,17 @@ struct WizardSheetStyle {
 
 class CWizardSheet : public CPropertySheet {
  public:
+  // `listedFields`: what Cancel restores beside the fields that the sheet's pages bind.
   CWizardSheet(const std::string& caption, CWnd* parent, int selectPage, WizardSheetStyle style,
-               std::vector<SnapshotField> snapshotFields);
+               std::vector<SnapshotField> listedFields = {});
 
   BOOL OnInitDialog() override;
 
   void TakeSnapshot();
   LRESULT OnRestoreInputs(WPARAM wParam = 0, LPARAM lParam = 0);
   void CompareSnapshot();
+  // The listed fields and those bound by every page the sheet holds or may add, each once.
+  std::vector<SnapshotField> SnapshotFields() const;
 
   // The shared button bodies.
   LRESULT OnSheetShowFinish(WPARAM wParam = 0, LPARAM lParam = 0);
@@ -60,6 +63,8 @@ class CWizardSheet : public CPropertySheet {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The member page of a page number; nullptr for a number the sheet does not know.
   virtual CPropertyPage* MemberPage(int number);
+  // The pages the sheet may add by number, held or not.
+  virtual std::vector<CPropertyPage*> MemberPages() const;
   // After a page was added by number; sheets that title their pages do it here.
   virtual void OnPageAdded(int number);
 
@@ -72,6 +77,7 @@ class CWizardSheet : public CPropertySheet {
   void EnableButton(UINT id, bool enable);
 
   WizardSheetStyle m_style;
+  std::vector<SnapshotField> m_listedFields;
   FieldSnapshot m_snapshot;
 };
 

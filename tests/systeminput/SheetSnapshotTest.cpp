@@ -26,15 +26,21 @@ bool RunReads(const InputField& field) {
                      [number](const IntCopyRow& r) { return r.source == number; });
 }
 
+template <typename Sheet>
+std::vector<SnapshotField> SnapshotOf() {
+  Sheet sheet("", nullptr);
+  return sheet.SnapshotFields();
+}
+
 TEST(SheetSnapshot, EveryFieldTheRunReadsIsCompared) {
   const std::pair<const char*, std::function<std::vector<SnapshotField>()>> sheets[] = {
-      {"evaporator (over / under)", EvaporatorSnapshot},
-      {"bottle cooler", ChestSnapshot},
-      {"milk cooler", MilkEvapSnapshot},
-      {"uprights", UprightSnapshot},
-      {"interior coil", Type2EvapSnapshot},
-      {"condenser", CondenserSnapshot},
-      {"compressor", CompressorSnapshot},
+      {"evaporator (over / under)", SnapshotOf<CEvaporator>},
+      {"bottle cooler", SnapshotOf<CChest>},
+      {"milk cooler", SnapshotOf<CMilkEvap>},
+      {"uprights", SnapshotOf<CUpright>},
+      {"interior coil", SnapshotOf<CType2Evap>},
+      {"condenser", SnapshotOf<CCondenser>},
+      {"compressor", SnapshotOf<CCompressor>},
   };
   for (const auto& [name, snapshot] : sheets) {
     const std::vector<SnapshotField> fields = snapshot();
