@@ -1,6 +1,7 @@
 // A windowless run of a sample model after its map and capacity multiplier were chosen on the
 // Compressor pages: the duty cycle with a capacity multiplier of 1.2 against a hand figure from
 // the 1.0 run and the map read at the two runs' operating points.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +18,12 @@ double MapCapacityAt(double tCondK, double tEvapK) {
   };
   const double tc = toMapUnits(tCondK);
   const double te = toMapUnits(tEvapK);
-  const auto number = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  // from_chars reads '.' whatever the desktop's locale.
+  const auto number = [](const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
   int r = 0;
   while (r + 2 < app.m_cmpCondRows && number(app.m_mapCondTemp[r + 1]) < tc) ++r;
   int c = 0;

@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,7 +33,11 @@ void ExpectNumbersOfTheGrid(const CGridCtrl& grid, const std::array<double, 6>& 
                             const Row& evap, const std::array<Row, 6>& capacity,
                             const std::array<Row, 6>& power) {
   const auto number = [&](int row, int column) {
-    return std::strtod(grid.GetItemText(row, column).c_str(), nullptr);
+    // from_chars reads '.' whatever the desktop's locale.
+    const std::string text = grid.GetItemText(row, column);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
   };
   for (std::size_t c = 0; c < 8; ++c) {
     const int column = static_cast<int>(c) + 1;
