@@ -3,6 +3,10 @@
 // input workbook, written and read back. A door judges an input exactly where the rule says the
 // run reads it.
 #include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "engine/run/InputRangeChecks.h"
 #include "excel/InputWorkbook.h"
 #include "excel/InputWorkbookBlank.h"
+#include "mainwindow/summary/InputSummaryRows.h"
 
 namespace {
 
@@ -181,6 +186,49 @@ TEST_F(InputUseDoors, TheWorkbookCarriesAndJudgesAnInputExactlyWhereTheRunReadsI
       const std::string refusal = ReaderRefusal(written, m.app, r.row, id);
       EXPECT_EQ(refusal.rfind("Row " + std::to_string(r.row) + ":", 0) == 0, RunReads(m.app, id))
           << refusal;
+    }
+  }
+}
+
+// The inputs that the summary has long left out where the run reads them: the map's file while
+// none is chosen ("Not selected"), the back bar's compartment height, the mullions of several
+// sections without a mullion flag, and a static condenser's fan and subcooling.
+constexpr Input kSummaryLeavesOut[] = {
+    Input::mapFile,           Input::compartmentHeight,   Input::verticalMullionWidth,
+    Input::verticalMullionThickness, Input::mullionResistivity, Input::condFanPower,
+    Input::condFanEfficiency, Input::condAirFlow,         Input::subcooling,
+    Input::condFanPowerFF,    Input::condFanEfficiencyFF, Input::condAirFlowFF,
+    Input::subcoolingFF,
+};
+
+// The summary shows an input where the run reads it, and nowhere else. Each text is a number of
+// its own there, so that its row names it; a positive one, so that a fan draws power.
+TEST_F(InputUseDoors, TheSummaryShowsAnInputExactlyWhereTheRunReadsIt) {
+  std::vector<std::pair<Model, std::set<Input>>> shown;
+  std::set<Input> held;
+  for (Model m : Models()) {
+    std::map<std::string, Input> marked;
+    for (const ::InputRow& row : InputTable()) {
+      if (!std::holds_alternative<std::string CAnalysisApp::*>(row.member)) continue;
+      const std::string marker = std::to_string(70000 + static_cast<int>(row.id)) + ".5";
+      TextOf(m.app, row.id) = marker;
+      marked[marker] = row.id;
+    }
+    CAnalysisApp app = m.app;
+    std::set<Input> inputs;
+    for (const InputSummaryRow& row : BuildInputSummaryRows(app, {}, false)) {
+      if (const auto it = marked.find(row.value); it != marked.end()) inputs.insert(it->second);
+    }
+    held.insert(inputs.begin(), inputs.end());
+    shown.emplace_back(std::move(m), std::move(inputs));
+  }
+  ASSERT_GT(held.size(), 200u);
+  for (const auto& [m, inputs] : shown) {
+    SCOPED_TRACE(m.name);
+    for (const Input id : held) {
+      const bool reads = RunReads(m.app, id);
+      if (reads && std::ranges::count(kSummaryLeavesOut, id)) continue;
+      EXPECT_EQ(inputs.count(id) == 1, reads) << "input " << static_cast<int>(id);
     }
   }
 }
