@@ -1,6 +1,5 @@
 #include "core/InputRangeText.h"
 
-#include <cmath>
 
 #include "core/InputTable.h"
 #include "core/NumberText.h"
@@ -22,11 +21,6 @@ std::string RangeText(const InputRange& r, const char* unit) {
 }
 
 }  // namespace
-
-double TypedInputNumber(const std::string& text) {
-  const double v = ParseNumber(text);
-  return std::isfinite(v) ? v : 0;
-}
 
 std::string InputRangeMessage(const InputRow& row) {
   const InputQuantity& q = row.quantity;

@@ -5,10 +5,6 @@
 
 struct InputRow;
 
-// The number a typed input counts as where its range is judged: as the conversion reads the
-// text, one that is no finite number counting 0.
-double TypedInputNumber(const std::string& text);
-
 // "   The <name> must be <range>.    ", the range in the unit the input is typed in
 // ("greater than 0 in and at most 480 in"); empty for a row without a quantity.
 std::string InputRangeMessage(const InputRow& row);

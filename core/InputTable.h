@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <string>
@@ -39,18 +40,25 @@ struct InputSiField {
 };
 
 // The physical range of an input, stated and compared in the unit it is typed in, so that a
-// stated bound itself passes.
+// stated bound itself passes. Every door judges an input by it.
 struct InputRange {
   static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
   double low = 0;
   bool lowIncluded = false;
   double high = kNoLimit;
-  // An older check refuses 0, or values above the range, with its own message, which stands.
+  // An older check before a run refuses 0, values below the range or values above it with its
+  // own code and message, which stand; the range check leaves those values to it.
   bool olderCheckAtZero = false;
   bool olderCheckAbove = false;
+  bool olderCheckBelow = false;
+  // A text too large for a number ("1e999") reads as infinite: no range holds it.
   bool Holds(double v) const {
-    if ((olderCheckAtZero && v == 0) || (olderCheckAbove && v > high)) return true;
-    return (lowIncluded ? v >= low : v > low) && v <= high;
+    return std::isfinite(v) && (lowIncluded ? v >= low : v > low) && v <= high;
+  }
+  bool Below(double v) const { return lowIncluded ? v < low : v <= low; }
+  bool LeftToOlderCheck(double v) const {
+    return (olderCheckAtZero && v == 0) || (olderCheckAbove && v > high) ||
+           (olderCheckBelow && Below(v));
   }
 };
 
@@ -59,6 +67,9 @@ struct InputQuantity {
   const char* name = nullptr;  // as a message names it: "lower evaporator fan power"
   const char* unit = "";       // as typed: "in", "W"; empty for a pure number
   InputRange range;
+  // The message code of its range check before a run, kept when rows are added or moved; 0 where
+  // only older checks judge the input.
+  int checkCode = 0;
 };
 
 // The codes of a choice that picks a code or indexes a table; a file that holds another is read
@@ -87,6 +98,9 @@ const InputRow& RowOf(Input id);
 // The text of a text input; the whole number of a choice.
 const std::string& TextOf(const CAnalysisApp& app, Input id);
 std::string& TextOf(CAnalysisApp& app, Input id);
+// The number of a text input as the conversion to SI reads it (ParseNumber), so that a check
+// judges the number the run takes: "23,5" is 23.5 to both.
+double NumberOf(const CAnalysisApp& app, Input id);
 int WholeOf(const CAnalysisApp& app, Input id);
 int& WholeOf(CAnalysisApp& app, Input id);
 

@@ -7,7 +7,6 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/InputGroups.h"
-#include "core/InputRangeText.h"
 #include "core/InputTable.h"
 
 namespace {
@@ -467,7 +466,7 @@ bool RunReads(const InputChoices& choices, const CAnalysisApp& app, Input id) {
   if (uses.empty()) return true;
   for (const Use& use : uses) {
     if (!(use.types & TypeBit(choices.type)) || !Holds(use, choices, app)) continue;
-    if (use.drawsPower && !(TypedInputNumber(TextOf(app, *use.drawsPower)) > 0)) continue;
+    if (use.drawsPower && !(NumberOf(app, *use.drawsPower) > 0)) continue;
     return true;
   }
   return false;

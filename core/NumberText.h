@@ -26,6 +26,8 @@ std::string ShortestNumberText(double value);
 // The number at the front of a text typed with '.' or ',' as the decimal mark; 0 when the text
 // does not begin with a number. A '-' after the first character is dropped, a ',' reads as '.',
 // and every decimal mark after the first is dropped ("1,234.5" reads 1.2345).
+// The one reader of a number from a text of the model: the conversion to SI, the checks before
+// a run and the heat-leak models all read a text here, so none of them sees another number.
 double ParseNumber(const std::string& text);
 // The same number; nothing when the text does not begin with one.
 std::optional<double> ParseLeadingNumber(const std::string& text);

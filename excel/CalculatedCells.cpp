@@ -24,10 +24,8 @@ constexpr int kModeMilkCooler = 6;
 
 // A text the run can take: a number, not "nan" or "inf".
 bool IsNumberText(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && std::isfinite(value);
+  const std::optional<double> value = ParseLeadingNumber(text);
+  return value && std::isfinite(*value);
 }
 
 void AddOnce(std::vector<std::string>& list, const std::string& text) {
@@ -118,7 +116,7 @@ std::vector<std::string> RunHeatLeakModels(CAnalysisApp& app) {
 }
 
 GasketHeatLeakText ComputeGasketHeatLeak(const CAnalysisApp& app) {
-  const auto number = [&app](Input input) { return ParseNumber(TextOf(app, input)); };
+  const auto number = [&app](Input input) { return NumberOf(app, input); };
   const double kg = number(Input::gasketConductivity);
   const HeatLeakEstimate e =
       WholeOf(app, Input::nCabinetType) == CabinetType::bottleCooler

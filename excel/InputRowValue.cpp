@@ -34,10 +34,10 @@ std::string Takes(const Domain& d) {
   return {};
 }
 
-// The model's text of a number: its own text while it holds the same number, so that a
-// workbook read back untouched changes nothing, else the shortest text of the number.
+// The model's text of a number: its own text while the run reads the same number from it, so
+// that a workbook read back untouched changes nothing, else the shortest text of the number.
 std::string ModelNumberText(double value, const std::string& modelText) {
-  if (const auto held = WholeNumber(modelText); held && *held == value) return modelText;
+  if (const auto held = ParseLeadingNumber(modelText); held && *held == value) return modelText;
   return ShortestNumberText(value);
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/AnalysisApp.h"
+#include "core/NumberText.h"
 #include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -340,9 +341,13 @@ void CCondDesignPage::OnUserAirSide() {
 
 bool CCondDesignPage::TypedValuesHold() {
   const CondDesignFieldSet& f = m_fields;
+  if (RefuseShownOutsideRangeIfEditable(*this, f.subcoolingEdit, f.subcooling, m_subcooling,
+                                        UNIT_TEMP_DIFF)) {
+    return false;
+  }
   // A fan's efficiency matters only when it draws power.
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  return TypedInputNumber(m_fanPower) <= 0 ||
+  return ParseNumber(m_fanPower) <= 0 ||
          !RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency);
 }
 

@@ -1,6 +1,7 @@
 #include "systeminput/EvapDesignPage.h"
 
 #include "core/AnalysisApp.h"
+#include "core/NumberText.h"
 #include "core/CabinetTypes.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -439,10 +440,14 @@ void CEvapDesignPage::OnCheckColdWall() {
 
 bool CEvapDesignPage::TypedValuesHold() {
   const EvapDesignFieldSet& f = m_fields;
+  if (f.superheat && RefuseShownOutsideRangeIfEditable(*this, f.superheatEdit, f.superheat,
+                                                       m_superheat, UNIT_TEMP_DIFF)) {
+    return false;
+  }
   // A cold wall has no fan; a fan's efficiency matters only when it draws power.
   if (ColdWallChosen()) return true;
   if (RefuseOutsideRange(*this, f.fanPowerEdit, f.fanPower, m_fanPower)) return false;
-  if (f.efficiencyEdit != 0 && TypedInputNumber(m_fanPower) > 0 &&
+  if (f.efficiencyEdit != 0 && ParseNumber(m_fanPower) > 0 &&
       RefuseOutsideRange(*this, f.efficiencyEdit, f.efficiency, m_efficiency)) {
     return false;
   }

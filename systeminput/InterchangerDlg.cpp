@@ -6,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/InterchangerPicture.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -106,6 +107,16 @@ void CInterchangerDlg::StoreToApp() {
 
 void CInterchangerDlg::OnOK() {
   CheckModified();
+  const std::string shellTemp =
+      m_pApp->m_bEnglishUnits ? FormatToSI(UNIT_TEMP, m_shellTempText) : m_shellTempText;
+  if (RefuseOutsideRangeIfEditable(*this, kShellTemp, &CAnalysisApp::m_ihxShellInletTemp,
+                                   shellTemp) ||
+      RefuseOutsideRangeIfEditable(*this, kEffectiveness, &CAnalysisApp::m_ihxEffectiveness,
+                                   m_effectivenessText) ||
+      RefuseOutsideRangeIfEditable(*this, kEffectivenessFF, &CAnalysisApp::m_ihxEffectivenessFF,
+                                   m_effectivenessFFText)) {
+    return;
+  }
   StoreToApp();
   CDialog::OnOK();
 }

@@ -9,6 +9,7 @@
 #include "core/MapFolderRead.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -139,7 +140,19 @@ LRESULT CMapGridPage::OnWizardBack() {
   return 0;
 }
 
+bool CMapGridPage::MultipliersHold() {
+  UpdateData(true);
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (RefuseOutsideRange(*this, m_design.editIds[i], m_design.multipliers[i],
+                           m_multiplierTexts[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 BOOL CMapGridPage::OnWizardFinish() {
+  if (!MultipliersHold()) return FALSE;
   StoreMultipliers();
   return TRUE;
 }
@@ -151,6 +164,7 @@ void CMapGridPage::OnCancel() {
 CGrid::CGrid() : CMapGridPage(kGrid) {}
 
 LRESULT CGrid::OnWizardNext() {
+  if (!MultipliersHold()) return -1;
   StoreMultipliers();
   SendToSheet(WM_SHEET_HIDE_EDIT_MAP);
   SendToSheet(WM_SHEET_SHOW_NEXT);

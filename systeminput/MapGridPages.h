@@ -46,6 +46,8 @@ class CMapGridPage : public CWizardPage {
 
  protected:
   void StoreMultipliers();
+  // Refuses, on the page, a multiplier outside what the run takes.
+  bool MultipliersHold();
 
  private:
   bool LoadMap();

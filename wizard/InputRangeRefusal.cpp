@@ -5,13 +5,15 @@
 
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
+#include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
+#include "wizard/WizardPage.h"
 
 namespace {
 
 bool Refuses(CDialog& page, int control, const InputRow& row, const std::string& stored) {
-  if (!row.quantity.name || row.quantity.range.Holds(TypedInputNumber(stored))) return false;
+  if (!row.quantity.name || row.quantity.range.Holds(ParseNumber(stored))) return false;
   CDataExchange exchange(&page, true);
   DDV_Fault(&exchange, control, InputRangeMessage(row));
   return true;
@@ -37,4 +39,12 @@ bool RefuseOutsideRangeIfEditable(CDialog& page, int control, std::string CAnaly
   const CWnd* box = page.GetDlgItem(control);
   if (!box || box->Widget()->isHidden() || !box->IsWindowEnabled()) return false;
   return RefuseOutsideRange(page, control, field, stored);
+}
+
+bool RefuseShownOutsideRangeIfEditable(CWizardPage& page, int control,
+                                       std::string CAnalysisApp::*field, std::string shown,
+                                       UnitCode unit) {
+  const UnitText text[] = {{&shown, unit}};
+  page.ConvertUnits(text, true);
+  return RefuseOutsideRangeIfEditable(page, control, field, shown);
 }

@@ -6,9 +6,11 @@
 
 #include "core/InputId.h"
 #include "core/InputRangeText.h"
+#include "core/UnitConversion.h"
 
 class CAnalysisApp;
 class CDialog;
+class CWizardPage;
 
 // True, after telling the user and putting the focus on the control, when the text (as the model
 // keeps it, in the unit the range is stated in) lies outside the input's range. An input without
@@ -21,3 +23,8 @@ bool RefuseOutsideRange(CDialog& page, int control, std::string CAnalysisApp::*f
 // not judged.
 bool RefuseOutsideRangeIfEditable(CDialog& page, int control, std::string CAnalysisApp::*field,
                                   const std::string& stored);
+// The same for a text as the page shows it, in the page's units: a copy is brought into the
+// model's units before it is judged.
+bool RefuseShownOutsideRangeIfEditable(CWizardPage& page, int control,
+                                       std::string CAnalysisApp::*field, std::string shown,
+                                       UnitCode unit);

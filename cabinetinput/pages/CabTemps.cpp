@@ -8,6 +8,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/cabinetinput/TemperaturePictures.h"
+#include "wizard/InputRangeRefusal.h"
 #include "wizard/WizardMessages.h"
 
 namespace {
@@ -96,8 +97,31 @@ void CCabTemps::OnCancel() {
   PageOnCancel();
 }
 
+bool CCabTemps::TypedValuesHold() {
+  using A = CAnalysisApp;
+  const struct {
+    int control;
+    std::string CCabTemps::*shown;
+    std::string A::*field;
+    UnitCode unit;
+  } kJudged[] = {
+      {kRoomAirEdit, &CCabTemps::m_roomAirTemp, &A::m_tempRoomAir, UNIT_TEMP},
+      {kCompressorEdit, &CCabTemps::m_compressorLocationTemp, &A::m_tempCompressorCompartment,
+       UNIT_TEMP},
+      {kLowerEdit, &CCabTemps::m_lowerCompartmentTemp, &A::m_tempLowCompartment, UNIT_TEMP},
+      {kUpperEdit, &CCabTemps::m_upperCompartmentTemp, &A::m_tempMediumCompartment, UNIT_TEMP},
+  };
+  for (const auto& j : kJudged) {
+    if (RefuseShownOutsideRangeIfEditable(*this, j.control, j.field, this->*j.shown, j.unit)) {
+      return false;
+    }
+  }
+  // The humidity has no unit.
+  return !RefuseOutsideRangeIfEditable(*this, kHumidityEdit, &A::m_roomHumidity, m_roomHumidity);
+}
+
 BOOL CCabTemps::OnWizardFinish() {
-  if (!UpdateData(true)) return FALSE;
+  if (!UpdateData(true) || !TypedValuesHold()) return FALSE;
   ConvertUnits(true);
   CAnalysisApp& app = *m_pApp;
   app.m_tempRoomAir = m_roomAirTemp;

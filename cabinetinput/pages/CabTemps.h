@@ -35,6 +35,8 @@ class CCabTemps : public CWizardPage {
 
  private:
   void ConvertUnits(bool store);
+  // Refuses, on the page, a value that the check before a run would refuse.
+  bool TypedValuesHold();
   void SetupControls();
 
   CNumberEdit m_roomAirEdit;

@@ -11,7 +11,7 @@ constexpr int kNoBackDoor = 4;  // door-layout code "None"; 2 on the worktop's p
 
 // An input as typed, in its own unit.
 double Typed(const CAnalysisApp& a, Input input) {
-  return ParseNumber(TextOf(a, input));
+  return NumberOf(a, input);
 }
 
 DoorFrameDoorGroup Group(const CAnalysisApp& a, Input width, Input height, Input separation,

@@ -1,7 +1,7 @@
 #include "engine/run/InputChecks.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -18,16 +18,6 @@
 #include "engine/run/InputRangeChecks.h"
 
 namespace {
-
-// The text's leading number as the C library reads it: blanks skipped, a comma ends it.
-double LeadingNumber(const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  if (start < text.size() && text[start] == '+') ++start;
-  double value = 0;
-  std::from_chars(text.data() + start, text.data() + text.size(), value);
-  return value;
-}
 
 struct EvaporatorData {
   double rowProduct, tubeWall, tubeOD, pitchDeep, rowWidth, pitchNormal, circuits;
@@ -113,18 +103,14 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
       return code;
   }
   if (product == 0) code = 32;
-  if (fraction > 1) code = 33;
+  if (fraction > RowOf(Input::evapPlainFinFraction).quantity.range.high) code = 33;
   return code;
-}
-
-bool Outside(double value, double low, double high) {
-  return value < low || value > high;
 }
 
 // Door rows in inches, read from the input texts.
 struct DoorInches {
   const CAnalysisApp& a;
-  double Num(Input input) const { return LeadingNumber(TextOf(a, input)); }
+  double Num(Input input) const { return NumberOf(a, input); }
   int Whole(Input input) const { return WholeOf(a, input); }
   double RowWidth(Input separation, Input width) const {
     const double n = WholeOf(a, Input::doorSections);
@@ -134,7 +120,8 @@ struct DoorInches {
     return halfDoors ? 2 * Num(height) + Num(separation) : Num(height);
   }
   bool Glass(int doorType, Input uValue) const {
-    return (doorType == DOOR_GLASS_FULL || doorType == DOOR_GLASS_HALF) && Num(uValue) > 0.6;
+    return (doorType == DOOR_GLASS_FULL || doorType == DOOR_GLASS_HALF) &&
+           AboveItsRange(a, uValue);
   }
 };
 
@@ -440,7 +427,7 @@ Input LowerEvaporatorSuperheat(int cabinetType) {
 // An input as typed, in the unit its message states (F, in), so that a stated limit passes as
 // typed.
 double Typed(const CAnalysisApp& app, Input input) {
-  return ParseNumber(TextOf(app, input));
+  return NumberOf(app, input);
 }
 
 }  // namespace
@@ -480,10 +467,8 @@ DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
     case CabinetType::worktop:
     case CabinetType::baseModel: return CheckOneSectionDoors(app, loads, type);
     case CabinetType::bottleCooler:
-      return CodeOnly(loads.m_slidingDoorSolid != 1 &&
-                              DoorInches{app}.Num(Input::bottleGlassUValue) > 0.6
-                          ? 34
-                          : 0);
+      return CodeOnly(
+          loads.m_slidingDoorSolid != 1 && AboveItsRange(app, Input::bottleGlassUValue) ? 34 : 0);
     case CabinetType::milkCooler: return CodeOnly(CheckMilkCoolerDoors(doc));
     case CabinetType::overUnder: return CheckDualTempDoors(app, loads);
     default:
@@ -516,11 +501,13 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   RunInputSizeChecks(app, loads, out);
 
   // 1, 2: minimum superheat and subcooling.
-  if (IsCabinetType(type) &&
-      (LowerEvaporatorSuperheatK(d, type) < 0.555 || (dual && d.m_evapSuperheatFFK < 0.555))) {
+  if (IsCabinetType(type) && (BelowItsRange(app, LowerEvaporatorSuperheat(type)) ||
+                              (dual && BelowItsRange(app, Input::evapSuperheatFF)))) {
     fail(1, 8);
   }
-  if (d.m_subcoolingK < 0.555 || (dual && d.m_subcoolingFFK < 0.555)) fail(2, 9);
+  if (BelowItsRange(app, Input::subcooling) || (dual && BelowItsRange(app, Input::subcoolingFF))) {
+    fail(2, 9);
+  }
 
   // 3 to 7: cold walls against the cabinet.
   if (type == CabinetType::milkCooler && WholeOf(app, Input::evapArrangementMilk) == 1) {
@@ -548,14 +535,13 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
       (dual && AboveItsRange(app, Input::ihxEffectivenessFF))) {
     fail(8, 0);
   }
-  if (d.m_ihxSpecifyInlet2 && Outside(Typed(app, Input::ihxShellInletTemp), 40, 110)) {
-    fail(9, 0);
-  }
+  if (d.m_ihxSpecifyInlet2 && OutsideItsRange(app, Input::ihxShellInletTemp)) fail(9, 0);
   sectionWhen({8, 9}, 11);
-  const auto badFactor = [](double v) { return Outside(v, 0.25, 1.75); };
-  if (badFactor(d.m_capacityMult) || badFactor(d.m_powerMult) || badFactor(d.m_speedMult) ||
-      (dual && (badFactor(d.m_capacityMultFF) || badFactor(d.m_powerMultFF) ||
-                badFactor(d.m_speedMultFF)))) {
+  const auto outside = [&app](std::initializer_list<Input> inputs) {
+    return std::ranges::any_of(inputs, [&app](Input i) { return OutsideItsRange(app, i); });
+  };
+  if (outside({Input::capacityMult, Input::powerMult, Input::speedMult}) ||
+      (dual && outside({Input::capacityMultFF, Input::powerMultFF, Input::speedMultFF}))) {
     fail(10, 0);
   }
   sectionWhen({10}, 10);
@@ -608,16 +594,11 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 22 to 25: room, temperatures and anti-sweat.
-  if (d.m_roomHumidity > 90) fail(22, 3);
-  const auto outsideF = [&app](Input input, double low, double high) {
-    return Outside(Typed(app, input), low, high);
-  };
-  if (outsideF(Input::tempRoomAir, 60, 115) || outsideF(Input::tempCondenserAir, 60, 115) ||
-      outsideF(Input::tempCompressorCompartment, 60, 115)) {
+  if (AboveItsRange(app, Input::roomHumidity)) fail(22, 3);
+  if (outside({Input::tempRoomAir, Input::tempCondenserAir, Input::tempCompressorCompartment})) {
     fail(23, 4);
   }
-  if (outsideF(Input::tempLowCompartment, -25, 50) ||
-      (dual && outsideF(Input::tempMediumCompartment, -25, 50))) {
+  if (outside({Input::tempLowCompartment}) || (dual && outside({Input::tempMediumCompartment}))) {
     fail(24, 4);
   }
   const auto overLimit = [&](Input use, Input lower, Input upper) {
@@ -632,7 +613,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 26, 27: desuperheating zones and the order of the set points.
-  if (d.m_desuperheatZones < 1 || d.m_desuperheatZones > 10) fail(27, 12);
+  if (outside({Input::desuperheatZones})) fail(27, 12);
   if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
     fail(29, 4);
   }
@@ -668,7 +649,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                            type),
                0};
   }
-  if (IsCabinetType(type) && Typed(app, LowerEvaporatorSuperheat(type)) > 15) {
+  if (IsCabinetType(type) && (AboveItsRange(app, LowerEvaporatorSuperheat(type)) ||
+                              (dual && AboveItsRange(app, Input::evapSuperheatFF)))) {
     fail(57, 8);
   }
   if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) == 0 &&
@@ -682,16 +664,18 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // Heaters that no page limits but a file or a workbook may hold.
   const bool electricDefrost = d.m_manualDefrost == DEFROST_ELECTRIC;
-  if (electricDefrost && Outside(d.m_defrostHeaterOnTime, 0.0, d.m_defrostInterval * 60.0)) {
+  constexpr double kMinutesPerHour = 60;
+  if (electricDefrost && (BelowItsRange(app, Input::defrostHeaterOnTime) ||
+                          d.m_defrostHeaterOnTime > d.m_defrostInterval * kMinutesPerHour)) {
     fail(62, 5);
   }
-  for (const double watts :
-       {d.m_accessoryInsideLower, d.m_accessoryInsideUpper, d.m_accessoryOutside,
-        d.m_accessoryInsideLower2, d.m_accessoryInsideUpper2, d.m_accessoryOutside2,
-        d.m_accessoryInsideLower3, d.m_accessoryInsideUpper3}) {
-    if (watts < 0.0) fail(63, 5);
+  for (const Input watts :
+       {Input::accessoryInsideLower, Input::accessoryInsideUpper, Input::accessoryOutside,
+        Input::accessoryInsideLower2, Input::accessoryInsideUpper2, Input::accessoryOutside2,
+        Input::accessoryInsideLower3, Input::accessoryInsideUpper3}) {
+    if (BelowItsRange(app, watts)) fail(63, 5);
   }
-  if (electricDefrost && d.m_defrostHeaterPower < 0.0) fail(64, 5);
+  if (electricDefrost && BelowItsRange(app, Input::defrostHeaterPower)) fail(64, 5);
 
   // The range of each input, after the checks above: an input out of its range names itself
   // rather than a door or a wall that it makes impossible.
@@ -709,24 +693,53 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   return out;
 }
 
+namespace {
+
+// The bounds that the older messages state, taken from the rows that hold them.
+const InputRange& RangeOf(Input input) {
+  return RowOf(input).quantity.range;
+}
+std::string Bound(double v) {
+  return ShortestNumberText(v);
+}
+// As a bound with one decimal, as some messages have always shown it: "1.0".
+std::string BoundInTenths(double v) {
+  std::array<char, 64> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), v,
+                                 std::chars_format::fixed, 1).ptr;
+  return {text.data(), end};
+}
+
+}  // namespace
+
 std::string InputCheckMessage(int code) {
+  const InputRange& airTemperature = RangeOf(Input::tempRoomAir);
+  const InputRange& cabinetTemperature = RangeOf(Input::tempLowCompartment);
+  const InputRange& shellInlet = RangeOf(Input::ihxShellInletTemp);
+  const InputRange& factor = RangeOf(Input::capacityMult);
+  const InputRange& zones = RangeOf(Input::desuperheatZones);
   switch (code) {
     case 1:
-      return "   The minimum superheat is 1.0 F.  Please press OK to continue.  ";
+      return "   The minimum superheat is " + BoundInTenths(RangeOf(Input::uprightSuperheat).low) +
+             " F.  Please press OK to continue.  ";
     case 2:
-      return "   The minimum subcooling is 1.0 F.  Please press OK to continue.  ";
+      return "   The minimum subcooling is " + BoundInTenths(RangeOf(Input::subcooling).low) +
+             " F.  Please press OK to continue.  ";
     case 5:
       return "   The dimensions of the cold wall are too large.   ";
     case 6:
       return "   Zero area cold wall or cold plate evaporator is not allowed.  ";
     case 8:
-      return "   Interchanger effectiveness > 1.0   ";
+      return "   Interchanger effectiveness > " +
+             BoundInTenths(RangeOf(Input::ihxEffectiveness).high) + "   ";
     case 9:
       return "   Temperature of the refrigerant entering the    \r\n"
-             "   compressor must be between 40 F and 110 F.   ";
+             "   compressor must be between " +
+             Bound(shellInlet.low) + " F and " + Bound(shellInlet.high) + " F.   ";
     case 10:
       return "   Compressor capacity, power, and speed multipliers    \r\n"
-             "   must each +be between 0.25 and 1.75   ";
+             "   must each +be between " +
+             Bound(factor.low) + " and " + Bound(factor.high) + "   ";
     case 13:
       return "   A cabinet design parameter has a value of 0.    ";
     case 14:
@@ -740,17 +753,21 @@ std::string InputCheckMessage(int code) {
     case 20:
       return "   Error in the definition of the separator between over/under cabinets.    ";
     case 22:
-      return "   Specified room relative humidity > 90%    ";
+      return "   Specified room relative humidity > " + Bound(RangeOf(Input::roomHumidity).high) +
+             "%    ";
     case 23:
       return "   Temperature of room air, entering condenser or compressor    \r\n"
-             "   compartment is outside the range 60 F to 115 F.    ";
+             "   compartment is outside the range " +
+             Bound(airTemperature.low) + " F to " + Bound(airTemperature.high) + " F.    ";
     case 24:
-      return "   Cabinet temperature outside the range of -25 F to 50 F.    ";
+      return "   Cabinet temperature outside the range of " + Bound(cabinetTemperature.low) +
+             " F to " + Bound(cabinetTemperature.high) + " F.    ";
     case 25:
-      return "   Fraction of anti-sweat heat leak into a cabinet section exceeds 0.9    ";
+      return "   Fraction of anti-sweat heat leak into a cabinet section exceeds " +
+             Bound(RangeOf(Input::antiSweatLowerFraction).high) + "    ";
     case 27:
-      return "   The number of zones in the condenser vapor region must be in the range from 1 "
-             "to 10    ";
+      return "   The number of zones in the condenser vapor region must be in the range from " +
+             Bound(zones.low) + " to " + Bound(zones.high) + "    ";
     case 29:
       return "   The fresh food section temperature must be higher than the freezer "
              "temperature    ";
@@ -762,10 +779,12 @@ std::string InputCheckMessage(int code) {
     case 32:
       return "   One or more evaporator parameters has value 0    ";
     case 33:
-      return "   Fraction of fined area of evaporator > 1    ";
+      return "   Fraction of fined area of evaporator > " +
+             Bound(RangeOf(Input::evapPlainFinFraction).high) + "    ";
     case 34:
       return "   Door glass U-value includes indoor and outdoor heat transfer conductances, and "
-             "hence must be less than 0.6    ";
+             "hence must be less than " +
+             Bound(RangeOf(Input::frontGlassUValue).high) + "    ";
     case 35:
       return "   Milk cooler door too large    ";
     case 36:
@@ -805,8 +824,9 @@ std::string InputCheckMessage(int code) {
     case 55:
       return "   The door flange width must be greater than the side wall thickness    ";
     case 57:
-      return "   The specified superheat is greater than 15 F.  Superheat is measured at "
-             "evaporator exit.    ";
+      return "   The specified superheat is greater than " +
+             Bound(RangeOf(Input::uprightSuperheat).high) +
+             " F.  Superheat is measured at evaporator exit.    ";
     case 59:
       return "   A cold wall evaporator and evaporator housing cannot both be specified.    ";
     case 60:

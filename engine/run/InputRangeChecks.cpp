@@ -29,7 +29,8 @@ enum Section {
 };
 
 // One input text, read as the conversion reads it, within the range its row states, wherever
-// the run reads it. The place of a row in the list fixes its message code.
+// the run reads it; its row holds its message code. The order of the list decides which message
+// stands where several fail.
 struct TextRange {
   Input input;
   int section;
@@ -37,6 +38,7 @@ struct TextRange {
 
 // A size that the cabinet loads derived from several inputs.
 struct SizeCheck {
+  int code;
   std::string message;
   int section;
   std::function<bool(const A&, const L&)> holds;
@@ -184,6 +186,12 @@ std::vector<TextRange> BuildTextRanges() {
   add({antiSweatValue18, kAntiSweat});
   add({antiSweatValue16, kAntiSweat});
 
+  // The finned share of the fin kind that an evaporator has.
+  for (const Input input : {evapPlainFinFraction, evapWavyFinFraction, evapBoneFinFraction,
+                            evapPlainFinFractionFF, evapWavyFinFractionFF, evapBoneFinFractionFF}) {
+    add({input, kEvaporator});
+  }
+
   // Cycle.
   add({cyclesPerHour, kCycleParameters});
   add({ihxEffectiveness, kInterchanger});
@@ -206,7 +214,7 @@ std::vector<TextRange> BuildTextRanges() {
 }
 
 double Typed(const A& a, Input input) {
-  return TypedInputNumber(TextOf(a, input));
+  return NumberOf(a, input);
 }
 
 bool Positive(double v) {
@@ -240,10 +248,17 @@ const FinRow kEvaporatorFins[] = {
      Input::evapBoneFinsPerInchFF},
 };
 
+// Message codes of the size checks, kept when checks are added: a group of checks takes the codes
+// from its first one on.
+constexpr int kFinPitchCodes = 226;
+constexpr int kInnerSizeCodes = 232;
+constexpr int kGlassFrameCodes = 238;
+
 std::vector<SizeCheck> BuildSizeChecks() {
   std::vector<SizeCheck> rows;
+  int code = kFinPitchCodes;
   for (const FinRow& f : kEvaporatorFins) {
-    rows.push_back({"   The " + std::string(f.name) +
+    rows.push_back({code++, "   The " + std::string(f.name) +
                         " fins must be thinner than their pitch (fin thickness in inches times "
                         "fins per inch below 1).    ",
                     kEvaporator, [f](const A& a, const L&) {
@@ -251,9 +266,10 @@ std::vector<SizeCheck> BuildSizeChecks() {
                              Typed(a, f.thickness) * Typed(a, f.perInch) < 1;
                     }});
   }
+  code = kInnerSizeCodes;
   for (const InnerSize& s : kInnerSizes) {
     const std::string of = s.upper ? "upper section" : "cabinet";
-    rows.push_back({"   The inside " + std::string(s.size) + " of the " + of + " (its outer " +
+    rows.push_back({code++, "   The inside " + std::string(s.size) + " of the " + of + " (its outer " +
                         s.size + " less the walls) must be greater than 0 in.    ",
                     kCompartments, [s](const A& a, const L& l) {
                       if (s.upper ? !OverUnder(a, l) : !AnyType(a, l)) return true;
@@ -261,8 +277,9 @@ std::vector<SizeCheck> BuildSizeChecks() {
                     }});
   }
   // A glass door's glass lies inside its frame.
+  code = kGlassFrameCodes;
   for (const DoorGroup& g : kDoorGroups) {
-    rows.push_back({"   Twice the " + std::string(g.name) +
+    rows.push_back({code++, "   Twice the " + std::string(g.name) +
                         " frame width must be less than the door's height and its width.    ",
                     kDoors, [g](const A& a, const L& l) {
                       if (!RunReads(a, g.frame)) return true;
@@ -271,7 +288,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
                     }});
   }
   rows.push_back(
-      {"   Twice the front door frame width must be less than the height and the "
+      {242, "   Twice the front door frame width must be less than the height and the "
        "width of the door over the compressor compartment.    ",
        kDoors, [](const A& a, const L& l) {
          if (Type(a) != CabinetType::baseModel || !RunReads(a, Input::frontFrameWidth)) {
@@ -281,25 +298,25 @@ std::vector<SizeCheck> BuildSizeChecks() {
          return l.m_overDoorHeight > frame && l.m_overDoorWidth > frame;
        }});
   // The sliding doors' opening: its width is the gasket length, its depth follows from the area.
-  rows.push_back({"   The door frame width must be less than half the cabinet width less the "
+  rows.push_back({243, "   The door frame width must be less than half the cabinet width less the "
                   "door separations.    ",
                   kDoors, [](const A& a, const L& l) {
                     return !BottleCooler(a, l) || Positive(l.m_slidingDoorGasketLength);
                   }});
-  rows.push_back({"   The door frame width must be less than the depth of the top that is not "
+  rows.push_back({244, "   The door frame width must be less than the depth of the top that is not "
                   "insulated.    ",
                   kDoors, [](const A& a, const L& l) {
                     return !BottleCooler(a, l) || !Positive(l.m_slidingDoorGasketLength) ||
                            Positive(l.m_frontDoorArea);
                   }});
-  rows.push_back({"   The insulated part of the top must be deeper than the side wall is "
+  rows.push_back({245, "   The insulated part of the top must be deeper than the side wall is "
                   "thick.    ",
                   kCompartments, [](const A& a, const L& l) {
                     return !BottleCooler(a, l) || !Positive(l.m_innerWidth) ||
                            Positive(l.m_areaTopInner);
                   }});
   // An hour holds no more door-open time than the hour itself.
-  rows.push_back({"   The door openings per hour times the time a door is open must not exceed "
+  rows.push_back({246, "   The door openings per hour times the time a door is open must not exceed "
                   "the hour (3600 s).    ",
                   kDoors, [](const A& a, const L& l) {
                     return !AnyType(a, l) ||
@@ -327,20 +344,19 @@ void Fail(InputCheckOutcome& out, int code, int section) {
 
 void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
                         InputCheckOutcome& out) {
-  int code = kFirstRangeCheckCode + static_cast<int>(TextRanges().size());
   for (const SizeCheck& check : SizeChecks()) {
-    if (!check.holds(app, loads)) Fail(out, code, check.section);
-    ++code;
+    if (!check.holds(app, loads)) Fail(out, check.code, check.section);
   }
 }
 
 void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out) {
-  int code = kFirstRangeCheckCode;
   for (const TextRange& row : TextRanges()) {
-    if (RunReads(app, row.input) && !RowOf(row.input).quantity.range.Holds(Typed(app, row.input))) {
-      Fail(out, code, row.section);
+    const InputQuantity& quantity = RowOf(row.input).quantity;
+    const double v = Typed(app, row.input);
+    if (RunReads(app, row.input) && !quantity.range.Holds(v) &&
+        !quantity.range.LeftToOlderCheck(v)) {
+      Fail(out, quantity.checkCode, row.section);
     }
-    ++code;
   }
 }
 
@@ -348,12 +364,20 @@ bool AboveItsRange(const CAnalysisApp& app, Input input) {
   return Typed(app, input) > RowOf(input).quantity.range.high;
 }
 
+bool BelowItsRange(const CAnalysisApp& app, Input input) {
+  return RowOf(input).quantity.range.Below(Typed(app, input));
+}
+
+bool OutsideItsRange(const CAnalysisApp& app, Input input) {
+  return !RowOf(input).quantity.range.Holds(Typed(app, input));
+}
+
 std::string InputRangeCheckMessage(int code) {
-  if (code < kFirstRangeCheckCode) return {};
-  const std::size_t index = static_cast<std::size_t>(code - kFirstRangeCheckCode);
-  if (index < TextRanges().size()) {
-    return InputRangeMessage(RowOf(TextRanges()[index].input));
+  for (const TextRange& row : TextRanges()) {
+    if (RowOf(row.input).quantity.checkCode == code) return InputRangeMessage(RowOf(row.input));
   }
-  const std::size_t size = index - TextRanges().size();
-  return size < SizeChecks().size() ? SizeChecks()[size].message : std::string{};
+  for (const SizeCheck& check : SizeChecks()) {
+    if (check.code == code) return check.message;
+  }
+  return {};
 }

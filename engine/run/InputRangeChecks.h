@@ -30,9 +30,12 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 // reads it. Each failing check sets its code and section.
 void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out);
 
-// Whether an input lies above its row's range, read as its range check reads it. Where an older
-// check owns the values above a range, it refuses them with this, so that the bound is stated once.
+// Whether an input lies above, below or outside its row's range, read as its range check reads
+// it. An older check that owns values outside a range refuses them with these, so that the bound
+// is stated once, in the row.
 bool AboveItsRange(const CAnalysisApp& app, Input input);
+bool BelowItsRange(const CAnalysisApp& app, Input input);
+bool OutsideItsRange(const CAnalysisApp& app, Input input);
 
 // The message of a range check's code; empty for another code.
 std::string InputRangeCheckMessage(int code);

@@ -5,6 +5,7 @@
 #include "core/UnitConversion.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
+#include "wizard/InputRangeRefusal.h"
 
 namespace {
 
@@ -135,13 +136,26 @@ void CAdjustFactorsDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, kOverrideCondenserDropCheck, m_overrideCondDP);
 }
 
+std::string CAdjustFactorsDlg::StoredText(std::size_t i) const {
+  const bool english = App().m_bEnglishUnits != 0;
+  return english && kTextFields[i].pressure ? FormatToSI(UNIT_PRESSURE, m_texts[i]) : m_texts[i];
+}
+
+bool CAdjustFactorsDlg::TypedValuesHold() {
+  for (std::size_t i = 0; i < kTextCount; ++i) {
+    if (RefuseOutsideRangeIfEditable(*this, kTextFields[i].id, kTextFields[i].field,
+                                     StoredText(i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void CAdjustFactorsDlg::OnAccepted() {
   CAnalysisApp& app = App();
-  const bool english = app.m_bEnglishUnits != 0;
   m_modified = m_overrideEvapDP != app.m_overrideEvapDP || m_overrideCondDP != app.m_overrideCondDP;
   for (std::size_t i = 0; i < kTextCount; ++i) {
-    const std::string text =
-        english && kTextFields[i].pressure ? FormatToSI(UNIT_PRESSURE, m_texts[i]) : m_texts[i];
+    const std::string text = StoredText(i);
     if (text != app.*kTextFields[i].field) m_modified = 1;
     app.*kTextFields[i].field = text;
   }

@@ -30,9 +30,12 @@ class CAdjustFactorsDlg : public COptionDialog {
   CMultiLineTextBox m_information;
 
  protected:
+  bool TypedValuesHold() override;
   void OnAccepted() override;
 
  private:
+  // A text as the model keeps it: a pressure drop shown in the display units is brought back.
+  std::string StoredText(std::size_t i) const;
   void SetLabelsAndStates();
 
   std::array<CNumberEdit, kTextCount> m_edits;

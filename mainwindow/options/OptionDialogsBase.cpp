@@ -44,7 +44,7 @@ void COptionDialog::RestoreHelpContext() {
 }
 
 void COptionDialog::OnOK() {
-  if (!UpdateData(true)) return;
+  if (!UpdateData(true) || !TypedValuesHold()) return;
   OnAccepted();
   RestoreHelpContext();
   EndDialog(IDOK);

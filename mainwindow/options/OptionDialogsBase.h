@@ -25,6 +25,8 @@ class COptionDialog : public CDialog {
   CRect m_viewRect;
 
  protected:
+  // Whether the values read may be kept; a refusal has told the user and keeps the dialog open.
+  virtual bool TypedValuesHold() { return true; }
   // What OK keeps once the controls were read; the dialog then closes.
   virtual void OnAccepted() {}
   void RestoreHelpContext();

@@ -5,6 +5,7 @@
 #include "core/UnitConversion.h"
 #include "mainwindow/options/OptionDialogIds.h"
 #include "platform/ui/DataExchange.h"
+#include "wizard/InputRangeRefusal.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ void CConvergenceDlg::DoDataExchange(CDataExchange* pDX) {
                                       std::to_string(kMaxIterations) + ".");
   }
   DDX_Text(pDX, kZonesEdit, m_desuperheatZones);
+}
+
+bool CConvergenceDlg::TypedValuesHold() {
+  return !RefuseOutsideRange(*this, kZonesEdit, Input::desuperheatZones, m_desuperheatZones);
 }
 
 void CConvergenceDlg::OnAccepted() {

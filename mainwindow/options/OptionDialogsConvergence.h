@@ -24,6 +24,7 @@ class CConvergenceDlg : public COptionDialog {
   int m_modified = 0;
 
  protected:
+  bool TypedValuesHold() override;
   void OnAccepted() override;
 
  private:

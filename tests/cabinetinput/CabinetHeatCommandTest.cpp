@@ -33,12 +33,14 @@ TEST_F(CabinetHeatCommand, EachCommandOpensItsSheetAndMarksItsSectionOnFinish) {
     const char* title;
     int editId;
     std::string CAnalysisApp::*field;
+    const char* typed;
   };
   for (const Case& c :
-       {Case{ID_TEMPERATURES, 4, "Compartment Temperatures: ", 1376, &CAnalysisApp::m_tempRoomAir},
-        Case{ID_ACCESSORIES, 5, "Accessories: ", 1424, &CAnalysisApp::m_accessoryOutside2},
-        Case{ID_ANTI_SWEAT, 6, "Anti-Sweat Heat: ", 1398,
-             &CAnalysisApp::m_antiSweatLowerCycleRate}}) {
+       {Case{ID_TEMPERATURES, 4, "Compartment Temperatures: ", 1376, &CAnalysisApp::m_tempRoomAir,
+             "72.5"},
+        Case{ID_ACCESSORIES, 5, "Accessories: ", 1424, &CAnalysisApp::m_accessoryOutside2, "7.25"},
+        Case{ID_ANTI_SWEAT, 6, "Anti-Sweat Heat: ", 1398, &CAnalysisApp::m_antiSweatLowerCycleRate,
+             "7.25"}}) {
     for (const bool finish : {false, true}) {
       View().m_bInputsChanged = 0;
       App().m_antiSweatUseSource2 = 1;
@@ -47,7 +49,7 @@ TEST_F(CabinetHeatCommand, EachCommandOpensItsSheetAndMarksItsSectionOnFinish) {
         EXPECT_EQ(sheet.GetWindowText().rfind(c.title, 0), 0u) << sheet.GetWindowText();
         EXPECT_EQ(sheet.GetParent(), &View());
         auto* page = dynamic_cast<CDialog*>(sheet.GetActivePage());
-        TypeInto(*page, c.editId, "7.25");
+        TypeInto(*page, c.editId, c.typed);
         sheet.PressButton(finish ? ID_WIZFINISH : IDCANCEL);
         ProcessPostedMessages();
       });
@@ -56,7 +58,7 @@ TEST_F(CabinetHeatCommand, EachCommandOpensItsSheetAndMarksItsSectionOnFinish) {
       const auto index = static_cast<std::size_t>(c.section - 1);
       EXPECT_EQ(View().m_bCabinetChecked[index], finish ? 1 : 0) << c.section;
       EXPECT_EQ(View().m_bInputsChanged, finish ? 1 : 0) << c.section;
-      EXPECT_EQ(App().*c.field == "7.25", finish) << c.section;
+      EXPECT_EQ(App().*c.field == c.typed, finish) << c.section;
       EXPECT_EQ(App().m_nHelpContext, 70);
     }
   }

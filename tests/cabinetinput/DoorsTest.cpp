@@ -367,11 +367,12 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
     int doorEdit;
     std::string CAnalysisApp::*doorField;
     int help;
+    const char* typed;
   };
   for (const Case c :
-       {Case{CabinetType::uprightCoilHousing, 1950, &CAnalysisApp::m_frontGlassUValue, 170},
-        Case{CabinetType::bottleCooler, 1955, &CAnalysisApp::m_bottleDoorThickness, 175},
-        Case{CabinetType::milkCooler, 1946, &CAnalysisApp::m_milkDoorThickness2, 180}}) {
+       {Case{CabinetType::uprightCoilHousing, 1950, &CAnalysisApp::m_frontGlassUValue, 170, "0.55"},
+        Case{CabinetType::bottleCooler, 1955, &CAnalysisApp::m_bottleDoorThickness, 175, "9.9"},
+        Case{CabinetType::milkCooler, 1946, &CAnalysisApp::m_milkDoorThickness2, 180, "9.9"}}) {
     SCOPED_TRACE(c.type);
     OnFileNew(App(), true);
     App().m_bEnglishUnits = 1;
@@ -382,7 +383,7 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
       CPropertyPage* first = sheet.GetActivePage();
       if (c.type == CabinetType::uprightCoilHousing)
         Choose(sheet.m_doorGroup, 1944, 2);  // Glass Full
-      TypeInto(*first, c.doorEdit, "9.9");
+      TypeInto(*first, c.doorEdit, c.typed);
       GoToHeatLeakPage(sheet);
       CDoorFlange& flange = sheet.m_doorFlange;
       TypeInto(flange, 2073, "7.7");
@@ -396,7 +397,7 @@ TEST_F(DoorsSheet, BackFromTheHeatLeaksToTheFirstPageThenCancelRestoresEverythin
       EXPECT_EQ(Offered(sheet), "Next");
       EXPECT_EQ(App().m_breakerHeatLower, "7.7") << "Back stores";
       EXPECT_EQ(App().m_openTime, "11");
-      EXPECT_EQ(App().*c.doorField, "9.9") << "Next stored the door page";
+      EXPECT_EQ(App().*c.doorField, c.typed) << "Next stored the door page";
       GoToHeatLeakPage(sheet);
       EXPECT_EQ(flange.GetDlgItemText(2073), "7.7") << "added again with what it stored";
       Back(sheet);
@@ -541,6 +542,10 @@ TEST_F(DoorsSheet, NextRefusesADoorValueOutsideItsRange) {
        "24.5", kThickness},
       {"thickness of a glass door", CabinetType::uprightCoilHousing, true, false, 1946, "24.5", "",
        &CAnalysisApp::m_frontDoorThickness},
+      {"glass U-value that the check before a run refuses", CabinetType::uprightCoilHousing, true,
+       false, 1950, "0.61",
+       "   The front door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+       " Btu/hr-ft2-F.    "},
       {"back width with no back doors", CabinetType::uprightCoilHousing, false, true, 1977, "500",
        ""},
       {"milk cooler door height", CabinetType::milkCooler, false, false, kMilkBackHeightEdit, "481",

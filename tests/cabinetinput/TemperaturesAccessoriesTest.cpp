@@ -67,6 +67,47 @@ TEST_F(TemperaturesAccessories, FinishStoresTheTemperaturesAndTheCondenserAirFol
   EXPECT_EQ(windows.frame.Count(WM_FRAME_CLOSE_CONVERTER), 1);
 }
 
+// The page judges each temperature by the bounds that the check before a run holds it to, and
+// keeps the model as it was.
+TEST_F(TemperaturesAccessories, FinishRefusesWhatTheRunWouldRefuse) {
+  App().m_nCabinetType = CabinetType::overUnder;
+  const struct {
+    int control;
+    const char* typed;
+    const char* refusal;  // empty: Finish stores
+  } cases[] = {
+      {1376, "115.5", "   The room air temperature must be between 60 F and 115 F.    "},
+      {1378, "59", "   The compressor compartment air temperature must be between 60 F and 115 F.    "},
+      {1379, "-25.5", "   The cabinet temperature must be between -25 F and 50 F.    "},
+      {1380, "51", "   The upper compartment temperature must be between -25 F and 50 F.    "},
+      {1904, "90.5", "   The room relative humidity must be between 0 % and 90 %.    "},
+      {1376, "115", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetUp();
+    App().m_nCabinetType = CabinetType::overUnder;
+    const CAnalysisApp before = App();
+    prompts.m_messages.clear();
+    const WizardOutcome outcome = Temperatures([&c, this](CTemperatures& sheet) {
+      TypeInto(sheet.m_page, c.control, c.typed);
+      sheet.PressButton(ID_WIZFINISH);
+      if (*c.refusal) {
+        ASSERT_EQ(prompts.m_messages.size(), 1u);
+        EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+        sheet.PressButton(IDCANCEL);
+      }
+    });
+    if (*c.refusal) {
+      EXPECT_EQ(outcome.result, IDCANCEL);
+      EXPECT_EQ(App().m_tempRoomAir, before.m_tempRoomAir);
+    } else {
+      EXPECT_EQ(outcome.result, static_cast<int>(ID_WIZFINISH));
+      EXPECT_EQ(App().m_tempRoomAir, c.typed);
+    }
+  }
+}
+
 // A model that stores its condenser air apart from the compressor location (as the defaults
 // and every sample do: 95.0 and 100.0) keeps it when the compressor location is left as it was.
 TEST_F(TemperaturesAccessories, FinishWithoutAnEditKeepsTheCondenserAir) {

@@ -651,8 +651,9 @@ class DecimalCommaLocale {
 
 // A number outside its input's physical range is refused naming the row, the cell and the
 // input's range in the words of the check before a run; the range's bounds themselves pass.
-// Where an older check owns a value (an effectiveness above 1) the workbook takes it, and a row
-// that the model's choices leave unread is not judged. Read in a decimal-comma locale.
+// A bound that an older check before a run owns (an effectiveness above 1) is judged here all the
+// same, and a row that the model's choices leave unread is not judged. Read in a decimal-comma
+// locale.
 TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWords) {
   // The upright with coil housing, interchanger effectiveness given.
   SampleRun run(CabinetType::uprightCoilHousing);
@@ -677,7 +678,10 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
       {"ws['C320'] = '-0.1'",
        "Row 320: the cell C320 holds \"-0.1\".   The interchanger effectiveness must be between "
        "0 and 1.    "},
-      {"ws['C68'] = 480; ws['C201'] = '0'; ws['C202'] = '0.05'; ws['C320'] = '1.5'", ""},
+      {"ws['C320'] = '1.01'",
+       "Row 320: the cell C320 holds \"1.01\".   The interchanger effectiveness must be between "
+       "0 and 1.    "},
+      {"ws['C68'] = 480; ws['C201'] = '0'; ws['C202'] = '0.05'; ws['C320'] = '1'", ""},
       // A fan that draws no power needs no efficiency; the condenser's is read the same way.
       {"ws['C201'] = '0'; ws['C202'] = '0'; ws['C252'] = '0'; ws['C253'] = '0'", ""},
       {"ws['C252'] = '2'; ws['C253'] = '0'",
@@ -702,12 +706,12 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
       continue;
     }
     ASSERT_TRUE(read.taken) << read.failure;
-    if (n == 7) {
+    if (n == 8) {
       EXPECT_EQ(App().m_frontDoorWidth, "480");
       EXPECT_EQ(App().m_uprightFanPower, "0");
       EXPECT_EQ(App().m_uprightFanEfficiency, "0.05");
-      EXPECT_EQ(App().m_ihxEffectiveness, "1.5");
-    } else if (n == 8) {
+      EXPECT_EQ(App().m_ihxEffectiveness, "1");
+    } else if (n == 9) {
       EXPECT_EQ(App().m_uprightFanEfficiency, "0");
       EXPECT_EQ(App().m_condFanEfficiency, "0");
     } else {
@@ -719,7 +723,8 @@ TEST_F(InputWorkbook, NumbersOutsideTheirInputsRangeAreRefusedInTheRunChecksWord
 }
 
 // The reader words a range as the check before a run does, byte for byte: every input that
-// the workbook judges names itself and its range with one of that check's messages.
+// the workbook judges names itself and its range with one of that check's messages. Inputs whose
+// bounds only older checks own (the air temperatures) keep those checks' own words before a run.
 TEST(InputRangeWords, AreThoseOfTheCheckBeforeARun) {
   std::set<std::string> runMessages;
   for (int code = kFirstRangeCheckCode;; ++code) {
@@ -730,6 +735,7 @@ TEST(InputRangeWords, AreThoseOfTheCheckBeforeARun) {
   int judged = 0;
   for (const InputRow& r : InputRows()) {
     if (r.form != Form::Text || !RowOf(*r.input).quantity.name) continue;
+    if (RowOf(*r.input).quantity.checkCode == 0) continue;
     ++judged;
     EXPECT_EQ(runMessages.count(InputRangeMessage(RowOf(*r.input))), 1u)
         << "row " << r.row << ": " << InputRangeMessage(RowOf(*r.input));
@@ -1211,6 +1217,24 @@ TEST_F(InputWorkbook, TypedNumbersArriveInTheModelsNumberForm) {
   const std::string height = App().m_cabinetHeight;
   ASSERT_TRUE(ReadInputWorkbook(cells, paths.result, App(), run.doc).taken);
   EXPECT_EQ(App().m_cabinetHeight, height);
+}
+
+// The model's text stays only while the run reads the cell's number from it: the run reads
+// " -3.5" as 3.5 (a minus counts only as the first character), so a cell of -3.5 arrives as
+// "-3.5", and one of 3.5 leaves the text as it was.
+TEST_F(InputWorkbook, AModelTextStaysOnlyForTheNumberTheRunReadsFromIt) {
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  App().m_tempLowCompartment = " -3.5";
+  const Paths paths = WriteSample(run);
+  for (const auto& [typed, stored] : {std::pair{"-3.5", "-3.5"}, std::pair{"3.5", " -3.5"}}) {
+    App().m_tempLowCompartment = " -3.5";
+    const ReadOutcome read =
+        ReadEdited(paths.result, std::string("ws['C146'] = ") + typed, run.doc);
+    ASSERT_TRUE(read.taken) << read.failure;
+    EXPECT_EQ(App().m_tempLowCompartment, stored) << "cell " << typed;
+    EXPECT_DOUBLE_EQ(NumberOf(App(), Input::tempLowCompartment), ParseNumber(typed));
+  }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(Compressor, ColumnsShowTheLongestNamesWhole) {
 
 // The cells of the grid against the file's own texts (read from its bytes by hand).
 TEST_F(Compressor, MapPageShowsTheFileAsItStandsAndStoresTheMultipliers) {
-  const CompressorOutcome outcome = Run([](CCompressor& sheet) {
+  const CompressorOutcome outcome = Run([this](CCompressor& sheet) {
     ASSERT_TRUE(ClickRow(ListPage(sheet), "Sample R134a 4cc"));
     sheet.PressButton(ID_WIZNEXT);
     ProcessPostedMessages();
@@ -273,6 +273,16 @@ TEST_F(Compressor, MapPageShowsTheFileAsItStandsAndStoresTheMultipliers) {
     sheet.PressButton(ID_WIZNEXT);
     ProcessPostedMessages();
     EXPECT_EQ(GridPage(sheet).GetDlgItemText(1350), "0.95");
+    // A multiplier that the run would refuse keeps the page open.
+    prompts.m_messages.clear();
+    TypeInto(GridPage(sheet), 1352, "1.8");
+    sheet.PressButton(kFinish);
+    ProcessPostedMessages();
+    EXPECT_FALSE(sheet.HasEnded());
+    ASSERT_EQ(prompts.m_messages.size(), 1u);
+    EXPECT_EQ(prompts.m_messages[0].text,
+              "   The compressor speed multiplier must be between 0.25 and 1.75.    ");
+    TypeInto(GridPage(sheet), 1352, "1.0");
     TypeInto(GridPage(sheet), 1351, "1.1");
     sheet.PressButton(kFinish);
   });

@@ -338,6 +338,8 @@ TEST_F(CondenserSheet, NextRefusesAFanValueOutsideItsRange) {
       {"12", 2132, "1.01", "   The condenser fan motor efficiency must be between 0.05 and 1.    "},
       {"12", 2132, "1", ""},
       {"0", 2132, "1.01", ""},
+      {"12", 1165, "0.5", "   The condenser subcooling must be at least 1 F.    "},
+      {"12", 1165, "1", ""},
   };
   App().m_cycleType = CycleType::singleEvaporator;
   App().m_condConfig = 1;

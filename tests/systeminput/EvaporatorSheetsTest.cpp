@@ -333,6 +333,9 @@ TEST_F(EvaporatorSheets, NextRefusesAFanValueOutsideItsRange) {
       {"pulsed share above 1", 1, "9.4", 2287, "1.5",
        "   The fraction of time the evaporator fan runs pulsed must be between 0 and 1.    "},
       {"pulsed share of a fan that does not pulse", 0, "9.4", 2287, "1.5", ""},
+      {"superheat at the bound", 0, "9.4", 1021, "15", ""},
+      {"superheat above it", 0, "9.4", 1021, "15.5",
+       "   The evaporator superheat must be between 1 F and 15 F.    "},
   };
   App().m_nCabinetType = CabinetType::uprightCoilHousing;
   for (const Case& c : cases) {

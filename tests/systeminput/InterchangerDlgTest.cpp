@@ -69,6 +69,47 @@ TEST_F(Interchanger, SingleLoopShowsOneEffectivenessAndTheInletCheckSwapsTheBoxe
   EXPECT_EQ(outcome.modified, 0) << "checked and cleared again is no change";
 }
 
+// OK refuses what the check before a run would refuse, in a box the run reads, and stays open.
+TEST_F(Interchanger, OkRefusesAValueOutsideItsRange) {
+  const struct {
+    int cycleType;
+    bool specifyInlet;
+    int control;
+    const char* typed;
+    const char* refusal;  // empty: OK closes
+  } cases[] = {
+      {CycleType::singleEvaporator, true, Dlg::kShellTemp, "110.5",
+       "   The temperature of the refrigerant entering the compressor must be between 40 F and "
+       "110 F.    "},
+      {CycleType::singleEvaporator, true, Dlg::kShellTemp, "40", ""},
+      {CycleType::singleEvaporator, false, Dlg::kEffectiveness, "1.01",
+       "   The interchanger effectiveness must be between 0 and 1.    "},
+      {CycleType::dualLoop, false, Dlg::kEffectivenessFF, "1.5",
+       "   The upper section interchanger effectiveness must be between 0 and 1.    "},
+      // A box the run does not read is not judged.
+      {CycleType::singleEvaporator, true, Dlg::kEffectiveness, "1.5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OnFileNew(App(), true);
+    App().m_cycleType = c.cycleType;
+    App().m_ihxSpecifyInlet = c.specifyInlet;
+    prompts.m_messages.clear();
+    bool stayedOpen = false;
+    Run([&](Dlg& dialog) {
+      dialog.SetDlgItemText(c.control, c.typed);
+      dialog.PressButton(IDOK);
+      stayedOpen = !dialog.HasEnded();
+      if (stayedOpen) dialog.PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(stayedOpen, *c.refusal != 0);
+    if (*c.refusal) {
+      ASSERT_EQ(prompts.m_messages.size(), 1u);
+      EXPECT_EQ(prompts.m_messages[0].text, c.refusal);
+    }
+  }
+}
+
 TEST_F(Interchanger, DualLoopLabelsBothLoopsAndOkStoresAllFourAsTyped) {
   App().m_cycleType = CycleType::dualLoop;
   const Outcome outcome = Run([](Dlg& dialog) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputRangeText.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "engine/run/InputRangeChecks.h"
@@ -96,6 +98,9 @@ std::vector<RangeCase> Cases() {
        Set(&A::m_openingsPerHour, "0"), 3, "number of door openings per hour must be at least 0"},
       {"housing area -5", kUpright, Set(&A::m_housingArea, "-5"), Set(&A::m_housingArea, "0"), 2,
        "coil housing area must be at least 0 ft2"},
+      // A text too large for a number reads as infinite, which no range holds.
+      {"storage volume 1e999", kUpright, Set(&A::m_storageVolume, "1e999"),
+       Set(&A::m_storageVolume, "1e9"), 2, "storage volume must be greater than 0 cu-ft"},
       {"storage volume -10", kUpright, Set(&A::m_storageVolume, "-10"),
        Set(&A::m_storageVolume, "0.01"), 2, "storage volume must be greater than 0 cu-ft"},
       {"air exchange 1.5", kUpright, Set(&A::m_airExchangeFraction, "1.5"),
@@ -179,6 +184,20 @@ std::vector<RangeCase> Cases() {
       {"bottle cooler top insulated fraction 1.5", kBottleCooler,
        Set(&A::m_bottleTopInsulatedFraction, "1.5"), Set(&A::m_bottleTopInsulatedFraction, "0.5"),
        2, "fraction of the top insulated must be greater than 0 and at most 1"},
+      {"plain finned fraction -0.5", kUpright,
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "-0.5")),
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "1")), 8,
+       "The finned fraction of the evaporator's plain fins must be greater than 0 and at most 1"},
+      {"plain finned fraction 1.01", kUpright,
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "1.01")),
+       Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinFraction, "0.01")), 8, nullptr,
+       33},
+      {"upper herringbone finned fraction -1", kOverUnder,
+       Both(Flag(&A::m_evapUserAirSideFF, 0),
+            Both(Flag(&A::m_evapFinTypeFF, 2), Set(&A::m_evapBoneFinFractionFF, "-1"))),
+       Both(Flag(&A::m_evapUserAirSideFF, 0),
+            Both(Flag(&A::m_evapFinTypeFF, 2), Set(&A::m_evapBoneFinFractionFF, "0.5"))),
+       8, "upper evaporator's herringbone fins"},
       {"plain fins as thick as their pitch", kUpright,
        Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.125")),
        Both(Flag(&A::m_evapUserAirSide, 0), Set(&A::m_evapPlainFinThickness, "0.1")), 8,
@@ -205,6 +224,26 @@ std::vector<RangeCase> Cases() {
        Both(shellInlet, Set(&A::m_ihxShellInletTemp, "40")), 11, nullptr, 9},
       {"superheat 15.1 F", kUpright, Set(&A::m_uprightSuperheat, "15.1"),
        Set(&A::m_uprightSuperheat, "15"), 8, nullptr, 57},
+      {"upper superheat 15.1 F", kOverUnder, Set(&A::m_evapSuperheatFF, "15.1"),
+       Set(&A::m_evapSuperheatFF, "15"), 8, nullptr, 57},
+      {"superheat 0.999 F", kMilkCooler, Set(&A::m_milkSuperheat, "0.999"),
+       Set(&A::m_milkSuperheat, "1"), 8, nullptr, 1},
+      {"upper subcooling 0.9 F", kOverUnder, Set(&A::m_subcoolingFF, "0.9"),
+       Set(&A::m_subcoolingFF, "1"), 9, nullptr, 2},
+      {"upper speed multiplier 1.76", kOverUnder, Set(&A::m_speedMultFF, "1.76"),
+       Set(&A::m_speedMultFF, "1.75"), 10, nullptr, 10},
+      {"room humidity 90.1 %", kUpright, Set(&A::m_roomHumidity, "90.1"),
+       Set(&A::m_roomHumidity, "90"), 3, nullptr, 22},
+      {"upper compartment 50.1 F", kOverUnder, Set(&A::m_tempMediumCompartment, "50.1"),
+       Set(&A::m_tempMediumCompartment, "50"), 4, nullptr, 24},
+      {"11 condenser zones", kUpright, Set(&A::m_desuperheatZones, "11"),
+       Set(&A::m_desuperheatZones, "10"), 12, nullptr, 27},
+      {"door-opening accessory -0.1 W", kUpright, Set(&A::m_accessoryInsideLower3, "-0.1"),
+       Set(&A::m_accessoryInsideLower3, "0"), 5, nullptr, 63},
+      {"defrost power -0.1 W", kUpright,
+       Both(Flag(&A::m_manualDefrost, DEFROST_ELECTRIC), Set(&A::m_defrostHeaterPower, "-0.1")),
+       Both(Flag(&A::m_manualDefrost, DEFROST_ELECTRIC), Set(&A::m_defrostHeaterPower, "0")), 5,
+       nullptr, 64},
   };
   // Each anti-sweat share above 0.9, with the choice that takes it, keeps the older message.
   struct Share {
@@ -327,34 +366,39 @@ TEST(InputChecksRanges, EachCodeKeepsItsMessage) {
     {163, "   The number of door openings per hour must be at least 0.    "},
     {164, "   The time a door is open must be at least 0 s.    "},
     {165, "   The fraction of cabinet air exchanged per opening must be between 0 and 1.    "},
-    {166, "   The room relative humidity must be at least 0 %.    "},
+    {166, "   The room relative humidity must be between 0 % and 90 %.    "},
     {167, "   The front door height must be greater than 0 in and at most 480 in.    "},
     {168, "   The front door width must be greater than 0 in and at most 480 in.    "},
     {169, "   The front door thickness must be greater than 0 in and at most 24 in.    "},
     {170, "   The front door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
-    {171, "   The front door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {171, "   The front door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+          " Btu/hr-ft2-F.    "},
     {172, "   The front door frame width must be at least 0 in.    "},
     {173, "   The back door height must be greater than 0 in and at most 480 in.    "},
     {174, "   The back door width must be greater than 0 in and at most 480 in.    "},
     {175, "   The back door thickness must be greater than 0 in and at most 24 in.    "},
     {176, "   The back door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
-    {177, "   The back door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {177, "   The back door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+          " Btu/hr-ft2-F.    "},
     {178, "   The back door frame width must be at least 0 in.    "},
     {179, "   The upper front door height must be greater than 0 in and at most 480 in.    "},
     {180, "   The upper front door width must be greater than 0 in and at most 480 in.    "},
     {181, "   The upper front door thickness must be greater than 0 in and at most 24 in.    "},
     {182, "   The upper front door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
-    {183, "   The upper front door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {183, "   The upper front door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+          " Btu/hr-ft2-F.    "},
     {184, "   The upper front door frame width must be at least 0 in.    "},
     {185, "   The upper back door height must be greater than 0 in and at most 480 in.    "},
     {186, "   The upper back door width must be greater than 0 in and at most 480 in.    "},
     {187, "   The upper back door thickness must be greater than 0 in and at most 24 in.    "},
     {188, "   The upper back door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
-    {189, "   The upper back door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {189, "   The upper back door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+          " Btu/hr-ft2-F.    "},
     {190, "   The upper back door frame width must be at least 0 in.    "},
     {191, "   The sliding door thickness must be greater than 0 in and at most 24 in.    "},
     {192, "   The sliding door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
-    {193, "   The sliding door glass U-value must be greater than 0 Btu/hr-ft2-F.    "},
+    {193, "   The sliding door glass U-value must be greater than 0 Btu/hr-ft2-F and at most 0.6"
+          " Btu/hr-ft2-F.    "},
     {194, "   The milk cooler door height must be greater than 0 in and at most 480 in.    "},
     {195, "   The milk cooler door thickness must be greater than 0 in and at most 24 in.    "},
     {196, "   The milk cooler door resistivity must be greater than 0 hr-ft2-F/Btu-in.    "},
@@ -438,6 +482,18 @@ TEST(InputChecksRanges, EachCodeKeepsItsMessage) {
     {245, "   The insulated part of the top must be deeper than the side wall is thick.    "},
     {246, "   The door openings per hour times the time a door is open"
          " must not exceed the hour (3600 s).    "},
+    {247, "   The finned fraction of the evaporator's plain fins"
+         " must be greater than 0 and at most 1.    "},
+    {248, "   The finned fraction of the evaporator's wavy fins"
+         " must be greater than 0 and at most 1.    "},
+    {249, "   The finned fraction of the evaporator's herringbone fins"
+         " must be greater than 0 and at most 1.    "},
+    {250, "   The finned fraction of the upper evaporator's plain fins"
+         " must be greater than 0 and at most 1.    "},
+    {251, "   The finned fraction of the upper evaporator's wavy fins"
+         " must be greater than 0 and at most 1.    "},
+    {252, "   The finned fraction of the upper evaporator's herringbone fins"
+         " must be greater than 0 and at most 1.    "},
   };
   ASSERT_EQ(messages.front().first, kFirstRangeCheckCode);
   int code = kFirstRangeCheckCode;
@@ -597,3 +653,24 @@ TEST(InputChecksRanges, AMissingOuterDimensionSpeaksLast) {
 }
 
 }  // namespace
+
+// A range check's code belongs to its row, whatever rows are added before it; a row with a range
+// and no code leaves every value outside it to an older check before a run.
+TEST(InputChecksRanges, EachRangedRowOwnsItsCodeOrAnOlderCheck) {
+  std::set<int> codes;
+  for (const InputRow& row : InputTable()) {
+    const InputQuantity& q = row.quantity;
+    if (!q.name) continue;
+    SCOPED_TRACE(q.name);
+    if (q.checkCode != 0) {
+      EXPECT_TRUE(codes.insert(q.checkCode).second) << q.checkCode;
+      EXPECT_GE(q.checkCode, kFirstRangeCheckCode);
+      EXPECT_EQ(InputRangeCheckMessage(q.checkCode), InputRangeMessage(row));
+      continue;
+    }
+    EXPECT_TRUE(q.range.LeftToOlderCheck(q.range.low - 1));
+    if (q.range.high != InputRange::kNoLimit) {
+      EXPECT_TRUE(q.range.LeftToOlderCheck(q.range.high + 1));
+    }
+  }
+}

@@ -411,6 +411,28 @@ TEST_F(InputChecksTest, DoorChecksTellTheirFiguresAndThePageOfTheBox) {
   }
 }
 
+// The door checks read the sizes as the run does. Doors of "25,5" in with " 0,5" in between are
+// 2 x 25.5 + 0.5 = 51.5 in wide, too wide for the cabinet's 50 in, and a cabinet "8,0e1" in
+// high holds doors of 76 in; a reader that stopped at the comma would see 2 x 25 + 0 = 50 in,
+// which fits, and a cabinet 8 in high.
+TEST_F(InputChecksTest, DoorChecksJudgeTheSizesTheRunTakes) {
+  Open(CabinetType::uprightCoilHousing);
+  FittingUpright(App());
+  App().m_cabinetHeight = "8,0e1";
+  App().m_frontDoorWidth = "25,5";
+  App().m_frontDoorSectionSeparation = " 0,5";
+  const InputCheckOutcome outcome = Check();
+  EXPECT_EQ(outcome.code, 51);
+  EXPECT_EQ(MessageLines(outcome.message).at(1),
+            "   The front doors are 2 x 25.5 + 0.5 = 51.5 in wide; the cabinet has 50 in for "
+            "them.   ");
+  EXPECT_DOUBLE_EQ(doc.m_frontDoorWidthM, 25.5 * 0.0254);
+  EXPECT_DOUBLE_EQ(doc.m_cabinetHeightM, 80 * 0.0254);
+
+  App().m_frontDoorWidth = "24,5";  // 2 x 24.5 + 0.5 = 49.5 in, between 50 - 2 x 2 and 50 in
+  EXPECT_FALSE(Check().Failed());
+}
+
 // A later check's message stands alone: the figures and the page belong to the door check.
 TEST_F(InputChecksTest, ALaterCheckTellsNoDoorFigures) {
   Open(CabinetType::overUnder);

@@ -57,17 +57,13 @@ bool Ranged(Input id) {
   return RowOf(id).quantity.name != nullptr;
 }
 
-// The inputs that the range checks before a run hold, by the messages of their codes.
+// The inputs that the range checks before a run hold: those whose code names them.
 std::vector<Input> RangeCheckedInputs() {
   std::vector<Input> inputs;
-  for (int code = kFirstRangeCheckCode;; ++code) {
-    const std::string message = InputRangeCheckMessage(code);
-    const auto table = InputTable();
-    const auto row = std::find_if(table.begin(), table.end(), [&](const ::InputRow& r) {
-      return r.quantity.name && InputRangeMessage(r) == message;
-    });
-    if (message.empty() || row == table.end()) break;
-    inputs.push_back(row->id);
+  for (const ::InputRow& row : InputTable()) {
+    const int code = row.quantity.checkCode;
+    if (row.quantity.name && code != 0 && InputRangeCheckMessage(code) == InputRangeMessage(row))
+      inputs.push_back(row.id);
   }
   return inputs;
 }
@@ -77,7 +73,7 @@ bool RangeChecksRefuse(const CAnalysisApp& model, Input id) {
   TextOf(app, id) = BelowRange(id);
   InputCheckOutcome out;
   RunInputRangeChecks(app, out);
-  return out.code != 0 && InputRangeCheckMessage(out.code) == InputRangeMessage(RowOf(id));
+  return out.code == RowOf(id).quantity.checkCode;
 }
 
 class InputUseDoors : public SectionCommandsFixture {

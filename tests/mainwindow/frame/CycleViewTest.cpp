@@ -1,6 +1,8 @@
 // The main view: panel cells and picture zones, desktops, check marks, cursors, the centred
 // message box, and a screenshot of each desktop.
+#include <QImage>
 #include <QTest>
+#include <set>
 
 #include "core/CabinetTypes.h"
 #include "mainwindow/commands/MainWindowIds.h"
@@ -44,12 +46,29 @@ class CycleView : public ProgramFixture {
     return {cx + (z[0] + z[2]) / 2, cy + (z[1] + z[3]) / 2};
   }
 
-  void Screenshot(const std::string& name) {
+  // The view as painted, also saved for a person to look at.
+  QImage Screenshot(const std::string& name) {
     View().UpdateWindow();
     const auto folder = std::filesystem::path(VEMO_PROGRAM_DIR).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     const QString file = QString::fromStdString((folder / (name + ".png")).string());
     EXPECT_TRUE(Frame().Widget()->grab().save(file)) << name;
+    return View().Widget()->grab().toImage();
+  }
+
+  // The panel of section cells on the left, and the work area beside it.
+  static constexpr int kPanelWidth = 190;
+  static QImage Panel(const QImage& view) { return view.copy(0, 0, kPanelWidth, view.height()); }
+  static QImage WorkArea(const QImage& view) {
+    return view.copy(kPanelWidth, 0, view.width() - kPanelWidth, view.height());
+  }
+  // How many colours a picture is drawn in: 1 for an empty area.
+  static std::size_t Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+      for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
   }
 
   std::vector<CRect> m_sheetPlacements;
@@ -211,23 +230,43 @@ TEST_F(CycleView, MessageBoxIsCentredOverTheWorkAreaWithTheWindowDisabled) {
   EXPECT_EQ(CWnd::FromHandle(m_prompts.m_messages[0].owner), nullptr);
 }
 
-TEST_F(CycleView, ScreenshotsOfEachDesktop) {
+// Each desktop shows its own panel and picture: the chooser, a cabinet, the cycle diagram, the
+// reports desktop and the calculating notice. The pictures are saved for a person to look at.
+TEST_F(CycleView, EachDesktopShowsItsPanelAndPicture) {
   Start();
-  Screenshot("cabinet-chooser");
+  const QImage chooser = Screenshot("cabinet-chooser");
+  EXPECT_EQ(View().m_nPicture, kCabinetChooser);
+  EXPECT_GT(Colours(WorkArea(chooser)), 2u) << "the nine cabinets are drawn";
+
   ScriptCabinetDesign(ID_WIZFINISH, 0);
   Click(ChooserZoneCentre(CabinetType::uprightCoilHousing));
-  Screenshot("cabinet-type-1");
+  const QImage cabinet = Screenshot("cabinet-type-1");
+  EXPECT_EQ(View().m_nPicture, CabinetPicture(CabinetType::uprightCoilHousing));
+  EXPECT_GT(Colours(WorkArea(cabinet)), 2u);
+  EXPECT_NE(WorkArea(cabinet), WorkArea(chooser)) << "the chosen cabinet replaces the chooser";
+
   Frame().SendMessage(WM_COMMAND, ID_CYCLE_DESKTOP);
   View().m_bCycleChecked[0] = 1;
-  Screenshot("cycle");
+  const QImage cycle = Screenshot("cycle");
+  EXPECT_EQ(View().m_nShownDesktopMode, kCycleDesktop);
+  EXPECT_GT(Colours(WorkArea(cycle)), 2u) << "the cycle diagram is drawn";
+  EXPECT_NE(WorkArea(cycle), WorkArea(cabinet));
+  EXPECT_NE(Panel(cycle), Panel(cabinet)) << "the cycle's sections replace the cabinet's";
+
   View().m_nDesktopMode = kReportsDesktop;
   View().m_nPicture = kNoPicture;
   View().RefreshDesktop();
-  Screenshot("reports");
+  const QImage reports = Screenshot("reports");
+  EXPECT_EQ(View().m_nShownDesktopMode, kReportsDesktop);
+  EXPECT_NE(Panel(reports), Panel(cycle)) << "the report choices replace the cycle's sections";
+
   View().m_nDesktopMode = kBlankDesktop;
   View().m_nPicture = kCalculating;
   View().RefreshDesktop();
-  Screenshot("blank-calculating");
+  const QImage calculating = Screenshot("blank-calculating");
+  EXPECT_EQ(View().m_nShownDesktopMode, kBlankDesktop);
+  EXPECT_GT(Colours(WorkArea(calculating)), 1u) << "the calculating notice is drawn";
+  EXPECT_NE(WorkArea(calculating), WorkArea(reports));
 }
 
 }  // namespace

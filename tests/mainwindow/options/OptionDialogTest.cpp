@@ -97,6 +97,49 @@ TEST_F(OptionDialog, IterationLimitOutsideOneToThirtyKeepsTheDialogOpen) {
   }
 }
 
+// OK refuses a value that the check before a run would refuse, typed or read from a file, in a
+// box the run reads, and leaves the model as it was.
+TEST_F(OptionDialog, ValuesOutsideTheirRangeKeepTheDialogOpen) {
+  const struct {
+    bool factors;  // the adjustment factors, else the convergence dialog
+    std::string CAnalysisApp::*loaded;
+    int control;
+    const char* typed;
+    const char* refusal;  // empty: OK closes
+  } cases[] = {
+      {false, nullptr, 1653, "11",
+       "   The number of zones in the condenser vapor region must be between 1 and 10.    "},
+      {false, nullptr, 1653, "0", "   The number of zones"},
+      {false, nullptr, 1653, "10", ""},
+      {true, &CAnalysisApp::m_evapUAMult, 0, "-1", "   The evaporator UA multiplier"},
+      // The upper section's boxes are hidden for a single-section cabinet.
+      {true, &CAnalysisApp::m_evapUAMultFF, 0, "-1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OnFileNew(App(), true);
+    if (c.loaded) App().*c.loaded = c.typed;
+    const CAnalysisApp before = App();
+    m_prompts.m_messages.clear();
+    CConvergenceDlg convergence;
+    CAdjustFactorsDlg factors;
+    CDialog& dialog = c.factors ? static_cast<CDialog&>(factors) : convergence;
+    bool stayedOpen = false;
+    Run(dialog, [&](CDialog& d) {
+      if (!c.loaded) d.SetDlgItemText(c.control, c.typed);
+      d.PressButton(IDOK);
+      stayedOpen = !d.HasEnded();
+      if (stayedOpen) d.PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(stayedOpen, *c.refusal != 0);
+    if (*c.refusal) {
+      ASSERT_EQ(m_prompts.m_messages.size(), 1u);
+      EXPECT_EQ(m_prompts.m_messages[0].text.rfind(c.refusal, 0), 0u) << m_prompts.m_messages[0].text;
+      EXPECT_EQ(App().m_desuperheatZones, before.m_desuperheatZones);
+    }
+  }
+}
+
 TEST_F(OptionDialog, CancelLeavesEveryFieldAndTheHelpContext) {
   CConvergenceDlg convergence;
   Run(convergence, [](CDialog& d) {
