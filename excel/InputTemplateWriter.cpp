@@ -116,8 +116,8 @@ void FillTemplateSheet(CWorkbookCells&, workbook::Worksheet& sheet, const CAnaly
   s.Flag(kRowCyclingLoss, n.cyclingLosses);
   s.Flag(kRowEvapArrangement, n.coldWallEvap);
   // The air-side flag goes where the reader looks for it: the type's evaporator block says.
-  if (const EvaporatorBlock* block = EvaporatorBlockOf(t)) {
-    s.Flag(block->airSideRow, n.lowerEvapUserAirSide);
+  if (const EvaporatorBlockInputs* block = EvaporatorBlockOf(t)) {
+    s.Flag(AirSideRowOf(*block), n.lowerEvapUserAirSide);
   }
   s.Value(kRowCondKind, CondenserCode(n.lowerWireFin, n.lowerMicrochannel));
   s.Flag(kRowCondUserAirSide, n.lowerCondUserAirSide);

@@ -17,9 +17,6 @@ class CCycleDoc;
 
 namespace inputbook {
 
-// The choices of the model that select its rows, as the writer derives them.
-Layout LayoutOfModel(const CAnalysisApp& app);
-
 // Writes the model's inputs into the open sheet, a fresh copy of the blank form.
 void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& app,
                     const CCycleDoc& doc, const std::tm& now);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <new>
@@ -44,13 +43,16 @@ class Reader {
   }
 
   void ReadRows() {
+    // The cabinet type chooses the rows that carry values, the rows above it among them.
+    WholeOf(m, Input::nCabinetType) = Whole(kRowCabinetType);
+    TakeCabinetType();
     for (const InputRow& r : InputRows()) {
       if (!(r.types & TypeBit(l.type))) continue;
       if (r.form == Form::Code) {
         Decode(r);
         continue;
       }
-      if (!GateHolds(r, l, m)) continue;
+      if (!RowCarries(r, l, m)) continue;
       switch (r.form) {
         case Form::Text: {
           std::string& text = TextOf(m, *r.input);
@@ -86,19 +88,12 @@ class Reader {
     try {
       RowValue value = TakeRowValue(r.row, m_sheet.Find(r.row, kValueColumn), r.domain,
                                     r.label && *r.label ? r.label : BlankLabel(r.row), modelText,
-                                    RangeJudged(r) ? r.input : std::nullopt);
+                                    RowJudged(r, l, m) ? r.input : std::nullopt);
       if (!value.unkept.empty()) unkept.push_back({r.row, value.unkept});
       return value;
     } catch (const CellRefused& refused) {
       throw RowFault{r.row, refused.what()};
     }
-  }
-  // The row the range depends on comes earlier in the form, so the staged model holds its
-  // value from this workbook.
-  bool RangeJudged(const InputRow& r) const {
-    if (!r.rangeNeeds) return true;
-    const double v = ParseNumber(TextOf(m, *r.rangeNeeds));
-    return std::isfinite(v) && v > 0;
   }
   // The entry of a code row for the cabinet type being read.
   const InputRow& EntryOf(int row) const {
@@ -196,7 +191,7 @@ class Reader {
   }
 
   void EvaporatorChoice(int row) {
-    const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
+    const EvaporatorBlockInputs* block = EvaporatorBlockOf(l.type);
     if (!block) return;
     if (row == kRowEvapArrangement && block->arrangement) {
       int& arrangement = WholeOf(m, *block->arrangement);
@@ -204,12 +199,12 @@ class Reader {
       l.evapKind = arrangement != 0 ? 0 : -1;
       return;
     }
-    if (row != block->airSideRow || l.evapKind == 0) return;
+    if (row != AirSideRowOf(*block) || l.evapKind == 0) return;
     WholeOf(m, block->userAirSide) = Whole(row) == 1 ? 1 : 0;
   }
 
   void EvaporatorFin() {
-    const EvaporatorBlock* block = EvaporatorBlockOf(l.type);
+    const EvaporatorBlockInputs* block = EvaporatorBlockOf(l.type);
     if (!block || l.evapKind == 0) return;
     const int fin = Whole(kRowEvapFinCode);
     const bool airSide = WholeOf(m, block->userAirSide) != 0;
@@ -326,7 +321,9 @@ class Reader {
   workbook::Worksheet& m_sheet;
   CAnalysisApp& m;
   const CCycleDoc& m_doc;
-  Layout l;
+  // The choices as the code rows read so far give them; every row that decides one comes
+  // before the rows it selects, as does every input the rule looks at.
+  InputChoices l;
 };
 
 // No failure of a read may end the program: the model stays as it was.

@@ -1,6 +1,7 @@
 // The rows of the input workbook: which input of the model each row holds for which
-// cabinet types, when it is written and read, how its cell text converts, and its label on
-// the blank form. One table serves the blank form, the writer and the reader.
+// cabinet types, how its cell text converts, and its label on the blank form; a row is written
+// and read where the run reads its input. One table serves the blank form, the writer and the
+// reader.
 #pragma once
 
 #include <optional>
@@ -8,68 +9,14 @@
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputGroups.h"
 #include "core/InputId.h"
+#include "core/InputUse.h"
 #include "core/TextLimits.h"
 
 class CAnalysisApp;
 
 namespace inputbook {
-
-// What, beside the cabinet type, decides whether a row carries a value.
-enum class Gate : unsigned char {
-  Always,
-  Sections,  // several door sections
-  FrontHalf,
-  FrontSolid,
-  FrontGlass,
-  BackDoors,
-  BackSections,
-  BackHalf,
-  BackSolid,
-  BackGlass,
-  UpperFrontHalf,
-  UpperFrontSolid,
-  UpperFrontGlass,
-  UpperBackDoors,
-  UpperBackHalf,
-  UpperBackSolid,
-  UpperBackGlass,
-  SolidSections,       // sliding solid lids in several sections
-  AnyHalf,             // any half door, lower or upper, front or back
-  MullionResistivity,  // any half door or several sections
-  HousingGiven,        // the milk cooler's housing area is given, not calculated
-  ElectricDefrost,
-  AntiSweatElectric,
-  AntiSweatVapor,
-  FrontGlassHeat,  // glass-door anti-sweat heat of a glass door
-  UpperFrontGlassHeat,
-  BackGlassHeat,
-  UpperBackGlassHeat,
-  CyclingLoss,
-  EvapFan,  // the evaporator is fan-forced (not a cold wall)
-  EvapTube,
-  EvapPlain,
-  EvapWavy,
-  EvapBone,
-  EvapUser,
-  ColdWall,
-  CondTube,
-  CondWavy,
-  CondSlit,
-  CondPlain,
-  CondBone,
-  CondUser,
-  CondWire,
-  CondMicro,
-  IhxEffectiveness,
-  IhxInlet,
-  EvapDropFactor,
-  EvapDrop,
-  CondDropFactor,
-  CondDrop,
-  FanPulse,
-  UpperFanPulse,
-};
 
 enum class Form : unsigned char {
   Text,     // the input exactly as stored
@@ -95,20 +42,22 @@ struct Domain {
   std::size_t length = kMaxInputTextLength;
 };
 
+// A row carries a value, and its cell is written and read, where the run reads its input (or
+// the input it follows) for a cabinet type of the row.
 struct InputRow {
   int row;
   unsigned types;  // bit t for cabinet type t; every bit for rows of all types
-  Gate gate;
   Form form;
   const char* label;  // column B of the blank form; null where another entry of the row gives it
   // A text for Form::Text, a whole number for the other forms; none for Form::Code.
   std::optional<Input> input;
-  bool upper = false;  // the gate looks at the upper section's evaporator or condenser
+  bool upper = false;  // the row belongs to the upper section's evaporator or condenser
   std::optional<Input> twin;  // a second text that follows a changed text
   Domain domain = {};
-  // The input's range is judged only while this input is above 0: a fan's motor efficiency
-  // matters only for a fan that draws power.
-  std::optional<Input> rangeNeeds = std::nullopt;
+  // The row carries a value while the run reads this input; its own range is judged only where
+  // the run reads its own input: a fan's motor efficiency shows with the fan, and counts only
+  // for a fan that draws power.
+  std::optional<Input> follows = std::nullopt;
 };
 
 // The entries in reading order; a row may have several entries for different cabinet types.
@@ -123,48 +72,12 @@ const std::vector<SectionTitle>& SectionTitles();
 // The label of a row on the blank form: the labels of its entries, each once, joined.
 std::string BlankLabel(int row);
 
-inline constexpr unsigned TypeBit(int type) {
-  return IsCabinetType(type) ? 1u << type : 1u;
-}
-inline constexpr unsigned kAllTypes = ~0u;
+// Whether the row carries a value for the model as the choices stand.
+bool RowCarries(const InputRow& row, const InputChoices& choices, const CAnalysisApp& app);
+// Whether the reader judges the range of the row's cell.
+bool RowJudged(const InputRow& row, const InputChoices& choices, const CAnalysisApp& app);
 
-// The choices that decide which rows carry values: derived from the input model by the
-// writer, decoded from the code and flag rows by the reader.
-struct Layout {
-  int type = 0;
-  int sections = 0;
-  bool frontGlass = false, frontHalf = false;
-  bool backDoors = false, backGlass = false, backHalf = false;
-  bool upperFrontGlass = false, upperFrontHalf = false;
-  bool upperBackDoors = false, upperBackGlass = false, upperBackHalf = false;
-  bool housingGiven = false;
-  int antiSweat = 0;  // 1 electric, 2 vapor, 0 none
-  // 0 cold wall, 1 plain, 2 smooth wavy, 3 herringbone fin, 5 air side given; any other value
-  // reads the tube rows at most (4 and more) or nothing (below 0).
-  int evapKind = -1;
-  int evapKindUpper = -1;
-  // 1 wire, 2 smooth wavy, 3 slit, 4 plain, 5 herringbone fin, 6 microchannel, 7 air side
-  // given; 0 none (a static or hot-wall condenser).
-  int condKind = 0;
-  int condKindUpper = 0;
-};
-
-bool GateHolds(const InputRow& row, const Layout& layout, const CAnalysisApp& app);
-
-// The evaporator definition inputs of each cabinet type's evaporator sheet.
-struct EvaporatorBlock {
-  Input superheat;
-  Input fanPower;
-  Input fanEfficiency;
-  Input airFlow;
-  Input fanCycles;    // "Cycle off with compressor"
-  Input fanDoorOpen;  // "Cycle off when door open"
-  Input userAirSide;
-  Input finType;
-  std::optional<Input> arrangement;  // none where the type has no cold-wall choice
-  int airSideRow;                    // 197 or 198
-};
-// Null for a type outside 1 to 9.
-const EvaporatorBlock* EvaporatorBlockOf(int type);
+// The row of a type's air-side choice: the upright types share the cold-wall choice's row.
+int AirSideRowOf(const EvaporatorBlockInputs& block);
 
 }  // namespace inputbook

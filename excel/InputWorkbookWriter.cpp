@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <set>
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
@@ -10,61 +10,6 @@
 namespace inputbook {
 
 namespace {
-
-// Door-layout codes 0 "Solid Full", 1 "Solid Half", 2 "Glass Full", 3 "Glass Half", 4 "None".
-bool Glass(int code) { return code == 2 || code == 3; }
-bool Half(int code) { return code == 1 || code == 3; }
-
-void DeriveDoors(const CAnalysisApp& a, Layout& l) {
-  const auto hinged = [&l](int front, int back) {
-    l.frontGlass = Glass(front);
-    l.frontHalf = Half(front);
-    l.backDoors = back != 4;
-    l.backGlass = Glass(back);
-    l.backHalf = Half(back);
-  };
-  switch (l.type) {
-    case CabinetType::uprightCoilHousing:
-    case CabinetType::uprightInteriorCoil:
-    case CabinetType::rollInCoilHousing:
-      hinged(WholeOf(a, Input::doorLayout1), WholeOf(a, Input::doorLayoutBack1));
-      break;
-    case CabinetType::overUnder:
-      hinged(WholeOf(a, Input::doorLayout9), WholeOf(a, Input::doorLayoutBack9));
-      l.upperFrontGlass = Glass(WholeOf(a, Input::doorLayoutExtra1));
-      l.upperFrontHalf = Half(WholeOf(a, Input::doorLayoutExtra1));
-      l.upperBackDoors = WholeOf(a, Input::doorLayoutExtra2) != 4;
-      l.upperBackGlass = Glass(WholeOf(a, Input::doorLayoutExtra2));
-      l.upperBackHalf = Half(WholeOf(a, Input::doorLayoutExtra2));
-      break;
-    case CabinetType::backBar:
-      // The short list stands for the codes 2v: 0 solid, 1 glass, 2 none.
-      l.frontGlass = WholeOf(a, Input::doorLayout4) == 1;
-      l.backDoors = WholeOf(a, Input::doorLayoutBack4) != 2;
-      l.backGlass = WholeOf(a, Input::doorLayoutBack4) == 1;
-      break;
-    case CabinetType::bottleCooler: l.frontGlass = WholeOf(a, Input::doorLayout5) == 0; break;
-    case CabinetType::worktop:
-    case CabinetType::baseModel: l.frontGlass = WholeOf(a, Input::doorLayout6) == 1; break;
-    case CabinetType::milkCooler: l.backDoors = WholeOf(a, Input::doorLayoutBack8) == 0; break;
-    default:
-      break;
-  }
-}
-
-int EvaporatorKind(const CAnalysisApp& a, int type) {
-  const EvaporatorBlock* block = EvaporatorBlockOf(type);
-  if (!block) return -1;
-  if (block->arrangement && WholeOf(a, *block->arrangement) == 1) return 0;
-  return WholeOf(a, block->userAirSide) ? 5 : WholeOf(a, block->finType) + 1;
-}
-
-int CondenserKind(int config, int finType, int userAirSide) {
-  if (userAirSide) return 7;
-  if (config == 1) return finType + 1;
-  if (config == 3) return 6;
-  return 0;
-}
 
 void Put(CWorkbookCells&, workbook::Worksheet& sheet, int row, const std::string& text) {
   PutInputCell(sheet, row, text);
@@ -87,7 +32,7 @@ void PutRefrigerant(CWorkbookCells& cells, workbook::Worksheet& sheet, int row, 
 
 // The rows that the writer decodes itself: codes, door flags, names and the description.
 void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& r,
-             const Layout& l, const CAnalysisApp& a, const CCycleDoc& doc,
+             const InputChoices& l, const CAnalysisApp& a, const CCycleDoc& doc,
              const std::string& date) {
   const int row = r.row;
   switch (row) {
@@ -164,7 +109,7 @@ void PutCode(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputRow& 
 }
 
 // The labels that change with the cabinet type.
-void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layout& l) {
+void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const InputChoices& l) {
   if (l.type == CabinetType::overUnder) {
     PutLabel(cells, sheet, 126, "  Lower cabinet thermal break heat leak");
     PutLabel(cells, sheet, 135, "  Lower cabinet gasket heat leak");
@@ -188,38 +133,20 @@ void PutTypeLabels(CWorkbookCells& cells, workbook::Worksheet& sheet, const Layo
 
 }  // namespace
 
-Layout LayoutOfModel(const CAnalysisApp& a) {
-  Layout l;
-  l.type = WholeOf(a, Input::nCabinetType);
-  l.sections = WholeOf(a, Input::doorSections);
-  DeriveDoors(a, l);
-  l.housingGiven = l.type == CabinetType::milkCooler && WholeOf(a, Input::coldWallCabinet) == 0;
-  l.antiSweat =
-      WholeOf(a, Input::antiSweatUseSource1) ? 1 : WholeOf(a, Input::antiSweatUseSource2) ? 2 : 0;
-  l.evapKind = EvaporatorKind(a, l.type);
-  l.condKind = CondenserKind(WholeOf(a, Input::condConfig), WholeOf(a, Input::condFinType),
-                             WholeOf(a, Input::condUserAirSide));
-  if (l.type == CabinetType::overUnder) {
-    l.evapKindUpper =
-        WholeOf(a, Input::evapUserAirSideFF) ? 5 : WholeOf(a, Input::evapFinTypeFF) + 1;
-    l.condKindUpper = CondenserKind(WholeOf(a, Input::condConfigFF),
-                                    WholeOf(a, Input::condFinTypeFF),
-                                    WholeOf(a, Input::condUserAirSideFF));
-  }
-  return l;
-}
-
 void FillInputSheet(CWorkbookCells& cells, workbook::Worksheet& sheet, const CAnalysisApp& a,
                     const CCycleDoc& doc, const std::tm& now) {
-  const Layout l = LayoutOfModel(a);
+  const InputChoices l = ChoicesOf(a);
   const std::string date = WorkbookDateText(now);
+  // A row holds one input: a model that reads both electric and vapor anti-sweat heat keeps the
+  // electric one, as the source row names it.
+  std::set<int> filled;
   for (const InputRow& r : InputRows()) {
     if (!(r.types & TypeBit(l.type))) continue;
     if (r.form == Form::Code) {
       PutCode(cells, sheet, r, l, a, doc, date);
       continue;
     }
-    if (!GateHolds(r, l, a)) continue;
+    if (!RowCarries(r, l, a) || !filled.insert(r.row).second) continue;
     switch (r.form) {
       case Form::Text: Put(cells, sheet, r.row, TextOf(a, *r.input)); break;
       case Form::Integer: Put(cells, sheet, r.row, IntToString(WholeOf(a, *r.input))); break;

@@ -679,7 +679,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // The range of each input, after the checks above: an input out of its range names itself
   // rather than a door or a wall that it makes impossible.
-  RunInputRangeChecks(app, loads, out);
+  RunInputRangeChecks(app, out);
 
   std::string missing = MissingCabinetDimensionMessage(app);
   if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);

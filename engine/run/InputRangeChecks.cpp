@@ -1,12 +1,12 @@
 #include "engine/run/InputRangeChecks.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "core/CabinetTypes.h"
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
+#include "core/InputUse.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/InputChecks.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 using A = CAnalysisApp;
 using L = CCabinetLoads;
-using Applies = std::function<bool(const A&, const L&)>;
 
 // Sections of the input that open after a failed check.
 enum Section {
@@ -29,13 +28,12 @@ enum Section {
   kAdjustmentFactors = 13,
 };
 
-// One input text, read as the conversion reads it, within the range its row states; its row
-// holds its message code. The order of the list decides which message stands where several fail.
+// One input text, read as the conversion reads it, within the range its row states, wherever
+// the run reads it; its row holds its message code. The order of the list decides which message
+// stands where several fail.
 struct TextRange {
   Input input;
   int section;
-  Applies applies;
-  std::optional<Input> onlyWithPositive = {};  // checked only when this input is above 0
 };
 
 // A size that the cabinet loads derived from several inputs.
@@ -49,155 +47,52 @@ struct SizeCheck {
 int Type(const A& a) {
   return WholeOf(a, Input::nCabinetType);
 }
-bool Chosen(const A& a, Input choice) {
-  return WholeOf(a, choice) != 0;
-}
 bool AnyType(const A& a, const L&) {
   return IsCabinetType(Type(a));
 }
 bool OverUnder(const A& a, const L&) {
   return Type(a) == CabinetType::overUnder;
 }
-bool OneSection(const A& a, const L&) {
-  return Type(a) >= CabinetType::uprightCoilHousing && Type(a) <= CabinetType::milkCooler;
-}
-bool UprightFan(const A& a, const L&) {
-  const int t = Type(a);
-  return t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing ||
-         t == CabinetType::backBar || t == CabinetType::worktop || t == CabinetType::baseModel;
-}
-bool InteriorCoilFan(const A& a, const L&) {
-  return Type(a) == CabinetType::uprightInteriorCoil &&
-         WholeOf(a, Input::evapArrangementType2) == 0;
-}
 bool BottleCooler(const A& a, const L&) {
   return Type(a) == CabinetType::bottleCooler;
-}
-bool MilkCooler(const A& a, const L&) {
-  return Type(a) == CabinetType::milkCooler;
-}
-bool MilkCoolerFan(const A& a, const L&) {
-  return Type(a) == CabinetType::milkCooler && WholeOf(a, Input::evapArrangementMilk) == 0;
-}
-bool InteriorCoilColdWall(const A& a, const L&) {
-  return Type(a) == CabinetType::uprightInteriorCoil &&
-         WholeOf(a, Input::evapArrangementType2) == 1;
-}
-bool MilkCoolerColdWall(const A& a, const L&) {
-  return Type(a) == CabinetType::milkCooler && WholeOf(a, Input::evapArrangementMilk) == 1;
-}
-bool WallsOfOneSection(const A& a, const L&) {
-  const int t = Type(a);
-  return t >= CabinetType::uprightCoilHousing && t <= CabinetType::milkCooler &&
-         t != CabinetType::bottleCooler;
-}
-bool Compartment(const A& a, const L&) {
-  return Type(a) >= CabinetType::backBar && Type(a) <= CabinetType::baseModel;
-}
-bool CoilHousing(const A& a, const L&) {
-  const int t = Type(a);
-  return t == CabinetType::uprightCoilHousing || t == CabinetType::rollInCoilHousing ||
-         t == CabinetType::milkCooler;
-}
-bool CyclingLoss(const A& a, const L& l) {
-  return AnyType(a, l) && Chosen(a, Input::cyclingLoss);
-}
-bool PulsedFan(const A& a, const L& l) {
-  // A cold wall has no fan to pulse.
-  return AnyType(a, l) && Chosen(a, Input::currentEvapFanOffWithCompressor) &&
-         !InteriorCoilColdWall(a, l) && !MilkCoolerColdWall(a, l);
-}
-bool PulsedFanUpper(const A& a, const L& l) {
-  return OverUnder(a, l) && Chosen(a, Input::currentEvapFanOffWithCompressorFF);
-}
-// A gate of a choice: the only or lower section with the choice made, or the upper one.
-Applies WithChoice(Input choice) {
-  return [choice](const A& a, const L& l) { return AnyType(a, l) && Chosen(a, choice); };
-}
-Applies UpperWithChoice(Input choice) {
-  return [choice](const A& a, const L& l) { return OverUnder(a, l) && Chosen(a, choice); };
 }
 
 // The door groups of the upright, back bar, worktop, base and over / under cabinets.
 struct DoorGroup {
   const char* name;
-  int L::*type;
   DoorGroupInputs L::*sizes;
-  bool upper;
   Input thickness, resistivity, glassU, frame, height, width;
-
-  bool Present(const A& a, const L& l) const {
-    const int t = Type(a);
-    const bool hinged = (t >= CabinetType::uprightCoilHousing && t <= CabinetType::backBar) ||
-                        t == CabinetType::worktop || t == CabinetType::baseModel ||
-                        t == CabinetType::overUnder;
-    return hinged && (!upper || t == CabinetType::overUnder) && l.*type != DOOR_NONE;
-  }
-  bool Glass(const A& a, const L& l) const {
-    return Present(a, l) && (l.*type == DOOR_GLASS_FULL || l.*type == DOOR_GLASS_HALF);
-  }
-  bool Solid(const A& a, const L& l) const {
-    return Present(a, l) && (l.*type == DOOR_SOLID_FULL || l.*type == DOOR_SOLID_HALF);
-  }
 };
 
 const DoorGroup kDoorGroups[] = {
-    {"front door", &L::m_frontDoorType, &L::m_frontDoor, false, Input::frontDoorThickness,
-     Input::frontDoorResistivity, Input::frontGlassUValue, Input::frontFrameWidth,
-     Input::frontDoorHeight, Input::frontDoorWidth},
-    {"back door", &L::m_backDoorType, &L::m_backDoor, false, Input::backDoorThickness,
-     Input::backDoorResistivity, Input::backGlassUValue, Input::backFrameWidth,
-     Input::backDoorHeight, Input::backDoorWidth},
-    {"upper front door", &L::m_upperFrontDoorType, &L::m_upperFrontDoor, true,
-     Input::upperFrontDoorThickness, Input::upperFrontDoorResistivity,
-     Input::upperFrontGlassUValue, Input::upperFrontFrameWidth, Input::upperFrontDoorHeight,
-     Input::upperFrontDoorWidth},
-    {"upper back door", &L::m_upperBackDoorType, &L::m_upperBackDoor, true,
-     Input::upperBackDoorThickness, Input::upperBackDoorResistivity, Input::upperBackGlassUValue,
-     Input::upperBackFrameWidth, Input::upperBackDoorHeight, Input::upperBackDoorWidth},
+    {"front door", &L::m_frontDoor, Input::frontDoorThickness, Input::frontDoorResistivity,
+     Input::frontGlassUValue, Input::frontFrameWidth, Input::frontDoorHeight,
+     Input::frontDoorWidth},
+    {"back door", &L::m_backDoor, Input::backDoorThickness, Input::backDoorResistivity,
+     Input::backGlassUValue, Input::backFrameWidth, Input::backDoorHeight, Input::backDoorWidth},
+    {"upper front door", &L::m_upperFrontDoor, Input::upperFrontDoorThickness,
+     Input::upperFrontDoorResistivity, Input::upperFrontGlassUValue, Input::upperFrontFrameWidth,
+     Input::upperFrontDoorHeight, Input::upperFrontDoorWidth},
+    {"upper back door", &L::m_upperBackDoor, Input::upperBackDoorThickness,
+     Input::upperBackDoorResistivity, Input::upperBackGlassUValue, Input::upperBackFrameWidth,
+     Input::upperBackDoorHeight, Input::upperBackDoorWidth},
 };
 
-bool BottleGlassLid(const A& a, const L& l) {
-  return BottleCooler(a, l) && l.m_slidingDoorSolid != 1;
-}
-bool BottleSolidLid(const A& a, const L& l) {
-  return BottleCooler(a, l) && l.m_slidingDoorSolid == 1;
-}
-
-// A fan's power and its motor efficiency; the efficiency matters only for a fan that draws power.
+// A fan's power and its motor efficiency.
 struct Fan {
   Input power, efficiency;
   int section;
-  Applies applies;
 };
 
 const Fan kFans[] = {
-    {Input::uprightFanPower, Input::uprightFanEfficiency, kEvaporator, UprightFan},
-    {Input::type2FanPower, Input::type2FanEfficiency, kEvaporator, InteriorCoilFan},
-    {Input::chestFanPower, Input::chestFanEfficiency, kEvaporator, BottleCooler},
-    {Input::milkFanPower, Input::milkFanEfficiency, kEvaporator, MilkCoolerFan},
-    {Input::evapFanPower, Input::evapFanEfficiency, kEvaporator, OverUnder},
-    {Input::evapFanPowerFF, Input::evapFanEfficiencyFF, kEvaporator, OverUnder},
-    {Input::condFanPower, Input::condFanEfficiency, kCondenser, AnyType},
-    {Input::condFanPowerFF, Input::condFanEfficiencyFF, kCondenser, OverUnder},
-};
-
-// The only or lower evaporator has fins: it is neither a cold wall nor given by its air side.
-bool EvaporatorFinned(const A& a, const L& l) {
-  return AnyType(a, l) && !Chosen(a, Input::evapUserAirSide) && !InteriorCoilColdWall(a, l) &&
-         !MilkCoolerColdWall(a, l);
-}
-
-// The finned fraction of each fin kind, by the evaporator fin type that takes it.
-struct FinnedFraction {
-  Input fraction;
-  int finType;
-  bool upper;
-};
-const FinnedFraction kFinnedFractions[] = {
-    {Input::evapPlainFinFraction, 0, false},   {Input::evapWavyFinFraction, 1, false},
-    {Input::evapBoneFinFraction, 2, false},    {Input::evapPlainFinFractionFF, 0, true},
-    {Input::evapWavyFinFractionFF, 1, true},   {Input::evapBoneFinFractionFF, 2, true},
+    {Input::uprightFanPower, Input::uprightFanEfficiency, kEvaporator},
+    {Input::type2FanPower, Input::type2FanEfficiency, kEvaporator},
+    {Input::chestFanPower, Input::chestFanEfficiency, kEvaporator},
+    {Input::milkFanPower, Input::milkFanEfficiency, kEvaporator},
+    {Input::evapFanPower, Input::evapFanEfficiency, kEvaporator},
+    {Input::evapFanPowerFF, Input::evapFanEfficiencyFF, kEvaporator},
+    {Input::condFanPower, Input::condFanEfficiency, kCondenser},
+    {Input::condFanPowerFF, Input::condFanEfficiencyFF, kCondenser},
 };
 
 std::vector<TextRange> BuildTextRanges() {
@@ -207,120 +102,114 @@ std::vector<TextRange> BuildTextRanges() {
 
   // Fans.
   for (const Fan& f : kFans) {
-    add({f.power, f.section, f.applies});
-    add({f.efficiency, f.section, f.applies, f.power});
+    add({f.power, f.section});
+    add({f.efficiency, f.section});
   }
-  add({evapFanPulsedPower, kEvaporator, PulsedFan});
-  add({evapFanPulsedFraction, kEvaporator, PulsedFan});
-  add({evapFanPulsedPowerFF, kEvaporator, PulsedFanUpper});
-  add({evapFanPulsedFractionFF, kEvaporator, PulsedFanUpper});
+  add({evapFanPulsedPower, kEvaporator});
+  add({evapFanPulsedFraction, kEvaporator});
+  add({evapFanPulsedPowerFF, kEvaporator});
+  add({evapFanPulsedFractionFF, kEvaporator});
 
   // Outer size and skins of the cabinet.
   for (const Input input : {cabinetWidth, cabinetDepth, cabinetHeight, innerThickness,
                             innerConductivity, exteriorThickness, exteriorConductivity}) {
-    add({input, kCabinetDesign, AnyType});
+    add({input, kCabinetDesign});
   }
 
   // Walls and their insulation.
-  add({cabTopThickness, kCompartments, OneSection});
-  add({cabSideThickness, kCompartments, OneSection});
-  add({cabBottomThickness, kCompartments, WallsOfOneSection});
-  add({cabBackThickness, kCompartments, WallsOfOneSection});
-  add({bottleBottomThickness, kCompartments, BottleCooler});
-  add({wallResistivity, kCompartments, OneSection});
-  add({bottleTopInsulatedFraction, kCompartments, BottleCooler});
+  add({cabTopThickness, kCompartments});
+  add({cabSideThickness, kCompartments});
+  add({cabBottomThickness, kCompartments});
+  add({cabBackThickness, kCompartments});
+  add({bottleBottomThickness, kCompartments});
+  add({wallResistivity, kCompartments});
+  add({bottleTopInsulatedFraction, kCompartments});
   for (const Input input :
        {lowerSideThickness, lowerBackThickness, lowerBottomThickness, lowerResistivity,
         upperTopThickness, upperSideThickness, upperBackThickness, upperResistivity,
         mullionWallThickness, mullionWallResistivity, topDistance}) {
-    add({input, kCompartments, OverUnder});
+    add({input, kCompartments});
   }
   for (const Input input :
        {dividingWallThickness, dividingWallThickness2, compartmentWidth, compartmentHeight}) {
-    add({input, kCompartments, Compartment});
+    add({input, kCompartments});
   }
   for (const Input input : {housingArea, housingThickness, housingResistivity}) {
-    add({input, kCompartments, CoilHousing});
+    add({input, kCompartments});
   }
-  add({housingTopFraction, kCompartments, MilkCooler});
-  add({bottomOverCompartment, kCompartments, MilkCooler});
+  add({housingTopFraction, kCompartments});
+  add({bottomOverCompartment, kCompartments});
 
   // Heat inputs.
-  add({cabPenetrationHeat, kCompartments, OneSection});
-  add({lowerPenetrationHeat, kCompartments, OverUnder});
-  add({upperPenetrationHeat, kCompartments, OverUnder});
-  add({storageVolume, kCompartments, AnyType});
-  add({storageVolumeUpper, kCompartments, OverUnder});
-  add({gasketHeatLower, kDoors, AnyType});
-  add({breakerHeatLower, kDoors, AnyType});
-  add({gasketHeatUpper, kDoors, OverUnder});
-  add({breakerHeatUpper, kDoors, OverUnder});
+  add({cabPenetrationHeat, kCompartments});
+  add({lowerPenetrationHeat, kCompartments});
+  add({upperPenetrationHeat, kCompartments});
+  add({storageVolume, kCompartments});
+  add({storageVolumeUpper, kCompartments});
+  add({gasketHeatLower, kDoors});
+  add({breakerHeatLower, kDoors});
+  add({gasketHeatUpper, kDoors});
+  add({breakerHeatUpper, kDoors});
   for (const Input input : {openingsPerHour, openTime, airExchangeFraction, roomHumidity}) {
-    add({input, kDoors, AnyType});
+    add({input, kDoors});
   }
 
   // Doors.
   for (const DoorGroup& g : kDoorGroups) {
-    const auto present = [g](const A& a, const L& l) { return g.Present(a, l); };
-    const auto solid = [g](const A& a, const L& l) { return g.Solid(a, l); };
-    const auto glass = [g](const A& a, const L& l) { return g.Glass(a, l); };
-    add({g.height, kDoors, present});
-    add({g.width, kDoors, present});
-    add({g.thickness, kDoors, solid});
-    add({g.resistivity, kDoors, solid});
-    add({g.glassU, kDoors, glass});
-    add({g.frame, kDoors, glass});
+    add({g.height, kDoors});
+    add({g.width, kDoors});
+    add({g.thickness, kDoors});
+    add({g.resistivity, kDoors});
+    add({g.glassU, kDoors});
+    add({g.frame, kDoors});
   }
-  add({bottleDoorThickness, kDoors, BottleSolidLid});
-  add({bottleDoorResistivity, kDoors, BottleSolidLid});
-  add({bottleGlassUValue, kDoors, BottleGlassLid});
+  add({bottleDoorThickness, kDoors});
+  add({bottleDoorResistivity, kDoors});
+  add({bottleGlassUValue, kDoors});
   for (const Input input : {milkDoorHeight, milkDoorThickness, milkDoorResistivity,
                             milkDoorHeight2, milkDoorThickness2, milkDoorResistivity2}) {
-    add({input, kDoors, MilkCooler});
+    add({input, kDoors});
   }
 
   // Cold walls.
   for (const Input input : {type2SideArea, type2BackArea, type2TopArea}) {
-    add({input, kEvaporator, InteriorCoilColdWall});
+    add({input, kEvaporator});
   }
-  add({milkSideArea, kEvaporator, MilkCoolerColdWall});
-  add({milkFrontArea, kEvaporator, MilkCoolerColdWall});
+  add({milkSideArea, kEvaporator});
+  add({milkFrontArea, kEvaporator});
 
   // Anti-sweat shares inside the cabinet.
-  add({antiSweatLowerFraction, kAntiSweat, WithChoice(antiSweatUseSource1)});
-  add({antiSweatUpperFraction, kAntiSweat, UpperWithChoice(antiSweatUseSource1)});
-  add({antiSweatLowerCycleFraction, kAntiSweat, WithChoice(antiSweatUseSource2)});
-  add({antiSweatUpperCycleFraction, kAntiSweat, UpperWithChoice(antiSweatUseSource2)});
-  add({antiSweatValue18, kAntiSweat, WithChoice(antiSweatOption3)});
-  add({antiSweatValue16, kAntiSweat, UpperWithChoice(antiSweatOption3)});
+  add({antiSweatLowerFraction, kAntiSweat});
+  add({antiSweatUpperFraction, kAntiSweat});
+  add({antiSweatLowerCycleFraction, kAntiSweat});
+  add({antiSweatUpperCycleFraction, kAntiSweat});
+  add({antiSweatValue18, kAntiSweat});
+  add({antiSweatValue16, kAntiSweat});
 
   // The finned share of the fin kind that an evaporator has.
-  for (const FinnedFraction& f : kFinnedFractions) {
-    add({f.fraction, kEvaporator, [f](const A& a, const L& l) {
-           return f.upper ? OverUnder(a, l) && !Chosen(a, evapUserAirSideFF) &&
-                                WholeOf(a, evapFinTypeFF) == f.finType
-                          : EvaporatorFinned(a, l) && WholeOf(a, evapFinType) == f.finType;
-         }});
+  for (const Input input : {evapPlainFinFraction, evapWavyFinFraction, evapBoneFinFraction,
+                            evapPlainFinFractionFF, evapWavyFinFractionFF, evapBoneFinFractionFF}) {
+    add({input, kEvaporator});
   }
 
   // Cycle.
-  add({cyclesPerHour, kCycleParameters, CyclingLoss});
-  add({ihxEffectiveness, kInterchanger, AnyType});
-  add({ihxEffectivenessFF, kInterchanger, OverUnder});
+  add({cyclesPerHour, kCycleParameters});
+  add({ihxEffectiveness, kInterchanger});
+  add({ihxEffectivenessFF, kInterchanger});
 
   // Component adjustment factors.
-  for (const Input input : {evapDPMult, condDPMult}) add({input, kAdjustmentFactors, AnyType});
+  for (const Input input : {evapDPMult, condDPMult}) add({input, kAdjustmentFactors});
   for (const Input input : {evapDPMultFF, condDPMultFF}) {
-    add({input, kAdjustmentFactors, OverUnder});
+    add({input, kAdjustmentFactors});
   }
-  for (const Input input : {evapUAMult, condUAMult}) add({input, kAdjustmentFactors, AnyType});
+  for (const Input input : {evapUAMult, condUAMult}) add({input, kAdjustmentFactors});
   for (const Input input : {evapUAMultFF, condUAMultFF}) {
-    add({input, kAdjustmentFactors, OverUnder});
+    add({input, kAdjustmentFactors});
   }
-  add({evapDP, kAdjustmentFactors, WithChoice(overrideEvapDP)});
-  add({condDP, kAdjustmentFactors, WithChoice(overrideCondDP)});
-  add({evapDPFF, kAdjustmentFactors, UpperWithChoice(overrideEvapDP)});
-  add({condDPFF, kAdjustmentFactors, UpperWithChoice(overrideCondDP)});
+  add({evapDP, kAdjustmentFactors});
+  add({condDP, kAdjustmentFactors});
+  add({evapDPFF, kAdjustmentFactors});
+  add({condDPFF, kAdjustmentFactors});
   return rows;
 }
 
@@ -348,18 +237,15 @@ constexpr InnerSize kInnerSizes[] = {
 struct FinRow {
   const char* name;
   Input thickness, perInch;
-  bool upper;
 };
 const FinRow kEvaporatorFins[] = {
-    {"evaporator's plain", Input::evapPlainFinThickness, Input::evapPlainFinsPerInch, false},
-    {"evaporator's wavy", Input::evapWavyFinThickness, Input::evapWavyFinsPerInch, false},
-    {"evaporator's herringbone", Input::evapBoneFinThickness, Input::evapBoneFinsPerInch, false},
-    {"upper evaporator's plain", Input::evapPlainFinThicknessFF, Input::evapPlainFinsPerInchFF,
-     true},
-    {"upper evaporator's wavy", Input::evapWavyFinThicknessFF, Input::evapWavyFinsPerInchFF,
-     true},
+    {"evaporator's plain", Input::evapPlainFinThickness, Input::evapPlainFinsPerInch},
+    {"evaporator's wavy", Input::evapWavyFinThickness, Input::evapWavyFinsPerInch},
+    {"evaporator's herringbone", Input::evapBoneFinThickness, Input::evapBoneFinsPerInch},
+    {"upper evaporator's plain", Input::evapPlainFinThicknessFF, Input::evapPlainFinsPerInchFF},
+    {"upper evaporator's wavy", Input::evapWavyFinThicknessFF, Input::evapWavyFinsPerInchFF},
     {"upper evaporator's herringbone", Input::evapBoneFinThicknessFF,
-     Input::evapBoneFinsPerInchFF, true},
+     Input::evapBoneFinsPerInchFF},
 };
 
 // Message codes of the size checks, kept when checks are added: a group of checks takes the codes
@@ -375,11 +261,9 @@ std::vector<SizeCheck> BuildSizeChecks() {
     rows.push_back({code++, "   The " + std::string(f.name) +
                         " fins must be thinner than their pitch (fin thickness in inches times "
                         "fins per inch below 1).    ",
-                    kEvaporator, [f](const A& a, const L& l) {
-                      const bool finned =
-                          f.upper ? OverUnder(a, l) && !Chosen(a, Input::evapUserAirSideFF)
-                                  : EvaporatorFinned(a, l);
-                      return !finned || Typed(a, f.thickness) * Typed(a, f.perInch) < 1;
+                    kEvaporator, [f](const A& a, const L&) {
+                      return !RunReads(a, f.thickness) ||
+                             Typed(a, f.thickness) * Typed(a, f.perInch) < 1;
                     }});
   }
   code = kInnerSizeCodes;
@@ -398,7 +282,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
     rows.push_back({code++, "   Twice the " + std::string(g.name) +
                         " frame width must be less than the door's height and its width.    ",
                     kDoors, [g](const A& a, const L& l) {
-                      if (!g.Glass(a, l)) return true;
+                      if (!RunReads(a, g.frame)) return true;
                       const DoorGroupInputs& door = l.*g.sizes;
                       return door.height > 2 * door.frameWidth && door.width > 2 * door.frameWidth;
                     }});
@@ -407,7 +291,9 @@ std::vector<SizeCheck> BuildSizeChecks() {
       {242, "   Twice the front door frame width must be less than the height and the "
        "width of the door over the compressor compartment.    ",
        kDoors, [](const A& a, const L& l) {
-         if (Type(a) != CabinetType::baseModel || !kDoorGroups[0].Glass(a, l)) return true;
+         if (Type(a) != CabinetType::baseModel || !RunReads(a, Input::frontFrameWidth)) {
+           return true;
+         }
          const double frame = 2 * l.m_frontDoor.frameWidth;
          return l.m_overDoorHeight > frame && l.m_overDoorWidth > frame;
        }});
@@ -463,14 +349,12 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
   }
 }
 
-void RunInputRangeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
-                         InputCheckOutcome& out) {
+void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out) {
   for (const TextRange& row : TextRanges()) {
-    const bool applies = row.applies(app, loads) &&
-                         (!row.onlyWithPositive || Typed(app, *row.onlyWithPositive) > 0);
     const InputQuantity& quantity = RowOf(row.input).quantity;
     const double v = Typed(app, row.input);
-    if (applies && !quantity.range.Holds(v) && !quantity.range.LeftToOlderCheck(v)) {
+    if (RunReads(app, row.input) && !quantity.range.Holds(v) &&
+        !quantity.range.LeftToOlderCheck(v)) {
       Fail(out, quantity.checkCode, row.section);
     }
   }

@@ -1,7 +1,8 @@
 // The range of every input that the engine takes as a physical quantity: a value outside it
 // gives a result no cabinet can have (negative loads, a fan heat from a zero efficiency, heat
 // from the cold suction gas into the warm liquid). The input table's row of an input states its
-// name, unit and range; here each check adds when it applies and the section it opens.
+// name, unit and range, and the rule of what the run reads says where it is judged; here each
+// check adds the section it opens.
 #pragma once
 
 #include <string>
@@ -25,10 +26,9 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 
 // The range of each input text. They run after the older checks, so that an input out of its
 // range names itself rather than a door or a wall that it makes impossible; where an older check
-// refuses 0 or a value above the range, its message stands. Each failing check sets its code
-// and section.
-void RunInputRangeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
-                         InputCheckOutcome& out);
+// refuses 0 or a value above the range, its message stands. An input is judged wherever the run
+// reads it. Each failing check sets its code and section.
+void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out);
 
 // Whether an input lies above, below or outside its row's range, read as its range check reads
 // it. An older check that owns values outside a range refuses them with these, so that the bound

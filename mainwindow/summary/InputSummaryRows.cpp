@@ -8,6 +8,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/InputTable.h"
+#include "core/InputUse.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -34,7 +35,10 @@ class Rows {
     m_rows.push_back({m_code, label, value});
   }
   void Row(const std::string& label, const char* value) { Row(label, std::string(value)); }
-  void Row(const std::string& label, Input id) { Row(label, Value(id)); }
+  // An input shows where the run reads it.
+  void Row(const std::string& label, Input id) {
+    if (RunReads(m_app, id)) Row(label, Value(id));
+  }
   void YesNo(const std::string& label, Input flag) { Row(label, Whole(flag) ? "YES" : "NO"); }
   void Coded(int code, const std::string& label, Input id) {
     m_rows.push_back({code, label, Value(id)});
@@ -937,31 +941,29 @@ void Tolerances(Rows& r) {
 void AdjustmentFactors(Rows& r, int type) {
   r.Section(13);
   r.Heading("COMPONENT ADJUSTMENT FACTORS");
-  const auto dropRow = [&](Input overridden, const std::string& prefix, const char* part,
-                           Input drop, Input mult) {
-    if (r.Whole(overridden)) {
-      r.Row(prefix + part + " pressure drop (psi)", drop);
-    } else {
-      r.Row(prefix + part + " pressure drop multiplier", mult);
-    }
+  // A given drop replaces the coil's own; the multiplier still scales the drop that the coil
+  // holds against its limit.
+  const auto dropRow = [&](const std::string& prefix, const char* part, Input drop, Input mult) {
+    r.Row(prefix + part + " pressure drop (psi)", drop);
+    r.Row(prefix + part + " pressure drop multiplier", mult);
   };
   if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
     r.Row("Evaporator UA multiplier", Input::evapUAMult);
-    dropRow(Input::overrideEvapDP, "", "Evaporator", Input::evapDP, Input::evapDPMult);
+    dropRow("", "Evaporator", Input::evapDP, Input::evapDPMult);
     r.Row("Condenser UA multiplier", Input::condUAMult);
-    dropRow(Input::overrideCondDP, "", "Condenser", Input::condDP, Input::condDPMult);
+    dropRow("", "Condenser", Input::condDP, Input::condDPMult);
   } else if (type == CabinetType::overUnder) {
     r.Row("Lower section evaporator UA multiplier", Input::evapUAMult);
-    dropRow(Input::overrideEvapDP, "Lower section ", "evaporator", Input::evapDP,
+    dropRow("Lower section ", "evaporator", Input::evapDP,
             Input::evapDPMult);
     r.Row("Upper section evaporator UA multiplier", Input::evapUAMultFF);
-    dropRow(Input::overrideEvapDP, "Upper section ", "evaporator", Input::evapDPFF,
+    dropRow("Upper section ", "evaporator", Input::evapDPFF,
             Input::evapDPMultFF);
     r.Blank();
     r.Row("Lower section condenser UA multiplier", Input::condUAMult);
-    dropRow(Input::overrideCondDP, "Lower section ", "condenser", Input::condDP, Input::condDPMult);
+    dropRow("Lower section ", "condenser", Input::condDP, Input::condDPMult);
     r.Row("Upper section condenser UA multiplier", Input::condUAMultFF);
-    dropRow(Input::overrideCondDP, "Upper section ", "condenser", Input::condDPFF,
+    dropRow("Upper section ", "condenser", Input::condDPFF,
             Input::condDPMultFF);
   }
 }

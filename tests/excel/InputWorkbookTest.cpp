@@ -70,10 +70,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 // Every field the workbook of this model carries, and the choices the reader derives, set to
 // what no sample holds, so that a field the reader fails to restore shows.
 void Scramble(CAnalysisApp& app) {
-  const Layout layout = LayoutOfModel(app);
+  const InputChoices layout = ChoicesOf(app);
   std::vector<const InputRow*> written;
   for (const InputRow& r : InputRows())
-    if ((r.types & TypeBit(layout.type)) && r.form != Form::Code && GateHolds(r, layout, app))
+    if ((r.types & TypeBit(layout.type)) && r.form != Form::Code && RowCarries(r, layout, app))
       written.push_back(&r);
   for (const InputRow* r : written) {
     if (r->form == Form::Text) TextOf(app, *r->input) = "scrambled";
@@ -83,7 +83,7 @@ void Scramble(CAnalysisApp& app) {
   // The choices the reader derives from the codes of this model's rows.
   std::vector<Input> derived = {Input::refrigIndex, Input::antiSweatUseSource1,
                                 Input::antiSweatUseSource2};
-  const inputbook::EvaporatorBlock* block = EvaporatorBlockOf(layout.type);
+  const EvaporatorBlockInputs* block = EvaporatorBlockOf(layout.type);
   if (block && layout.evapKind != 0) {
     derived.push_back(block->userAirSide);
     if (layout.evapKind != 5) derived.push_back(block->finType);
@@ -584,7 +584,7 @@ TEST_F(InputWorkbook, ClearedNumberCellsAreRefusedWhereTheRunReadsThem) {
     SampleRun run(name);
     ASSERT_TRUE(run.readOk);
     const auto book = OpenWritten(run);
-    const Layout layout = LayoutOfModel(App());
+    const InputChoices layout = ChoicesOf(App());
     std::set<int> numberRows;
     for (const InputRow& r : InputRows())
       if ((r.types & TypeBit(layout.type)) && r.form != Form::Code &&
@@ -816,13 +816,16 @@ const Variant kVariants[] = {
        a.m_cyclingLoss = 1, a.m_cyclesPerHour = "3.0";
        a.m_ihxSpecifyInlet = 1, a.m_ihxShellInletTemp = "65.0";
        a.m_overrideEvapDP = 1, a.m_evapDP = "0.5", a.m_overrideCondDP = 1, a.m_condDP = "1.5";
+       // The coil models still scale the drop they hold against its limit.
+       a.m_evapDPMult = "1.25", a.m_condDPMult = "0.75";
        a.m_antiSweatUseSource1 = 1, a.m_antiSweatUseSource2 = 0;
        a.m_antiSweatCycleWithCompressor = 1, a.m_antiSweatLowerRate = "15.0";
        a.m_manualDefrost = 1, a.m_defrostInterval = "8.0";
        a.m_uprightFanOffWithCompressor = 1, a.m_evapFanPulsedFraction = "0.25";
      },
      {{65, "1"}, {66, "1"}, {77, "1"}, {78, "1"}, {197, "1"}, {198, ""}, {216, ""}, {224, "6.0"},
-      {249, "1"}, {191, "1"}, {322, "1"}, {320, ""}, {331, "1"}, {329, ""}, {173, "1"},
+      {249, "1"}, {191, "1"}, {322, "1"}, {320, ""}, {331, "1"}, {329, "1.25"}, {336, "0.75"},
+      {173, "1"},
       {150, "1"}, {478, "0.25"}}},
     {"milk cooler: cold wall, no back doors, housing area calculated",
      CabinetType::milkCooler,
@@ -895,6 +898,25 @@ TEST_F(InputWorkbook, EveryKindOfRowComesBack) {
     ASSERT_TRUE(read.taken) << read.failure;
     EXPECT_EQ(Joined(Differences(before, app)), "");
   }
+}
+
+// A model that reads electric and vapor anti-sweat heat both has one row for their rates: the
+// workbook keeps the electric one, as its source row says.
+TEST_F(InputWorkbook, BothAntiSweatSourcesKeepTheElectricRates) {
+  const Paths paths = MakePaths();
+  SampleRun run(CabinetType::uprightCoilHousing);
+  ASSERT_TRUE(run.readOk);
+  CAnalysisApp& app = App();
+  app.m_antiSweatUseSource1 = app.m_antiSweatUseSource2 = 1;
+  app.m_antiSweatLowerRate = "15.0", app.m_antiSweatLowerCycleRate = "7.5";
+  app.m_antiSweatLowerFraction = "0.5", app.m_antiSweatLowerCycleFraction = "0.25";
+  WriteInputWorkbook(cells, app, run.doc, paths, When());
+  workbook::Application server;
+  auto book = server.GetWorkbooks().Open(paths.result);
+  const auto value = [&](int row) { return book->ActiveSheet().Cells(row, kValueColumn).Value(); };
+  EXPECT_TRUE(SameValue(value(kRowAntiSweatSource), "1"));
+  EXPECT_TRUE(SameValue(value(169), "15.0")) << value(169);
+  EXPECT_TRUE(SameValue(value(170), "0.5")) << value(170);
 }
 
 // The workbook has the compressor location only; read back into the model it came from, the

@@ -583,30 +583,36 @@ TEST(InputChecksRanges, TheMilkCoolersColdWallIsHeldToTheSidesOwnArea) {
   EXPECT_FALSE(Check(kMilkCooler, withSideArea(0.98 * sides)).Failed());
 }
 
-// A pulsed fan's inputs are judged where a fan coil runs; a cold wall has no fan to pulse, so
-// they cannot refuse its run.
-TEST(InputChecksRanges, PulsedFanInputsAreJudgedOnlyWhereAFanRuns) {
+// A pulsed fan's inputs are judged where the solver counts the off-cycle fan heat: by the
+// "cycle off with compressor" choice of the type's own evaporator block, not by the copy the
+// evaporator page keeps, and for a cold wall as for a fan coil, since the solver does.
+TEST(InputChecksRanges, PulsedFanInputsAreJudgedWhereTheSolverCountsThem) {
   using A = CAnalysisApp;
-  const Spoil pulsedOverLimit = Both(Flag(&A::m_currentEvapFanOffWithCompressor, 1),
-                                     Set(&A::m_evapFanPulsedPower, "501"));
+  const Spoil overLimit = Set(&A::m_evapFanPulsedPower, "501");
   const Spoil interiorColdWall =
       Both(Flag(&A::m_evapArrangementType2, 1), Flag(&A::m_doorLayoutBack1, 4));
   const Spoil milkColdWall = Both(Flag(&A::m_evapArrangementMilk, 1), Flag(&A::m_coldWallCabinet, 1));
   const std::string interior = SampleFileOfType(CabinetType::uprightInteriorCoil);
-
-  for (const std::string& fanCoil : {interior, kMilkCooler}) {
-    SCOPED_TRACE(fanCoil);
-    const InputCheckOutcome refused = Check(fanCoil, pulsedOverLimit);
-    EXPECT_EQ(refused.section, 8);
-    EXPECT_NE(refused.message.find("pulsed evaporator fan power"), std::string::npos)
-        << refused.message;
-  }
-  for (const auto& [sample, coldWall] : {std::pair{interior, interiorColdWall},
-                                         std::pair{kMilkCooler, milkColdWall}}) {
-    SCOPED_TRACE(sample);
-    ASSERT_FALSE(Check(sample, coldWall).Failed());
-    const InputCheckOutcome passed = Check(sample, Both(coldWall, pulsedOverLimit));
-    EXPECT_FALSE(passed.Failed()) << passed.code << passed.message;
+  struct Case {
+    std::string sample;
+    int A::*blockFlag;
+    Spoil coldWall;
+  };
+  for (const Case& c : {Case{interior, &A::m_type2FanOffWithCompressor, interiorColdWall},
+                        Case{kMilkCooler, &A::m_milkFanOffWithCompressor, milkColdWall}}) {
+    SCOPED_TRACE(c.sample);
+    const Spoil pulsed = Both(Flag(c.blockFlag, 1), Flag(&A::m_currentEvapFanOffWithCompressor, 0));
+    for (const Spoil& arrangement : {Spoil([](A&) {}), c.coldWall}) {
+      ASSERT_FALSE(Check(c.sample, arrangement).Failed());
+      const InputCheckOutcome refused = Check(c.sample, Both(arrangement, Both(pulsed, overLimit)));
+      EXPECT_EQ(refused.section, 8);
+      EXPECT_NE(refused.message.find("pulsed evaporator fan power"), std::string::npos)
+          << refused.message;
+      const Spoil pageCopyOnly = Both(Flag(c.blockFlag, 0),
+                                      Flag(&A::m_currentEvapFanOffWithCompressor, 1));
+      const InputCheckOutcome passed = Check(c.sample, Both(arrangement, Both(pageCopyOnly, overLimit)));
+      EXPECT_FALSE(passed.Failed()) << passed.code << passed.message;
+    }
   }
 }
 
