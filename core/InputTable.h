@@ -68,8 +68,11 @@ struct InputQuantity {
   const char* unit = "";       // as typed: "in", "W"; empty for a pure number
   InputRange range;
   // The message code of its range check before a run, kept when rows are added or moved; 0 where
-  // only older checks judge the input.
+  // only older checks judge the input. Where several range checks fail, the highest code's
+  // message stands.
   int checkCode = 0;
+  // The input section that a failed range check opens.
+  int checkSection = 0;
 };
 
 // The codes of a choice that picks a code or indexes a table; a file that holds another is read

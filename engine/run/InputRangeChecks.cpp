@@ -1,5 +1,6 @@
 #include "engine/run/InputRangeChecks.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -15,25 +16,11 @@ namespace {
 using A = CAnalysisApp;
 using L = CCabinetLoads;
 
-// Sections of the input that open after a failed check.
+// Sections of the input that a failed size check opens.
 enum Section {
-  kCabinetDesign = 1,
   kCompartments = 2,
   kDoors = 3,
-  kAntiSweat = 6,
-  kCycleParameters = 7,
   kEvaporator = 8,
-  kCondenser = 9,
-  kInterchanger = 11,
-  kAdjustmentFactors = 13,
-};
-
-// One input text, read as the conversion reads it, within the range its row states, wherever
-// the run reads it; its row holds its message code. The order of the list decides which message
-// stands where several fail.
-struct TextRange {
-  Input input;
-  int section;
 };
 
 // A size that the cabinet loads derived from several inputs.
@@ -61,157 +48,15 @@ bool BottleCooler(const A& a, const L&) {
 struct DoorGroup {
   const char* name;
   DoorGroupInputs L::*sizes;
-  Input thickness, resistivity, glassU, frame, height, width;
+  Input frame;
 };
 
 const DoorGroup kDoorGroups[] = {
-    {"front door", &L::m_frontDoor, Input::frontDoorThickness, Input::frontDoorResistivity,
-     Input::frontGlassUValue, Input::frontFrameWidth, Input::frontDoorHeight,
-     Input::frontDoorWidth},
-    {"back door", &L::m_backDoor, Input::backDoorThickness, Input::backDoorResistivity,
-     Input::backGlassUValue, Input::backFrameWidth, Input::backDoorHeight, Input::backDoorWidth},
-    {"upper front door", &L::m_upperFrontDoor, Input::upperFrontDoorThickness,
-     Input::upperFrontDoorResistivity, Input::upperFrontGlassUValue, Input::upperFrontFrameWidth,
-     Input::upperFrontDoorHeight, Input::upperFrontDoorWidth},
-    {"upper back door", &L::m_upperBackDoor, Input::upperBackDoorThickness,
-     Input::upperBackDoorResistivity, Input::upperBackGlassUValue, Input::upperBackFrameWidth,
-     Input::upperBackDoorHeight, Input::upperBackDoorWidth},
+    {"front door", &L::m_frontDoor, Input::frontFrameWidth},
+    {"back door", &L::m_backDoor, Input::backFrameWidth},
+    {"upper front door", &L::m_upperFrontDoor, Input::upperFrontFrameWidth},
+    {"upper back door", &L::m_upperBackDoor, Input::upperBackFrameWidth},
 };
-
-// A fan's power and its motor efficiency.
-struct Fan {
-  Input power, efficiency;
-  int section;
-};
-
-const Fan kFans[] = {
-    {Input::uprightFanPower, Input::uprightFanEfficiency, kEvaporator},
-    {Input::type2FanPower, Input::type2FanEfficiency, kEvaporator},
-    {Input::chestFanPower, Input::chestFanEfficiency, kEvaporator},
-    {Input::milkFanPower, Input::milkFanEfficiency, kEvaporator},
-    {Input::evapFanPower, Input::evapFanEfficiency, kEvaporator},
-    {Input::evapFanPowerFF, Input::evapFanEfficiencyFF, kEvaporator},
-    {Input::condFanPower, Input::condFanEfficiency, kCondenser},
-    {Input::condFanPowerFF, Input::condFanEfficiencyFF, kCondenser},
-};
-
-std::vector<TextRange> BuildTextRanges() {
-  using enum Input;
-  std::vector<TextRange> rows;
-  const auto add = [&rows](const TextRange& row) { rows.push_back(row); };
-
-  // Fans.
-  for (const Fan& f : kFans) {
-    add({f.power, f.section});
-    add({f.efficiency, f.section});
-  }
-  add({evapFanPulsedPower, kEvaporator});
-  add({evapFanPulsedFraction, kEvaporator});
-  add({evapFanPulsedPowerFF, kEvaporator});
-  add({evapFanPulsedFractionFF, kEvaporator});
-
-  // Outer size and skins of the cabinet.
-  for (const Input input : {cabinetWidth, cabinetDepth, cabinetHeight, innerThickness,
-                            innerConductivity, exteriorThickness, exteriorConductivity}) {
-    add({input, kCabinetDesign});
-  }
-
-  // Walls and their insulation.
-  add({cabTopThickness, kCompartments});
-  add({cabSideThickness, kCompartments});
-  add({cabBottomThickness, kCompartments});
-  add({cabBackThickness, kCompartments});
-  add({bottleBottomThickness, kCompartments});
-  add({wallResistivity, kCompartments});
-  add({bottleTopInsulatedFraction, kCompartments});
-  for (const Input input :
-       {lowerSideThickness, lowerBackThickness, lowerBottomThickness, lowerResistivity,
-        upperTopThickness, upperSideThickness, upperBackThickness, upperResistivity,
-        mullionWallThickness, mullionWallResistivity, topDistance}) {
-    add({input, kCompartments});
-  }
-  for (const Input input :
-       {dividingWallThickness, dividingWallThickness2, compartmentWidth, compartmentHeight}) {
-    add({input, kCompartments});
-  }
-  for (const Input input : {housingArea, housingThickness, housingResistivity}) {
-    add({input, kCompartments});
-  }
-  add({housingTopFraction, kCompartments});
-  add({bottomOverCompartment, kCompartments});
-
-  // Heat inputs.
-  add({cabPenetrationHeat, kCompartments});
-  add({lowerPenetrationHeat, kCompartments});
-  add({upperPenetrationHeat, kCompartments});
-  add({storageVolume, kCompartments});
-  add({storageVolumeUpper, kCompartments});
-  add({gasketHeatLower, kDoors});
-  add({breakerHeatLower, kDoors});
-  add({gasketHeatUpper, kDoors});
-  add({breakerHeatUpper, kDoors});
-  for (const Input input : {openingsPerHour, openTime, airExchangeFraction, roomHumidity}) {
-    add({input, kDoors});
-  }
-
-  // Doors.
-  for (const DoorGroup& g : kDoorGroups) {
-    add({g.height, kDoors});
-    add({g.width, kDoors});
-    add({g.thickness, kDoors});
-    add({g.resistivity, kDoors});
-    add({g.glassU, kDoors});
-    add({g.frame, kDoors});
-  }
-  add({bottleDoorThickness, kDoors});
-  add({bottleDoorResistivity, kDoors});
-  add({bottleGlassUValue, kDoors});
-  for (const Input input : {milkDoorHeight, milkDoorThickness, milkDoorResistivity,
-                            milkDoorHeight2, milkDoorThickness2, milkDoorResistivity2}) {
-    add({input, kDoors});
-  }
-
-  // Cold walls.
-  for (const Input input : {type2SideArea, type2BackArea, type2TopArea}) {
-    add({input, kEvaporator});
-  }
-  add({milkSideArea, kEvaporator});
-  add({milkFrontArea, kEvaporator});
-
-  // Anti-sweat shares inside the cabinet.
-  add({antiSweatLowerFraction, kAntiSweat});
-  add({antiSweatUpperFraction, kAntiSweat});
-  add({antiSweatLowerCycleFraction, kAntiSweat});
-  add({antiSweatUpperCycleFraction, kAntiSweat});
-  add({antiSweatValue18, kAntiSweat});
-  add({antiSweatValue16, kAntiSweat});
-
-  // The finned share of the fin kind that an evaporator has.
-  for (const Input input : {evapPlainFinFraction, evapWavyFinFraction, evapBoneFinFraction,
-                            evapPlainFinFractionFF, evapWavyFinFractionFF, evapBoneFinFractionFF}) {
-    add({input, kEvaporator});
-  }
-
-  // Cycle.
-  add({cyclesPerHour, kCycleParameters});
-  add({ihxEffectiveness, kInterchanger});
-  add({ihxEffectivenessFF, kInterchanger});
-
-  // Component adjustment factors.
-  for (const Input input : {evapDPMult, condDPMult}) add({input, kAdjustmentFactors});
-  for (const Input input : {evapDPMultFF, condDPMultFF}) {
-    add({input, kAdjustmentFactors});
-  }
-  for (const Input input : {evapUAMult, condUAMult}) add({input, kAdjustmentFactors});
-  for (const Input input : {evapUAMultFF, condUAMultFF}) {
-    add({input, kAdjustmentFactors});
-  }
-  add({evapDP, kAdjustmentFactors});
-  add({condDP, kAdjustmentFactors});
-  add({evapDPFF, kAdjustmentFactors});
-  add({condDPFF, kAdjustmentFactors});
-  return rows;
-}
 
 double Typed(const A& a, Input input) {
   return NumberOf(a, input);
@@ -325,8 +170,16 @@ std::vector<SizeCheck> BuildSizeChecks() {
   return rows;
 }
 
-const std::vector<TextRange>& TextRanges() {
-  static const std::vector<TextRange> rows = BuildTextRanges();
+// The rows with a range check of their own, in the order of their codes.
+const std::vector<const InputRow*>& RangeCheckedRows() {
+  static const std::vector<const InputRow*> rows = [] {
+    std::vector<const InputRow*> checked;
+    for (const InputRow& row : InputTable()) {
+      if (row.quantity.checkCode != 0) checked.push_back(&row);
+    }
+    std::ranges::sort(checked, {}, [](const InputRow* row) { return row->quantity.checkCode; });
+    return checked;
+  }();
   return rows;
 }
 
@@ -350,12 +203,12 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 }
 
 void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out) {
-  for (const TextRange& row : TextRanges()) {
-    const InputQuantity& quantity = RowOf(row.input).quantity;
-    const double v = Typed(app, row.input);
-    if (RunReads(app, row.input) && !quantity.range.Holds(v) &&
+  for (const InputRow* row : RangeCheckedRows()) {
+    const InputQuantity& quantity = row->quantity;
+    const double v = Typed(app, row->id);
+    if (RunReads(app, row->id) && !quantity.range.Holds(v) &&
         !quantity.range.LeftToOlderCheck(v)) {
-      Fail(out, quantity.checkCode, row.section);
+      Fail(out, quantity.checkCode, quantity.checkSection);
     }
   }
 }
@@ -373,8 +226,8 @@ bool OutsideItsRange(const CAnalysisApp& app, Input input) {
 }
 
 std::string InputRangeCheckMessage(int code) {
-  for (const TextRange& row : TextRanges()) {
-    if (RowOf(row.input).quantity.checkCode == code) return InputRangeMessage(RowOf(row.input));
+  for (const InputRow* row : RangeCheckedRows()) {
+    if (row->quantity.checkCode == code) return InputRangeMessage(*row);
   }
   for (const SizeCheck& check : SizeChecks()) {
     if (check.code == code) return check.message;

@@ -654,8 +654,8 @@ TEST(InputChecksRanges, AMissingOuterDimensionSpeaksLast) {
 
 }  // namespace
 
-// A range check's code belongs to its row, whatever rows are added before it; a row with a range
-// and no code leaves every value outside it to an older check before a run.
+// A range check's code and section belong to its row, whatever rows are added before it; a row
+// with a range and no code leaves every value outside it to an older check before a run.
 TEST(InputChecksRanges, EachRangedRowOwnsItsCodeOrAnOlderCheck) {
   std::set<int> codes;
   for (const InputRow& row : InputTable()) {
@@ -666,6 +666,7 @@ TEST(InputChecksRanges, EachRangedRowOwnsItsCodeOrAnOlderCheck) {
       EXPECT_TRUE(codes.insert(q.checkCode).second) << q.checkCode;
       EXPECT_GE(q.checkCode, kFirstRangeCheckCode);
       EXPECT_EQ(InputRangeCheckMessage(q.checkCode), InputRangeMessage(row));
+      EXPECT_NE(q.checkSection, 0) << "a failed check opens the input's section";
       continue;
     }
     EXPECT_TRUE(q.range.LeftToOlderCheck(q.range.low - 1));
