@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/CabinetTypes.h"
+#include "core/InputSection.h"
 
 namespace {
 
-// Input sections and the pages of their sheets, counted from 0.
-constexpr int kCabinetDesign = 1;
-constexpr int kCompartments = 2;
-constexpr int kDoors = 3;
+using namespace InputSection;
 
 std::string Quoted(const char* box) {
   return std::string("\"") + box + "\"";

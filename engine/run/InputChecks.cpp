@@ -505,7 +505,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   DoorCheckFailure figured;
   const auto fail = [&](int code, int section) {
     out.code = code;
-    if (section != 0) out.section = section;
+    if (section != InputSection::kNone) out.section = section;
   };
   const auto sectionWhen = [&](std::initializer_list<int> codes, int section) {
     for (int c : codes) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputSection.h"
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
 #include "engine/loads/CabinetLoads.h"
@@ -16,18 +17,7 @@ using A = CAnalysisApp;
 using L = CCabinetLoads;
 using Applies = std::function<bool(const A&, const L&)>;
 
-// Sections of the input that open after a failed check.
-enum Section {
-  kCabinetDesign = 1,
-  kCompartments = 2,
-  kDoors = 3,
-  kAntiSweat = 6,
-  kCycleParameters = 7,
-  kEvaporator = 8,
-  kCondenser = 9,
-  kInterchanger = 11,
-  kAdjustmentFactors = 13,
-};
+using namespace InputSection;
 
 // One input text, read as the conversion reads it, within the range its row states. The place
 // of a row in the list fixes its message code.

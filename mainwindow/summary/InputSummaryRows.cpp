@@ -53,7 +53,7 @@ class Rows {
 };
 
 void CabinetDesign(Rows& r, int type) {
-  r.Section(1);
+  r.Section(InputSection::kCabinetDesign);
   r.Heading("CABINET DESIGN");
   r.Row("Category", CabinetTypeName(type, CabinetNameStyle::summary));
   r.Row("Model Number", Input::strFileTitle);
@@ -69,7 +69,7 @@ void CabinetDesign(Rows& r, int type) {
 }
 
 void Compartments(Rows& r, int type) {
-  r.Section(2);
+  r.Section(InputSection::kCompartments);
   r.Heading("COMPRESSOR LOCATION");
   if (r.Whole(Input::compartmentInCabinet)) {
     r.Row("Compressor compartment part of the cabinet", "YES");
@@ -203,7 +203,7 @@ constexpr std::array kMullionFlags = {Input::doorFlagB1, Input::doorFlagB2, Inpu
                                       Input::doorFlagB4, Input::doorFlagC1, Input::doorFlagC2};
 
 void Doors(Rows& r, CAnalysisApp& a, int type) {
-  r.Section(3);
+  r.Section(InputSection::kDoors);
   if (type == CabinetType::overUnder) {
     r.Heading("LOWER SECTION CABINET DOORS");
   } else {
@@ -309,7 +309,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
 }
 
 void Temperatures(Rows& r, int type) {
-  r.Section(4);
+  r.Section(InputSection::kTemperatures);
   r.Heading("COMPARTMENT TEMPERATURES");
   r.Row("Room air (F)", Input::tempRoomAir);
   r.Row("Room relative humidity (%)", Input::roomHumidity);
@@ -333,7 +333,7 @@ void InsideRows(Rows& r, int type, Input lower, Input upper) {
 }
 
 void Accessories(Rows& r, int type) {
-  r.Section(5);
+  r.Section(InputSection::kAccessories);
   r.Heading("DEFROST");
   switch (r.Whole(Input::manualDefrost)) {
     case 0:
@@ -366,7 +366,7 @@ void Accessories(Rows& r, int type) {
 }
 
 void AntiSweat(Rows& r, int type, bool printout) {
-  r.Section(6);
+  r.Section(InputSection::kAntiSweat);
   const auto n = [&r](Input id) { return ParseNumber(r.Text(id)); };
   if (r.Whole(Input::antiSweatUseSource1)) {
     if (type == CabinetType::overUnder) {
@@ -446,7 +446,7 @@ void AntiSweat(Rows& r, int type, bool printout) {
 }
 
 void CycleParameters(Rows& r, int type, const std::vector<std::string>& refrigerants) {
-  r.Section(7);
+  r.Section(InputSection::kCycleParameters);
   const auto name = [&](int index) {
     return index >= 0 && index < static_cast<int>(refrigerants.size())
                ? refrigerants[static_cast<std::size_t>(index)]
@@ -674,7 +674,7 @@ void ColdWallRows(Rows& r, Input superheat, Input tubeOD, Input tubeWall, Input 
 }
 
 void Evaporator(Rows& r, int type) {
-  r.Section(8);
+  r.Section(InputSection::kEvaporator);
   if (type == CabinetType::none) return;
   if (type == CabinetType::bottleCooler) {
     r.Heading("EVAPORATOR");
@@ -859,7 +859,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
 }
 
 void Condenser(Rows& r, int type, bool printout) {
-  r.Section(9);
+  r.Section(InputSection::kCondenser);
   r.Blank();
   r.Heading(type == CabinetType::overUnder
                 ? (printout ? "LOWER SECTION CABINET CONDENSER" : "LOWER SECTION CONDENSER")
@@ -879,7 +879,7 @@ void Condenser(Rows& r, int type, bool printout) {
 }
 
 void Compressor(Rows& r) {
-  r.Section(10);
+  r.Section(InputSection::kCompressor);
   r.Blank();
   r.Heading("COMPRESSOR");
   if (r.Whole(Input::cycleType) == CycleType::dualLoop) {
@@ -903,7 +903,7 @@ void Compressor(Rows& r) {
 }
 
 void Interchanger(Rows& r, int type) {
-  r.Section(11);
+  r.Section(InputSection::kInterchanger);
   r.Heading("INTERCHANGER");
   const std::string calculated = "Calculated";
   const bool specifyInlet = r.Whole(Input::ihxSpecifyInlet) != 0;
@@ -924,7 +924,7 @@ void Interchanger(Rows& r, int type) {
 }
 
 void Tolerances(Rows& r) {
-  r.Section(12);
+  r.Section(InputSection::kTolerances);
   r.Heading("SOLUTION TOLERANCES");
   r.Row("Condenser tolerance (F)", Input::tolCondenserText);
   r.Row("Evaporator tolerance (F)", Input::tolEvaporatorText);
@@ -935,7 +935,7 @@ void Tolerances(Rows& r) {
 }
 
 void AdjustmentFactors(Rows& r, int type) {
-  r.Section(13);
+  r.Section(InputSection::kAdjustmentFactors);
   r.Heading("COMPONENT ADJUSTMENT FACTORS");
   const auto dropRow = [&](Input overridden, const std::string& prefix, const char* part,
                            Input drop, Input mult) {
