@@ -153,8 +153,8 @@ void CLiquidline::UpdateControls() {
 
   bool frontGlass = mullions;
   bool backGlass = mullions;
-  if ((type >= CabinetType::uprightCoilHousing && type <= CabinetType::backBar) ||
-      type == CabinetType::worktop || type == CabinetType::baseModel) {
+  if (IsUprightCabinet(type) || type == CabinetType::backBar || type == CabinetType::worktop ||
+      type == CabinetType::baseModel) {
     frontGlass = app.m_doorFlagA1;
     backGlass = app.m_doorFlagA3;
   } else if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) {

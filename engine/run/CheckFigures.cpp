@@ -57,7 +57,7 @@ InputPlace PlaceOf(Input input, int type) {
     case Input::compartmentWidth:
       // The column's heading shows where the dividing wall has a column beside it.
       return OnPage(kCompartments, 0, "Compartments", "",
-                    type >= CabinetType::bottleCooler && type <= CabinetType::baseModel
+                    HasCompressorCompartment(type) && type != CabinetType::backBar
                         ? "Compartment"
                         : "",
                     "Width (in)");

@@ -244,7 +244,7 @@ DoorCheckFailure CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads
     const Measure height = fit.Height(row);
     const Measure width = fit.Width(row);
     const std::string doors = std::string("The ") + row.name + " are ";
-    const Measure longest = type <= CabinetType::rollInCoilHousing ? H : fit.Less(H, {{1, top}});
+    const Measure longest = IsUprightCabinet(type) ? H : fit.Less(H, {{1, top}});
     if (height.value > longest.value) {
       fit.Fail(53, 0, doors + height.text + " high; the cabinet has " + longest.text + " for them.",
                height, longest);
@@ -273,7 +273,7 @@ DoorCheckFailure CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads
   if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) fit.Fail(34);
 
   const bool backDoors =
-      (type <= CabinetType::rollInCoilHousing && in.Whole(doorLayoutBack1) != 4) ||
+      (IsUprightCabinet(type) && in.Whole(doorLayoutBack1) != 4) ||
       (type == CabinetType::backBar && in.Whole(doorLayoutBack4) != 2);
   if (!backDoors) return fit.out;
   constexpr DoorRow kBackRow = {"back doors",       backDoorHeight,
@@ -567,7 +567,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     fail(13, 1);
   }
   if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
-  const bool compartment = type >= CabinetType::backBar && type <= CabinetType::baseModel;
+  const bool compartment = HasCompressorCompartment(type);
   if (compartment && d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) fail(15, 0);
   if (compartment && d.m_compartmentWidthM * d.m_compartmentHeightM == 0) fail(16, 2);
   sectionWhen({14, 15, 16, 17}, 2);
@@ -588,7 +588,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
         d.m_topDistanceM > 0.8 * d.m_cabinetHeightM) {
       fail(20, 2);
     }
-  } else if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  } else if (HasOneSection(type)) {
     if (d.m_cabBottomThicknessM * d.m_cabBackThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {

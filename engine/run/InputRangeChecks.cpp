@@ -48,7 +48,7 @@ bool OverUnder(const A& a, const L&) {
   return Type(a) == CabinetType::overUnder;
 }
 bool OneSection(const A& a, const L&) {
-  return Type(a) >= CabinetType::uprightCoilHousing && Type(a) <= CabinetType::milkCooler;
+  return HasOneSection(Type(a));
 }
 bool UprightFan(const A& a, const L&) {
   const int t = Type(a);
@@ -77,11 +77,10 @@ bool MilkCoolerColdWall(const A& a, const L&) {
 }
 bool WallsOfOneSection(const A& a, const L&) {
   const int t = Type(a);
-  return t >= CabinetType::uprightCoilHousing && t <= CabinetType::milkCooler &&
-         t != CabinetType::bottleCooler;
+  return HasOneSection(t) && t != CabinetType::bottleCooler;
 }
 bool Compartment(const A& a, const L&) {
-  return Type(a) >= CabinetType::backBar && Type(a) <= CabinetType::baseModel;
+  return HasCompressorCompartment(Type(a));
 }
 bool CoilHousing(const A& a, const L&) {
   const int t = Type(a);
@@ -117,7 +116,7 @@ struct DoorGroup {
 
   bool Present(const A& a, const L& l) const {
     const int t = Type(a);
-    const bool hinged = (t >= CabinetType::uprightCoilHousing && t <= CabinetType::backBar) ||
+    const bool hinged = IsUprightCabinet(t) || t == CabinetType::backBar ||
                         t == CabinetType::worktop || t == CabinetType::baseModel ||
                         t == CabinetType::overUnder;
     return hinged && (!upper || t == CabinetType::overUnder) && l.*type != DOOR_NONE;

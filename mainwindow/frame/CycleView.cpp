@@ -411,7 +411,7 @@ void CCycleView::OnLButtonDown(CPoint point) {
         break;
       }
       if (m_nPicture != kCabinetChooser) break;
-      for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+      for (const int type : kCabinetTypes) {
         if (!m_rcPictureZone[static_cast<std::size_t>(type - 1)].PtInRect(point)) continue;
         // The type is taken only when Cabinet Design can run on it.
         if (m_pMainFrame && m_pMainFrame->IsCommandEnabled(ID_CABINET_DESIGN)) {
@@ -650,20 +650,21 @@ void CCycleView::OnCabinetDesign() {
       // And what a file of this type gets on Open (the active evaporator's copies, the door
       // layouts of this type only), so that a saved model reads back as it was written.
       TakeChosenCabinetType(app, oldType);
-      for (std::size_t k = 1; k < m_bCabinetChecked.size(); ++k) m_bCabinetChecked[k] = 0;
+      for (std::size_t k = CabinetChecklistIndex(InputSection::kCompartments);
+           k < m_bCabinetChecked.size(); ++k)
+        m_bCabinetChecked[k] = 0;
       m_bCycleChecked.fill(0);
-      MarkSectionReviewed(0);
+      MarkSectionReviewed(InputSection::kNone);
     }
     if (type != CabinetType::none) {
-      m_bCabinetChecked[0] = 1;
-      MarkSectionReviewed(1);
+      m_bCabinetChecked[CabinetChecklistIndex(InputSection::kCabinetDesign)] = 1;
+      MarkSectionReviewed(InputSection::kCabinetDesign);
     }
     m_bCabinetDesignDone = 1;
     if (outcome.modified) InvalidateResults();
   }
 
-  app.m_compartmentInCabinet =
-      type >= CabinetType::backBar && type <= CabinetType::baseModel ? 1 : 0;
+  app.m_compartmentInCabinet = HasCompressorCompartment(type) ? 1 : 0;
   m_strCabinetCaption =
       CabinetTypeName(CabinetTypeOfPicture(m_nCabinetPicture), CabinetNameStyle::cabinetWindow);
   if (m_nPicture == kCabinetChooser && m_pMainFrame) {
@@ -715,8 +716,8 @@ void CCycleView::SetCycleCaption() {
     m_strCycleCaption = caption(CabinetType::overUnder, ", Dual Loop Cycle");
   if (category == RefrigeratorCategory::bottleCooler)
     m_strCycleCaption = caption(CabinetType::bottleCooler, ", Single Loop Cycle");
-  if (category == RefrigeratorCategory::singleLoop && type >= CabinetType::uprightCoilHousing &&
-      type <= CabinetType::milkCooler && type != CabinetType::bottleCooler) {
+  if (category == RefrigeratorCategory::singleLoop && HasOneSection(type) &&
+      type != CabinetType::bottleCooler) {
     m_strCycleCaption = caption(type, ", Single Loop Cycle");
   }
 }

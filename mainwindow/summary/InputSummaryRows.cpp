@@ -945,7 +945,7 @@ void AdjustmentFactors(Rows& r, int type) {
       r.Row(prefix + part + " pressure drop multiplier", mult);
     }
   };
-  if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  if (HasOneSection(type)) {
     r.Row("Evaporator UA multiplier", Input::evapUAMult);
     dropRow(Input::overrideEvapDP, "", "Evaporator", Input::evapDP, Input::evapDPMult);
     r.Row("Condenser UA multiplier", Input::condUAMult);
