@@ -9,8 +9,10 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
+#include "core/InputSection.h"
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
@@ -100,13 +102,13 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
   double product = 1;
   double fraction = 0;
   switch (finType) {
-    case 0:
+    case EVAP_FIN_PLAIN:
       product = Product(e.plain), fraction = e.plainFraction;
       break;
-    case 1:
+    case EVAP_FIN_WAVY:
       product = Product(e.wavy), fraction = e.wavyFraction;
       break;
-    case 2:
+    case EVAP_FIN_HERRINGBONE:
       product = Product(e.bone), fraction = e.boneFraction;
       break;
     default:

@@ -7,6 +7,8 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
+#include "core/InputSection.h"
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 
@@ -644,14 +646,14 @@ void FanForcedEvaporator(Rows& r, const EvaporatorPage& page, const EvaporatorCo
     r.Row("Fraction of tube width finned (-)", fr);
   };
   switch (r.Whole(page.finType)) {
-    case 0:
+    case EVAP_FIN_PLAIN:
       common(f.plainThickness, f.plainPerInch, f.plainConductivity, f.plainFraction);
       break;
-    case 1:
+    case EVAP_FIN_WAVY:
       common(f.wavyThickness, f.wavyPerInch, f.wavyConductivity, f.wavyFraction);
       r.Row("Fin pattern depth, peak to valley (in)", f.wavyDepth);
       break;
-    case 2:
+    case EVAP_FIN_HERRINGBONE:
       common(f.boneThickness, f.bonePerInch, f.boneConductivity, f.boneFraction);
       r.Row("Fin pattern depth, peak to valley (in)", f.boneDepth);
       r.Row("One-half wave length, Xf (in)", f.boneHalfWave);
@@ -760,14 +762,15 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
     r.Row("Louver angle (deg)", pick(Input::louverAngle, Input::louverAngleFF));
     return;
   }
-  static constexpr std::array<const char*, 5> kFins = {"wire fin", "smooth wavy fin", "slit fin",
-                                                       "plain fin", "herringbone fin"};
+  // By CondenserFinType; the louvered fin has no words.
+  static constexpr std::array<const char*, COND_FIN_LOUVER> kFins = {
+      "wire fin", "smooth wavy fin", "slit fin", "plain fin", "herringbone fin"};
   const int finType = r.Whole(pick(Input::condFinType, Input::condFinTypeFF));
   const int userAirSide = r.Whole(pick(Input::condUserAirSide, Input::condUserAirSideFF));
   r.Row("Category", userAirSide ? std::string("User specified area and heat transfer")
                                 : "Fan-forced, tube and " + Name(kFins, finType));
   fans();
-  if (finType == 0) {
+  if (finType == COND_FIN_WIRE) {
     const int direction = r.Whole(pick(Input::wireDirection, Input::wireDirectionFF));
     r.Row("Air flow direction", direction == 1   ? "L-direction"
                                 : direction == 2 ? "H-direction"
@@ -819,7 +822,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
   };
   const char* const finned = "Fraction of tube finned (-)";
   switch (finType) {
-    case 1:
+    case COND_FIN_WAVY:
       common(pick(Input::condWavyFinThickness, Input::condWavyFinThicknessFF),
              pick(Input::condWavyFinsPerInch, Input::condWavyFinsPerInchFF),
              pick(Input::condWavyFinConductivity, Input::condWavyFinConductivityFF),
@@ -827,7 +830,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
       r.Row("Fin pattern depth, peak to valley (in)",
             pick(Input::condWavyFinDepth, Input::condWavyFinDepthFF));
       break;
-    case 2:
+    case COND_FIN_SLIT:
       common(pick(Input::condSlitFinThickness, Input::condSlitFinThicknessFF),
              pick(Input::condSlitFinsPerInch, Input::condSlitFinsPerInchFF),
              pick(Input::condSlitFinConductivity, Input::condSlitFinConductivityFF),
@@ -836,13 +839,13 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
       r.Row("Slit width, Sw (in)", pick(Input::condSlitWidth, Input::condSlitWidthFF));
       r.Row("Number of slits per row (-)", pick(Input::condSlitsPerRow, Input::condSlitsPerRowFF));
       break;
-    case 3:
+    case COND_FIN_PLAIN:
       common(pick(Input::condPlainFinThickness, Input::condPlainFinThicknessFF),
              pick(Input::condPlainFinsPerInch, Input::condPlainFinsPerInchFF),
              pick(Input::condPlainFinConductivity, Input::condPlainFinConductivityFF),
              pick(Input::condPlainFinFraction, Input::condPlainFinFractionFF), finned);
       break;
-    case 4:
+    case COND_FIN_HERRINGBONE:
       common(pick(Input::condBoneFinThickness, Input::condBoneFinThicknessFF),
              pick(Input::condBoneFinsPerInch, Input::condBoneFinsPerInchFF),
              pick(Input::condBoneFinConductivity, Input::condBoneFinConductivityFF),
