@@ -26,6 +26,10 @@ namespace CycleType {
 enum : int { singleEvaporator = 0, dualLoop = 1 };
 }
 
+constexpr bool IsCycleType(int type) {
+  return type == CycleType::singleEvaporator || type == CycleType::dualLoop;
+}
+
 // m_refrigCategory
 namespace RefrigeratorCategory {
 enum : int { dualLoop = 1, singleLoop = 2, bottleCooler = 3 };

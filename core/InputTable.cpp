@@ -66,7 +66,12 @@ constexpr InputRow kInputTable[] = {
     {Input::refrigFlag, &A::m_refrigFlag, Whole(0)},
     // The category of the default cabinet type (an upright), as the cycle parameters set it.
     {Input::refrigCategory, &A::m_refrigCategory, Whole(2)},
-    {Input::cycleType, &A::m_cycleType, Whole(0), {Copy(&D::m_cycleConfig)}},
+    {Input::cycleType,
+     &A::m_cycleType,
+     Whole(CycleType::singleEvaporator),
+     {Copy(&D::m_cycleConfig)},
+     {},
+     Code("cycle type", CycleType::singleEvaporator, CycleType::dualLoop)},
     {Input::refrigIndex,
      &A::m_refrigIndex,
      Whole(0),

@@ -699,11 +699,18 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // rather than a door or a wall that it makes impossible.
   RunInputRangeChecks(app, loads, out);
 
+  // Whatever door set it, a cycle type the program does not know would run without a loop, or
+  // without the upper section's.
+  const InputCode& cycle = RowOf(Input::cycleType).code;
+  if (const int c = WholeOf(app, Input::cycleType); c < cycle.min || c > cycle.max) {
+    fail(kUnknownCycleTypeCode, InputSection::kCycleParameters);
+  }
+
   std::string missing = MissingCabinetDimensionMessage(app);
   if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
   out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
                                                            : InputCheckMessage(out.code);
-  if (out.code == figured.code && out.section == 3) {
+  if (out.code == figured.code && out.section == InputSection::kDoors) {
     out.message += figured.figures;
     out.page = figured.page;
   }
@@ -824,6 +831,9 @@ std::string InputCheckMessage(int code) {
       return "   An accessory energy use (W) is negative; it must be 0 or more.    ";
     case 64:
       return "   The defrost power (W) is negative; it must be 0 or more.    ";
+    case kUnknownCycleTypeCode:
+      return "   The cycle type is neither single evaporator nor dual loop.  Please confirm the "
+             "cycle parameters.    ";
     default:
       return InputRangeCheckMessage(code);
   }

@@ -30,6 +30,8 @@ struct DoorCheckFailure {
 
 // The code of the cabinet's outer dimensions without a value; its message names them.
 inline constexpr int kMissingCabinetDimensionCode = 99;
+// The code of a cycle type outside its codes.
+inline constexpr int kUnknownCycleTypeCode = 65;
 
 // Runs every check in order on the freshly converted SI model, the input texts and the inner
 // areas of the cabinet loads; the last failing check decides the message, the last one that
