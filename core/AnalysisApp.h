@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InputSection.h"
 #include "core/NewModelChoices.h"
 #include "platform/base/Handles.h"
 
@@ -62,8 +63,9 @@ class CAnalysisApp {
   double m_muSatLiquid = 0;
   double m_kTransport = 0;
   double m_muTransport = 0;
-  // One flag per input section 1 to 11: the section was confirmed by its dialog.
-  std::array<int, 11> m_bSectionReviewed{};
+  // One flag per input section from Cabinet Design to Interchanger, by SectionIndex: the section
+  // was confirmed by its dialog.
+  std::array<int, InputSection::kInterchanger> m_bSectionReviewed{};
   // The refrigerant list has been read.
   int m_bRefrigTableLoaded = 0;
   // Refrigerant names in refrigerant-index order; m_nRefrigCount of them are valid.

@@ -2,6 +2,7 @@
 // cycle types and refrigerator categories a type decides, and the names a type is shown by.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -25,13 +26,41 @@ namespace CycleType {
 enum : int { singleEvaporator = 0, dualLoop = 1 };
 }
 
+constexpr bool IsCycleType(int type) {
+  return type == CycleType::singleEvaporator || type == CycleType::dualLoop;
+}
+
 // m_refrigCategory
 namespace RefrigeratorCategory {
 enum : int { dualLoop = 1, singleLoop = 2, bottleCooler = 3 };
 }
 
+// The nine types, by number.
+inline constexpr std::array<int, 9> kCabinetTypes = {
+    CabinetType::uprightCoilHousing, CabinetType::uprightInteriorCoil,
+    CabinetType::rollInCoilHousing,  CabinetType::backBar,
+    CabinetType::bottleCooler,       CabinetType::worktop,
+    CabinetType::baseModel,          CabinetType::milkCooler,
+    CabinetType::overUnder};
+
+// Sets of types, named for what their members share. Each names its members, so that a type
+// added or renumbered joins none by its number.
 constexpr bool IsCabinetType(int type) {
-  return type >= CabinetType::uprightCoilHousing && type <= CabinetType::overUnder;
+  return std::find(kCabinetTypes.begin(), kCabinetTypes.end(), type) != kCabinetTypes.end();
+}
+// The tall single-section cabinets with the compressor on top: the uprights and the roll-in.
+constexpr bool IsUprightCabinet(int type) {
+  return type == CabinetType::uprightCoilHousing || type == CabinetType::uprightInteriorCoil ||
+         type == CabinetType::rollInCoilHousing;
+}
+// One insulated section and one refrigeration loop: every type but the over / under model.
+constexpr bool HasOneSection(int type) {
+  return IsCabinetType(type) && type != CabinetType::overUnder;
+}
+// A compressor compartment inside the cabinet, below its storage.
+constexpr bool HasCompressorCompartment(int type) {
+  return type == CabinetType::backBar || type == CabinetType::bottleCooler ||
+         type == CabinetType::worktop || type == CabinetType::baseModel;
 }
 
 // Each place has long shown a type in its own wording and capitalisation; files and users
@@ -91,7 +120,7 @@ inline constexpr std::array<CabinetTypeNameRow, 10> kCabinetTypeNames = {{
 
 // "" for a number that is no type.
 constexpr const char* CabinetTypeName(int type, CabinetNameStyle style) {
-  if (type < CabinetType::none || type > CabinetType::overUnder) return "";
+  if (type < 0 || static_cast<std::size_t>(type) >= kCabinetTypeNames.size()) return "";
   const CabinetTypeNameRow& row = kCabinetTypeNames[static_cast<std::size_t>(type)];
   switch (style) {
     case CabinetNameStyle::titled: return row.titled;

@@ -1,14 +1,11 @@
 #include "core/InputCountLimits.h"
 
 #include "core/AnalysisApp.h"
+#include "core/InputSection.h"
 
 namespace {
 
-// Input sections that hold the counts.
-constexpr int kAntiSweat = 6;
-constexpr int kEvaporator = 8;
-constexpr int kCondenser = 9;
-constexpr int kTolerances = 12;
+using namespace InputSection;
 
 struct InputCount {
   int CAnalysisApp::*field;
@@ -68,7 +65,7 @@ constexpr InputCount kInputCounts[] = {
 }  // namespace
 
 int LastInputCountSectionOutOfRange(const CAnalysisApp& app) {
-  int section = 0;
+  int section = InputSection::kNone;
   for (const InputCount& count : kInputCounts) {
     const int value = app.*count.field;
     if (value < 0 || value > kMaxInputCount) section = count.section;

@@ -57,8 +57,7 @@ const ServingEvaporator* EvaporatorServing(int cabinetType) {
 
 void ApplyPostLoadFixup(CAnalysisApp& app) {
   const int type = app.m_nCabinetType;
-  app.m_compartmentInCabinet =
-      (type >= CabinetType::backBar && type <= CabinetType::baseModel) ? 1 : 0;
+  app.m_compartmentInCabinet = HasCompressorCompartment(type) ? 1 : 0;
 
   if (const ServingEvaporator* serving = EvaporatorServing(type)) {
     app.m_currentEvapFanOffWithCompressor = app.*serving->fanOffWithCompressor;

@@ -27,7 +27,8 @@ std::vector<ReplacedInput> ReplaceOutOfRangeCodes(CAnalysisApp& app, const CAnal
   std::vector<ReplacedInput> replaced;
   for (const InputRow& row : InputTable()) {
     const InputCode& code = row.code;
-    if (!code.name) continue;
+    // The cabinet type decides the cycle type: TakeCycleCodesOfCabinetType gives and names it.
+    if (!code.name || row.id == Input::cycleType) continue;
     int& value = WholeOf(app, row.id);
     const int max =
         code.max == InputCode::kRefrigerantListEnd ? RefrigerantChoices(app) - 1 : code.max;

@@ -4,7 +4,9 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
+#include "core/InputSection.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -32,16 +34,7 @@ constexpr InputQuantity Ranged(const char* name, const char* unit, InputRange ra
   return {name, unit, range, checkCode, checkSection};
 }
 
-// The input sections that a failed range check opens.
-constexpr int kCabinetDesign = 1;
-constexpr int kCompartments = 2;
-constexpr int kDoors = 3;
-constexpr int kAntiSweat = 6;
-constexpr int kCycleParameters = 7;
-constexpr int kEvaporator = 8;
-constexpr int kCondenser = 9;
-constexpr int kInterchanger = 11;
-constexpr int kAdjustmentFactors = 13;
+using namespace InputSection;
 
 constexpr double kNoLimit = InputRange::kNoLimit;
 constexpr InputRange kPositive{0, false};
@@ -93,7 +86,12 @@ constexpr InputRow kInputTable[] = {
     {Input::refrigFlag, &A::m_refrigFlag, Whole(0)},
     // The category of the default cabinet type (an upright), as the cycle parameters set it.
     {Input::refrigCategory, &A::m_refrigCategory, Whole(2)},
-    {Input::cycleType, &A::m_cycleType, Whole(0), {Copy(&D::m_cycleConfig)}},
+    {Input::cycleType,
+     &A::m_cycleType,
+     Whole(CycleType::singleEvaporator),
+     {Copy(&D::m_cycleConfig)},
+     {},
+     Code("cycle type", CycleType::singleEvaporator, CycleType::dualLoop)},
     {Input::refrigIndex,
      &A::m_refrigIndex,
      Whole(0),
@@ -149,7 +147,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_evapFinType)},
      {},
-     Code("evaporator fin type", 0, 2)},
+     Code("evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::evapFanPower,
      &A::m_evapFanPower,
      Text("9.4"),
@@ -285,7 +283,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_evapFinTypeFF)},
      {},
-     Code("upper-section evaporator fin type", 0, 2)},
+     Code("upper-section evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::evapUserAirSideFF, &A::m_evapUserAirSideFF, Whole(0), {Copy(&D::m_evapUserAirSideFF)}},
     {Input::evapFanOffWithCompressorFF,
      &A::m_evapFanOffWithCompressorFF,
@@ -401,7 +399,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_type2FinType)},
      {},
-     Code("interior-coil evaporator fin type", 0, 2)},
+     Code("interior-coil evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::type2FanPower,
      &A::m_type2FanPower,
      Text("9.0"),
@@ -476,7 +474,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_milkFinType)},
      {},
-     Code("milk-cooler evaporator fin type", 0, 2)},
+     Code("milk-cooler evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::milkFanSpeed, &A::m_milkFanSpeed, Text("3450")},
     {Input::milkFanPower,
      &A::m_milkFanPower,
@@ -547,7 +545,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_uprightFinType)},
      {},
-     Code("upright evaporator fin type", 0, 2)},
+     Code("upright evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::evapArrangementUpright,
      &A::m_evapArrangementUpright,
      Whole(0),
@@ -609,7 +607,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_chestFinType)},
      {},
-     Code("bottle-cooler evaporator fin type", 0, 2)},
+     Code("bottle-cooler evaporator fin type", EVAP_FIN_PLAIN, EVAP_FIN_HERRINGBONE)},
     {Input::chestFanPower,
      &A::m_chestFanPower,
      Text("9.4"),
@@ -731,7 +729,7 @@ constexpr InputRow kInputTable[] = {
      Whole(0),
      {Copy(&D::m_condFinType)},
      {},
-     Code("condenser fin type", 0, 5)},
+     Code("condenser fin type", COND_FIN_WIRE, COND_FIN_LOUVER)},
     {Input::subcooling, &A::m_subcooling, Text("5.4"), {Si(kTempDifference, &D::m_subcoolingK)},
      Ranged("condenser subcooling", "F", kSubcooling)},
     {Input::condConfig,
@@ -739,7 +737,7 @@ constexpr InputRow kInputTable[] = {
      Whole(1),
      {Copy(&D::m_condConfig)},
      {},
-     Code("condenser configuration", 0, 3)},
+     Code("condenser configuration", COND_STATIC, COND_MICROCHANNEL)},
     {Input::condUserAirSide, &A::m_condUserAirSide, Whole(0), {Copy(&D::m_condUserAirSide)}},
     {Input::condUserArea, &A::m_condUserArea, Text("10.0"), {Si(kArea, &D::m_condUserAreaM2)}},
     {Input::condUserUValue,
@@ -1000,13 +998,13 @@ constexpr InputRow kInputTable[] = {
      Whole(1),
      {Copy(&D::m_condConfigFF)},
      {},
-     Code("upper-section condenser configuration", 0, 3)},
+     Code("upper-section condenser configuration", COND_STATIC, COND_MICROCHANNEL)},
     {Input::condFinTypeFF,
      &A::m_condFinTypeFF,
      Whole(0),
      {Copy(&D::m_condFinTypeFF)},
      {},
-     Code("upper-section condenser fin type", 0, 5)},
+     Code("upper-section condenser fin type", COND_FIN_WIRE, COND_FIN_LOUVER)},
     {Input::condUserAirSideFF, &A::m_condUserAirSideFF, Whole(0), {Copy(&D::m_condUserAirSideFF)}},
     {Input::wireRowsWFF, &A::m_wireRowsWFF, Whole(6), {Copy(&D::m_wireRowsWFF)}},
     {Input::wireAirFractionFF,

@@ -417,7 +417,7 @@ std::string CheckReadReferences(CAnalysisApp& app, CCycleDoc& doc, bool refriger
   if (!mapMissing) WholeOf(app, Input::mapChosen) = 1;
   if (doc.m_nCabinetType == CabinetType::overUnder) {
     const bool upperFound = LoadCompressorMapByName(doc, TextOf(app, Input::mapFileFF), 1);
-    WholeOf(app, Input::cycleType) = 1;
+    WholeOf(app, Input::cycleType) = CycleType::dualLoop;
     if (upperFound) WholeOf(app, Input::mapChosenFF) = 1;
     mapMissing = mapMissing || !upperFound;
   }

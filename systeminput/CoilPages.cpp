@@ -4,6 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPagePicture.h"
 #include "resources/systeminput/CoilPictures.h"
@@ -171,8 +172,6 @@ CoilPageDesc TubeDesc(bool upper) {
   };
 }
 
-enum FinPattern { kPlain, kWavy, kHerringbone };
-
 // The ids of one fin page and the fields of its block; 0 and null where the pattern has no such
 // row.
 struct FinTable {
@@ -183,8 +182,8 @@ struct FinTable {
       halfWaveField, spareField;
 };
 
-const FinTable& FinTableOf(FinPattern pattern, bool upper) {
-  static const FinTable kTables[2][3] = {
+const FinTable& FinTableOf(EvapFinType pattern, bool upper) {
+  static const FinTable kTables[2][kEvapFinTypes] = {
       {{141, "Evaporator - Tube and Plain Fin", 1050, 2005, 1052, 1053, 0, 0, 1051,
         &A::m_evapPlainFinThickness, &A::m_evapPlainFinsPerInch, &A::m_evapPlainFinConductivity,
         &A::m_evapPlainFinFraction, nullptr, nullptr, &A::m_evapPlainFinSpare},
@@ -211,7 +210,7 @@ const FinTable& FinTableOf(FinPattern pattern, bool upper) {
   return kTables[upper ? 1 : 0][pattern];
 }
 
-CoilPageDesc FinDesc(FinPattern pattern, bool upper) {
+CoilPageDesc FinDesc(EvapFinType pattern, bool upper) {
   const FinTable& t = FinTableOf(pattern, upper);
   std::vector<CoilRow> rows = {
       {1760, "Fin thickness (mm)", "Fin thickness (in)",
@@ -401,9 +400,9 @@ CoilPageDesc Type2ColdBDesc() {
 int FinChoicePicture(int finType, int userAirSide) {
   if (userAirSide) return kSpineFinPicture;
   switch (finType) {
-    case 1:
+    case EVAP_FIN_WAVY:
       return kWavyFinCoilPicture;
-    case 2:
+    case EVAP_FIN_HERRINGBONE:
       return kHerringboneCoilPicture;
     default:
       return kPlateFinCoilPicture;
@@ -495,11 +494,11 @@ LRESULT CCoilPage::OnWizardNext() {
   StoreToApp();
   const CAnalysisApp& app = *m_pApp;
   // The fin page of a section: a specified air side, else the page of the fin pattern; no page
-  // for a pattern outside the three.
+  // for a pattern outside its codes.
   const auto addFinPage = [this](int userAirSide, int finType, int userPage, int firstFinPage) {
     if (userAirSide) {
       SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(userPage));
-    } else if (finType >= 0 && finType <= 2) {
+    } else if (IsEvapFinType(finType)) {
       SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>(firstFinPage + finType));
     }
   };
@@ -535,7 +534,7 @@ LRESULT CCoilPage::OnWizardNext() {
       // no fin page here.
       if (userAirSide) {
         SendToSheet(WM_SHEET_ADD_PAGE, upper ? 25 : 24);
-      } else if (finType >= 1 && finType <= 4) {
+      } else if (IsCondenserPlateFin(finType)) {
         SendToSheet(WM_SHEET_ADD_PAGE, static_cast<WPARAM>((upper ? 16 : 4) + finType));
       }
       break;
@@ -577,12 +576,12 @@ void CCoilPage::OnCancel() {
 
 CTubeEvap::CTubeEvap() : CCoilPage(TubeDesc(false)) {}
 CLoopTube::CLoopTube() : CCoilPage(TubeDesc(true)) {}
-CPlainFin::CPlainFin() : CCoilPage(FinDesc(kPlain, false)) {}
-CWavy::CWavy() : CCoilPage(FinDesc(kWavy, false)) {}
-CBone::CBone() : CCoilPage(FinDesc(kHerringbone, false)) {}
-CFFPlainFin::CFFPlainFin() : CCoilPage(FinDesc(kPlain, true)) {}
-CFFWavy::CFFWavy() : CCoilPage(FinDesc(kWavy, true)) {}
-CFFBone::CFFBone() : CCoilPage(FinDesc(kHerringbone, true)) {}
+CPlainFin::CPlainFin() : CCoilPage(FinDesc(EVAP_FIN_PLAIN, false)) {}
+CWavy::CWavy() : CCoilPage(FinDesc(EVAP_FIN_WAVY, false)) {}
+CBone::CBone() : CCoilPage(FinDesc(EVAP_FIN_HERRINGBONE, false)) {}
+CFFPlainFin::CFFPlainFin() : CCoilPage(FinDesc(EVAP_FIN_PLAIN, true)) {}
+CFFWavy::CFFWavy() : CCoilPage(FinDesc(EVAP_FIN_WAVY, true)) {}
+CFFBone::CFFBone() : CCoilPage(FinDesc(EVAP_FIN_HERRINGBONE, true)) {}
 CUserFin::CUserFin() : CCoilPage(UserFinDesc(false)) {}
 CUserFinFF::CUserFinFF() : CCoilPage(UserFinDesc(true)) {}
 CMilkWall::CMilkWall() : CCoilPage(MilkWallDesc()) {}

@@ -5,20 +5,10 @@
 
 #include <string>
 
+#include "core/CoilTypes.h"
 #include "platform/ui/FilterEdits.h"
 #include "systeminput/EvapDesignPage.h"
 #include "wizard/WizardPage.h"
-
-// CondenserConfig and CondenserFinType as the input file stores them.
-enum CondenserConfig { COND_STATIC = 0, COND_TUBE_FIN = 1, COND_HOTWALL = 2, COND_MICROCHANNEL = 3 };
-enum CondenserFinType {
-  COND_FIN_WIRE = 0,
-  COND_FIN_WAVY = 1,
-  COND_FIN_SLIT = 2,
-  COND_FIN_PLAIN = 3,
-  COND_FIN_HERRINGBONE = 4,
-  COND_FIN_LOUVER = 5,
-};
 
 struct CondDesignFieldSet {
   int templateId;

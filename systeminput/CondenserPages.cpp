@@ -1,6 +1,7 @@
 #include "systeminput/CondenserPages.h"
 
 #include "core/AnalysisApp.h"
+#include "core/CoilTypes.h"
 #include "resources/systeminput/CondenserPictures.h"
 #include "resources/systeminput/CoilPictures.h"
 
@@ -228,12 +229,12 @@ const CondFinTable& CondFinTableOf(int finType, bool upper) {
         &A::m_condBoneFinFractionFF, &A::m_condBoneFinDepthFF, &A::m_condBoneHalfWaveFF, nullptr,
         nullptr, nullptr, nullptr}},
   };
-  return kTables[upper ? 1 : 0][finType - 1];
+  return kTables[upper ? 1 : 0][finType - COND_FIN_WAVY];
 }
 
 CoilPageDesc CondFinDesc(int finType, bool upper) {
   const CondFinTable& t = CondFinTableOf(finType, upper);
-  const bool herringbone = finType == 4;
+  const bool herringbone = finType == COND_FIN_HERRINGBONE;
   std::vector<CoilRow> rows = {
       {1760, "Fin thickness (mm)", "Fin thickness (in)",
        TextField(t.thickness, t.thicknessField, UNIT_MM)},
@@ -274,7 +275,7 @@ CoilPageDesc CondFinDesc(int finType, bool upper) {
       .notes = {},
       .picture = CoilPicture::Fixed,
       .pictureControl = 1054,
-      .pictureId = kPictures[finType - 1],
+      .pictureId = kPictures[finType - COND_FIN_WAVY],
       .pictureCaption = t.picture,
       .back = {number, false, true},
       .next = upper ? CoilNext::None : CoilNext::NextThen,
@@ -438,4 +439,7 @@ CSpiny::CSpiny() : CCoilPage(SpinyDesc(false)) {}
 CSpinyFF::CSpinyFF() : CCoilPage(SpinyDesc(true)) {}
 
 CondenserSectionPages::CondenserSectionPages(bool upper)
-    : m_wavy(1, upper), m_slit(2, upper), m_plain(3, upper), m_bone(4, upper) {}
+    : m_wavy(COND_FIN_WAVY, upper),
+      m_slit(COND_FIN_SLIT, upper),
+      m_plain(COND_FIN_PLAIN, upper),
+      m_bone(COND_FIN_HERRINGBONE, upper) {}

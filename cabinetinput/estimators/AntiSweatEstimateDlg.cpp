@@ -57,7 +57,7 @@ void CAntiSweatEstimateDlg::LoadInputs() {
   m_fullCount = overUnder ? app.m_nDoorUnitsLower : app.m_nFullDoors;
   m_halfCount = overUnder ? app.m_nDoorUnitsUpper : app.m_nHalfDoors;
   const int type = app.m_nCabinetType;
-  if (type >= CabinetType::backBar && type <= CabinetType::milkCooler) m_halfCount = 0;
+  if (HasOneSection(type) && !IsUprightCabinet(type)) m_halfCount = 0;
 }
 
 BOOL CAntiSweatEstimateDlg::OnInitDialog() {
@@ -83,7 +83,7 @@ void CAntiSweatEstimateDlg::UpdateControls() {
     GetDlgItem(kUpperTotalLabel)->ShowWindow(SW_HIDE);
     GetDlgItem(kUpperTotal)->ShowWindow(SW_HIDE);
   }
-  if (type >= CabinetType::backBar && type <= CabinetType::milkCooler) {
+  if (HasOneSection(type) && !IsUprightCabinet(type)) {
     for (const int id : {kHalfHeightEdit, kHalfWidthEdit, kHalfCount, kHalfHeatEdit})
       GetDlgItem(id)->EnableWindow(false);
   }

@@ -269,7 +269,7 @@ void CCabWalls::SetupControls() {
   const int t = m_pApp->m_nCabinetType;
   const bool english = m_pApp->m_bEnglishUnits != 0;
   const bool bottle = t == CabinetType::bottleCooler;
-  ShowControl(*this, kCabinetDetailHint, t > CabinetType::rollInCoilHousing);
+  ShowControl(*this, kCabinetDetailHint, IsCabinetType(t) && !IsUprightCabinet(t));
   for (const int id : {kCabinetBackWallEdit, kCabinetBottomWallEdit})
     ShowControl(*this, id, !bottle);
   for (const int id : {kBottleBottomWallEdit, kBottleTopFractionEdit})

@@ -114,8 +114,8 @@ BOOL CCabinets::OnInitDialog() {
   OnEvapCover();
 
   const int t = Type();
-  m_bCompCompartment = t >= CabinetType::backBar && t <= CabinetType::baseModel ? 1 : 0;
-  m_bHasSecondView = t >= CabinetType::backBar && t <= CabinetType::milkCooler ? 1 : 0;
+  m_bCompCompartment = HasCompressorCompartment(t) ? 1 : 0;
+  m_bHasSecondView = HasOneSection(t) && !IsUprightCabinet(t) ? 1 : 0;
   if (IsCabinetType(t)) {
     ShowPicture(FirstView());
     SetDlgItemText(kPictureLine, kViews[static_cast<std::size_t>(t - 1)].line);
@@ -175,7 +175,7 @@ void CCabinets::SetupControls() {
         kHousingNote,
         "The compressor is on top of the cabinet and the evaporator coil is inside the cabinet");
   }
-  const bool divided = t >= CabinetType::bottleCooler && t <= CabinetType::baseModel;
+  const bool divided = HasCompressorCompartment(t) && t != CabinetType::backBar;
   ShowControl(*this, kCompartmentHeading, divided);
   ShowControl(*this, kDividingHeading, divided);
   for (const int id :

@@ -152,8 +152,7 @@ LRESULT CDoorFlange::OnWizardBack() {
       app.m_doorSections <= 1 && !app.m_hasVerticalMullion && !app.m_hasHorizontalMullion;
   const bool backToFirst =
       type == CabinetType::bottleCooler || type == CabinetType::milkCooler ||
-      (((type >= CabinetType::uprightCoilHousing && type <= CabinetType::backBar) ||
-        type == CabinetType::worktop) &&
+      ((IsUprightCabinet(type) || type == CabinetType::backBar || type == CabinetType::worktop) &&
        noMullions);
   if (backToFirst) {
     SendToSheet(WM_SHEET_DISABLE_BACK);

@@ -7,6 +7,7 @@
 #include "cabinetinput/pages/CabinetPageIds.h"
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/InputSection.h"
 #include "core/NumberText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Prompts.h"
@@ -152,8 +153,8 @@ void CLiquidline::UpdateControls() {
 
   bool frontGlass = mullions;
   bool backGlass = mullions;
-  if ((type >= CabinetType::uprightCoilHousing && type <= CabinetType::backBar) ||
-      type == CabinetType::worktop || type == CabinetType::baseModel) {
+  if (IsUprightCabinet(type) || type == CabinetType::backBar || type == CabinetType::worktop ||
+      type == CabinetType::baseModel) {
     frontGlass = app.m_doorFlagA1;
     backGlass = app.m_doorFlagA3;
   } else if (type == CabinetType::bottleCooler || type == CabinetType::milkCooler) {
@@ -193,7 +194,7 @@ void CLiquidline::UpdateControls() {
 }
 
 bool CLiquidline::DoorsReviewed() const {
-  if (m_pApp->m_bSectionReviewed[2]) return true;
+  if (m_pApp->m_bSectionReviewed[SectionIndex(InputSection::kDoors)]) return true;
   AfxMessageBox(kReviewDoorsFirst, MB_ICONERROR);
   return false;
 }

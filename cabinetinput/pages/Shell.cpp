@@ -104,7 +104,9 @@ BOOL CShell::OnInitDialog() {
     const auto& [left, top, right, bottom] = kTypeTargets[i];
     m_hotRect[i] = {left, top, right, bottom};
   }
-  for (int type = CabinetType::none; type <= CabinetType::overUnder; ++type)
+  // The list's entry of a type is its number.
+  m_typeList.AddString(CabinetTypeName(CabinetType::none, CabinetNameStyle::listEntry));
+  for (const int type : kCabinetTypes)
     m_typeList.AddString(CabinetTypeName(type, CabinetNameStyle::listEntry));
   if (CWnd* picture = GetDlgItem(kPicture))
     SetPicture(*picture, DrawCabinetInputPicture(kTypePicture));
@@ -201,7 +203,7 @@ void CShell::UpdateForType() {
   SetCaption(kHeightLabel,
              english ? "Height of insulated cabinet  (in)" : "Height of insulated cabinet  (cm)");
   SetCaption(kBasicGroup, "Basic Cabinet Data");
-  if (t < CabinetType::backBar || t == CabinetType::overUnder) {
+  if (IsUprightCabinet(t) || !HasOneSection(t)) {
     ShowNote(
         "* For pass-thru cabinets, the depth is from the front face of the cabinet to the back "
         "face of the cabinet (not including front or back doors)");
@@ -212,7 +214,7 @@ void CShell::UpdateForType() {
   if (english) {
     SetCaption(kWidthLabel, t == CabinetType::backBar ? "Width of insulated cabinet (in) *"
                                                       : "Width of insulated cabinet (in)");
-    SetCaption(kDepthLabel, t > CabinetType::rollInCoilHousing && t < CabinetType::overUnder
+    SetCaption(kDepthLabel, HasOneSection(t) && !IsUprightCabinet(t)
                                 ? "Depth of insulated cabinet (in)"
                                 : "Depth of insulated cabinet (in) *");
     SetCaption(kExteriorThicknessLabel, "Exterior material thickness (in)");
@@ -242,7 +244,7 @@ void CShell::SelectListEntry(int index) {
 
 void CShell::OnLButtonDown(CPoint point) {
   UpdateData(true);
-  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+  for (const int type : kCabinetTypes) {
     if (m_hotRect[static_cast<std::size_t>(type - 1)].PtInRect(point)) m_type = type;
   }
   SelectListEntry(m_type);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/coils/CoilStepCommon.h"
@@ -10,22 +11,45 @@
 #include "engine/coils/HeatExchangerEffectiveness.h"
 #include "properties/RefrigStateKind.h"
 
+namespace {
+
+using namespace CondenserCoilCode;
+
+static_assert(lowerMicrochannel == lowerTubeFin + kCondenserFinTypes &&
+                  upperTubeFin == lowerMicrochannel + 1,
+              "each code stands for one coil");
+
+int TubeFinCode(int firstCode, int finType) {
+  return IsCondenserFinType(finType) ? firstCode + finType : none;
+}
+
+// The fin of a tube-and-fin coil code of the loop that begins at firstCode; -1 for another code.
+int TubeFinOf(int code, int firstCode) {
+  const int fin = code - firstCode;
+  return IsCondenserFinType(fin) ? fin : -1;
+}
+
+}  // namespace
+
 int SelectCondenserCoilCode(const CCycleDoc& doc, int loop) {
-  if (loop == 1) {
-    const int code = doc.m_condFinTypeFF + 8;
-    return code >= 8 && code <= 13 ? code : 0;
-  }
-  if (doc.m_condConfig == 3) return 7;
-  if (doc.m_condConfig != 1) return 0;
-  const int code = doc.m_condFinType + 1;
-  return code >= 1 && code <= 6 ? code : 0;
+  if (loop == 1) return TubeFinCode(upperTubeFin, doc.m_condFinTypeFF);
+  if (doc.m_condConfig == COND_MICROCHANNEL) return lowerMicrochannel;
+  if (doc.m_condConfig != COND_TUBE_FIN) return none;
+  return TubeFinCode(lowerTubeFin, doc.m_condFinType);
+}
+
+bool HasCondenserCoilStep(int code) {
+  const int lowerFin = TubeFinOf(code, lowerTubeFin);
+  return code == lowerMicrochannel || TubeFinOf(code, upperTubeFin) >= 0 ||
+         (lowerFin >= 0 && lowerFin != COND_FIN_LOUVER);
 }
 
 CondenserCoilSetUp SetUpCondenserCoil(int code, const CondenserRating& lower,
                                       const CondenserRating& upper, const CCycleDoc& doc) {
   CondenserCoilSetUp coil;
-  if (code < 1 || code > 13 || code == 6) return coil;
-  coil.loop = code >= 8 ? 1 : 0;
+  if (!HasCondenserCoilStep(code)) return coil;
+  const int upperFin = TubeFinOf(code, upperTubeFin);
+  coil.loop = upperFin >= 0 ? 1 : 0;
   const bool up = coil.loop == 1;
   const CondenserRating& model = up ? upper : lower;
   coil.dpDesuperheat = model.dpVapour;
@@ -39,11 +63,14 @@ CondenserCoilSetUp SetUpCondenserCoil(int code, const CondenserRating& lower,
   coil.uTwoPhase = model.uTwoPhase;
   coil.uSubcool = model.uLiquid;
   coil.area = model.areaEff;
-  const int group = up ? code - 7 : code;  // 1 wire, 2 to 5 plate fins, 6 or 7 microchannel
+  // The microchannel coil and the louvered fin take the microchannel's share of the air.
+  const int fin = up                          ? upperFin
+                  : code == lowerMicrochannel ? COND_FIN_LOUVER
+                                              : TubeFinOf(code, lowerTubeFin);
   double multiplier = 0;
-  if (group == 1) {
+  if (fin == COND_FIN_WIRE) {
     multiplier = up ? doc.m_wireAirFractionFF : doc.m_wireAirFraction;
-  } else if (group <= 5) {
+  } else if (IsCondenserPlateFin(fin)) {
     multiplier = up ? doc.m_condAirFractionFF : doc.m_condAirFraction;
   } else {
     multiplier = up ? doc.m_microAirFractionFF : doc.m_microAirFraction;

@@ -9,9 +9,23 @@
 
 class CCycleDoc;
 
-// Coil code of the loop's condenser, 1 to 13; 0 when the loop has no coil step (static or
-// hot-wall condenser of loop 0). Code 6 has no step either.
+// The coil codes of the condensers. A tube-and-fin coil's code is its loop's first code plus its
+// CondenserFinType; the lower loop's microchannel coil has one code.
+namespace CondenserCoilCode {
+enum : int {
+  none = 0,  // a static or hot-wall condenser of the lower loop
+  lowerTubeFin = 1,
+  lowerMicrochannel = 7,
+  upperTubeFin = 8,  // the upper loop's, whatever its configuration
+};
+}  // namespace CondenserCoilCode
+
+// The coil code of the loop's condenser.
 int SelectCondenserCoilCode(const CCycleDoc& doc, int loop);
+
+// Whether the solver runs a coil step for the code: not for none, nor for the lower loop's
+// louvered fin.
+bool HasCondenserCoilStep(int code);
 
 // What the set-up loads for a coil code: the solver's coil inputs.
 struct CondenserCoilSetUp {

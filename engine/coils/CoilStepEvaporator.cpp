@@ -5,6 +5,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CoilResult.h"
 #include "engine/coils/CoilStepCommon.h"
@@ -14,30 +15,57 @@
 
 namespace {
 
-int GroupCode(int base, int finType) {
-  return base + std::clamp(finType, 0, 2);
-}
+using D = CCycleDoc;
+using namespace EvaporatorCoilCode;
 
-// Air flow, fan power and efficiency of an evaporator block.
-struct FanBlock {
-  double airflow;
-  double power;
-  double efficiency;
-  double* currentEfficiency;
+// A family of fan coils, one code per fin type: the fan block that blows it, where the step
+// leaves the fan's efficiency, and its loop.
+struct FanFamily {
+  int firstCode;
+  double D::*airflowLps;
+  double D::*power;
+  double D::*efficiency;
+  double D::*currentEfficiency;
+  int loop;
 };
 
-FanBlock FanBlockOf(int code, CCycleDoc& doc) {
-  double* lower = &doc.m_currentEvapFanEfficiency;
-  if (code <= 3)
-    return {doc.m_uprightAirFlowLps, doc.m_uprightFanPower, doc.m_uprightFanEfficiency, lower};
-  if (code <= 6)
-    return {doc.m_type2AirFlowLps, doc.m_type2FanPower, doc.m_type2FanEfficiency, lower};
-  if (code <= 9)
-    return {doc.m_chestAirFlowLps, doc.m_chestFanPower, doc.m_chestFanEfficiency, lower};
-  if (code <= 12) return {doc.m_milkAirFlowLps, doc.m_milkFanPower, doc.m_milkFanEfficiency, lower};
-  if (code <= 15) return {doc.m_evapAirFlowLps, doc.m_evapFanPower, doc.m_evapFanEfficiency, lower};
-  return {doc.m_evapAirFlowFFLps, doc.m_evapFanPowerFF, doc.m_evapFanEfficiencyFF,
-          &doc.m_currentEvapFanEfficiencyFF};
+constexpr FanFamily kFanFamilies[] = {
+    {uprightFan, &D::m_uprightAirFlowLps, &D::m_uprightFanPower, &D::m_uprightFanEfficiency,
+     &D::m_currentEvapFanEfficiency, 0},
+    {interiorCoilFan, &D::m_type2AirFlowLps, &D::m_type2FanPower, &D::m_type2FanEfficiency,
+     &D::m_currentEvapFanEfficiency, 0},
+    {bottleCoolerFan, &D::m_chestAirFlowLps, &D::m_chestFanPower, &D::m_chestFanEfficiency,
+     &D::m_currentEvapFanEfficiency, 0},
+    {milkCoolerFan, &D::m_milkAirFlowLps, &D::m_milkFanPower, &D::m_milkFanEfficiency,
+     &D::m_currentEvapFanEfficiency, 0},
+    {lowerSectionFan, &D::m_evapAirFlowLps, &D::m_evapFanPower, &D::m_evapFanEfficiency,
+     &D::m_currentEvapFanEfficiency, 0},
+    {upperSectionFan, &D::m_evapAirFlowFFLps, &D::m_evapFanPowerFF, &D::m_evapFanEfficiencyFF,
+     &D::m_currentEvapFanEfficiencyFF, 1},
+};
+
+// Each family's codes end where the next begins, and the cold walls follow the last.
+constexpr bool FamiliesFollowEachOther() {
+  int next = uprightFan;
+  for (const FanFamily& f : kFanFamilies) {
+    if (f.firstCode != next) return false;
+    next = f.firstCode + kEvapFinTypes;
+  }
+  return next == interiorColdWall && milkColdWall == interiorColdWall + 1;
+}
+static_assert(FamiliesFollowEachOther());
+
+const FanFamily* FanFamilyOf(int code) {
+  for (const FanFamily& f : kFanFamilies) {
+    if (code >= f.firstCode && code < f.firstCode + kEvapFinTypes) return &f;
+  }
+  return nullptr;
+}
+
+// A fin type outside its codes takes the nearest.
+int FanCoilCode(int firstCode, int finType) {
+  return firstCode + std::clamp(finType, static_cast<int>(EVAP_FIN_PLAIN),
+                                static_cast<int>(EVAP_FIN_HERRINGBONE));
 }
 
 // State 11: the expansion keeps the enthalpy of state 7, at the pressure before the two-phase
@@ -57,34 +85,38 @@ void AirInC(double tIn, double tOut, EvaporatorCoilResult& out) {
 }  // namespace
 
 int SelectEvaporatorCoilCode(const CAnalysisApp& app, const CCycleDoc& doc, int loop) {
-  if (loop == 1) return GroupCode(16, doc.m_evapFinTypeFF);
+  if (loop == 1) return FanCoilCode(upperSectionFan, doc.m_evapFinTypeFF);
   switch (app.m_nCabinetType) {
     case CabinetType::uprightCoilHousing:
     case CabinetType::rollInCoilHousing:
     case CabinetType::backBar:
     case CabinetType::worktop:
-    case CabinetType::baseModel: return GroupCode(1, doc.m_uprightFinType);
+    case CabinetType::baseModel: return FanCoilCode(uprightFan, doc.m_uprightFinType);
     case CabinetType::uprightInteriorCoil:
-      return doc.m_evapArrangementType2 != 0 ? 19 : GroupCode(4, doc.m_type2FinType);
-    case CabinetType::bottleCooler: return GroupCode(7, doc.m_chestFinType);
+      return doc.m_evapArrangementType2 != 0 ? interiorColdWall
+                                             : FanCoilCode(interiorCoilFan, doc.m_type2FinType);
+    case CabinetType::bottleCooler: return FanCoilCode(bottleCoolerFan, doc.m_chestFinType);
     case CabinetType::milkCooler:
-      return doc.m_evapArrangementMilk != 0 ? 20 : GroupCode(10, doc.m_milkFinType);
-    case CabinetType::overUnder: return GroupCode(13, doc.m_evapFinType);
+      return doc.m_evapArrangementMilk != 0 ? milkColdWall
+                                            : FanCoilCode(milkCoolerFan, doc.m_milkFinType);
+    case CabinetType::overUnder: return FanCoilCode(lowerSectionFan, doc.m_evapFinType);
     default:
-      return 0;
+      return none;
   }
 }
 
 bool IsColdWallCoilCode(int code) {
-  return code == 19 || code == 20;
+  return code == interiorColdWall || code == milkColdWall;
 }
 
 EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const EvaporatorRating& lower,
                                         const EvaporatorRating& upper, CCycleDoc& doc,
                                         bool fanPulsing, double doorOpenFraction) {
   EvaporatorCoilSetUp coil;
-  if (code < 1 || code > 20) return coil;
-  coil.loop = code >= 16 && code <= 18 ? 1 : 0;
+  const FanFamily* fan = FanFamilyOf(code);
+  coil.coldWall = IsColdWallCoilCode(code);
+  if (!fan && !coil.coldWall) return coil;
+  coil.loop = fan ? fan->loop : 0;
   const bool up = coil.loop == 1;
   const EvaporatorRating& model = up ? upper : lower;
   coil.dpTwoPhase =
@@ -95,12 +127,10 @@ EvaporatorCoilSetUp SetUpEvaporatorCoil(int code, const EvaporatorRating& lower,
   coil.coldPlateArea = model.coldPlateArea;
   coil.airInK = up ? doc.m_tempMediumCompartmentK : doc.m_tempLowCompartmentK;
   coil.roomAirK = doc.m_tempRoomAirK;
-  coil.coldWall = IsColdWallCoilCode(code);
   if (coil.coldWall) return coil;  // no fan
-  const FanBlock fan = FanBlockOf(code, doc);
-  coil.airflow = fan.airflow;
-  coil.fanHeat = FanHeat(fan.power, fan.efficiency);
-  *fan.currentEfficiency = fan.efficiency;
+  coil.airflow = doc.*fan->airflowLps;
+  coil.fanHeat = FanHeat(doc.*fan->power, doc.*fan->efficiency);
+  doc.*fan->currentEfficiency = doc.*fan->efficiency;
   if (fanPulsing) coil.fanHeat *= 1 - doorOpenFraction;
   return coil;
 }

@@ -8,16 +8,31 @@
 class CAnalysisApp;
 class CCycleDoc;
 
-// Coil code 1 to 20 of the loop's evaporator by cabinet type; 0 for a cabinet type outside
-// 1 to 9.
+// The coil codes of the evaporators. A fan coil's code is its family's first code plus its
+// EvapFinType; a cold wall, which has no fan, has one code.
+namespace EvaporatorCoilCode {
+enum : int {
+  none = 0,
+  uprightFan = 1,  // the upright evaporator of the types that have it
+  interiorCoilFan = 4,
+  bottleCoolerFan = 7,
+  milkCoolerFan = 10,
+  lowerSectionFan = 13,  // the over / under model's
+  upperSectionFan = 16,
+  interiorColdWall = 19,
+  milkColdWall = 20,
+};
+}  // namespace EvaporatorCoilCode
+
+// The coil code of the loop's evaporator by cabinet type; none for a number that is no cabinet
+// type.
 int SelectEvaporatorCoilCode(const CAnalysisApp& app, const CCycleDoc& doc, int loop);
 
-// Codes 19 and 20: a cold wall, which has no fan.
 bool IsColdWallCoilCode(int code);
 
 struct EvaporatorCoilSetUp {
   int loop = 0;
-  bool coldWall = false;  // codes 19 and 20
+  bool coldWall = false;
   double dpTwoPhase = 0;  // full-area two-phase drop, kPa
   double uSuperheat = 0;  // the model's zone coefficients
   double uTwoPhase = 0;

@@ -55,9 +55,9 @@ int PlateFin(const CondenserDesign& d, const AirProperties& air, double hRad,
   double required = coil.tubesNormal * coil.rows * coil.tubeOD * tw * coil.pitchNormal *
                     coil.pitchAlong * coil.rowWidth * coil.finnedWidth * coil.finPitch *
                     coil.finThickness * kf * coil.airVolumeFlow * d.circuits;
-  if (d.airSideCode == FIN_SMOOTH_WAVY) required *= d.waveDepthMm;
-  if (d.airSideCode == FIN_SLIT) required *= d.slitHeightMm * d.slitWidthMm * d.slitsPerRow;
-  if (d.airSideCode == FIN_HERRINGBONE) required *= d.boneDepthMm * d.boneHalfWaveMm;
+  if (d.airSideCode == COND_FIN_WAVY) required *= d.waveDepthMm;
+  if (d.airSideCode == COND_FIN_SLIT) required *= d.slitHeightMm * d.slitWidthMm * d.slitsPerRow;
+  if (d.airSideCode == COND_FIN_HERRINGBONE) required *= d.boneDepthMm * d.boneHalfWaveMm;
   if (required == 0) return COIL_COND_DATA_FAULT;
 
   PlateFinSurface surface;
@@ -197,7 +197,7 @@ int Microchannel(const CondenserDesign& d, const AirProperties& air, double hRad
 
 // The user's area and U-value; the refrigerant tube is that of the configuration.
 int Specified(const CondenserDesign& d, CondenserCoilGeometry& g) {
-  if (d.config == 1) {
+  if (d.config == COND_TUBE_FIN) {
     const double od = d.tubeODMm * kFtPerMm;
     const double tw = d.tubeWallMm * kFtPerMm;
     const double w = d.rowWidthCm * kFtPerCm;

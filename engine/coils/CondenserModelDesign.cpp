@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 
 namespace {
@@ -73,7 +74,8 @@ struct FinMembers {
   double D::*conductivitySi;
 };
 
-// The plate fins of fin types 1 to 4: wavy, slit, plain and herringbone, by loop.
+// The plate fins by CondenserFinType from the wavy fin on (wavy, slit, plain, herringbone), and
+// by loop.
 constexpr std::array<std::array<FinMembers, 2>, 4> kFins = {{
     {{{&D::m_condWavyFinFraction, &D::m_condWavyFinsPerInchPitchMm, &D::m_condWavyFinThicknessMm,
        &D::m_condWavyFinConductivitySi},
@@ -113,8 +115,8 @@ void ChooseAirSide(CondenserDesign& d, const CCycleDoc& doc, std::size_t loop, b
   const int finType = doc.*kFinType[loop];
   const bool userAirSide = doc.*kUserAirSide[loop] != 0;
   d.airSideCode = userAirSide ? kUserAirSideCode : finType;
-  if (finType >= 1 && finType <= 4) {
-    const FinMembers& fin = kFins[static_cast<std::size_t>(finType - 1)][loop];
+  if (IsCondenserPlateFin(finType)) {
+    const FinMembers& fin = kFins[static_cast<std::size_t>(finType - COND_FIN_WAVY)][loop];
     d.finFraction = doc.*fin.fraction;
     d.finPitchMm = doc.*fin.pitchMm;
     d.finThicknessMm = doc.*fin.thicknessMm;
@@ -124,9 +126,9 @@ void ChooseAirSide(CondenserDesign& d, const CCycleDoc& doc, std::size_t loop, b
     d.airSide = CondenserAirSideKind::Specified;
   } else if (microchannel) {
     d.airSide = CondenserAirSideKind::Microchannel;
-  } else if (d.config == 1 && finType == kCondenserWireFin) {
+  } else if (d.config == COND_TUBE_FIN && finType == COND_FIN_WIRE) {
     d.airSide = CondenserAirSideKind::Wire;
-  } else if (d.config == 1 && finType >= 1 && finType <= 4) {
+  } else if (d.config == COND_TUBE_FIN && IsCondenserPlateFin(finType)) {
     d.airSide = CondenserAirSideKind::PlateFin;
   }
 }
@@ -146,13 +148,14 @@ CondenserDesign CondenserDesignOf(const CCycleDoc& doc, const CondenserSection& 
   TakeLoopFields(d, doc, section.loop, kIntFields);
   TakeLoopFields(d, doc, section.loop, kDoubleFields);
   d.airflowLps = CondenserFanAirflow(doc, section.loop.index);
-  // Tube-and-fin (1) and microchannel (3) condensers take the condenser air and have an air
-  // side here; the others are the section's to place.
-  const bool finnedOrMicro = d.config == 1 || d.config == 3;
+  // Tube-and-fin and microchannel condensers take the condenser air and have an air side here;
+  // the others are the section's to place.
+  const bool finnedOrMicro = d.config == COND_TUBE_FIN || d.config == COND_MICROCHANNEL;
   if (finnedOrMicro || section.otherConfigsAreMicrochannel) {
     d.airInK = doc.m_tempCondenserAirK;
     ChooseAirSide(d, doc, loop,
-                  section.otherConfigsAreMicrochannel ? d.config != 1 : d.config == 3);
+                  section.otherConfigsAreMicrochannel ? d.config != COND_TUBE_FIN
+                                                      : d.config == COND_MICROCHANNEL);
   } else {
     d.airInK = doc.m_tempRoomAirK;
   }

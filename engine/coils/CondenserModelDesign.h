@@ -2,10 +2,10 @@
 // lower and the upper loop. Units as the document holds them.
 #pragma once
 
+#include "core/CoilTypes.h"
 #include "engine/coils/LoopSection.h"
 
-// Air-side codes of a condenser: the fin type, or the user's specified air side.
-inline constexpr int kCondenserWireFin = 0;
+// The air-side code of a coil whose air side the user specifies; the others' is their fin type.
 inline constexpr int kUserAirSideCode = 98;
 
 enum class CondenserAirSideKind { None, Wire, PlateFin, Microchannel, Specified };

@@ -42,7 +42,7 @@ int FinnedAirSide(const EvaporatorDesign& d, const AirProperties& air, double hR
   EvaporatorFinFactors(d.airSideCode, in, &g.colburn);
 
   const double prTerm = std::pow(air.prandtl, 0.333);
-  const double hOut = d.airSideCode == 1
+  const double hOut = d.airSideCode == EVAP_FIN_WAVY
                           ? 0.5 * g.colburn * in.re2s * prTerm * air.conductivity / coil.finPitch
                           : g.colburn * in.re * prTerm * air.conductivity / in.collarDiameter;
   g.finEfficiency = PlateFinEfficiency(hOut, kf, coil);

@@ -4,6 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CondenserModelDesign.h"
 
@@ -39,8 +40,8 @@ struct FinMembers {
   double D::*halfWaveMm;   // none but for the herringbone fin
 };
 
-// The fins of fin types 0 to 2: plain, wavy and herringbone, by loop.
-constexpr std::array<std::array<FinMembers, 2>, 3> kFins = {{
+// The fins by EvapFinType and loop.
+constexpr std::array<std::array<FinMembers, 2>, kEvapFinTypes> kFins = {{
     {{{&D::m_evapPlainFinFraction, &D::m_evapPlainFinsPerInchPitchMm, &D::m_evapPlainFinThicknessMm,
        &D::m_evapPlainFinConductivitySi, nullptr, nullptr},
       {&D::m_evapPlainFinFractionFF, &D::m_evapPlainFinsPerInchFFPitchMm,
@@ -64,7 +65,7 @@ void ChooseFin(EvaporatorDesign& d, const CCycleDoc& doc, std::size_t loop, int 
     d.kind = EvaporatorKind::Specified;
     return;
   }
-  if (finType < 0 || finType > 2) return;
+  if (!IsEvapFinType(finType)) return;
   d.kind = EvaporatorKind::FanCoil;
   const FinMembers& f = kFins[static_cast<std::size_t>(finType)][loop];
   d.finFraction = doc.*f.fraction;

@@ -159,16 +159,16 @@ void HeldFactors(FinCorrelation correlation, const DataRange& data, const PlateF
 
 void PlateFinFactors(int fin, const PlateFinInputs& in, double* j, double* f) {
   switch (fin) {
-    case FIN_SMOOTH_WAVY:
+    case COND_FIN_WAVY:
       HeldFactors(SmoothWavyFin, kUnbounded, in, j, f);
       break;
-    case FIN_SLIT:
+    case COND_FIN_SLIT:
       HeldFactors(SlitFin, kUnbounded, in, j, f);
       break;
-    case FIN_PLAIN:
+    case COND_FIN_PLAIN:
       HeldFactors(PlainFin, kPlainFinData, in, j, f);
       break;
-    case FIN_HERRINGBONE:
+    case COND_FIN_HERRINGBONE:
       HeldFactors(HerringboneFin, kHerringboneFinData, in, j, f);
       break;
     default:
@@ -177,10 +177,12 @@ void PlateFinFactors(int fin, const PlateFinInputs& in, double* j, double* f) {
 }
 
 void EvaporatorFinFactors(int code, const PlateFinInputs& in, double* j) {
-  static constexpr int kPlateFinOfCode[] = {FIN_PLAIN, FIN_SMOOTH_WAVY, FIN_HERRINGBONE};
-  if (code < 0 || code > 2) return;
+  // The plate-fin correlation of each EvapFinType.
+  static constexpr int kPlateFinOfCode[kEvapFinTypes] = {COND_FIN_PLAIN, COND_FIN_WAVY,
+                                                         COND_FIN_HERRINGBONE};
+  if (!IsEvapFinType(code)) return;
   double unusedF = 0;
-  PlateFinFactors(kPlateFinOfCode[code], in, j, &unusedF);
+  PlateFinFactors(kPlateFinOfCode[static_cast<std::size_t>(code)], in, j, &unusedF);
 }
 
 // Chang, Y.J., Wang, C.C. (1997), A generalized heat transfer correlation for louver fin

@@ -2,8 +2,7 @@
 // models compute them; the results are dimensionless.
 #pragma once
 
-// Fin codes of the plate-fin coils (condenser air-side codes 1 to 4).
-enum PlateFinCode { FIN_SMOOTH_WAVY = 1, FIN_SLIT = 2, FIN_PLAIN = 3, FIN_HERRINGBONE = 4 };
+#include "core/CoilTypes.h"
 
 // Geometry and flow of a plate-fin-and-tube coil for FinFactors.
 struct PlateFinInputs {
@@ -30,11 +29,11 @@ struct PlateFinInputs {
 // Nusselt number of a tube or wire in cross flow.
 double CylinderNusselt(double re, double pr);
 
-// Colburn j and Fanning f of plate fin `fin` (1 to 4); any other code leaves both as they are.
+// Colburn j and Fanning f of the plate fin of CondenserFinType `fin`; any other code leaves both
+// as they are.
 void PlateFinFactors(int fin, const PlateFinInputs& in, double* j, double* f);
 
-// Colburn j of the evaporator fin codes: 0 plain, 1 smooth wavy, 2 herringbone; any other code
-// leaves j as it is.
+// Colburn j of the fin of EvapFinType `code`; any other code leaves j as it is.
 void EvaporatorFinFactors(int code, const PlateFinInputs& in, double* j);
 
 // Louver-fin geometry of a microchannel coil, all lengths in one unit.

@@ -20,7 +20,7 @@ RefrigStateValues FromCoil(const CoilStatePoint& c) {
 
 int CCycleSolver::SelectCondenserCoil(int loop) {
   const int code = SelectCondenserCoilCode(*m_pDoc, loop);
-  m_coilStepRan[0] = !(code == 0 || code == 6);
+  m_coilStepRan[0] = HasCondenserCoilStep(code);
   if (!m_coilStepRan[0]) return 0;
   const CondenserCoilSetUp coil =
       SetUpCondenserCoil(code, m_condenser.m_rating, m_condenserFF.m_rating, *m_pDoc);

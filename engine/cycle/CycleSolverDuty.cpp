@@ -1,5 +1,6 @@
 // The compressor duty cycle at the end of an outer pass.
 #include "core/AnalysisApp.h"
+#include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "engine/coils/CoilStepCommon.h"
 #include "engine/cycle/CycleSolver.h"
@@ -19,8 +20,8 @@ double DutyOf(double load, double capacity) {
 void CCycleSolver::UpdateAfterPass(int loop) {
   const CCycleDoc& doc = *m_pDoc;
   const CAnalysisApp& app = *m_pApp;
-  if (doc.m_cycleConfig != 0 && doc.m_cycleConfig != 1) return;
-  const bool upper = doc.m_cycleConfig == 1 && loop == 1;
+  if (!IsCycleType(doc.m_cycleConfig)) return;
+  const bool upper = doc.m_cycleConfig == CycleType::dualLoop && loop == 1;
   const int s = upper ? 1 : 0;
   m_offCycleHeat[s] = 0.0;
   m_offCycleEnergy[s] = 0.0;
@@ -34,7 +35,7 @@ void CCycleSolver::UpdateAfterPass(int loop) {
     capacity -= (upper ? m_defrostHeatUpper : m_defrostHeat) * 3.6;
   }
   if (!upper) {
-    if (doc.m_cycleConfig == 0) capacity -= (m_coldWallHeatW - m_coldWallCabinetHeat) * 3.6;
+    if (doc.m_cycleConfig == CycleType::singleEvaporator) capacity -= (m_coldWallHeatW - m_coldWallCabinetHeat) * 3.6;
     if (app.m_defrostOnRunTime) {
       capacity -= m_defrostPower * 3.6;
     } else {

@@ -465,18 +465,12 @@ int CCycleSolver::SolveEvaporatorModel(int loop) {
   }
   m_evaporator.m_inletQuality = m_evapInletQualityLoop[0];
   m_evaporator.m_coldWallUA = m_coldWallUA;
-  int rc = judgeLater(m_evaporator.Solve(0, m_tEvap, m_pSuction, m_massFlow));
+  const int rc = judgeLater(m_evaporator.Solve(0, m_tEvap, m_pSuction, m_massFlow));
   if (rc != 0) return rc;
   m_evapDPSuperheatZone[0] = m_evaporator.m_rating.dpSuperheat;
   m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;
   m_evapModelAirflow = m_evaporator.m_airflow;
   m_evapAreaModel = m_evaporator.m_areaM2;
-  if (m_pDoc->m_cycleConfig > 1) {
-    rc = judgeLater(m_evaporator.Solve(1, m_tEvapUpper, m_pSuction, m_massFlow));
-    if (rc != 0) return rc;
-    m_evapAreaModel1 = m_evaporator.m_areaM2;
-    m_upperLoop.m_evapLength = m_evaporator.m_tubeLength / kFeetPerMetre;
-  }
   return 0;
 }
 

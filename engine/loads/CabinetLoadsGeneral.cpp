@@ -25,7 +25,7 @@ void CCabinetLoads::ComputeGeneral() {
 
   // Top.
   m_areaTopInner = d * w;
-  const double topOutside = type < CabinetType::backBar ? m_tCompressorSpace : m_tRoom;
+  const double topOutside = IsUprightCabinet(type) ? m_tCompressorSpace : m_tRoom;
   m_qTop[0] = WallLoad(topOutside, tc, D * W, m_areaTopInner, m_topThickness, m_wallResistivity,
                        backDoors ? kEdge * 2.0 * d : kEdge * (2.0 * d + w));
 

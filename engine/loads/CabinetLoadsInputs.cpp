@@ -23,9 +23,7 @@ void CCabinetLoads::LoadInputs(CCycleDoc& doc) {
   m_tCompressorSpace = doc.m_tempCompressorCompartmentK;
   m_tCabinet[0] = doc.m_tempLowCompartmentK;
   m_tCabinet[1] = doc.m_tempMediumCompartmentK;
-  m_tBelowBottom = (type >= CabinetType::backBar && type <= CabinetType::baseModel)
-                       ? m_tCompressorSpace
-                       : m_tRoom;
+  m_tBelowBottom = HasCompressorCompartment(type) ? m_tCompressorSpace : m_tRoom;
 
   m_hasElectricAntiSweat = doc.m_antiSweatUseSource1;
   m_hasVaporAntiSweat = doc.m_antiSweatUseSource2;

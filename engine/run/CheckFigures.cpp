@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/CabinetTypes.h"
+#include "core/InputSection.h"
 
 namespace {
 
-// Input sections and the pages of their sheets, counted from 0.
-constexpr int kCabinetDesign = 1;
-constexpr int kCompartments = 2;
-constexpr int kDoors = 3;
+using namespace InputSection;
 
 std::string Quoted(const char* box) {
   return std::string("\"") + box + "\"";
@@ -59,7 +57,7 @@ InputPlace PlaceOf(Input input, int type) {
     case Input::compartmentWidth:
       // The column's heading shows where the dividing wall has a column beside it.
       return OnPage(kCompartments, 0, "Compartments", "",
-                    type >= CabinetType::bottleCooler && type <= CabinetType::baseModel
+                    HasCompressorCompartment(type) && type != CabinetType::backBar
                         ? "Compartment"
                         : "",
                     "Width (in)");

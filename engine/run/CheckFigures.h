@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/InputId.h"
+#include "core/InputSection.h"
 
 // One number a check compared: what it is, its value as the check read it, and the input it
 // was typed in.
@@ -19,7 +20,7 @@ struct CheckFigure {
 // Where an input is typed for a cabinet type: the input section, the page of its sheet counted
 // from 0, and the words that find it there ("Doors, column \"Front doors\", \"Average door width (in)\"").
 struct InputPlace {
-  int section = 0;
+  int section = InputSection::kNone;
   int page = 0;
   std::string words;
 };

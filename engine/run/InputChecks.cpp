@@ -9,8 +9,10 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "core/InputCountLimits.h"
+#include "core/InputSection.h"
 #include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
@@ -90,13 +92,13 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
   double product = 1;
   double fraction = 0;
   switch (finType) {
-    case 0:
+    case EVAP_FIN_PLAIN:
       product = Product(e.plain), fraction = e.plainFraction;
       break;
-    case 1:
+    case EVAP_FIN_WAVY:
       product = Product(e.wavy), fraction = e.wavyFraction;
       break;
-    case 2:
+    case EVAP_FIN_HERRINGBONE:
       product = Product(e.bone), fraction = e.boneFraction;
       break;
     default:
@@ -231,7 +233,7 @@ DoorCheckFailure CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads
     const Measure height = fit.Height(row);
     const Measure width = fit.Width(row);
     const std::string doors = std::string("The ") + row.name + " are ";
-    const Measure longest = type <= CabinetType::rollInCoilHousing ? H : fit.Less(H, {{1, top}});
+    const Measure longest = IsUprightCabinet(type) ? H : fit.Less(H, {{1, top}});
     if (height.value > longest.value) {
       fit.Fail(53, 0, doors + height.text + " high; the cabinet has " + longest.text + " for them.",
                height, longest);
@@ -260,7 +262,7 @@ DoorCheckFailure CheckOneSectionDoors(const CAnalysisApp& a, const CCabinetLoads
   if (in.Glass(loads.m_frontDoorType, frontGlassUValue)) fit.Fail(34);
 
   const bool backDoors =
-      (type <= CabinetType::rollInCoilHousing && in.Whole(doorLayoutBack1) != 4) ||
+      (IsUprightCabinet(type) && in.Whole(doorLayoutBack1) != 4) ||
       (type == CabinetType::backBar && in.Whole(doorLayoutBack4) != 2);
   if (!backDoors) return fit.out;
   constexpr DoorRow kBackRow = {"back doors",       backDoorHeight,
@@ -490,7 +492,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   DoorCheckFailure figured;
   const auto fail = [&](int code, int section) {
     out.code = code;
-    if (section != 0) out.section = section;
+    if (section != InputSection::kNone) out.section = section;
   };
   const auto sectionWhen = [&](std::initializer_list<int> codes, int section) {
     for (int c : codes) {
@@ -553,7 +555,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     fail(13, 1);
   }
   if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
-  const bool compartment = type >= CabinetType::backBar && type <= CabinetType::baseModel;
+  const bool compartment = HasCompressorCompartment(type);
   if (compartment && d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) fail(15, 0);
   if (compartment && d.m_compartmentWidthM * d.m_compartmentHeightM == 0) fail(16, 2);
   sectionWhen({14, 15, 16, 17}, 2);
@@ -574,7 +576,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
         d.m_topDistanceM > 0.8 * d.m_cabinetHeightM) {
       fail(20, 2);
     }
-  } else if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  } else if (HasOneSection(type)) {
     if (d.m_cabBottomThicknessM * d.m_cabBackThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {
@@ -681,11 +683,18 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // rather than a door or a wall that it makes impossible.
   RunInputRangeChecks(app, out);
 
+  // Whatever door set it, a cycle type the program does not know would run without a loop, or
+  // without the upper section's.
+  const InputCode& cycle = RowOf(Input::cycleType).code;
+  if (const int c = WholeOf(app, Input::cycleType); c < cycle.min || c > cycle.max) {
+    fail(kUnknownCycleTypeCode, InputSection::kCycleParameters);
+  }
+
   std::string missing = MissingCabinetDimensionMessage(app);
   if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
   out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
                                                            : InputCheckMessage(out.code);
-  if (out.code == figured.code && out.section == 3) {
+  if (out.code == figured.code && out.section == InputSection::kDoors) {
     out.message += figured.figures;
     out.page = figured.page;
   }
@@ -842,6 +851,9 @@ std::string InputCheckMessage(int code) {
       return "   An accessory energy use (W) is negative; it must be 0 or more.    ";
     case 64:
       return "   The defrost power (W) is negative; it must be 0 or more.    ";
+    case kUnknownCycleTypeCode:
+      return "   The cycle type is neither single evaporator nor dual loop.  Please confirm the "
+             "cycle parameters.    ";
     default:
       return InputRangeCheckMessage(code);
   }

@@ -5,16 +5,18 @@
 
 #include <string>
 
+#include "core/InputSection.h"
+
 class CAnalysisApp;
 class CCycleDoc;
 class CCabinetLoads;
 
 struct InputCheckOutcome {
   int code = 0;         // message code of the last failing check; 0 when none failed
-  int section = 0;      // InputSection that holds the faulty value; 0 when none
-  int page = 0;         // the page of the section's sheet that holds it, counted from 0
+  int section = InputSection::kNone;  // the section that holds the faulty value
+  int page = 0;  // the page of the section's sheet that holds it, counted from 0
   std::string message;  // the message of the code; empty when none failed
-  bool Failed() const { return section != 0; }
+  bool Failed() const { return section != InputSection::kNone; }
 };
 
 // A failed door check: its code, what it compared in figures with where each is typed (empty
@@ -28,6 +30,8 @@ struct DoorCheckFailure {
 
 // The code of the cabinet's outer dimensions without a value; its message names them.
 inline constexpr int kMissingCabinetDimensionCode = 99;
+// The code of a cycle type outside its codes.
+inline constexpr int kUnknownCycleTypeCode = 65;
 
 // Runs every check in order on the freshly converted SI model, the input texts and the inner
 // areas of the cabinet loads; the last failing check decides the message, the last one that

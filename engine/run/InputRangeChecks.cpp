@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CabinetTypes.h"
+#include "core/InputSection.h"
 #include "core/InputRangeText.h"
 #include "core/InputTable.h"
 #include "core/InputUse.h"
@@ -16,12 +17,7 @@ namespace {
 using A = CAnalysisApp;
 using L = CCabinetLoads;
 
-// Sections of the input that a failed size check opens.
-enum Section {
-  kCompartments = 2,
-  kDoors = 3,
-  kEvaporator = 8,
-};
+using namespace InputSection;
 
 // A size that the cabinet loads derived from several inputs.
 struct SizeCheck {

@@ -4,6 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "core/NumberText.h"
 #include "engine/coils/EvaporatorModelDesign.h"
@@ -175,9 +176,9 @@ std::string EvaporatorKindText(const CAnalysisApp& app, const CCycleDoc& doc, bo
   const bool tube = !upper || tubeWordsForUpper;
   if (block.userAirSide)
     return tube ? "Tube and user-specified area and U-value" : "User-specified area and U-value";
-  static constexpr std::array<const char*, 3> kFins = {"plain fin", "smooth wavy fin",
-                                                       "herringbone fin"};
-  if (block.finType < 0 || block.finType >= 3) return {};
+  static constexpr std::array<const char*, kEvapFinTypes> kFins = {
+      "plain fin", "smooth wavy fin", "herringbone fin"};
+  if (!IsEvapFinType(block.finType)) return {};
   std::string fin = kFins[static_cast<std::size_t>(block.finType)];
   if (tube) return "Tube and " + fin;
   fin[0] = static_cast<char>(fin[0] - 'a' + 'A');
@@ -185,12 +186,15 @@ std::string EvaporatorKindText(const CAnalysisApp& app, const CCycleDoc& doc, bo
 }
 
 std::string CondenserKindText(int config, int finType, int userAirSide) {
-  if (config == 3) return "Microchannel";
-  if (config != 1) return {};
-  static constexpr std::array<const char*, 5> kFins = {
+  if (config == COND_MICROCHANNEL) return "Microchannel";
+  if (config != COND_TUBE_FIN) return {};
+  // By CondenserFinType; the louvered fin has no words.
+  static constexpr std::array<const char*, COND_FIN_LOUVER> kFins = {
       "Tube and wire Fin", "Tube and smooth wavy fin", "Tube and slit fin", "Tube and plain fin",
       "Tube and herringbone fin"};
-  std::string text = finType >= 0 && finType < 5 ? kFins[static_cast<std::size_t>(finType)] : "";
+  std::string text = IsCondenserFinType(finType) && finType != COND_FIN_LOUVER
+                         ? kFins[static_cast<std::size_t>(finType)]
+                         : "";
   if (userAirSide) text = "User-specified area and U-value";
   return text;
 }

@@ -132,7 +132,7 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
     out.messages.push_back(LoopMessage(out.lowerResult, solver, doc, app.m_mapFile));
   }
 
-  if (doc.m_cycleConfig == 1) {
+  if (doc.m_cycleConfig == CycleType::dualLoop) {
     if (SelectLoopRefrigerant(app, kUpperLoop.Refrigerant(doc))) {
       out.upperResult = solver.RunCycleFF();
     } else {
@@ -147,9 +147,9 @@ RunOutcome RunSimulation(CCycleDoc& doc, CCabinetLoads& loads, CCycleSolver& sol
   }
 
   const bool upperAtFullDuty =
-      doc.m_cycleConfig == 1 && out.upperResult > 0 && solver.m_upperLoop.m_dutyCycle >= 1.0;
+      doc.m_cycleConfig == CycleType::dualLoop && out.upperResult > 0 && solver.m_upperLoop.m_dutyCycle >= 1.0;
   out.capacityWarning = solver.m_dutyCycle >= 1.0 || upperAtFullDuty;
   out.energy = ComputeDailyEnergy(app, doc, loads, solver, 0);
-  if (doc.m_cycleConfig == 1) out.energyUpper = ComputeDailyEnergy(app, doc, loads, solver, 1);
+  if (doc.m_cycleConfig == CycleType::dualLoop) out.energyUpper = ComputeDailyEnergy(app, doc, loads, solver, 1);
   return out;
 }

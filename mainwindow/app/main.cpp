@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <utility>
 
+#include "core/InputSection.h"
 #include "mainwindow/commands/CabinetDesignCommand.h"
 #include "mainwindow/commands/CabinetHeatCommands.h"
 #include "mainwindow/commands/CompartmentsCommand.h"
@@ -21,17 +22,17 @@ int main(int argc, char** argv) {
   AnalysisProgram program(std::move(options));
   // A second start says so and ends.
   if (!program.InitInstance()) return 0;
-  program.View()->SetSectionSheet(1, CabinetDesignCommand(program.View()));
-  program.View()->SetSectionSheet(4, TemperaturesCommand(program.View()));
-  program.View()->SetSectionSheet(5, AccessoriesCommand(program.View()));
-  program.View()->SetSectionSheet(6, AntiSweatCommand(program.View()));
-  program.View()->SetSectionSheet(7, CycleParametersCommand(program.View()));
-  program.View()->SetSectionSheet(8, EvaporatorCommand(program.View()));
-  program.View()->SetSectionSheet(9, CondenserCommand(program.View()));
-  program.View()->SetSectionSheet(10, CompressorCommand(program.View()));
-  program.View()->SetSectionSheet(11, InterchangerCommand(program.View()));
-  program.View()->SetSectionSheet(2, CompartmentsCommand(program.View()));
-  program.View()->SetSectionSheet(3, DoorsCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kCabinetDesign, CabinetDesignCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kTemperatures, TemperaturesCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kAccessories, AccessoriesCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kAntiSweat, AntiSweatCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kCycleParameters, CycleParametersCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kEvaporator, EvaporatorCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kCondenser, CondenserCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kCompressor, CompressorCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kInterchanger, InterchangerCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kCompartments, CompartmentsCommand(program.View()));
+  program.View()->SetSectionSheet(InputSection::kDoors, DoorsCommand(program.View()));
   RegisterToolDialogs(*program.Frame());
   const int result = QApplication::exec();
   program.ExitInstance();

@@ -46,10 +46,10 @@ constexpr std::array<int, 25> kViewBitmaps = {130, 446, 278, 280, 279, 136, 492,
 // Bitmaps of the cabinet pictures by cabinet type 1 to 9.
 constexpr std::array<int, 9> kCabinetBitmaps = {356, 354, 357, 353, 352, 349, 351, 350, 348};
 
-constexpr std::array<UINT, 6> kCabinetCommands = {
+constexpr std::array<UINT, kCabinetChecklistSections> kCabinetCommands = {
     ID_CABINET_DESIGN, ID_COMPARTMENTS, ID_DOORS, ID_TEMPERATURES, ID_ACCESSORIES, ID_ANTI_SWEAT};
-constexpr std::array<UINT, 5> kCycleCommands = {ID_CYCLE_PARAMETERS, ID_EVAPORATOR, ID_CONDENSER,
-                                                ID_COMPRESSOR, ID_INTERCHANGER};
+constexpr std::array<UINT, kCycleChecklistSections> kCycleCommands = {
+    ID_CYCLE_PARAMETERS, ID_EVAPORATOR, ID_CONDENSER, ID_COMPRESSOR, ID_INTERCHANGER};
 constexpr std::array<UINT, 4> kReportCommands = {ID_REPORT_SUMMARY, ID_REPORT_CABINET_LOADS,
                                                  ID_REPORT_CYCLE_DATA, ID_REPORT_DETAILS};
 // Commands of the cycle diagram's zones: evaporator, condenser, compressor, interchanger.
@@ -143,7 +143,9 @@ CCycleView::CCycleView() {
   for (UINT id : kViewToolCommands) MapCommand(id, [this, id] { RunViewToolCommand(*this, id); });
   MapCommand(ID_CABINET_DESIGN, [this] { OnCabinetDesign(); });
   MapUpdateCommand(ID_CABINET_DESIGN,
-                   [this](CCmdUI& ui) { ui.Enable(m_sectionSheets.count(1) != 0); });
+                   [this](CCmdUI& ui) {
+                     ui.Enable(m_sectionSheets.count(InputSection::kCabinetDesign) != 0);
+                   });
   // The map utility is not offered while reports are shown.
   MapUpdateCommand(ID_COMPRESSOR_MAP_PROGRAM,
                    [this](CCmdUI& ui) { ui.Enable(m_nDesktopMode != kReportsDesktop); });
@@ -237,7 +239,7 @@ void CCycleView::OnInitialUpdate() {
   m_bFirstSize = 1;
   m_bSummaryRunMode = 0;
   m_bSectionOpenedByCheck = 0;
-  m_nSummarySection = 0;
+  m_nSummarySection = InputSection::kNone;
   m_nPicture = kCabinetChooser;
   m_nCyclePicture = kCycleDiagram;
   m_bRunning = 0;
@@ -268,11 +270,13 @@ void CCycleView::OnInitialUpdate() {
   m_rcPanel = {client.left, client.top, client.left + 191, 1000};
   Invalidate();
 
-  MarkSectionReviewed(0);
+  MarkSectionReviewed(InputSection::kNone);
   m_bCabinetChecked.fill(0);
   m_bCycleChecked.fill(0);
-  for (int k = 0; k < 6; ++k) m_rcCabinetCell[static_cast<std::size_t>(k)] = CellRect(k);
-  for (int k = 0; k < 5; ++k) m_rcCycleCell[static_cast<std::size_t>(k)] = CellRect(k);
+  for (std::size_t k = 0; k < m_rcCabinetCell.size(); ++k)
+    m_rcCabinetCell[k] = CellRect(static_cast<int>(k));
+  for (std::size_t k = 0; k < m_rcCycleCell.size(); ++k)
+    m_rcCycleCell[k] = CellRect(static_cast<int>(k));
   for (int k = 0; k < 4; ++k) m_rcReportCell[static_cast<std::size_t>(k)] = CellRect(k);
   m_rcCabinetCheckColumn = {0, 1, 30, 168};
   m_rcCycleCheckColumn = {0, 1, 30, 140};
@@ -351,10 +355,12 @@ void CCycleView::DrawSectionPanel(CDC& dc, const SectionPanel& panel, const int*
 void CCycleView::OnDraw(CDC& dc) {
   switch (m_nDesktopMode) {
     case kCabinetDesktop:
-      DrawSectionPanel(dc, {492, 1, 171, 445, 211}, m_bCabinetChecked.data(), 6);
+      DrawSectionPanel(dc, {492, 1, 171, 445, 211}, m_bCabinetChecked.data(),
+                       kCabinetChecklistSections);
       break;
     case kCycleDesktop:
-      DrawSectionPanel(dc, {130, 0, 144, 446, 136}, m_bCycleChecked.data(), 5);
+      DrawSectionPanel(dc, {130, 0, 144, 446, 136}, m_bCycleChecked.data(),
+                       kCycleChecklistSections);
       break;
     case kReportsDesktop:
       dc.BitBlt(0, 1, 190, 115, m_bitmaps[285], 0, 0);
@@ -405,7 +411,7 @@ void CCycleView::OnLButtonDown(CPoint point) {
         break;
       }
       if (m_nPicture != kCabinetChooser) break;
-      for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+      for (const int type : kCabinetTypes) {
         if (!m_rcPictureZone[static_cast<std::size_t>(type - 1)].PtInRect(point)) continue;
         // The type is taken only when Cabinet Design can run on it.
         if (m_pMainFrame && m_pMainFrame->IsCommandEnabled(ID_CABINET_DESIGN)) {
@@ -546,25 +552,27 @@ void CCycleView::MarkSectionReviewed(int section) {
                           MF_BYPOSITION | (on ? MF_CHECKED : MF_UNCHECKED));
     }
   };
-  if (section == 0) {
-    for (int k = 0; k < 6; ++k) check(cabinet, k, false);
-    for (int k = 0; k < 5; ++k) check(cycle, k, false);
+  const auto cabinetItem = [](int s) { return static_cast<int>(CabinetChecklistIndex(s)); };
+  const auto cycleItem = [](int s) { return static_cast<int>(CycleChecklistIndex(s)); };
+  if (section == InputSection::kNone) {
+    for (int k = 0; k < kCabinetChecklistSections; ++k) check(cabinet, k, false);
+    for (int k = 0; k < kCycleChecklistSections; ++k) check(cycle, k, false);
     reviewed.fill(0);
-  } else if (section >= 1 && section <= 6) {
-    check(cabinet, section - 1, true);
-    reviewed[static_cast<std::size_t>(section - 1)] = 1;
+  } else if (IsCabinetSection(section)) {
+    check(cabinet, cabinetItem(section), true);
+    reviewed[SectionIndex(section)] = 1;
     // New doors call for the anti-sweat heat again.
-    if (section == 3) {
-      check(cabinet, 5, false);
-      reviewed[5] = 0;
+    if (section == InputSection::kDoors) {
+      check(cabinet, cabinetItem(InputSection::kAntiSweat), false);
+      reviewed[SectionIndex(InputSection::kAntiSweat)] = 0;
     }
-  } else if (section == 10) {
-    const bool mark = m_bCycleChecked[3] != 0;
-    check(cycle, 3, mark);
-    reviewed[9] = mark ? 1 : 0;
-  } else if (section >= 7 && section <= 11) {
-    check(cycle, section - 7, true);
-    reviewed[static_cast<std::size_t>(section - 1)] = 1;
+  } else if (section == InputSection::kCompressor) {
+    const bool mark = m_bCycleChecked[CycleChecklistIndex(section)] != 0;
+    check(cycle, cycleItem(section), mark);
+    reviewed[SectionIndex(section)] = mark ? 1 : 0;
+  } else if (IsCycleChecklistSection(section)) {
+    check(cycle, cycleItem(section), true);
+    reviewed[SectionIndex(section)] = 1;
   }
   if (m_pMainFrame) m_pMainFrame->DrawMenuBar();
 }
@@ -615,7 +623,7 @@ void CCycleView::OnCycleDesktop() {
 }
 
 void CCycleView::OnCabinetDesign() {
-  const auto sheet = m_sectionSheets.find(1);
+  const auto sheet = m_sectionSheets.find(InputSection::kCabinetDesign);
   if (sheet == m_sectionSheets.end()) return;
   CAnalysisApp& app = App();
   const int oldType = app.m_nCabinetType;
@@ -642,20 +650,21 @@ void CCycleView::OnCabinetDesign() {
       // And what a file of this type gets on Open (the active evaporator's copies, the door
       // layouts of this type only), so that a saved model reads back as it was written.
       TakeChosenCabinetType(app, oldType);
-      for (std::size_t k = 1; k < m_bCabinetChecked.size(); ++k) m_bCabinetChecked[k] = 0;
+      for (std::size_t k = CabinetChecklistIndex(InputSection::kCompartments);
+           k < m_bCabinetChecked.size(); ++k)
+        m_bCabinetChecked[k] = 0;
       m_bCycleChecked.fill(0);
-      MarkSectionReviewed(0);
+      MarkSectionReviewed(InputSection::kNone);
     }
     if (type != CabinetType::none) {
-      m_bCabinetChecked[0] = 1;
-      MarkSectionReviewed(1);
+      m_bCabinetChecked[CabinetChecklistIndex(InputSection::kCabinetDesign)] = 1;
+      MarkSectionReviewed(InputSection::kCabinetDesign);
     }
     m_bCabinetDesignDone = 1;
     if (outcome.modified) InvalidateResults();
   }
 
-  app.m_compartmentInCabinet =
-      type >= CabinetType::backBar && type <= CabinetType::baseModel ? 1 : 0;
+  app.m_compartmentInCabinet = HasCompressorCompartment(type) ? 1 : 0;
   m_strCabinetCaption =
       CabinetTypeName(CabinetTypeOfPicture(m_nCabinetPicture), CabinetNameStyle::cabinetWindow);
   if (m_nPicture == kCabinetChooser && m_pMainFrame) {
@@ -707,8 +716,8 @@ void CCycleView::SetCycleCaption() {
     m_strCycleCaption = caption(CabinetType::overUnder, ", Dual Loop Cycle");
   if (category == RefrigeratorCategory::bottleCooler)
     m_strCycleCaption = caption(CabinetType::bottleCooler, ", Single Loop Cycle");
-  if (category == RefrigeratorCategory::singleLoop && type >= CabinetType::uprightCoilHousing &&
-      type <= CabinetType::milkCooler && type != CabinetType::bottleCooler) {
+  if (category == RefrigeratorCategory::singleLoop && HasOneSection(type) &&
+      type != CabinetType::bottleCooler) {
     m_strCycleCaption = caption(type, ", Single Loop Cycle");
   }
 }
@@ -727,7 +736,7 @@ void CCycleView::ResetForNewModel() {
   // The chooser keeps no scroll bar of a report shown before.
   m_runControl->ResetReportScroll();
   Invalidate();
-  MarkSectionReviewed(0);
+  MarkSectionReviewed(InputSection::kNone);
   // Help follows the desktop the model opens on.
   RefreshDesktop();
 }

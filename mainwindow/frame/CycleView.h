@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/InputSection.h"
 #include "mainwindow/commands/CommandHost.h"
 #include "mainwindow/commands/SectionSheets.h"
 #include "mainwindow/hints/HintHost.h"
@@ -116,8 +117,8 @@ class CCycleView : public CView, public CommandHost, public HintHost {
   int m_nPicture = kCabinetChooser;
   int m_nCabinetPicture = kCabinetChooser;
   int m_nCyclePicture = kCycleDiagram;
-  std::array<int, 6> m_bCabinetChecked{};
-  std::array<int, 5> m_bCycleChecked{};
+  std::array<int, kCabinetChecklistSections> m_bCabinetChecked{};
+  std::array<int, kCycleChecklistSections> m_bCycleChecked{};
   int m_bInputsChanged = 0;
   int m_bCabinetDesignDone = 0;
   int m_bCycleParamsAccepted = 0;
@@ -125,7 +126,7 @@ class CCycleView : public CView, public CommandHost, public HintHost {
   int m_bRunning = 0;
   int m_bSummaryRunMode = 0;
   int m_bSummaryContinued = 0;
-  int m_nSummarySection = 0;
+  int m_nSummarySection = InputSection::kNone;
   int m_nReportKind = 0;
   int m_bResultsValid = 0;
   int m_bReportShown = 0;
@@ -145,8 +146,8 @@ class CCycleView : public CView, public CommandHost, public HintHost {
   CRect m_rcPanel;
   CRect m_rcCabinetCheckColumn;
   CRect m_rcCycleCheckColumn;
-  std::array<CRect, 6> m_rcCabinetCell{};
-  std::array<CRect, 5> m_rcCycleCell{};
+  std::array<CRect, kCabinetChecklistSections> m_rcCabinetCell{};
+  std::array<CRect, kCycleChecklistSections> m_rcCycleCell{};
   std::array<CRect, 4> m_rcReportCell{};
   std::array<CRect, kPictureZoneCount> m_rcPictureZone{};
   int m_bErasePanel = 1;

@@ -11,6 +11,7 @@
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
+#include "core/InputSection.h"
 #include "engine/run/InputChecks.h"
 #include "mainwindow/commands/MainWindowIds.h"
 #include "mainwindow/frame/CycleView.h"
@@ -34,8 +35,8 @@ constexpr UINT ID_TOLERANCES = 32806;
 constexpr UINT ID_ADJUSTMENT_FACTORS = 32807;
 constexpr UINT ID_INITIAL_CONDITIONS = 32810;
 
-// Section commands by InputSection 1 to 14.
-constexpr std::array<UINT, 14> kSectionCommands = {
+// Section commands by InputSection, from Cabinet Design on.
+constexpr std::array<UINT, kLastInputSection> kSectionCommands = {
     ID_CABINET_DESIGN,    ID_COMPARTMENTS, ID_DOORS,
     ID_TEMPERATURES,      ID_ACCESSORIES,  ID_ANTI_SWEAT,
     ID_CYCLE_PARAMETERS,  ID_EVAPORATOR,   ID_CONDENSER,
@@ -128,10 +129,9 @@ bool CRunControl::AllSectionsReviewed() const {
 }
 
 void CRunControl::RunSectionCommand(int section) {
-  if (section < 1 || section > static_cast<int>(kSectionCommands.size())) return;
+  if (section < InputSection::kCabinetDesign || section > kLastInputSection) return;
   if (m_view.m_pMainFrame) {
-    m_view.m_pMainFrame->SendMessage(WM_COMMAND,
-                                     kSectionCommands[static_cast<std::size_t>(section - 1)]);
+    m_view.m_pMainFrame->SendMessage(WM_COMMAND, kSectionCommands[SectionIndex(section)]);
   }
 }
 
@@ -149,7 +149,7 @@ void CRunControl::Restore(int desktop, int picture, bool report) {
 }
 
 int CRunControl::ValidateInputs() {
-  m_view.m_nSummarySection = 0;
+  m_view.m_nSummarySection = InputSection::kNone;
   CCycleDoc& doc = *m_view.m_pDoc;
   doc.ConvertInputs();
   const InputCheckOutcome outcome = RunInputChecks(App(), doc, m_cabinetLoads);
@@ -201,7 +201,7 @@ void CRunControl::OnBeginSimulation() {
     return restore(false);
   }
 
-  v.m_nSummarySection = 0;
+  v.m_nSummarySection = InputSection::kNone;
   v.m_bSummaryRunMode = 1;
   OnReviewData();
   v.m_bSummaryRunMode = 0;
@@ -244,7 +244,9 @@ void CRunControl::OnBeginSimulation() {
       v.m_pMainFrame) {
     v.m_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
   }
-  if (v.m_nSummarySection != 0 || !v.m_bSummaryContinued) return restore(false);
+  if (v.m_nSummarySection != InputSection::kNone || !v.m_bSummaryContinued) {
+    return restore(false);
+  }
 
   RunningFlag running(v.m_bRunning);
   ResetReportScroll();
@@ -299,7 +301,7 @@ void CRunControl::OnReviewData() {
   if (result == IDOK) {
     v.m_bSummaryContinued = 1;
   } else {
-    v.m_nSummarySection = 0;
+    v.m_nSummarySection = InputSection::kNone;
   }
   RunSectionCommand(v.m_nSummarySection);
 }

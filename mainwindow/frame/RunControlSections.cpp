@@ -8,6 +8,7 @@
 #include "core/CabinetTypes.h"
 #include "core/CycleDoc.h"
 #include "core/HelpTopics.h"
+#include "core/InputSection.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "mainwindow/commands/MainWindowIds.h"
@@ -20,9 +21,9 @@ namespace {
 const char* const kCabinetDataTitle = "VEMO Cabinet Data: ";
 const char* const kCycleDataTitle = "VEMO Cycle Data: ";
 
-// Help contexts while a section's sheet is open, by section 1 to 11.
-constexpr std::array<HelpTopic, 11> kSectionHelp = {130, 140, 170, 210, 220, 230,
-                                                    300, 310, 390, 480, 500};
+// Help contexts while a section's sheet is open, by section from Cabinet Design to Interchanger.
+constexpr std::array<HelpTopic, InputSection::kInterchanger> kSectionHelp = {
+    130, 140, 170, 210, 220, 230, 300, 310, 390, 480, 500};
 
 std::string DoorSectionSuffix(int type, int sections) {
   static constexpr std::array<const char*, 4> kHinged = {
@@ -42,15 +43,15 @@ std::string SheetTitle(int section, const CAnalysisApp& app) {
   const int type = app.m_nCabinetType;
   const std::string name = CabinetTypeName(type, CabinetNameStyle::titled);
   switch (section) {
-    case 2:
+    case InputSection::kCompartments:
       return "Cabinet Compartments: " + name;
-    case 3:
+    case InputSection::kDoors:
       return "Doors: " + name + DoorSectionSuffix(type, app.m_doorSections);
-    case 4:
+    case InputSection::kTemperatures:
       return "Compartment Temperatures: " + name;
-    case 5:
+    case InputSection::kAccessories:
       return "Accessories: " + name;
-    case 6:
+    case InputSection::kAntiSweat:
       return "Anti-Sweat Heat: " + name;
     default:
       return {};
@@ -65,7 +66,7 @@ bool CRunControl::HasSectionSheet(int section) const {
 
 SectionSheetOutcome CRunControl::RunSectionSheet(int section) {
   CAnalysisApp& app = App();
-  app.m_nHelpContext = kSectionHelp[static_cast<std::size_t>(section - 1)];
+  app.m_nHelpContext = kSectionHelp[SectionIndex(section)];
   // The page a failed check asked for serves one opening.
   const int page = std::exchange(m_sectionPage, 0);
   return m_view.m_sectionSheets.at(section)(m_view.m_rcWorkAreaScreen, page);
@@ -75,23 +76,24 @@ void CRunControl::OnCabinetSection(int section) {
   CCycleView& v = m_view;
   CAnalysisApp& app = App();
   if (!HasSectionSheet(section)) return;
-  if (!v.m_bCabinetChecked[0]) {
+  if (!v.m_bCabinetChecked[CabinetChecklistIndex(InputSection::kCabinetDesign)]) {
     v.ShowMessage("   The cabinet parameters need to be reviewed first ...  ", MB_ICONINFORMATION);
-    RunSectionCommand(1);
+    RunSectionCommand(InputSection::kCabinetDesign);
     if (v.m_nPicture == kCabinetChooser || !v.m_bCabinetDesignDone) return;
   }
   v.OnCabinetDesktop();
   // The Doors command keeps the rectangle measured last.
-  if (section != 3) v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
-  if (section == 4) app.m_antiSweatFlag = 1;
+  if (section != InputSection::kDoors) v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
+  if (section == InputSection::kTemperatures) app.m_antiSweatFlag = 1;
   app.m_sheetTitle = SheetTitle(section, app);
   const SectionSheetOutcome outcome = RunSectionSheet(section);
   v.SetMainTitle(kCabinetDataTitle + v.m_strCabinetCaption);
   app.m_nHelpContext = kHelpCabinetDesktop;
   if (outcome.result == IDCANCEL) return;
   if (outcome.modified) v.m_bInputsChanged = 1;
-  v.m_bCabinetChecked[static_cast<std::size_t>(section - 1)] = 1;
-  if (section == 3) v.m_bCabinetChecked[5] = 0;
+  v.m_bCabinetChecked[CabinetChecklistIndex(section)] = 1;
+  if (section == InputSection::kDoors)
+    v.m_bCabinetChecked[CabinetChecklistIndex(InputSection::kAntiSweat)] = 0;
   v.InvalidateRect(v.m_rcCabinetCheckColumn);
   v.MarkSectionReviewed(section);
   if (outcome.modified) v.InvalidateResults();
@@ -99,8 +101,11 @@ void CRunControl::OnCabinetSection(int section) {
 
 bool CRunControl::CycleParametersFirst(int section) {
   CCycleView& v = m_view;
-  const bool openedByCheck = (section == 8 || section == 9) && v.m_bSectionOpenedByCheck;
-  if (v.m_bCycleChecked[0] || openedByCheck) return true;
+  const bool openedByCheck = (section == InputSection::kEvaporator ||
+                              section == InputSection::kCondenser) &&
+                             v.m_bSectionOpenedByCheck;
+  if (v.m_bCycleChecked[CycleChecklistIndex(InputSection::kCycleParameters)] || openedByCheck)
+    return true;
   if (App().m_nCabinetType == CabinetType::none) {
     v.ShowMessage("   Please select the cabinet design first...   ", MB_ICONINFORMATION);
     v.OnCabinetDesktop();
@@ -114,7 +119,7 @@ bool CRunControl::CycleParametersFirst(int section) {
 void CRunControl::OnCycleParameters() {
   CCycleView& v = m_view;
   CAnalysisApp& app = App();
-  if (!HasSectionSheet(7)) return;
+  if (!HasSectionSheet(InputSection::kCycleParameters)) return;
   const int oldRefrigerant = app.m_refrigIndex;
   if (app.m_nCabinetType == CabinetType::none) {
     v.ShowMessage("   Please select the cabinet design first.   ", MB_ICONWARNING);
@@ -123,22 +128,22 @@ void CRunControl::OnCycleParameters() {
   }
   v.OnCycleDesktop();
   v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
-  const SectionSheetOutcome outcome = RunSectionSheet(7);
+  const SectionSheetOutcome outcome = RunSectionSheet(InputSection::kCycleParameters);
   app.m_nHelpContext = kHelpCycleDesktop;
   if (outcome.result != IDOK) {
     v.m_bCycleParamsAccepted = 0;
     return;
   }
   if (outcome.modified) v.m_bInputsChanged = 1;
-  v.m_bCycleChecked[0] = 1;
+  v.m_bCycleChecked[CycleChecklistIndex(InputSection::kCycleParameters)] = 1;
   if (app.m_refrigIndex != oldRefrigerant) {
-    v.m_bCycleChecked[3] = 0;
-    v.MarkSectionReviewed(10);
+    v.m_bCycleChecked[CycleChecklistIndex(InputSection::kCompressor)] = 0;
+    v.MarkSectionReviewed(InputSection::kCompressor);
   }
   v.SetCycleCaption();
   v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
   v.m_nDesktopMode = kCycleDesktop;
-  v.MarkSectionReviewed(7);
+  v.MarkSectionReviewed(InputSection::kCycleParameters);
   if (outcome.modified) v.InvalidateResults();
   v.Invalidate();
   v.m_bCycleParamsAccepted = 1;
@@ -149,27 +154,30 @@ void CRunControl::OnCycleSection(int section) {
   CAnalysisApp& app = App();
   if (!HasSectionSheet(section)) return;
   if (!CycleParametersFirst(section)) return;
-  if (section == 8 || section == 9) v.m_bSectionOpenedByCheck = 0;
+  if (section == InputSection::kEvaporator || section == InputSection::kCondenser)
+    v.m_bSectionOpenedByCheck = 0;
   v.OnCycleDesktop();
   v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
   v.m_rcWorkAreaScreen = v.WorkAreaOnScreen();
   const SectionSheetOutcome outcome = RunSectionSheet(section);
-  if (section != 11) v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
+  if (section != InputSection::kInterchanger)
+    v.SetMainTitle(kCycleDataTitle + v.m_strCycleCaption);
   const bool accepted = outcome.result != IDCANCEL;
-  if (section == 10 && !accepted) v.m_bCycleChecked[3] = 0;
+  const bool compressor = section == InputSection::kCompressor;
+  if (compressor && !accepted) v.m_bCycleChecked[CycleChecklistIndex(section)] = 0;
   if (accepted) {
     if (outcome.modified) v.m_bInputsChanged = 1;
-    v.m_bCycleChecked[static_cast<std::size_t>(section - 7)] = 1;
+    v.m_bCycleChecked[CycleChecklistIndex(section)] = 1;
     v.InvalidateRect(v.m_rcCycleCheckColumn);
-    if (section != 10) v.MarkSectionReviewed(section);
+    if (!compressor) v.MarkSectionReviewed(section);
     if (outcome.modified) v.InvalidateResults();
   }
-  if (section == 10) {
+  if (compressor) {
     v.InvalidateRect(v.m_rcCycleCheckColumn);
-    v.MarkSectionReviewed(10);
+    v.MarkSectionReviewed(section);
   }
   app.m_nHelpContext = kHelpCycleDesktop;
-  if (section == 8 && v.m_pDoc) {
+  if (section == InputSection::kEvaporator && v.m_pDoc) {
     v.m_pDoc->ConvertInputs();
     const CCycleDoc& doc = *v.m_pDoc;
     const int type = app.m_nCabinetType;
@@ -178,7 +186,7 @@ void CRunControl::OnCycleSection(int section) {
       v.ShowMessage("   The minimum superheat is 1.0 F.  Please correct value.  ", MB_ICONERROR);
     }
   }
-  if (section == 9) {
+  if (section == InputSection::kCondenser) {
     if (ParseNumber(app.m_subcooling) < 1.0) {
       v.ShowMessage("   The minimum subcooling is 1.0 F.  Please correct value.  ", MB_ICONERROR);
     }
@@ -195,21 +203,21 @@ void CRunControl::OnCycleSection(int section) {
 void CRunControl::MapSectionCommands() {
   CCycleView& v = m_view;
   static constexpr std::array<std::pair<UINT, int>, 10> kCommands = {{
-      {ID_COMPARTMENTS, 2},
-      {ID_DOORS, 3},
-      {ID_TEMPERATURES, 4},
-      {ID_ACCESSORIES, 5},
-      {ID_ANTI_SWEAT, 6},
-      {ID_CYCLE_PARAMETERS, 7},
-      {ID_EVAPORATOR, 8},
-      {ID_CONDENSER, 9},
-      {ID_COMPRESSOR, 10},
-      {ID_INTERCHANGER, 11},
+      {ID_COMPARTMENTS, InputSection::kCompartments},
+      {ID_DOORS, InputSection::kDoors},
+      {ID_TEMPERATURES, InputSection::kTemperatures},
+      {ID_ACCESSORIES, InputSection::kAccessories},
+      {ID_ANTI_SWEAT, InputSection::kAntiSweat},
+      {ID_CYCLE_PARAMETERS, InputSection::kCycleParameters},
+      {ID_EVAPORATOR, InputSection::kEvaporator},
+      {ID_CONDENSER, InputSection::kCondenser},
+      {ID_COMPRESSOR, InputSection::kCompressor},
+      {ID_INTERCHANGER, InputSection::kInterchanger},
   }};
   for (const auto& [id, section] : kCommands) {
-    if (section <= 6) {
+    if (IsCabinetSection(section)) {
       v.MapCommand(id, [this, s = section] { OnCabinetSection(s); });
-    } else if (section == 7) {
+    } else if (section == InputSection::kCycleParameters) {
       v.MapCommand(id, [this] { OnCycleParameters(); });
     } else {
       v.MapCommand(id, [this, s = section] { OnCycleSection(s); });

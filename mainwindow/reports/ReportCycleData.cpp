@@ -75,7 +75,7 @@ void DrawDescription(CReportRenderer& r, const ReportResults& res, const CycleLo
   r.Text(1, "Compressor File:");
   r.Text(15, upper ? app.m_mapFileFF : app.m_mapFile);
   r.Step(1);
-  r.Text(1, !upper && res.doc.m_cycleConfig > 0 ? "Freezer evaporator:" : "Evaporator:");
+  r.Text(1, !upper && res.doc.m_cycleConfig != CycleType::singleEvaporator ? "Freezer evaporator:" : "Evaporator:");
   r.Text(15, EvaporatorKindText(app, res.doc, upper, false));
   r.Step(1);
   r.Text(1, "Condenser:");

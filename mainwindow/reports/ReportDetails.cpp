@@ -196,7 +196,7 @@ void DrawDetailsReport(CReportRenderer& r, const ReportResults& res, bool upperO
 
   const DetailsLoop loop = DetailsLoopFigures(res.app, res.doc, res.solver, false);
   DrawSolutionBlock(r, res, loop);
-  if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  if (HasOneSection(type)) {
     r.Step(2);
     r.Text(1, "COLD WALLS");
     r.Step(1);

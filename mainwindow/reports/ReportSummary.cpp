@@ -108,7 +108,7 @@ void DrawSummaryReport(CReportRenderer& r, const ReportResults& res) {
   if (DrawNoSolution(r, res, 5.7)) return;
   if (type == CabinetType::overUnder) {
     DrawBody(r, res, 1, {17, 24, 31}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0), SummaryFigures(res.app, res.doc, res.loads, res.solver, 1)}, true);
-  } else if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  } else if (HasOneSection(type)) {
     DrawBody(r, res, 11, {27}, {SummaryFigures(res.app, res.doc, res.loads, res.solver, 0)}, false);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CycleDoc.h"
+#include "core/InputSection.h"
 #include "mainwindow/reports/PrinterSettings.h"
 #include "mainwindow/summary/InputSummaryPrint.h"
 #include "platform/ui/HelpWindow.h"
@@ -30,7 +31,7 @@ CInputSummaryDlg::CInputSummaryDlg(CWnd* parent) : CDialog(IDD, parent) {
 BOOL CInputSummaryDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CAnalysisApp& app = App();
-  m_nChosenSection = 0;
+  m_nChosenSection = InputSection::kNone;
   CenterInRect(m_viewRect);
   app.m_nSavedHelpContext = app.m_nHelpContext;
   app.m_nHelpContext = kHelpTopic;
@@ -83,7 +84,7 @@ void CInputSummaryDlg::OnCancel() {
 void CInputSummaryDlg::OnRowDoubleClicked(int row) {
   if (row < 0 || row >= static_cast<int>(m_rowCodes.size())) return;
   m_nChosenSection = m_rowCodes[static_cast<std::size_t>(row)];
-  if (m_nChosenSection != 0) OnOK();
+  if (m_nChosenSection != InputSection::kNone) OnOK();
 }
 
 void CInputSummaryDlg::OnPrint() {

@@ -7,6 +7,8 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
+#include "core/InputSection.h"
 #include "core/InputTable.h"
 #include "core/InputUse.h"
 #include "core/NumberText.h"
@@ -57,7 +59,7 @@ class Rows {
 };
 
 void CabinetDesign(Rows& r, int type) {
-  r.Section(1);
+  r.Section(InputSection::kCabinetDesign);
   r.Heading("CABINET DESIGN");
   r.Row("Category", CabinetTypeName(type, CabinetNameStyle::summary));
   r.Row("Model Number", Input::strFileTitle);
@@ -73,7 +75,7 @@ void CabinetDesign(Rows& r, int type) {
 }
 
 void Compartments(Rows& r, int type) {
-  r.Section(2);
+  r.Section(InputSection::kCompartments);
   r.Heading("COMPRESSOR LOCATION");
   if (r.Whole(Input::compartmentInCabinet)) {
     r.Row("Compressor compartment part of the cabinet", "YES");
@@ -207,7 +209,7 @@ constexpr std::array kMullionFlags = {Input::doorFlagB1, Input::doorFlagB2, Inpu
                                       Input::doorFlagB4, Input::doorFlagC1, Input::doorFlagC2};
 
 void Doors(Rows& r, CAnalysisApp& a, int type) {
-  r.Section(3);
+  r.Section(InputSection::kDoors);
   if (type == CabinetType::overUnder) {
     r.Heading("LOWER SECTION CABINET DOORS");
   } else {
@@ -313,7 +315,7 @@ void Doors(Rows& r, CAnalysisApp& a, int type) {
 }
 
 void Temperatures(Rows& r, int type) {
-  r.Section(4);
+  r.Section(InputSection::kTemperatures);
   r.Heading("COMPARTMENT TEMPERATURES");
   r.Row("Room air (F)", Input::tempRoomAir);
   r.Row("Room relative humidity (%)", Input::roomHumidity);
@@ -337,7 +339,7 @@ void InsideRows(Rows& r, int type, Input lower, Input upper) {
 }
 
 void Accessories(Rows& r, int type) {
-  r.Section(5);
+  r.Section(InputSection::kAccessories);
   r.Heading("DEFROST");
   switch (r.Whole(Input::manualDefrost)) {
     case 0:
@@ -370,7 +372,7 @@ void Accessories(Rows& r, int type) {
 }
 
 void AntiSweat(Rows& r, int type, bool printout) {
-  r.Section(6);
+  r.Section(InputSection::kAntiSweat);
   const auto n = [&r](Input id) { return ParseNumber(r.Text(id)); };
   if (r.Whole(Input::antiSweatUseSource1)) {
     if (type == CabinetType::overUnder) {
@@ -450,7 +452,7 @@ void AntiSweat(Rows& r, int type, bool printout) {
 }
 
 void CycleParameters(Rows& r, int type, const std::vector<std::string>& refrigerants) {
-  r.Section(7);
+  r.Section(InputSection::kCycleParameters);
   const auto name = [&](int index) {
     return index >= 0 && index < static_cast<int>(refrigerants.size())
                ? refrigerants[static_cast<std::size_t>(index)]
@@ -648,14 +650,14 @@ void FanForcedEvaporator(Rows& r, const EvaporatorPage& page, const EvaporatorCo
     r.Row("Fraction of tube width finned (-)", fr);
   };
   switch (r.Whole(page.finType)) {
-    case 0:
+    case EVAP_FIN_PLAIN:
       common(f.plainThickness, f.plainPerInch, f.plainConductivity, f.plainFraction);
       break;
-    case 1:
+    case EVAP_FIN_WAVY:
       common(f.wavyThickness, f.wavyPerInch, f.wavyConductivity, f.wavyFraction);
       r.Row("Fin pattern depth, peak to valley (in)", f.wavyDepth);
       break;
-    case 2:
+    case EVAP_FIN_HERRINGBONE:
       common(f.boneThickness, f.bonePerInch, f.boneConductivity, f.boneFraction);
       r.Row("Fin pattern depth, peak to valley (in)", f.boneDepth);
       r.Row("One-half wave length, Xf (in)", f.boneHalfWave);
@@ -678,7 +680,7 @@ void ColdWallRows(Rows& r, Input superheat, Input tubeOD, Input tubeWall, Input 
 }
 
 void Evaporator(Rows& r, int type) {
-  r.Section(8);
+  r.Section(InputSection::kEvaporator);
   if (type == CabinetType::none) return;
   if (type == CabinetType::bottleCooler) {
     r.Heading("EVAPORATOR");
@@ -764,14 +766,15 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
     r.Row("Louver angle (deg)", pick(Input::louverAngle, Input::louverAngleFF));
     return;
   }
-  static constexpr std::array<const char*, 5> kFins = {"wire fin", "smooth wavy fin", "slit fin",
-                                                       "plain fin", "herringbone fin"};
+  // By CondenserFinType; the louvered fin has no words.
+  static constexpr std::array<const char*, COND_FIN_LOUVER> kFins = {
+      "wire fin", "smooth wavy fin", "slit fin", "plain fin", "herringbone fin"};
   const int finType = r.Whole(pick(Input::condFinType, Input::condFinTypeFF));
   const int userAirSide = r.Whole(pick(Input::condUserAirSide, Input::condUserAirSideFF));
   r.Row("Category", userAirSide ? std::string("User specified area and heat transfer")
                                 : "Fan-forced, tube and " + Name(kFins, finType));
   fans();
-  if (finType == 0) {
+  if (finType == COND_FIN_WIRE) {
     const int direction = r.Whole(pick(Input::wireDirection, Input::wireDirectionFF));
     r.Row("Air flow direction", direction == 1   ? "L-direction"
                                 : direction == 2 ? "H-direction"
@@ -823,7 +826,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
   };
   const char* const finned = "Fraction of tube finned (-)";
   switch (finType) {
-    case 1:
+    case COND_FIN_WAVY:
       common(pick(Input::condWavyFinThickness, Input::condWavyFinThicknessFF),
              pick(Input::condWavyFinsPerInch, Input::condWavyFinsPerInchFF),
              pick(Input::condWavyFinConductivity, Input::condWavyFinConductivityFF),
@@ -831,7 +834,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
       r.Row("Fin pattern depth, peak to valley (in)",
             pick(Input::condWavyFinDepth, Input::condWavyFinDepthFF));
       break;
-    case 2:
+    case COND_FIN_SLIT:
       common(pick(Input::condSlitFinThickness, Input::condSlitFinThicknessFF),
              pick(Input::condSlitFinsPerInch, Input::condSlitFinsPerInchFF),
              pick(Input::condSlitFinConductivity, Input::condSlitFinConductivityFF),
@@ -840,13 +843,13 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
       r.Row("Slit width, Sw (in)", pick(Input::condSlitWidth, Input::condSlitWidthFF));
       r.Row("Number of slits per row (-)", pick(Input::condSlitsPerRow, Input::condSlitsPerRowFF));
       break;
-    case 3:
+    case COND_FIN_PLAIN:
       common(pick(Input::condPlainFinThickness, Input::condPlainFinThicknessFF),
              pick(Input::condPlainFinsPerInch, Input::condPlainFinsPerInchFF),
              pick(Input::condPlainFinConductivity, Input::condPlainFinConductivityFF),
              pick(Input::condPlainFinFraction, Input::condPlainFinFractionFF), finned);
       break;
-    case 4:
+    case COND_FIN_HERRINGBONE:
       common(pick(Input::condBoneFinThickness, Input::condBoneFinThicknessFF),
              pick(Input::condBoneFinsPerInch, Input::condBoneFinsPerInchFF),
              pick(Input::condBoneFinConductivity, Input::condBoneFinConductivityFF),
@@ -863,7 +866,7 @@ void CondenserBlock(Rows& r, bool upper, bool microchannel) {
 }
 
 void Condenser(Rows& r, int type, bool printout) {
-  r.Section(9);
+  r.Section(InputSection::kCondenser);
   r.Blank();
   r.Heading(type == CabinetType::overUnder
                 ? (printout ? "LOWER SECTION CABINET CONDENSER" : "LOWER SECTION CONDENSER")
@@ -883,7 +886,7 @@ void Condenser(Rows& r, int type, bool printout) {
 }
 
 void Compressor(Rows& r) {
-  r.Section(10);
+  r.Section(InputSection::kCompressor);
   r.Blank();
   r.Heading("COMPRESSOR");
   if (r.Whole(Input::cycleType) == CycleType::dualLoop) {
@@ -907,7 +910,7 @@ void Compressor(Rows& r) {
 }
 
 void Interchanger(Rows& r, int type) {
-  r.Section(11);
+  r.Section(InputSection::kInterchanger);
   r.Heading("INTERCHANGER");
   const std::string calculated = "Calculated";
   const bool specifyInlet = r.Whole(Input::ihxSpecifyInlet) != 0;
@@ -928,7 +931,7 @@ void Interchanger(Rows& r, int type) {
 }
 
 void Tolerances(Rows& r) {
-  r.Section(12);
+  r.Section(InputSection::kTolerances);
   r.Heading("SOLUTION TOLERANCES");
   r.Row("Condenser tolerance (F)", Input::tolCondenserText);
   r.Row("Evaporator tolerance (F)", Input::tolEvaporatorText);
@@ -939,7 +942,7 @@ void Tolerances(Rows& r) {
 }
 
 void AdjustmentFactors(Rows& r, int type) {
-  r.Section(13);
+  r.Section(InputSection::kAdjustmentFactors);
   r.Heading("COMPONENT ADJUSTMENT FACTORS");
   // A given drop replaces the coil's own; the multiplier still scales the drop that the coil
   // holds against its limit.
@@ -947,7 +950,7 @@ void AdjustmentFactors(Rows& r, int type) {
     r.Row(prefix + part + " pressure drop (psi)", drop);
     r.Row(prefix + part + " pressure drop multiplier", mult);
   };
-  if (type >= CabinetType::uprightCoilHousing && type <= CabinetType::milkCooler) {
+  if (HasOneSection(type)) {
     r.Row("Evaporator UA multiplier", Input::evapUAMult);
     dropRow("", "Evaporator", Input::evapDP, Input::evapDPMult);
     r.Row("Condenser UA multiplier", Input::condUAMult);

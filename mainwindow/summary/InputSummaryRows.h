@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/InputSection.h"
+
 class CAnalysisApp;
 
 struct InputSummaryRow {
-  int section = 0;  // InputSection that the row opens; 0 for rows that lead nowhere
+  int section = InputSection::kNone;  // the section that the row opens
   std::string label;
   std::string value;
 };

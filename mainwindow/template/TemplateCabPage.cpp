@@ -80,7 +80,8 @@ BOOL CSelectCab::OnInitDialog() {
 
 void CSelectCab::UpdateControls() {
   const int type = m_choices.CabinetType();
-  const bool singleDoorFront = type >= CabinetType::bottleCooler && type <= CabinetType::baseModel;
+  const bool singleDoorFront =
+      HasCompressorCompartment(type) && type != CabinetType::backBar;
   const bool milk = type == CabinetType::milkCooler;
   const bool overUnder = type == CabinetType::overUnder;
   EnableControl(kMilkEvapCover, milk);

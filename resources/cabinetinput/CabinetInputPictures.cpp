@@ -47,7 +47,7 @@ QPixmap TypeChooser() {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+  for (const int type : kCabinetTypes) {
     const auto& t = kTypeTargets[static_cast<std::size_t>(type - 1)];
     const QRectF target(t[0] - kTypePictureLeft, t[1] - kTypePictureTop, t[2] - t[0], t[3] - t[1]);
     painter.setPen(QPen(QColor(190, 200, 215), 1));

@@ -229,7 +229,7 @@ QString Name(int type) {
 QPixmap Chooser() {
   QPixmap pixmap = BlankCanvas(542, 523);
   QPainter painter(&pixmap);
-  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+  for (const int type : kCabinetTypes) {
     const auto& z = kChooserZones[static_cast<std::size_t>(type - 1)];
     const QRectF zone(z[0], z[1], z[2] - z[0], z[3] - z[1]);
     const QRectF label(zone.left(), zone.bottom() - 26, zone.width(), 26);

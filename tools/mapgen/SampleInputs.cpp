@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
+  for (const int type : kCabinetTypes) {
     CAnalysisApp app = NewModelOfType(type);
     // The bottle cooler's small load: with the larger compressor its outer loop swings between
     // two evaporating temperatures on the fluid library instead of converging.

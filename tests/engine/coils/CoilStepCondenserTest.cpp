@@ -164,6 +164,16 @@ TEST_F(CondenserCoilSelectTest, SetUpLoadsTheLoopsModelAndAirflow) {
   EXPECT_EQ(up.loop, 1);
   EXPECT_NEAR(up.airflow, 15, 1e-12);
   EXPECT_EQ(up.area, 0.7);
+  // The upper loop's wire and louvered fin take their own shares of its air.
+  doc.m_wireAirFractionFF = 0.5;
+  doc.m_microAirFractionFF = 0.75;
+  EXPECT_NEAR(SetUpCondenserCoil(8, lower, upper, doc).airflow, 30, 1e-12);
+  EXPECT_NEAR(SetUpCondenserCoil(13, lower, upper, doc).airflow, 45, 1e-12);
+  // No coil step: no condenser, the lower loop's louvered fin, a code beyond the last.
+  for (const int code : {0, 6, 14}) {
+    EXPECT_FALSE(HasCondenserCoilStep(code)) << code;
+    EXPECT_EQ(SetUpCondenserCoil(code, lower, upper, doc).area, 0) << code;
+  }
   const CondenserCoilSetUp low = SetUpCondenserCoil(2, lower, upper, doc);
   EXPECT_EQ(low.fanHeat, 12);
   EXPECT_EQ(low.dpSubcool, 3);

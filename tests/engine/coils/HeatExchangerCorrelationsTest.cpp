@@ -60,19 +60,19 @@ TEST_P(PlateFinFactorsTest, MatchesHandCalculation) {
 // tan(theta) 0.3, Af/At = 10/1.5, six slits of 0.08 in x 0.04 in.
 INSTANTIATE_TEST_SUITE_P(
     FinCodes, PlateFinFactorsTest,
-    ::testing::Values(FinCase{FIN_SMOOTH_WAVY, 2, 0.02639, 0.08673},
-                      FinCase{FIN_SLIT, 2, 0.02074, 0.06858},
+    ::testing::Values(FinCase{COND_FIN_WAVY, 2, 0.02639, 0.08673},
+                      FinCase{COND_FIN_SLIT, 2, 0.02074, 0.06858},
                       // one row takes the single-row j of the plain fin
-                      FinCase{FIN_PLAIN, 1, 0.01976, 0.04722},
+                      FinCase{COND_FIN_PLAIN, 1, 0.01976, 0.04722},
                       // Two rows would give j = 0.007478, less heat than the first row alone:
                       // held at the one row's conductance over two rows, 0.01976 / 2.
-                      FinCase{FIN_PLAIN, 2, 0.009882, 0.04855},
-                      FinCase{FIN_HERRINGBONE, 2, 0.02797, 1.061}));
+                      FinCase{COND_FIN_PLAIN, 2, 0.009882, 0.04855},
+                      FinCase{COND_FIN_HERRINGBONE, 2, 0.02797, 1.061}));
 
 // A coil of more rows has more surface and never less conductance: j times the row count
 // never falls with the rows, at low and high Reynolds numbers and past the data's six rows.
 TEST(PlateFinFactors, MoreRowsNeverTransferLess) {
-  for (int fin = FIN_SMOOTH_WAVY; fin <= FIN_HERRINGBONE; ++fin) {
+  for (int fin = COND_FIN_WAVY; fin <= COND_FIN_HERRINGBONE; ++fin) {
     for (double re : {150.0, 400.0, 1500.0, 6000.0}) {
       double previous = 0;
       for (int rows = 1; rows <= 12; ++rows) {
@@ -100,7 +100,7 @@ TEST(PlateFinFactors, HeldAtTheEdgeOfTheirData) {
     in.finPitch = finPitchMm / 304.8;
     double j = 0;
     double f = 0;
-    PlateFinFactors(FIN_HERRINGBONE, in, &j, &f);
+    PlateFinFactors(COND_FIN_HERRINGBONE, in, &j, &f);
     return std::pair{j, f};
   };
   const auto same = [](std::pair<double, double> a, std::pair<double, double> b) {
@@ -124,7 +124,7 @@ TEST(PlateFinFactors, OtherCodesLeaveResultsAlone) {
 
 TEST(EvaporatorFinFactors, CodesMapToPlainWavyAndHerringbone) {
   const PlateFinInputs in = SampleCoil(2);
-  const int plateFin[] = {FIN_PLAIN, FIN_SMOOTH_WAVY, FIN_HERRINGBONE};
+  const int plateFin[] = {COND_FIN_PLAIN, COND_FIN_WAVY, COND_FIN_HERRINGBONE};
   for (int code = 0; code < 3; ++code) {
     double j = 0;
     double expectedJ = 0;

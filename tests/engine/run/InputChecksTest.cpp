@@ -237,6 +237,17 @@ const std::vector<CheckCase>& CheckCases() {
          a.m_defrostHeaterPower = "-450";
        },
        5, "   The defrost power (W) is negative; it must be 0 or more.    "},
+      // Cycle types that no door offers, set on the model directly: the engine would run -1 as
+      // one loop and 10 on the over / under model without its upper loop.
+      {65, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_cycleType = -1; }, 7,
+       "   The cycle type is neither single evaporator nor dual loop.  Please confirm the cycle "
+       "parameters.    "},
+      {65, CabinetType::overUnder, [](CAnalysisApp& a) { a.m_cycleType = 10; }, 7,
+       "   The cycle type is neither single evaporator nor dual loop.  Please confirm the cycle "
+       "parameters.    "},
+      {65, CabinetType::bottleCooler, [](CAnalysisApp& a) { a.m_cycleType = 2; }, 7,
+       "   The cycle type is neither single evaporator nor dual loop.  Please confirm the cycle "
+       "parameters.    "},
   };
   return cases;
 }
