@@ -56,24 +56,23 @@ constexpr InputRange kFanEfficiency{0.05, true, 1};
 // The cycling loss takes 1 % of the capacity per cycle an hour; beyond 20 cycles an hour the
 // loss no longer describes a compressor that runs.
 constexpr InputRange kCyclesPerHour{0, true, 20};
-// Above 0.9 the share of anti-sweat heat, and above 1 the effectiveness, have older checks.
-constexpr InputRange kAntiSweatShare{0, true, 0.9, false, true};
-constexpr InputRange kEffectiveness{0, true, 1, false, true};
-// Older checks own these bounds whole.
-constexpr InputRange kSuperheat{1, true, 15, false, true, true};
-constexpr InputRange kSubcooling{1, true, kNoLimit, false, false, true};
-constexpr InputRange kAirTemperature{60, true, 115, false, true, true};
-constexpr InputRange kCabinetTemperature{-25, true, 50, false, true, true};
-constexpr InputRange kShellInletTemperature{40, true, 110, false, true, true};
-constexpr InputRange kCompressorFactor{0.25, true, 1.75, false, true, true};
-constexpr InputRange kDesuperheatZones{1, true, 10, false, true, true};
-constexpr InputRange kHeaterPower{0, true, kNoLimit, false, false, true};
-constexpr InputRange kHeaterOnTime{0, true, kNoLimit, false, false, true};
-// 0 is a zero design value and above 1 has its own message, both older checks.
-constexpr InputRange kFinnedFraction{0, false, 1, true, true};
-// Above 90 % the room humidity, and above 0.6 a door glass U-value, have older checks.
-constexpr InputRange kRoomHumidity{0, true, 90, false, true};
-constexpr InputRange kGlassUValue{0, false, 0.6, false, true};
+// Bounds that the older checks before a run own, with those checks' message codes.
+constexpr InputRange kAntiSweatShare{0, true, 0.9, false, 25};
+constexpr InputRange kEffectiveness{0, true, 1, false, 8};
+constexpr InputRange kSuperheat{1, true, 15, false, 57, 1};
+constexpr InputRange kSubcooling{1, true, kNoLimit, false, 0, 2};
+constexpr InputRange kAirTemperature{60, true, 115, false, 23, 23};
+constexpr InputRange kCabinetTemperature{-25, true, 50, false, 24, 24};
+constexpr InputRange kShellInletTemperature{40, true, 110, false, 9, 9};
+constexpr InputRange kCompressorFactor{0.25, true, 1.75, false, 10, 10};
+constexpr InputRange kDesuperheatZones{1, true, 10, false, 27, 27};
+constexpr InputRange kHeaterOnTime{0, true, kNoLimit, false, 0, 62};
+constexpr InputRange kAccessoryPower{0, true, kNoLimit, false, 0, 63};
+constexpr InputRange kDefrostPower{0, true, kNoLimit, false, 0, 64};
+constexpr InputRange kRoomHumidity{0, true, 90, false, 22};
+constexpr InputRange kGlassUValue{0, false, 0.6, false, 34};
+// 0 is a zero design value, an older check of its own.
+constexpr InputRange kFinnedFraction{0, false, 1, true, 33};
 
 // Texts are kept exactly as typed, odd ones included ("0,071", "8"): the number parser reads
 // them, and files written with these defaults must read back the same.
@@ -1949,33 +1948,33 @@ constexpr InputRow kInputTable[] = {
      &A::m_accessoryInsideUpper,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideUpper)},
-     Ranged("constant accessory power inside the upper section", "W", kHeaterPower)},
+     Ranged("constant accessory power inside the upper section", "W", kAccessoryPower)},
     {Input::accessoryInsideLower,
      &A::m_accessoryInsideLower,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideLower)},
-     Ranged("constant accessory power inside the cabinet", "W", kHeaterPower)},
+     Ranged("constant accessory power inside the cabinet", "W", kAccessoryPower)},
     {Input::accessoryOutside,
      &A::m_accessoryOutside,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryOutside)},
-     Ranged("constant accessory power outside the cabinet", "W", kHeaterPower)},
+     Ranged("constant accessory power outside the cabinet", "W", kAccessoryPower)},
     {Input::accessoryValue4, &A::m_accessoryValue4, Text("0.0")},
     {Input::accessoryInsideLower2,
      &A::m_accessoryInsideLower2,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideLower2)},
-     Ranged("cycle-dependent accessory power inside the cabinet", "W", kHeaterPower)},
+     Ranged("cycle-dependent accessory power inside the cabinet", "W", kAccessoryPower)},
     {Input::accessoryInsideUpper2,
      &A::m_accessoryInsideUpper2,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideUpper2)},
-     Ranged("cycle-dependent accessory power inside the upper section", "W", kHeaterPower)},
+     Ranged("cycle-dependent accessory power inside the upper section", "W", kAccessoryPower)},
     {Input::accessoryOutside2,
      &A::m_accessoryOutside2,
      Text("1.5"),
      {Si(kNone, &D::m_accessoryOutside2)},
-     Ranged("cycle-dependent accessory power outside the cabinet", "W", kHeaterPower)},
+     Ranged("cycle-dependent accessory power outside the cabinet", "W", kAccessoryPower)},
     {Input::defrostInterval,
      &A::m_defrostInterval,
      Text("10.0"),
@@ -1989,17 +1988,17 @@ constexpr InputRow kInputTable[] = {
      &A::m_defrostHeaterPower,
      Text("450.0"),
      {Si(kNone, &D::m_defrostHeaterPower)},
-     Ranged("defrost power", "W", kHeaterPower)},
+     Ranged("defrost power", "W", kDefrostPower)},
     {Input::accessoryInsideLower3,
      &A::m_accessoryInsideLower3,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideLower3)},
-     Ranged("door-opening accessory power inside the cabinet", "W", kHeaterPower)},
+     Ranged("door-opening accessory power inside the cabinet", "W", kAccessoryPower)},
     {Input::accessoryInsideUpper3,
      &A::m_accessoryInsideUpper3,
      Text("0.0"),
      {Si(kNone, &D::m_accessoryInsideUpper3)},
-     Ranged("door-opening accessory power inside the upper section", "W", kHeaterPower)},
+     Ranged("door-opening accessory power inside the upper section", "W", kAccessoryPower)},
     {Input::manualDefrost,
      &A::m_manualDefrost,
      Whole(1),

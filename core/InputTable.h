@@ -46,19 +46,19 @@ struct InputRange {
   double low = 0;
   bool lowIncluded = false;
   double high = kNoLimit;
-  // An older check before a run refuses 0, values below the range or values above it with its
-  // own code and message, which stand; the range check leaves those values to it.
+  // An older check before a run refuses 0, or values above or below the range with its own
+  // message code, which stands; the range check leaves those values to it.
   bool olderCheckAtZero = false;
-  bool olderCheckAbove = false;
-  bool olderCheckBelow = false;
+  int olderCodeAbove = 0;
+  int olderCodeBelow = 0;
   // A text too large for a number ("1e999") reads as infinite: no range holds it.
   bool Holds(double v) const {
     return std::isfinite(v) && (lowIncluded ? v >= low : v > low) && v <= high;
   }
   bool Below(double v) const { return lowIncluded ? v < low : v <= low; }
   bool LeftToOlderCheck(double v) const {
-    return (olderCheckAtZero && v == 0) || (olderCheckAbove && v > high) ||
-           (olderCheckBelow && Below(v));
+    return (olderCheckAtZero && v == 0) || (olderCodeAbove != 0 && v > high) ||
+           (olderCodeBelow != 0 && Below(v));
   }
 };
 

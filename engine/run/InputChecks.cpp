@@ -1,8 +1,8 @@
 #include "engine/run/InputChecks.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "core/InputCountLimits.h"
 #include "core/InputSection.h"
 #include "core/InputTable.h"
+#include "core/InputUse.h"
 #include "core/NumberText.h"
 #include "engine/loads/CabinetLoads.h"
 #include "engine/run/CheckFigures.h"
@@ -25,7 +26,6 @@ struct EvaporatorData {
   double rowProduct, tubeWall, tubeOD, pitchDeep, rowWidth, pitchNormal, circuits;
   double userU, userArea;
   double plain[4], wavy[5], bone[6];
-  double plainFraction, wavyFraction, boneFraction;
 };
 
 EvaporatorData LowerEvaporator(const CCycleDoc& d) {
@@ -43,10 +43,7 @@ EvaporatorData LowerEvaporator(const CCycleDoc& d) {
           {d.m_evapWavyFinConductivitySi, d.m_evapWavyFinDepthMm, d.m_evapWavyFinThicknessMm,
            d.m_evapWavyFinFraction, d.m_evapWavyFinsPerInch},
           {d.m_evapBoneFinDepthMm, d.m_evapBoneFinFraction, d.m_evapBoneFinConductivitySi,
-           d.m_evapBoneHalfWaveMm, d.m_evapBoneFinsPerInch, d.m_evapBoneFinThicknessMm},
-          d.m_evapPlainFinFraction,
-          d.m_evapWavyFinFraction,
-          d.m_evapBoneFinFraction};
+           d.m_evapBoneHalfWaveMm, d.m_evapBoneFinsPerInch, d.m_evapBoneFinThicknessMm}};
 }
 
 EvaporatorData UpperEvaporator(const CCycleDoc& d) {
@@ -64,10 +61,7 @@ EvaporatorData UpperEvaporator(const CCycleDoc& d) {
           {d.m_evapWavyFinConductivityFFSi, d.m_evapWavyFinDepthFFMm, d.m_evapWavyFinThicknessFFMm,
            d.m_evapWavyFinFractionFF, d.m_evapWavyFinsPerInchFF},
           {d.m_evapBoneFinDepthFFMm, d.m_evapBoneFinFractionFF, d.m_evapBoneFinConductivityFFSi,
-           d.m_evapBoneHalfWaveFFMm, d.m_evapBoneFinsPerInchFF, d.m_evapBoneFinThicknessFFMm},
-          d.m_evapPlainFinFractionFF,
-          d.m_evapWavyFinFractionFF,
-          d.m_evapBoneFinFractionFF};
+           d.m_evapBoneHalfWaveFFMm, d.m_evapBoneFinsPerInchFF, d.m_evapBoneFinThicknessFFMm}};
 }
 
 template <std::size_t N>
@@ -90,23 +84,30 @@ int CheckEvaporatorData(const EvaporatorData& e, int userAirSide, int finType) {
     return code;
   }
   double product = 1;
-  double fraction = 0;
   switch (finType) {
     case EVAP_FIN_PLAIN:
-      product = Product(e.plain), fraction = e.plainFraction;
+      product = Product(e.plain);
       break;
     case EVAP_FIN_WAVY:
-      product = Product(e.wavy), fraction = e.wavyFraction;
+      product = Product(e.wavy);
       break;
     case EVAP_FIN_HERRINGBONE:
-      product = Product(e.bone), fraction = e.boneFraction;
+      product = Product(e.bone);
       break;
     default:
       return code;
   }
   if (product == 0) code = 32;
-  if (fraction > RowOf(Input::evapPlainFinFraction).quantity.range.high) code = 33;
   return code;
+}
+
+// The range whose bound the older check of this code owns.
+const InputRange& OlderBoundRange(int code) {
+  for (const InputRow& row : InputTable()) {
+    const InputRange& r = row.quantity.range;
+    if (r.olderCodeAbove == code || r.olderCodeBelow == code) return r;
+  }
+  throw std::logic_error("an older check without a bound in the input table");
 }
 
 // Door rows in inches, read from the input texts.
@@ -503,13 +504,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   RunInputSizeChecks(app, loads, out);
 
   // 1, 2: minimum superheat and subcooling.
-  if (IsCabinetType(type) && (BelowItsRange(app, LowerEvaporatorSuperheat(type)) ||
-                              (dual && BelowItsRange(app, Input::evapSuperheatFF)))) {
-    fail(1, 8);
-  }
-  if (BelowItsRange(app, Input::subcooling) || (dual && BelowItsRange(app, Input::subcoolingFF))) {
-    fail(2, 9);
-  }
+  if (BeyondOlderBound(app, 1)) fail(1, 8);
+  if (BeyondOlderBound(app, 2)) fail(2, 9);
 
   // 3 to 7: cold walls against the cabinet.
   if (type == CabinetType::milkCooler && WholeOf(app, Input::evapArrangementMilk) == 1) {
@@ -533,19 +529,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 8 to 11: interchanger and compressor factors.
-  if (AboveItsRange(app, Input::ihxEffectiveness) ||
-      (dual && AboveItsRange(app, Input::ihxEffectivenessFF))) {
-    fail(8, 0);
-  }
-  if (d.m_ihxSpecifyInlet2 && OutsideItsRange(app, Input::ihxShellInletTemp)) fail(9, 0);
+  if (BeyondOlderBound(app, 8)) fail(8, 0);
+  if (BeyondOlderBound(app, 9)) fail(9, 0);
   sectionWhen({8, 9}, 11);
-  const auto outside = [&app](std::initializer_list<Input> inputs) {
-    return std::ranges::any_of(inputs, [&app](Input i) { return OutsideItsRange(app, i); });
-  };
-  if (outside({Input::capacityMult, Input::powerMult, Input::speedMult}) ||
-      (dual && outside({Input::capacityMultFF, Input::powerMultFF, Input::speedMultFF}))) {
-    fail(10, 0);
-  }
+  if (BeyondOlderBound(app, 10)) fail(10, 0);
   sectionWhen({10}, 10);
 
   // 12 to 19: zero dimensions and materials.
@@ -596,13 +583,9 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 22 to 25: room, temperatures and anti-sweat.
-  if (AboveItsRange(app, Input::roomHumidity)) fail(22, 3);
-  if (outside({Input::tempRoomAir, Input::tempCondenserAir, Input::tempCompressorCompartment})) {
-    fail(23, 4);
-  }
-  if (outside({Input::tempLowCompartment}) || (dual && outside({Input::tempMediumCompartment}))) {
-    fail(24, 4);
-  }
+  if (BeyondOlderBound(app, 22)) fail(22, 3);
+  if (BeyondOlderBound(app, 23)) fail(23, 4);
+  if (BeyondOlderBound(app, 24)) fail(24, 4);
   const auto overLimit = [&](Input use, Input lower, Input upper) {
     return WholeOf(app, use) && (AboveItsRange(app, lower) || (dual && AboveItsRange(app, upper)));
   };
@@ -615,7 +598,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   // 26, 27: desuperheating zones and the order of the set points.
-  if (outside({Input::desuperheatZones})) fail(27, 12);
+  if (BeyondOlderBound(app, 27)) fail(27, 12);
   if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
     fail(29, 4);
   }
@@ -637,6 +620,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
       fail(c, 8);
     }
   }
+  if (BeyondOlderBound(app, 33)) fail(33, 8);
 
   // 30 to 33.
   if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) {
@@ -651,10 +635,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                            type),
                0};
   }
-  if (IsCabinetType(type) && (AboveItsRange(app, LowerEvaporatorSuperheat(type)) ||
-                              (dual && AboveItsRange(app, Input::evapSuperheatFF)))) {
-    fail(57, 8);
-  }
+  if (BeyondOlderBound(app, 57)) fail(57, 8);
   if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) == 0 &&
       WholeOf(app, Input::evapArrangementMilk) == 1)
     fail(59, 2);
@@ -667,17 +648,12 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // Heaters that no page limits but a file or a workbook may hold.
   const bool electricDefrost = d.m_manualDefrost == DEFROST_ELECTRIC;
   constexpr double kMinutesPerHour = 60;
-  if (electricDefrost && (BelowItsRange(app, Input::defrostHeaterOnTime) ||
-                          d.m_defrostHeaterOnTime > d.m_defrostInterval * kMinutesPerHour)) {
+  if (BeyondOlderBound(app, 62) ||
+      (electricDefrost && d.m_defrostHeaterOnTime > d.m_defrostInterval * kMinutesPerHour)) {
     fail(62, 5);
   }
-  for (const Input watts :
-       {Input::accessoryInsideLower, Input::accessoryInsideUpper, Input::accessoryOutside,
-        Input::accessoryInsideLower2, Input::accessoryInsideUpper2, Input::accessoryOutside2,
-        Input::accessoryInsideLower3, Input::accessoryInsideUpper3}) {
-    if (BelowItsRange(app, watts)) fail(63, 5);
-  }
-  if (electricDefrost && BelowItsRange(app, Input::defrostHeaterPower)) fail(64, 5);
+  if (BeyondOlderBound(app, 63)) fail(63, 5);
+  if (BeyondOlderBound(app, 64)) fail(64, 5);
 
   // The range of each input, after the checks above: an input out of its range names itself
   // rather than a door or a wall that it makes impossible.
@@ -705,9 +681,6 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 namespace {
 
 // The bounds that the older messages state, taken from the rows that hold them.
-const InputRange& RangeOf(Input input) {
-  return RowOf(input).quantity.range;
-}
 std::string Bound(double v) {
   return ShortestNumberText(v);
 }
@@ -721,18 +694,26 @@ std::string BoundInTenths(double v) {
 
 }  // namespace
 
+bool BeyondOlderBound(const CAnalysisApp& app, int code) {
+  for (const InputRow& row : InputTable()) {
+    const InputRange& r = row.quantity.range;
+    if ((r.olderCodeAbove != code && r.olderCodeBelow != code) || !RunReads(app, row.id)) continue;
+    const double v = NumberOf(app, row.id);
+    if ((r.olderCodeAbove == code && !(v <= r.high)) || (r.olderCodeBelow == code && r.Below(v))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string InputCheckMessage(int code) {
-  const InputRange& airTemperature = RangeOf(Input::tempRoomAir);
-  const InputRange& cabinetTemperature = RangeOf(Input::tempLowCompartment);
-  const InputRange& shellInlet = RangeOf(Input::ihxShellInletTemp);
-  const InputRange& factor = RangeOf(Input::capacityMult);
-  const InputRange& zones = RangeOf(Input::desuperheatZones);
+  const auto range = [code] { return OlderBoundRange(code); };
   switch (code) {
     case 1:
-      return "   The minimum superheat is " + BoundInTenths(RangeOf(Input::uprightSuperheat).low) +
+      return "   The minimum superheat is " + BoundInTenths(range().low) +
              " F.  Please press OK to continue.  ";
     case 2:
-      return "   The minimum subcooling is " + BoundInTenths(RangeOf(Input::subcooling).low) +
+      return "   The minimum subcooling is " + BoundInTenths(range().low) +
              " F.  Please press OK to continue.  ";
     case 5:
       return "   The dimensions of the cold wall are too large.   ";
@@ -740,15 +721,15 @@ std::string InputCheckMessage(int code) {
       return "   Zero area cold wall or cold plate evaporator is not allowed.  ";
     case 8:
       return "   Interchanger effectiveness > " +
-             BoundInTenths(RangeOf(Input::ihxEffectiveness).high) + "   ";
+             BoundInTenths(range().high) + "   ";
     case 9:
       return "   Temperature of the refrigerant entering the    \r\n"
              "   compressor must be between " +
-             Bound(shellInlet.low) + " F and " + Bound(shellInlet.high) + " F.   ";
+             Bound(range().low) + " F and " + Bound(range().high) + " F.   ";
     case 10:
       return "   Compressor capacity, power, and speed multipliers    \r\n"
              "   must each +be between " +
-             Bound(factor.low) + " and " + Bound(factor.high) + "   ";
+             Bound(range().low) + " and " + Bound(range().high) + "   ";
     case 13:
       return "   A cabinet design parameter has a value of 0.    ";
     case 14:
@@ -762,21 +743,21 @@ std::string InputCheckMessage(int code) {
     case 20:
       return "   Error in the definition of the separator between over/under cabinets.    ";
     case 22:
-      return "   Specified room relative humidity > " + Bound(RangeOf(Input::roomHumidity).high) +
+      return "   Specified room relative humidity > " + Bound(range().high) +
              "%    ";
     case 23:
       return "   Temperature of room air, entering condenser or compressor    \r\n"
              "   compartment is outside the range " +
-             Bound(airTemperature.low) + " F to " + Bound(airTemperature.high) + " F.    ";
+             Bound(range().low) + " F to " + Bound(range().high) + " F.    ";
     case 24:
-      return "   Cabinet temperature outside the range of " + Bound(cabinetTemperature.low) +
-             " F to " + Bound(cabinetTemperature.high) + " F.    ";
+      return "   Cabinet temperature outside the range of " + Bound(range().low) + " F to " +
+             Bound(range().high) + " F.    ";
     case 25:
       return "   Fraction of anti-sweat heat leak into a cabinet section exceeds " +
-             Bound(RangeOf(Input::antiSweatLowerFraction).high) + "    ";
+             Bound(range().high) + "    ";
     case 27:
       return "   The number of zones in the condenser vapor region must be in the range from " +
-             Bound(zones.low) + " to " + Bound(zones.high) + "    ";
+             Bound(range().low) + " to " + Bound(range().high) + "    ";
     case 29:
       return "   The fresh food section temperature must be higher than the freezer "
              "temperature    ";
@@ -789,11 +770,11 @@ std::string InputCheckMessage(int code) {
       return "   One or more evaporator parameters has value 0    ";
     case 33:
       return "   Fraction of fined area of evaporator > " +
-             Bound(RangeOf(Input::evapPlainFinFraction).high) + "    ";
+             Bound(range().high) + "    ";
     case 34:
       return "   Door glass U-value includes indoor and outdoor heat transfer conductances, and "
              "hence must be less than " +
-             Bound(RangeOf(Input::frontGlassUValue).high) + "    ";
+             Bound(range().high) + "    ";
     case 35:
       return "   Milk cooler door too large    ";
     case 36:
@@ -834,7 +815,7 @@ std::string InputCheckMessage(int code) {
       return "   The door flange width must be greater than the side wall thickness    ";
     case 57:
       return "   The specified superheat is greater than " +
-             Bound(RangeOf(Input::uprightSuperheat).high) +
+             Bound(range().high) +
              " F.  Superheat is measured at evaporator exit.    ";
     case 59:
       return "   A cold wall evaporator and evaporator housing cannot both be specified.    ";

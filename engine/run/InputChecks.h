@@ -54,6 +54,10 @@ double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType);
 // have one.
 std::string MissingCabinetDimensionMessage(const CAnalysisApp& app);
 
+// Whether an input that the run reads lies beyond a bound of its row that the older check of this
+// code owns: 57 for a superheat above 15 F. The bound stands in the row, for every door.
+bool BeyondOlderBound(const CAnalysisApp& app, int code);
+
 // The message of a check's code; empty for a code that no check sets and for the missing
 // dimensions, whose message the outcome holds.
 std::string InputCheckMessage(int code);

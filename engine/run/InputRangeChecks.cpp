@@ -213,14 +213,6 @@ bool AboveItsRange(const CAnalysisApp& app, Input input) {
   return Typed(app, input) > RowOf(input).quantity.range.high;
 }
 
-bool BelowItsRange(const CAnalysisApp& app, Input input) {
-  return RowOf(input).quantity.range.Below(Typed(app, input));
-}
-
-bool OutsideItsRange(const CAnalysisApp& app, Input input) {
-  return !RowOf(input).quantity.range.Holds(Typed(app, input));
-}
-
 std::string InputRangeCheckMessage(int code) {
   for (const InputRow* row : RangeCheckedRows()) {
     if (row->quantity.checkCode == code) return InputRangeMessage(*row);

@@ -30,12 +30,9 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 // reads it. Each failing check sets its code and section.
 void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out);
 
-// Whether an input lies above, below or outside its row's range, read as its range check reads
-// it. An older check that owns values outside a range refuses them with these, so that the bound
-// is stated once, in the row.
+// Whether an input lies above its row's range, read as its range check reads it; the door checks
+// refuse a glass U-value with it, so that the bound is stated once, in the row.
 bool AboveItsRange(const CAnalysisApp& app, Input input);
-bool BelowItsRange(const CAnalysisApp& app, Input input);
-bool OutsideItsRange(const CAnalysisApp& app, Input input);
 
 // The message of a range check's code; empty for another code.
 std::string InputRangeCheckMessage(int code);

@@ -146,6 +146,33 @@ TEST_F(InputUseDoors, RangeChecksJudgeAnInputExactlyWhereTheRunReadsIt) {
   }
 }
 
+// The older checks before a run refuse a value beyond a bound they own exactly where the rule
+// says the run reads the input: a superheat, an air temperature, an effectiveness.
+TEST_F(InputUseDoors, OlderChecksJudgeAnInputExactlyWhereTheRunReadsIt) {
+  struct Beyond {
+    Input id;
+    int code;
+    double value;
+  };
+  std::vector<Beyond> beyond;
+  for (const ::InputRow& row : InputTable()) {
+    const InputRange& r = row.quantity.range;
+    if (r.olderCodeBelow != 0) beyond.push_back({row.id, r.olderCodeBelow, r.low - 1});
+    if (r.olderCodeAbove != 0) beyond.push_back({row.id, r.olderCodeAbove, r.high + 1});
+  }
+  ASSERT_GT(beyond.size(), 30u);
+  for (const Model& m : Models()) {
+    SCOPED_TRACE(m.name);
+    for (const Beyond& b : beyond) {
+      ASSERT_FALSE(BeyondOlderBound(m.app, b.code)) << b.code;
+      CAnalysisApp app = m.app;
+      TextOf(app, b.id) = ShortestNumberText(b.value);
+      EXPECT_EQ(BeyondOlderBound(app, b.code), RunReads(app, b.id))
+          << "code " << b.code << ", " << RowOf(b.id).quantity.name;
+    }
+  }
+}
+
 // The writer fills a row where the rule reads its input; the reader takes it there, judging
 // the range of a quantity, and passes the cell by where the run does not read it.
 TEST_F(InputUseDoors, TheWorkbookCarriesAndJudgesAnInputExactlyWhereTheRunReadsIt) {
