@@ -542,9 +542,14 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
     fail(13, 1);
   }
   if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
-  const bool compartment = HasCompressorCompartment(type);
-  if (compartment && d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) fail(15, 0);
-  if (compartment && d.m_compartmentWidthM * d.m_compartmentHeightM == 0) fail(16, 2);
+  if (RunReads(app, Input::dividingWallThickness) &&
+      d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) {
+    fail(15, 0);
+  }
+  if (RunReads(app, Input::compartmentWidth) &&
+      d.m_compartmentWidthM * d.m_compartmentHeightM == 0) {
+    fail(16, 2);
+  }
   sectionWhen({14, 15, 16, 17}, 2);
   if (type == CabinetType::bottleCooler) {
     if (d.m_bottleTopInsulatedFraction * d.m_bottleBottomThicknessM * d.m_cabTopThicknessM *

@@ -92,7 +92,7 @@ const std::vector<CheckCase>& CheckCases() {
        "   A cabinet design parameter has a value of 0.    "},
       {14, CabinetType::uprightCoilHousing, [](CAnalysisApp& a) { a.m_storageVolume = "0"; }, 2,
        "   Specified refrigerated volume equals 0.    "},
-      {15, CabinetType::backBar, [](CAnalysisApp& a) { a.m_dividingWallThickness = "0"; }, 2,
+      {15, CabinetType::worktop, [](CAnalysisApp& a) { a.m_dividingWallThickness = "0"; }, 2,
        "   One or more compressor cabinet wall thickness values is 0.    "},
       {16, CabinetType::backBar, [](CAnalysisApp& a) { a.m_compartmentHeight = "0"; }, 2,
        "   One or more compressor cabinet dimension values is 0.   "},
@@ -287,6 +287,16 @@ TEST_F(InputChecksTest, EveryCodeHasItsInputSectionAndExactMessage) {
     const InputCheckOutcome outcome = Check();
     EXPECT_EQ(outcome.code, c.code) << "code " << c.code << " type " << c.type;
     EXPECT_EQ(outcome.section, c.section) << "code " << c.code << " type " << c.type;
+  }
+}
+
+// The back bar's compartment does not cut into the cabinet: the run reads no dividing walls,
+// so none of 0 is refused.
+TEST_F(InputChecksTest, ZeroDividingWallsAreRefusedOnlyWhereTheRunReadsThem) {
+  for (const int type : {CabinetType::backBar, CabinetType::worktop, CabinetType::baseModel}) {
+    Open(type);
+    App().m_dividingWallThickness2 = "0";
+    EXPECT_EQ(Check().code, type == CabinetType::backBar ? 0 : 15) << "type " << type;
   }
 }
 
