@@ -485,6 +485,7 @@ int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabi
 
 InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                                  const CCabinetLoads& loads) {
+  using namespace InputSection;
   InputCheckOutcome out;
   const int type = WholeOf(app, Input::nCabinetType);
   const bool dual = type == CabinetType::overUnder;
@@ -504,8 +505,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   RunInputSizeChecks(app, loads, out);
 
   // 1, 2: minimum superheat and subcooling.
-  if (BeyondOlderBound(app, 1)) fail(1, 8);
-  if (BeyondOlderBound(app, 2)) fail(2, 9);
+  if (BeyondOlderBound(app, 1)) fail(1, kEvaporator);
+  if (BeyondOlderBound(app, 2)) fail(2, kCondenser);
 
   // 3 to 7: cold walls against the cabinet.
   if (type == CabinetType::milkCooler && WholeOf(app, Input::evapArrangementMilk) == 1) {
@@ -516,96 +517,87 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                d.m_milkFrontAreaM2 > loads.m_areaFrontInner)
             : (loads.m_areaSidesInner < d.m_milkSideAreaM2 ||
                loads.m_areaBackInner + loads.m_areaFrontInner < d.m_milkFrontAreaM2);
-    if (tooLarge) fail(5, 8);
-    if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, 8);
+    if (tooLarge) fail(5, kEvaporator);
+    if (d.m_milkSideAreaM2 == 0 && d.m_milkFrontAreaM2 != 0) fail(5, kEvaporator);
   }
   if (type == CabinetType::uprightInteriorCoil && WholeOf(app, Input::evapArrangementType2) == 1) {
     if (d.m_type2SideAreaM2 > loads.m_areaSidesInner ||
         d.m_type2BackAreaM2 > loads.m_areaBackInner || d.m_type2TopAreaM2 > loads.m_areaTopInner) {
-      fail(5, 8);
+      fail(5, kEvaporator);
     }
-    if (d.m_type2SideAreaM2 == 0 && d.m_type2BackAreaM2 == 0 && d.m_type2TopAreaM2 != 0) fail(6, 8);
-    if (WholeOf(app, Input::doorLayoutBack1) != 4) fail(30, 3);
+    if (d.m_type2SideAreaM2 == 0 && d.m_type2BackAreaM2 == 0 && d.m_type2TopAreaM2 != 0) fail(6, kEvaporator);
+    if (WholeOf(app, Input::doorLayoutBack1) != 4) fail(30, kDoors);
   }
 
   // 8 to 11: interchanger and compressor factors.
-  if (BeyondOlderBound(app, 8)) fail(8, 0);
-  if (BeyondOlderBound(app, 9)) fail(9, 0);
-  sectionWhen({8, 9}, 11);
-  if (BeyondOlderBound(app, 10)) fail(10, 0);
-  sectionWhen({10}, 10);
+  if (BeyondOlderBound(app, 8)) fail(8, kNone);
+  if (BeyondOlderBound(app, 9)) fail(9, kNone);
+  sectionWhen({8, 9}, kInterchanger);
+  if (BeyondOlderBound(app, 10)) fail(10, kNone);
+  sectionWhen({10}, kCompressor);
 
   // 12 to 19: zero dimensions and materials.
   if (d.m_cabinetWidthM * d.m_cabinetDepthM * d.m_cabinetHeightM * d.m_innerConductivitySi *
           d.m_innerThicknessM * d.m_exteriorConductivitySi * d.m_exteriorThicknessM ==
       0) {
-    fail(13, 1);
+    fail(13, kCabinetDesign);
   }
-  if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, 0);
+  if (d.m_storageVolumeM3 == 0 || (dual && d.m_storageVolumeUpperM3 == 0)) fail(14, kNone);
   if (RunReads(app, Input::dividingWallThickness) &&
       d.m_dividingWallThicknessM * d.m_dividingWallThickness2M == 0) {
-    fail(15, 0);
+    fail(15, kNone);
   }
   if (RunReads(app, Input::compartmentWidth) &&
       d.m_compartmentWidthM * d.m_compartmentHeightM == 0) {
-    fail(16, 2);
+    fail(16, kCompartments);
   }
-  sectionWhen({14, 15, 16, 17}, 2);
+  sectionWhen({14, 15, 16, 17}, kCompartments);
   if (type == CabinetType::bottleCooler) {
     if (d.m_bottleTopInsulatedFraction * d.m_bottleBottomThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {
-      fail(18, 2);
+      fail(18, kCompartments);
     }
   } else if (type == CabinetType::overUnder) {
     if (d.m_lowerSideThicknessM * d.m_lowerBackThicknessM * d.m_lowerResistivitySi *
             d.m_lowerBottomThicknessM * d.m_upperTopThicknessM * d.m_upperBackThicknessM *
             d.m_upperResistivitySi * d.m_upperSideThicknessM ==
         0) {
-      fail(18, 2);
+      fail(18, kCompartments);
     }
     if (d.m_mullionWallThicknessM * d.m_mullionWallResistivitySi * d.m_topDistanceM == 0 ||
         d.m_topDistanceM > 0.8 * d.m_cabinetHeightM) {
-      fail(20, 2);
+      fail(20, kCompartments);
     }
   } else if (HasOneSection(type)) {
     if (d.m_cabBottomThicknessM * d.m_cabBackThicknessM * d.m_cabTopThicknessM *
             d.m_cabSideThicknessM * d.m_wallResistivitySi ==
         0) {
-      fail(18, 2);
+      fail(18, kCompartments);
     }
   }
-  sectionWhen({18, 19, 20}, 2);
+  sectionWhen({18, 19, 20}, kCompartments);
 
   // 20, 21: doors, thermal breaks and gaskets.
   if (DoorCheckFailure door = CheckDoorFit(app, d, loads); door.code != 0) {
-    fail(door.code, 3);
+    fail(door.code, kDoors);
     figured = std::move(door);
   }
   if (d.m_breakerHeatLowerSi == 0 || d.m_gasketHeatLowerSi == 0 ||
       (dual && (d.m_breakerHeatUpperSi == 0 || d.m_gasketHeatUpperSi == 0))) {
-    fail(31, 3);
+    fail(31, kDoors);
   }
 
   // 22 to 25: room, temperatures and anti-sweat.
-  if (BeyondOlderBound(app, 22)) fail(22, 3);
-  if (BeyondOlderBound(app, 23)) fail(23, 4);
-  if (BeyondOlderBound(app, 24)) fail(24, 4);
-  const auto overLimit = [&](Input use, Input lower, Input upper) {
-    return WholeOf(app, use) && (AboveItsRange(app, lower) || (dual && AboveItsRange(app, upper)));
-  };
-  if (overLimit(Input::antiSweatUseSource1, Input::antiSweatLowerFraction,
-                Input::antiSweatUpperFraction) ||
-      overLimit(Input::antiSweatUseSource2, Input::antiSweatLowerCycleFraction,
-                Input::antiSweatUpperCycleFraction) ||
-      overLimit(Input::antiSweatOption3, Input::antiSweatValue18, Input::antiSweatValue16)) {
-    fail(25, 6);
-  }
+  if (BeyondOlderBound(app, 22)) fail(22, kDoors);
+  if (BeyondOlderBound(app, 23)) fail(23, kTemperatures);
+  if (BeyondOlderBound(app, 24)) fail(24, kTemperatures);
+  if (BeyondOlderBound(app, 25)) fail(25, kAntiSweat);
 
   // 26, 27: desuperheating zones and the order of the set points.
-  if (BeyondOlderBound(app, 27)) fail(27, 12);
+  if (BeyondOlderBound(app, 27)) fail(27, kTolerances);
   if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
-    fail(29, 4);
+    fail(29, kTemperatures);
   }
 
   // 28, 29: evaporator data.
@@ -615,21 +607,21 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   if (IsCabinetType(type) && !coldWall) {
     if (const int c = CheckEvaporatorData(LowerEvaporator(d), WholeOf(app, Input::evapUserAirSide),
                                           WholeOf(app, Input::evapFinType))) {
-      fail(c, 8);
+      fail(c, kEvaporator);
     }
   }
   if (dual) {
     if (const int c =
             CheckEvaporatorData(UpperEvaporator(d), WholeOf(app, Input::evapUserAirSideFF),
                                 WholeOf(app, Input::evapFinTypeFF))) {
-      fail(c, 8);
+      fail(c, kEvaporator);
     }
   }
-  if (BeyondOlderBound(app, 33)) fail(33, 8);
+  if (BeyondOlderBound(app, 33)) fail(33, kEvaporator);
 
   // 30 to 33.
   if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) {
-    fail(55, 3);
+    fail(55, kDoors);
     const double frame = Typed(app, Input::doorFrameWidth);
     const double side = Typed(app, Input::cabSideThickness);
     figured = {55,
@@ -640,13 +632,13 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                            type),
                0};
   }
-  if (BeyondOlderBound(app, 57)) fail(57, 8);
+  if (BeyondOlderBound(app, 57)) fail(57, kEvaporator);
   if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) == 0 &&
       WholeOf(app, Input::evapArrangementMilk) == 1)
-    fail(59, 2);
+    fail(59, kCompartments);
   if (type == CabinetType::milkCooler && WholeOf(app, Input::coldWallCabinet) != 0 &&
       WholeOf(app, Input::evapArrangementMilk) == 0)
-    fail(60, 2);
+    fail(60, kCompartments);
   // Files may hold any count; the engine's sums take them only up to a bound.
   if (const int section = LastInputCountSectionOutOfRange(app)) fail(61, section);
 
@@ -655,10 +647,10 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   constexpr double kMinutesPerHour = 60;
   if (BeyondOlderBound(app, 62) ||
       (electricDefrost && d.m_defrostHeaterOnTime > d.m_defrostInterval * kMinutesPerHour)) {
-    fail(62, 5);
+    fail(62, kAccessories);
   }
-  if (BeyondOlderBound(app, 63)) fail(63, 5);
-  if (BeyondOlderBound(app, 64)) fail(64, 5);
+  if (BeyondOlderBound(app, 63)) fail(63, kAccessories);
+  if (BeyondOlderBound(app, 64)) fail(64, kAccessories);
 
   // The range of each input, after the checks above: an input out of its range names itself
   // rather than a door or a wall that it makes impossible.
@@ -672,7 +664,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   }
 
   std::string missing = MissingCabinetDimensionMessage(app);
-  if (!missing.empty()) fail(kMissingCabinetDimensionCode, 1);
+  if (!missing.empty()) fail(kMissingCabinetDimensionCode, kCabinetDesign);
   out.message = out.code == kMissingCabinetDimensionCode ? std::move(missing)
                                                            : InputCheckMessage(out.code);
   if (out.code == figured.code && out.section == InputSection::kDoors) {
