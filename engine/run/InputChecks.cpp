@@ -1,7 +1,6 @@
 #include "engine/run/InputChecks.h"
 
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -415,18 +414,6 @@ DoorCheckFailure CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& 
 
 namespace {
 
-// The superheat input of the only or lower evaporator of a cabinet type: typed in F, its row's
-// SI field in K.
-Input LowerEvaporatorSuperheat(int cabinetType) {
-  switch (cabinetType) {
-    case CabinetType::uprightInteriorCoil: return Input::type2Superheat;
-    case CabinetType::bottleCooler: return Input::chestSuperheat;
-    case CabinetType::milkCooler: return Input::milkSuperheat;
-    case CabinetType::overUnder: return Input::evapSuperheat;
-    default: return Input::uprightSuperheat;
-  }
-}
-
 // An input as typed, in the unit its message states (F, in), so that a stated limit passes as
 // typed.
 double Typed(const CAnalysisApp& app, Input input) {
@@ -434,10 +421,6 @@ double Typed(const CAnalysisApp& app, Input input) {
 }
 
 }  // namespace
-
-double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType) {
-  return doc.*RowOf(LowerEvaporatorSuperheat(cabinetType)).si[0].number;
-}
 
 std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
   const std::array<std::pair<const char*, Input>, 3> dimensions = {
@@ -505,7 +488,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   RunInputSizeChecks(app, loads, out);
 
   // 1, 2: minimum superheat and subcooling.
-  if (BeyondOlderBound(app, 1)) fail(1, kEvaporator);
+  if (BeyondOlderBound(app, kMinimumSuperheatCheck)) fail(kMinimumSuperheatCheck, kEvaporator);
   if (BeyondOlderBound(app, 2)) fail(2, kCondenser);
 
   // 3 to 7: cold walls against the cabinet.
@@ -681,14 +664,6 @@ namespace {
 std::string Bound(double v) {
   return ShortestNumberText(v);
 }
-// As a bound with one decimal, as some messages have always shown it: "1.0".
-std::string BoundInTenths(double v) {
-  std::array<char, 64> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), v,
-                                 std::chars_format::fixed, 1).ptr;
-  return {text.data(), end};
-}
-
 }  // namespace
 
 bool BeyondOlderBound(const CAnalysisApp& app, int code) {
@@ -707,10 +682,10 @@ std::string InputCheckMessage(int code) {
   const auto range = [code] { return OlderBoundRange(code); };
   switch (code) {
     case 1:
-      return "   The minimum superheat is " + BoundInTenths(range().low) +
+      return "   The minimum superheat is " + FormatNumber(range().low, -1) +
              " F.  Please press OK to continue.  ";
     case 2:
-      return "   The minimum subcooling is " + BoundInTenths(range().low) +
+      return "   The minimum subcooling is " + FormatNumber(range().low, -1) +
              " F.  Please press OK to continue.  ";
     case 5:
       return "   The dimensions of the cold wall are too large.   ";
@@ -718,7 +693,7 @@ std::string InputCheckMessage(int code) {
       return "   Zero area cold wall or cold plate evaporator is not allowed.  ";
     case 8:
       return "   Interchanger effectiveness > " +
-             BoundInTenths(range().high) + "   ";
+             FormatNumber(range().high, -1) + "   ";
     case 9:
       return "   Temperature of the refrigerant entering the    \r\n"
              "   compressor must be between " +

@@ -47,12 +47,12 @@ DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
 // Its message code alone.
 int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads);
 
-// The superheat of the only or lower evaporator of a cabinet type (K).
-double LowerEvaporatorSuperheatK(const CCycleDoc& doc, int cabinetType);
-
 // The message that names the cabinet's outer dimensions without a value; empty when all three
 // have one.
 std::string MissingCabinetDimensionMessage(const CAnalysisApp& app);
+
+// The code of the check of the minimum superheat, which the evaporator section also tells.
+inline constexpr int kMinimumSuperheatCheck = 1;
 
 // Whether an input that the run reads lies beyond a bound of its row that the older check of this
 // code owns: 57 for a superheat above 15 F. The bound stands in the row, for every door.

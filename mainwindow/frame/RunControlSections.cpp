@@ -6,9 +6,11 @@
 
 #include "core/AnalysisApp.h"
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
 #include "core/CycleDoc.h"
 #include "core/HelpTopics.h"
 #include "core/InputSection.h"
+#include "core/InputTable.h"
 #include "core/NumberText.h"
 #include "engine/run/InputChecks.h"
 #include "mainwindow/commands/MainWindowIds.h"
@@ -177,25 +179,29 @@ void CRunControl::OnCycleSection(int section) {
     v.MarkSectionReviewed(section);
   }
   app.m_nHelpContext = kHelpCycleDesktop;
+  // The minimum superheat and subcooling stand in their rows, which the check before a run
+  // holds as well.
   if (section == InputSection::kEvaporator && v.m_pDoc) {
     v.m_pDoc->ConvertInputs();
-    const CCycleDoc& doc = *v.m_pDoc;
-    const int type = app.m_nCabinetType;
-    if (LowerEvaporatorSuperheatK(doc, type) < 0.5555 ||
-        (type == CabinetType::overUnder && doc.m_evapSuperheatFFK < 0.5555)) {
-      v.ShowMessage("   The minimum superheat is 1.0 F.  Please correct value.  ", MB_ICONERROR);
+    if (BeyondOlderBound(app, kMinimumSuperheatCheck)) {
+      const InputRange& superheat = RowOf(Input::evapSuperheat).quantity.range;
+      v.ShowMessage("   The minimum superheat is " + FormatNumber(superheat.low, -1) +
+                        " F.  Please correct value.  ",
+                    MB_ICONERROR);
     }
   }
   if (section == InputSection::kCondenser) {
-    if (ParseNumber(app.m_subcooling) < 1.0) {
-      v.ShowMessage("   The minimum subcooling is 1.0 F.  Please correct value.  ", MB_ICONERROR);
+    const InputRange& subcooling = RowOf(Input::subcooling).quantity.range;
+    const std::string minimum =
+        "   The minimum subcooling is " + FormatNumber(subcooling.low, -1) + " F.  ";
+    if (subcooling.Below(NumberOf(app, Input::subcooling))) {
+      v.ShowMessage(minimum + "Please correct value.  ", MB_ICONERROR);
     }
-    if (app.m_cycleType == CycleType::dualLoop && ParseNumber(app.m_subcoolingFF) < 1.0 &&
-        (app.m_condConfigFF == 1 || app.m_condConfigFF == 3)) {
-      v.ShowMessage(
-          "   The minimum subcooling is 1.0 F.  Please correct value in fresh food "
-          "loop.  ",
-          MB_ICONERROR);
+    const int upperCondenser = app.m_condConfigFF;
+    if (app.m_cycleType == CycleType::dualLoop &&
+        RowOf(Input::subcoolingFF).quantity.range.Below(NumberOf(app, Input::subcoolingFF)) &&
+        (upperCondenser == COND_TUBE_FIN || upperCondenser == COND_MICROCHANNEL)) {
+      v.ShowMessage(minimum + "Please correct value in fresh food loop.  ", MB_ICONERROR);
     }
   }
 }

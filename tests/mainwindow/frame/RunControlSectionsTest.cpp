@@ -1,4 +1,6 @@
 #include "core/CabinetTypes.h"
+#include "core/CoilTypes.h"
+#include "core/InputSection.h"
 #include "tests/mainwindow/RunControlFixture.h"
 
 namespace {
@@ -47,6 +49,32 @@ TEST_F(RunControlFixture, CabinetSectionsWaitForCabinetDesign) {
   EXPECT_EQ(View()->m_bInputsChanged, 1);
   EXPECT_EQ(View()->m_bResultsValid, 0);
   EXPECT_TRUE(Frame()->IsCommandChecked(ID_COMPARTMENTS));
+}
+
+// The upper loop's subcooling is told apart where its condenser is cooled by a fan: a tube-fin
+// or microchannel condenser, not a static one.
+TEST_F(RunControlFixture, TheUpperLoopsSubcoolingIsToldAfterTheCondenserSection) {
+  const struct {
+    int upperCondenser;
+    bool told;
+  } cases[] = {{COND_TUBE_FIN, true}, {COND_MICROCHANNEL, true}, {COND_STATIC, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upperCondenser);
+    ASSERT_TRUE(OpenSample(CabinetType::overUnder));
+    SheetProbe condenser;
+    View()->SetSectionSheet(InputSection::kCondenser, condenser.Runner());
+    View()->m_bCycleParamsAccepted = 1;
+    App().m_condConfigFF = c.upperCondenser;
+    App().m_subcoolingFF = "0.8";
+    m_prompts.m_messages.clear();
+    Frame()->SendMessage(WM_COMMAND, ID_CONDENSER);
+    EXPECT_EQ(condenser.opened, 1);
+    const bool told =
+        !m_prompts.m_messages.empty() &&
+        m_prompts.m_messages.back().text ==
+            "   The minimum subcooling is 1.0 F.  Please correct value in fresh food loop.  ";
+    EXPECT_EQ(told, c.told);
+  }
 }
 
 TEST_F(RunControlFixture, CycleSectionsWaitForCycleParameters) {
