@@ -21,12 +21,6 @@ void CSquareMatrix::Free() {
   m_nSize = 0;
 }
 
-bool CSquareMatrix::SetSize(int size) {
-  if (size < 0 || size > m_nCapacity) return false;
-  m_nSize = size;
-  return true;
-}
-
 bool CSquareMatrix::InBounds(int row, int column) const {
   return row >= 0 && row < m_nCapacity && column >= 0 && column < m_nCapacity;
 }
@@ -40,16 +34,6 @@ bool CSquareMatrix::SetAt(int row, int column, double value) {
   if (!InBounds(row, column)) return false;
   At(row, column) = value;
   return true;
-}
-
-void CSquareMatrix::CopyFrom(const CSquareMatrix& other) {
-  if (&other == this) return;
-  const int n = other.m_nSize;
-  if (m_nCapacity < n) Allocate(n, n);
-  m_nSize = n;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) At(r, c) = other.At(r, c);
-  }
 }
 
 bool CSquareMatrix::Multiply(const CSquareMatrix& a, const CSquareMatrix& b) {

@@ -15,16 +15,11 @@ class CSquareMatrix {
   void Free();
   int Capacity() const { return m_nCapacity; }
   int Size() const { return m_nSize; }
-  // Sets the rows and columns in use; false (and no change) when beyond the capacity.
-  bool SetSize(int size);
 
   // Element access within the capacity (not only the size); out of it, ok is false and the
   // value is left as it was, or SetAt writes nothing and returns false.
   void GetAt(int row, int column, double& value, bool& ok) const;
   bool SetAt(int row, int column, double value);
-
-  // Takes the other's size and its elements in use, growing the capacity when needed.
-  void CopyFrom(const CSquareMatrix& other);
 
   // Inverts the size x size matrix in place (Crout's LU decomposition, then both triangles
   // inverted and multiplied). Returns false for a matrix that is singular to working

@@ -2,9 +2,7 @@
 
 #include "core/Windows1252Text.h"
 
-CWorkbookCells::CWorkbookCells() : m_pExcelApp(std::make_unique<workbook::Application>()) {
-  m_pExcelApp->SetVisible(false);
-}
+CWorkbookCells::CWorkbookCells() : m_pExcelApp(std::make_unique<workbook::Application>()) {}
 
 std::string CWorkbookCells::GetCellText(int row, int column, workbook::Worksheet& sheet) const {
   return Utf8ToWindows1252(sheet.Cells(row, column).Value());

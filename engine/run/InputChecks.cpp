@@ -462,10 +462,6 @@ DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
   }
 }
 
-int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads) {
-  return CheckDoorFit(app, doc, loads).code;
-}
-
 InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
                                  const CCabinetLoads& loads) {
   using namespace InputSection;

@@ -44,8 +44,6 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& doc,
 // door that the loads take as glass; the last failing check, or code 0.
 DoorCheckFailure CheckDoorFit(const CAnalysisApp& app, const CCycleDoc& doc,
                               const CCabinetLoads& loads);
-// Its message code alone.
-int CheckDoorGeometry(const CAnalysisApp& app, const CCycleDoc& doc, const CCabinetLoads& loads);
 
 // The message that names the cabinet's outer dimensions without a value; empty when all three
 // have one.

@@ -403,27 +403,6 @@ void CRunControl::PaintReport(CDC& dc) {
   }
 }
 
-void CRunControl::DrawReport(QPaintDevice& device, int kind) {
-  if (!m_view.m_bResultsValid || !m_view.m_pDoc) return;
-  QPainter painter(&device);
-  CDC dc(painter);
-  CReportRenderer renderer;
-  const ReportFrame frame{ReportTarget::Screen,
-                          CCycleView::kPanelWidth,
-                          device.width() - CCycleView::kPanelWidth,
-                          0,
-                          0,
-                          {}};
-  renderer.Render(dc, kind, frame, Results());
-}
-
-QImage CRunControl::ReportImage(int kind, int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  DrawReport(image, kind);
-  return image;
-}
-
 bool CRunControl::PrintReport(QPrinter& printer) {
   if (!m_view.m_bResultsValid || !m_view.m_pDoc) return false;
   if (!CReportRenderer::FontAvailable()) return false;

@@ -2,7 +2,6 @@
 // engine objects that keep the results, and the reports on screen, on paper and in PDF files.
 #pragma once
 
-#include <QImage>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@
 
 class CCycleView;
 class CDC;
-class QPaintDevice;
 class QPrinter;
 
 class CRunControl {
@@ -53,9 +51,6 @@ class CRunControl {
   // Prints the current report as one job (one or two pages) on a printer or a PDF file; false
   // when there is nothing to print or the report font cannot be had.
   bool PrintReport(QPrinter& printer);
-  // A report drawn as on screen, its top unscrolled, onto a device or into an image.
-  void DrawReport(QPaintDevice& device, int kind);
-  QImage ReportImage(int kind, int width, int height);
 
   void OnPrintReport();
   void OnPrintPreview();

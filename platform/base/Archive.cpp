@@ -179,10 +179,6 @@ CArchive& CArchive::operator>>(std::string& text) {
   return *this;
 }
 
-bool CArchive::AtEnd() const {
-  return !m_loading || m_position >= m_bytes.size();
-}
-
 void CArchive::SaveTo(const std::filesystem::path& file) const {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) throw CArchiveException("Cannot open " + file.string() + " for writing.");

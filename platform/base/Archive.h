@@ -26,7 +26,6 @@ class CArchive {
   // file cannot be read.
   explicit CArchive(const std::filesystem::path& file);
 
-  bool IsLoading() const { return m_loading; }
   bool IsStoring() const { return !m_loading; }
 
   void WriteInt(int32_t value);
@@ -39,9 +38,6 @@ class CArchive {
   CArchive& operator<<(const std::string& text);
   CArchive& operator>>(int32_t& value);
   CArchive& operator>>(std::string& text);
-
-  // True when a loading archive has no byte left (a storing archive is always at its end).
-  bool AtEnd() const;
 
   // The bytes written so far (storing) or the whole stream (loading).
   const std::vector<char>& Bytes() const { return m_bytes; }

@@ -21,10 +21,6 @@ class CSharedLibrary {
 
   // The address of an exported symbol, nullptr when the library lacks it or none is open.
   void* Symbol(const std::string& name) const;
-  template <typename Function>
-  Function FunctionNamed(const std::string& name) const {
-    return reinterpret_cast<Function>(Symbol(name));
-  }
 
  private:
   void* m_handle = nullptr;

@@ -15,12 +15,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/DisplayText.h"
 
 namespace {
-
-const char* const kBitmapProperty = "vemoBitmapId";
 
 // Hands each typed character of an edit box to its CEdit before the box sees it.
 class CharacterFilter : public QObject {
@@ -159,21 +156,6 @@ void CButton::Click() {
   if (auto* button = qobject_cast<QAbstractButton*>(Widget())) button->click();
 }
 
-bool CStatic::SetBitmap(const CBitmap& bitmap) {
-  auto* label = qobject_cast<QLabel*>(Widget());
-  if (!label) return false;
-  const bool loaded = !bitmap.IsEmpty();
-  label->setPixmap(bitmap.Pixmap());
-  label->setProperty(kBitmapProperty, bitmap.GetResourceId());
-  if (loaded) label->resize(bitmap.Width(), bitmap.Height());
-  return loaded;
-}
-
-int CStatic::GetBitmapId() const {
-  const QWidget* widget = Widget();
-  return widget ? widget->property(kBitmapProperty).toInt() : 0;
-}
-
 QComboBox* CComboBox::Combo() const {
   return qobject_cast<QComboBox*>(Widget());
 }
@@ -240,11 +222,6 @@ int CListCtrl::InsertColumn(int index, const std::string& heading, int width) {
   tree->setHeaderLabels(headings);
   tree->setColumnWidth(index, width);
   return index;
-}
-
-int CListCtrl::GetColumnWidth(int index) const {
-  QTreeWidget* tree = Tree();
-  return tree ? tree->columnWidth(index) : 0;
 }
 
 void CListCtrl::WidenColumnToFit(int index) {

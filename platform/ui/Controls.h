@@ -31,16 +31,6 @@ class CButton : public CWnd {
   void Click();
 };
 
-class CBitmap;
-
-// A static text or a picture control that shows a bitmap of the resources.
-class CStatic : public CWnd {
- public:
-  // False and an empty picture when the bitmap is empty.
-  bool SetBitmap(const CBitmap& bitmap);
-  int GetBitmapId() const;
-};
-
 // A drop-down list or a simple (always open) combo box.
 class CComboBox : public CWnd {
  public:
@@ -61,7 +51,6 @@ class CComboBox : public CWnd {
 class CListCtrl : public CWnd {
  public:
   int InsertColumn(int index, const std::string& heading, int width);
-  int GetColumnWidth(int index) const;
   // Widens a column, never narrows it, so that its heading and every row's text show whole.
   void WidenColumnToFit(int index);
   int InsertItem(int index, const std::string& text);

@@ -46,14 +46,6 @@ void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width) {
   ApplyPane(index);
 }
 
-void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const {
-  if (index < 0 || index >= GetCount()) return;
-  const Pane& pane = m_panes[static_cast<std::size_t>(index)];
-  id = pane.id;
-  style = pane.style;
-  width = pane.width;
-}
-
 bool CStatusBar::SetPaneText(int index, const std::string& text) {
   if (index < 0 || index >= GetCount()) return false;
   m_panes[static_cast<std::size_t>(index)].text = text;

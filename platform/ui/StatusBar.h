@@ -16,7 +16,6 @@ class CStatusBar {
   bool Create(CFrameWnd* frame);
   bool SetIndicators(const UINT* ids, int count);
   void SetPaneInfo(int index, UINT id, UINT style, int width);
-  void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;
   bool SetPaneText(int index, const std::string& text);
   std::string GetPaneText(int index) const;
   int GetCount() const { return static_cast<int>(m_panes.size()); }

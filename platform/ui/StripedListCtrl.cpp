@@ -46,13 +46,6 @@ class StripePainter : public QObject {
 
 }  // namespace
 
-int CStripedListCtrl::InsertColumnFitted(const std::string& heading, int index) {
-  QTreeWidget* tree = Tree();
-  if (!tree) return -1;
-  const int width = QFontMetrics(tree->font()).horizontalAdvance(ToDisplay(heading)) + 15;
-  return InsertColumn(index, heading, width);
-}
-
 void CStripedListCtrl::OnSubclassed() {
   QTreeWidget* tree = Tree();
   if (!tree) return;

@@ -1,5 +1,5 @@
 // The list control of the compressor-map lists: rows in two alternating background colours,
-// down to the empty rows of a page, and columns as wide as their headings.
+// down to the empty rows of a page.
 #pragma once
 
 #include <functional>
@@ -8,8 +8,6 @@
 
 class CStripedListCtrl : public CListCtrl {
  public:
-  // Inserts a column whose width is its heading's width in the list's font plus 15 pixels.
-  int InsertColumnFitted(const std::string& heading, int index);
   // The background of a row by its index.
   COLORREF RowColor(int row) const { return row % 2 == 0 ? m_clrEven : m_clrOdd; }
 

@@ -338,7 +338,6 @@ void CWnd::UpdateWindow() {
 }
 
 void CWnd::SetCursor(HCURSOR cursor) {
-  m_cursor = cursor;
   if (m_widget) m_widget->setCursor(ToQtCursor(cursor));
 }
 

@@ -78,7 +78,6 @@ class CWnd {
   void InvalidateRect(const CRect& rect);
   void UpdateWindow();
   void SetCursor(HCURSOR cursor);
-  HCURSOR GetCursor() const { return m_cursor; }
 
   // Handled before the call returns.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -110,7 +109,6 @@ class CWnd {
   QPointer<QWidget> m_widget;
   HWND m_parent = 0;
   int m_nID = 0;
-  HCURSOR m_cursor = 0;
   std::unordered_map<UINT, MessageHandler> m_messageMap;
   std::unordered_map<UINT, std::function<void()>> m_commandMap;
   std::unordered_map<UINT, std::function<void(CCmdUI&)>> m_updateMap;

@@ -76,22 +76,4 @@ std::string DigitsFormat(std::string_view text) {
   return decimals == 0 ? "0" : "0." + std::string(decimals, '0');
 }
 
-std::string ShownDigits(double value, std::string_view format) {
-  if (format.empty() || format.front() != '0') return {};
-  std::size_t decimals = 0;
-  if (format.size() > 1) {
-    if (format[1] != '.' || format.size() == 2) return {};
-    for (const char c : format.substr(2))
-      if (c != '0') return {};
-    decimals = format.size() - 2;
-  }
-  std::array<char, 400> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, static_cast<int>(decimals));
-  if (result.ec != std::errc()) return {};
-  const std::string text(buffer.data(), result.ptr);
-  double back = 0;
-  return ParseDecimal(text, back) && back == value ? text : std::string();
-}
-
 }  // namespace workbook

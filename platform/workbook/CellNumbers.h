@@ -20,8 +20,4 @@ std::string DecimalText(double value);
 // "0.500"); empty for a text with an exponent, which the general format shows best.
 std::string DigitsFormat(std::string_view decimalText);
 
-// The value as a format of DigitsFormat shows it ("33.00" for 33 in "0.00"); empty for any
-// other format, and when the digits shown do not read back as the same value.
-std::string ShownDigits(double value, std::string_view format);
-
 }  // namespace workbook

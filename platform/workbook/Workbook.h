@@ -143,14 +143,11 @@ class Workbooks {
 
 class Application {
  public:
-  void SetVisible(bool visible) { m_visible = visible; }
-  bool Visible() const { return m_visible; }
   Workbooks& GetWorkbooks() { return m_workbooks; }
   void Quit() { m_workbooks.CloseAll(); }
 
  private:
   Workbooks m_workbooks;
-  bool m_visible = false;
 };
 
 }  // namespace workbook

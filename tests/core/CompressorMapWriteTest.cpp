@@ -50,11 +50,13 @@ bool SameMap(const CompressorMapStaging& a, const CompressorMapStaging& b) {
 TEST(CompressorMapWrite, WrittenMapReadsBackWhole) {
   CArchive out;
   WriteCompressorMap(out, MarkedMap());
+  // A marker after the map reads back only when the reader took the map's bytes exactly.
+  out.WriteInt(0x5EA1);
   CArchive in(out.Bytes());
   CompressorMapStaging back;
   EXPECT_EQ(ReadCompressorMap(in, back), "");
   EXPECT_TRUE(SameMap(back, MarkedMap()));
-  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(in.ReadInt(), 0x5EA1);
 }
 
 TEST(CompressorMapWrite, ItemsStandInFileOrder) {

@@ -108,8 +108,7 @@ CSquareMatrix GridConductionMatrix() {
 
 TEST(SquareMatrixTest, InverseTimesSavedCopyIsTheIdentity) {
   CSquareMatrix matrix = GridConductionMatrix();
-  CSquareMatrix saved;
-  saved.CopyFrom(matrix);
+  const CSquareMatrix saved(matrix);
   ASSERT_TRUE(matrix.Invert());
 
   CSquareMatrix product(36, 36);
@@ -151,14 +150,6 @@ TEST(SquareMatrixTest, AccessIsBoundedByTheCapacity) {
     EXPECT_FALSE(m.SetAt(row, column, 1));
   }
   EXPECT_EQ(Element(m, 3, 3), 7.5);
-  EXPECT_FALSE(m.SetSize(5));
-  EXPECT_TRUE(m.SetSize(4));
-
-  CSquareMatrix copy(1, 1);
-  copy.CopyFrom(m);
-  EXPECT_EQ(copy.Size(), 4);
-  EXPECT_EQ(Element(copy, 3, 3), 7.5);
-  EXPECT_EQ(Element(copy, 1, 0), 3);
 
   m.Free();
   m.GetAt(0, 0, value, ok);

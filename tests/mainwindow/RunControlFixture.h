@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "mainwindow/frame/RunControl.h"
 #include "platform/base/Archive.h"
 #include "platform/base/ProgramFolder.h"
+#include "platform/ui/DeviceContext.h"
 #include "platform/ui/Prompts.h"
 
 inline const std::filesystem::path kProgramDir = VEMO_PROGRAM_DIR;
@@ -74,6 +77,19 @@ class RunControlFixture : public ::testing::Test {
   CMainFrame* Frame() const { return m_program->Frame(); }
   CCycleView* View() const { return m_program->View(); }
   CRunControl& Run() const { return *View()->m_runControl; }
+  // A report as the view paints it, on a view as large as the image (taller than a screen).
+  QImage ReportImage(int kind, int width, int height) const {
+    CCycleView& view = *View();
+    view.Widget()->resize(width, height);
+    view.m_nReportKind = kind;
+    view.m_nScrollPos = 0;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CDC dc(painter);
+    Run().PaintReport(dc);
+    return image;
+  }
 
   bool Shown(const std::string& text) const {
     for (const MessageBoxRecord& box : m_prompts.m_messages) {

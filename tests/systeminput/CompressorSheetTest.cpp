@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
@@ -214,7 +215,7 @@ TEST_F(Compressor, ColumnsShowTheLongestNamesWhole) {
       for (int r = 0; r < list.m_list.GetItemCount(); ++r) {
         const std::string text = list.m_list.GetItemText(r, c);
         longListed = longListed || text == longName;
-        EXPECT_GE(list.m_list.GetColumnWidth(c),
+        EXPECT_GE(qobject_cast<QTreeWidget*>(list.m_list.Widget())->columnWidth(c),
                   metrics.horizontalAdvance(QString::fromLatin1(text.c_str())))
             << "column " << c << ": " << text;
       }

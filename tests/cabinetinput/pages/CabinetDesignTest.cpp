@@ -2,6 +2,7 @@
 // Finish, Cancel, F4 and F5; message boxes and picture dialogs answered through the seam.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,7 +171,7 @@ TEST_F(CabinetDesign, ClicksBetweenPicturesKeepTheTypeAndTheCursorShowsTargets) 
       ClickAt(page, x, y);
       EXPECT_EQ(page.m_type, 2) << x << "," << y;
       MoveTo(page, x, y);
-      EXPECT_EQ(page.GetCursor(), IDC_ARROW);
+      EXPECT_EQ(page.Widget()->cursor().shape(), Qt::ArrowCursor);
     }
     // Each target's corners choose it; one pixel past the right or bottom edge does not.
     for (int type = CabinetType::uprightCoilHousing; type <= CabinetType::overUnder; ++type) {
@@ -181,9 +182,9 @@ TEST_F(CabinetDesign, ClicksBetweenPicturesKeepTheTypeAndTheCursorShowsTargets) 
       ClickAt(page, r.right - 1, r.bottom - 1);
       EXPECT_EQ(page.m_type, type);
       MoveTo(page, r.right - 1, r.bottom - 1);
-      EXPECT_EQ(page.GetCursor(), IDC_HAND_RESOURCE);
+      EXPECT_EQ(page.Widget()->cursor().shape(), Qt::PointingHandCursor);
       MoveTo(page, r.right, r.bottom);
-      EXPECT_EQ(page.GetCursor(), IDC_ARROW);
+      EXPECT_EQ(page.Widget()->cursor().shape(), Qt::ArrowCursor);
     }
   });
 }

@@ -27,7 +27,7 @@ class DoorsRun : public DoorsSheet {
       sheet.PressButton(ID_WIZFINISH);
     });
     PrepareModel(run.doc, run.loads, 1);
-    EXPECT_EQ(CheckDoorGeometry(App(), run.doc, run.loads), 0);
+    EXPECT_EQ(CheckDoorFit(App(), run.doc, run.loads).code, 0);
     const InputCheckOutcome checks = RunInputChecks(App(), run.doc, run.loads);
     EXPECT_FALSE(checks.Failed()) << checks.code << InputCheckMessage(checks.code);
     const RunOutcome out = run.Run();

@@ -237,10 +237,16 @@ class StoredOutputs : public SectionCommandsFixture,
     if (App().m_nCabinetType == CabinetType::overUnder) {
       kinds.insert(kinds.end(), {kReportCycleDataUpper, kReportDetailsUpper});
     }
+    // Each report as the view paints it, on a view tall enough to show it whole.
+    View().Widget()->resize(1014, 4000);
     for (const int kind : kinds) {
       out.report.push_back("-- report " + std::to_string(kind));
+      View().m_nReportKind = kind;
+      View().m_nScrollPos = 0;
       TextRecorder device(1014, 4000);
-      run.DrawReport(device, kind);
+      QPainter painter(&device);
+      CDC dc(painter);
+      run.PaintReport(dc);
       std::vector<DrawnText> texts = device.Texts();
       std::stable_sort(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {
         return a.y != b.y ? a.y < b.y : a.left < b.left;

@@ -252,29 +252,22 @@ TEST_F(ReportView, NoReportRunsItsTextsTogetherInANarrowWindow) {
     ASSERT_TRUE(OpenSample(type));
     BeginSimulation();
     ASSERT_TRUE(Run().m_lastOutcome.Succeeded()) << type;
-    // The work area of the smallest main window the program allows, and of the usual one.
-    for (int width : {900, 1014}) {
+    // A window narrower than the smallest the program opens with, the smallest main window
+    // the program allows, and the usual one; tall enough to show each report whole.
+    for (int width : {700, 900, 1014}) {
+      Frame()->Widget()->resize(width, 3000);
       for (int kind : {1, 2, 3, 4}) {
-        TextRecorder device(width, 3000);
-        Run().DrawReport(device, kind);
+        Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
+        const CRect client = View()->GetClientRect();
+        TextRecorder device(client.Width(), client.Height());
+        QPainter painter(&device);
+        CDC dc(painter);
+        View()->PaintWindow(dc);
         ASSERT_FALSE(device.Texts().empty());
         const std::vector<std::string> joined = RunTogether(device.Texts());
         EXPECT_TRUE(joined.empty()) << "type " << type << " width " << width << " kind " << kind
                                     << ": " << (joined.empty() ? "" : joined[0]);
       }
-    }
-    // The view itself, in a window narrower than the smallest the program opens with.
-    Frame()->Widget()->resize(700, 600);
-    for (int kind : {1, 2, 3, 4}) {
-      Frame()->SendMessage(WM_COMMAND, 32795 + static_cast<UINT>(kind));
-      const CRect client = View()->GetClientRect();
-      TextRecorder device(client.Width(), client.Height());
-      QPainter painter(&device);
-      CDC dc(painter);
-      View()->PaintWindow(dc);
-      const std::vector<std::string> joined = RunTogether(device.Texts());
-      EXPECT_TRUE(joined.empty()) << "type " << type << " in the view, kind " << kind << ": "
-                                  << (joined.empty() ? "" : joined[0]);
     }
   }
 }

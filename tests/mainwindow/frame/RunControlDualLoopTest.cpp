@@ -49,7 +49,7 @@ TEST_F(RunControlFixture, DualLoopRunPrintsBothSections) {
     EXPECT_NE(text.find("Upper Section"), std::string::npos) << kind;
     EXPECT_NE(text.find("Page 2"), std::string::npos) << kind;
   }
-  const QImage image = Run().ReportImage(3, 1100, 2600);
+  const QImage image = ReportImage(3, 1100, 2600);
   std::filesystem::create_directories(kScreenshotDir);
   EXPECT_TRUE(
       image.save(QString::fromStdString((kScreenshotDir / "report-cycle-data-dual.png").string())));

@@ -90,7 +90,7 @@ TEST_F(RunControlFixture, EveryReportPrintsItsLabelsAndLeavesAScreenshot) {
     ASSERT_FALSE(pdf.empty()) << c.name;
     const std::string text = PdfText(pdf);
     for (const char* label : c.labels) EXPECT_NE(text.find(label), std::string::npos) << label;
-    const QImage image = Run().ReportImage(c.kind, 1100, 1500);
+    const QImage image = ReportImage(c.kind, 1100, 1500);
     EXPECT_TRUE(image.save(QString::fromStdString(
         (kScreenshotDir / (std::string("report-") + c.name + ".png")).string())));
   }

@@ -4,8 +4,10 @@
 
 #include <QDeadlineTimer>
 #include <QLockFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSysInfo>
@@ -42,10 +44,10 @@ TEST_F(Startup, OpensTheMainWindowWithANewModelOnTheCabinetChooser) {
   EXPECT_EQ(App().m_szProgramFolder, m_root / "program");
   // The four status panes: the message pane, the 450-pixel file pane and two hidden ones.
   ASSERT_EQ(Frame().m_wndStatusBar.GetCount(), 4);
-  UINT id = 1, style = 0;
-  int width = 0;
-  Frame().m_wndStatusBar.GetPaneInfo(1, id, style, width);
-  EXPECT_EQ(width, 450);
+  const auto panes =
+      qobject_cast<QMainWindow*>(Frame().Widget())->statusBar()->findChildren<QLabel*>();
+  ASSERT_EQ(panes.size(), 4);
+  EXPECT_EQ(panes[1]->width(), 450);
   EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(2));
   EXPECT_FALSE(Frame().m_wndStatusBar.IsPaneVisible(3));
   EXPECT_EQ(Frame().m_wndStatusBar.GetPaneText(0), "For Help, press F1");

@@ -51,7 +51,6 @@ TEST(ArchiveTest, TextLengthPrefixesMatchTheFileLayoutAndRoundTrip) {
 
     CArchive in(out.Bytes());
     EXPECT_EQ(in.ReadText(), text);
-    EXPECT_TRUE(in.AtEnd());
   }
 }
 
@@ -67,18 +66,14 @@ TEST(ArchiveTest, MixedStreamReadsBackInOrderUntilItsEnd) {
   CArchive out;
   out << INT32_MIN << std::string("\x80 caf\xE9") << INT32_MAX << std::string() << 18;
   CArchive in(out.Bytes());
-  ASSERT_TRUE(in.IsLoading());
   int32_t first = 0, second = 0, third = 0;
   std::string text, empty = "x";
-  in >> first >> text >> second;
-  EXPECT_FALSE(in.AtEnd());
-  in >> empty >> third;
+  in >> first >> text >> second >> empty >> third;
   EXPECT_EQ(first, INT32_MIN);
   EXPECT_EQ(text, "\x80 caf\xE9");
   EXPECT_EQ(second, INT32_MAX);
   EXPECT_EQ(empty, "");
   EXPECT_EQ(third, 18);
-  EXPECT_TRUE(in.AtEnd());
   EXPECT_THROW(in.ReadInt(), CArchiveException);
 }
 
@@ -88,29 +83,22 @@ TEST(ArchiveTest, EveryCutOfAStreamIsReportedNotReadPast) {
   out.WriteText(TextOfLength(300));
   out.WriteText("3450");
   const std::vector<char>& whole = out.Bytes();
-  // Where the stream ends after 0, 1, 2 and 3 whole items.
-  const std::vector<std::size_t> itemEnds = {0, 4, 4 + 3 + 300, whole.size()};
+  // Where the first, second and third item end.
+  const std::vector<std::size_t> itemEnds = {4, 4 + 3 + 300, whole.size()};
   for (std::size_t cut = 0; cut < whole.size(); ++cut) {
     SCOPED_TRACE(cut);
     CArchive in(std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(cut)));
-    // A reader of older, shorter files stops at the end; a cut inside an item is an error.
-    std::size_t itemsRead = 0;
-    auto readUntilEnd = [&] {
-      if (in.AtEnd()) return;
-      in.ReadInt();
-      ++itemsRead;
-      for (int i = 0; i < 2 && !in.AtEnd(); ++i) {
+    // The items before the cut read whole; the one the cut falls in is an error.
+    const auto wholeItems = std::upper_bound(itemEnds.begin(), itemEnds.end(), cut) - itemEnds.begin();
+    auto readItem = [&](long item) {
+      if (item == 0) {
+        in.ReadInt();
+      } else {
         in.ReadText();
-        ++itemsRead;
       }
     };
-    const auto boundary = std::find(itemEnds.begin(), itemEnds.end(), cut);
-    if (boundary != itemEnds.end()) {
-      EXPECT_NO_THROW(readUntilEnd());
-      EXPECT_EQ(itemsRead, static_cast<std::size_t>(boundary - itemEnds.begin()));
-    } else {
-      EXPECT_THROW(readUntilEnd(), CArchiveException);
-    }
+    for (long item = 0; item < wholeItems; ++item) EXPECT_NO_THROW(readItem(item));
+    EXPECT_THROW(readItem(wholeItems), CArchiveException);
   }
 }
 
@@ -138,10 +126,11 @@ TEST(ArchiveTest, LengthsThatTheStreamCannotMeetAreRejected) {
 
 TEST(ArchiveTest, SixteenBitCharacterTextsBecomeWindowsBytes) {
   // 'A', e-acute, the euro sign, a CJK character, and a surrogate pair (one character).
+  // An ordinary text follows, so the pair must be taken whole for it to read back.
   CArchive in(Bytes({0xFF, 0xFE, 0xFF, 0x06, 'A', 0x00, 0xE9, 0x00, 0xAC, 0x20, 0x2D, 0x4E, 0x3D,
-                     0xD8, 0x00, 0xDE}));
+                     0xD8, 0x00, 0xDE, 0x02, 'o', 'k'}));
   EXPECT_EQ(in.ReadText(), "A\xE9\x80?\?");
-  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(in.ReadText(), "ok");
   // A wide text with a 16-bit length, then an ordinary text.
   std::vector<char> rest = Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01});
   for (int i = 0; i < 256; ++i) {
@@ -154,13 +143,11 @@ TEST(ArchiveTest, SixteenBitCharacterTextsBecomeWindowsBytes) {
   CArchive second(rest);
   EXPECT_EQ(second.ReadText(), std::string(256, 'z'));
   EXPECT_EQ(second.ReadText(), "ok");
-  EXPECT_TRUE(second.AtEnd());
 }
 
 TEST(ArchiveTest, ModeMismatchIsRefused) {
   CArchive out;
   EXPECT_TRUE(out.IsStoring());
-  EXPECT_TRUE(out.AtEnd());
   EXPECT_THROW(out.ReadInt(), CArchiveException);
   EXPECT_THROW(out.ReadText(), CArchiveException);
   CArchive in(Bytes({0x01, 0, 0, 0}));
@@ -183,7 +170,6 @@ TEST(ArchiveTest, FilesSaveAndLoadTheSameBytes) {
   CArchive in(file);
   EXPECT_EQ(in.ReadText(), TextOfLength(70000));
   EXPECT_EQ(in.ReadInt(), -5);
-  EXPECT_TRUE(in.AtEnd());
 
   EXPECT_THROW(CArchive(folder / "missing.cmp"), CArchiveException);
   EXPECT_THROW(out.SaveTo(folder / "no such folder" / "x.cmp"), CArchiveException);

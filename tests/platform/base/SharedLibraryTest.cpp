@@ -11,7 +11,7 @@ using CosineFunction = double (*)(double);
 TEST(SharedLibraryTest, FindsExportedFunctionsAndNothingElse) {
   CSharedLibrary library;
   ASSERT_TRUE(library.Open("libm.so.6")) << library.Error();
-  const auto cosine = library.FunctionNamed<CosineFunction>("cos");
+  const auto cosine = reinterpret_cast<CosineFunction>(library.Symbol("cos"));
   ASSERT_NE(cosine, nullptr);
   EXPECT_DOUBLE_EQ(cosine(0.0), 1.0);
   EXPECT_EQ(library.Symbol("NoSuchRoutine"), nullptr);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,12 +20,32 @@
 namespace fluidlib {
 namespace {
 
+// The fluid's file alone in a folder of this process's own, so that it loads without its
+// curve and saturation is solved on the equation.
+std::shared_ptr<const HelmholtzFluid> LoadWithoutCurve(const std::string& name) {
+  test::UseSourceFluidFolder();
+  Error error;
+  const auto source = FindFluidFile(name, error);
+  if (error) return nullptr;
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("fluidlib_bare-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto copy = folder / std::filesystem::path(source).filename();
+  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+  auto fluid = ReadFluidFile(copy, error);
+  std::filesystem::remove_all(folder);
+  return fluid;
+}
+
 class EachCurve : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EachCurve, AgreesWithTheIterativeSolution) {
   const auto fluid = test::LoadFluid(GetParam());
   ASSERT_TRUE(fluid);
   ASSERT_TRUE(fluid->Curve());
+  const auto bare = LoadWithoutCurve(GetParam());
+  ASSERT_TRUE(bare);
+  ASSERT_FALSE(bare->Curve());
   const double Tt = fluid->TripleTemperature(), Tc = fluid->CriticalTemperature();
   for (const double fraction : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99}) {
     const double T = Tt + fraction * (0.999 * Tc - Tt);
@@ -32,8 +53,7 @@ TEST_P(EachCurve, AgreesWithTheIterativeSolution) {
     PureSaturation curve, eos;
     ASSERT_FALSE(SaturateAtT(*fluid, T, curve));
     // Newton on the equation from the ancillary estimates, not from the curve.
-    const Error solved = SaturateFromDensities(*fluid, T, fluid->SaturatedLiquidDensityEstimate(T),
-                                               fluid->SaturatedVapourDensityEstimate(T), eos);
+    const Error solved = SaturateAtT(*bare, T, eos);
     // Below about 1e-3 kPa rounding in the liquid's pressure keeps the iteration from
     // settling; the curve's own load-time check covers those pieces.
     if (!solved) {

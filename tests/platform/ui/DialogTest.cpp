@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -187,25 +187,6 @@ CONTROL simplecombo 1301 5 30 80 60 ""
   EXPECT_EQ(dialog.m_index, 1);
   EXPECT_EQ(dialog.m_listIndex, 2);
   EXPECT_EQ(dialog.m_list.GetCount(), 3);
-  dialog.DestroyWindow();
-}
-
-TEST(DialogControls, PictureControlShowsTheBitmapItIsGiven) {
-  const char* const text = R"(
-DIALOG 9002 0 0 100 100 "Picture"
-CONTROL picture 1100 0 0 10 10 ""
-)";
-  CDialog dialog(*ParseDialogTemplate(text), nullptr);
-  ASSERT_TRUE(dialog.Create());
-  CStatic picture;
-  picture.Subclass(*dialog.GetDlgItem(1100));
-  QPixmap drawn(542, 523);
-  drawn.fill(Qt::red);
-  EXPECT_TRUE(picture.SetBitmap(CBitmap(358, drawn)));
-  EXPECT_EQ(picture.GetBitmapId(), 358);
-  EXPECT_EQ(picture.Widget()->size(), QSize(542, 523));
-  EXPECT_FALSE(picture.SetBitmap(CBitmap(4711, QPixmap())));
-  EXPECT_EQ(picture.GetBitmapId(), 0);
   dialog.DestroyWindow();
 }
 

@@ -131,7 +131,7 @@ TEST(DisplayText, Windows1252BytesRoundTrip) {
                               "F"));
 }
 
-TEST(StripedList, RowsAlternateAndColumnsFitTheirHeadings) {
+TEST(StripedList, RowsAlternateInTwoColours) {
   const char* const text = R"(
 DIALOG 9004 0 0 200 100 "List"
 CONTROL listcontrol 1200 0 0 200 100 ""
@@ -140,11 +140,8 @@ CONTROL listcontrol 1200 0 0 200 100 ""
   ASSERT_TRUE(dialog.Create());
   CStripedListCtrl list;
   list.Subclass(*dialog.GetDlgItem(1200));
-  const QFontMetrics metrics(list.Widget()->font());
-  list.InsertColumnFitted("Capacity (Btu/hr)", 0);
-  list.InsertColumnFitted("T", 1);
-  EXPECT_EQ(list.GetColumnWidth(0), metrics.horizontalAdvance("Capacity (Btu/hr)") + 15);
-  EXPECT_EQ(list.GetColumnWidth(1), metrics.horizontalAdvance("T") + 15);
+  list.InsertColumn(0, "Capacity (Btu/hr)", 90);
+  list.InsertColumn(1, "T", 40);
   EXPECT_EQ(list.RowColor(0), RGB(255, 250, 255));
   EXPECT_EQ(list.RowColor(1), RGB(255, 255, 255));
   EXPECT_EQ(list.RowColor(4), RGB(255, 250, 255));

@@ -147,26 +147,21 @@ print("fit", ws.sheet_properties.pageSetUpPr.fitToPage, (1 if ws.page_setup.fitT
   Worksheet& read = app.GetWorkbooks().Open(path)->ActiveSheet();
   EXPECT_EQ(read.Cells(1, 3).Value(), "0.5");
   EXPECT_EQ(read.Cells(7, 3).Value(), "0.1");
-  // The format comes back too, and shows the digits as typed.
-  for (const int row : {1, 2, 3, 7, 8}) {
-    const Cell* cell = read.Find(row, 3);
+  // The number and the format that shows its digits as typed come back too.
+  const struct {
+    int row;
+    double number;
+    const char* format;
+  } typed[] = {{1, 0.5, "0.000"}, {2, 12, "0"}, {3, -3.25, "0.00"}, {7, 0.1, "0.0"},
+               {8, 1234567.125, "0.000"}};
+  for (const auto& t : typed) {
+    const Cell* cell = read.Find(t.row, 3);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(ShownDigits(cell->number, cell->numberFormat), texts[static_cast<std::size_t>(row - 1)]);
+    EXPECT_EQ(cell->number, t.number) << t.row;
+    EXPECT_EQ(cell->numberFormat, t.format) << t.row;
   }
   EXPECT_EQ(read.Cells(8, 3).Value(), "1234567.125");
   EXPECT_EQ(read.FitToPagesWide(), 1);
-}
-
-// A number as a format of digits shows it, only where those digits are the same number.
-TEST(CellNumberText, ShownDigitsOfDigitFormats) {
-  const struct {
-    double value;
-    const char* format;
-    const char* shown;
-  } cases[] = {{33, "0.00", "33.00"}, {0.12, "0.000", "0.120"}, {1, "0.0", "1.0"}, {7, "0", "7"},
-               {33.004, "0.00", ""}, {0.5, "General", ""}, {1.5, "#,##0.00", ""}, {2, "0.", ""},
-               {-3.25, "0.00", "-3.25"}, {1e20, "0", "100000000000000000000"}};
-  for (const auto& c : cases) EXPECT_EQ(ShownDigits(c.value, c.format), c.shown) << c.format;
 }
 
 // The text of a number reads back as the same double: fifteen digits where they do, all

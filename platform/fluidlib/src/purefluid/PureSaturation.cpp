@@ -123,11 +123,6 @@ Error CheckSaturationTemperature(const HelmholtzFluid& fluid, double T) {
 
 }  // namespace
 
-Error SaturateFromDensities(const HelmholtzFluid& fluid, double T, double Dl, double Dv,
-                            PureSaturation& out) {
-  return SaturateFrom(fluid, T, Dl / fluid.ReducingDensity(), Dv / fluid.ReducingDensity(), out);
-}
-
 // Close to the critical point the estimates are too rough a start: walk towards T from
 // further below, halving the distance to Tc at each step and starting from the last answer.
 Error SaturateNearCritical(const HelmholtzFluid& fluid, double T, PureSaturation& out) {

@@ -11,9 +11,6 @@ struct PureSaturation {
 };
 
 Error SaturateAtT(const HelmholtzFluid& fluid, double T, PureSaturation& out);
-// Newton from the given saturated densities (mol/L) at T.
-Error SaturateFromDensities(const HelmholtzFluid& fluid, double T, double Dl, double Dv,
-                            PureSaturation& out);
 Error SaturateAtP(const HelmholtzFluid& fluid, double p, PureSaturation& out);
 
 }  // namespace fluidlib
