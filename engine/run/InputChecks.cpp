@@ -412,16 +412,6 @@ DoorCheckFailure CheckDualTempDoors(const CAnalysisApp& a, const CCabinetLoads& 
 
 }  // namespace
 
-namespace {
-
-// An input as typed, in the unit its message states (F, in), so that a stated limit passes as
-// typed.
-double Typed(const CAnalysisApp& app, Input input) {
-  return NumberOf(app, input);
-}
-
-}  // namespace
-
 std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
   const std::array<std::pair<const char*, Input>, 3> dimensions = {
       {{"width", Input::cabinetWidth},
@@ -429,7 +419,7 @@ std::string MissingCabinetDimensionMessage(const CAnalysisApp& app) {
        {"height", Input::cabinetHeight}}};
   std::vector<const char*> missing;
   for (const auto& [name, input] : dimensions) {
-    if (Typed(app, input) == 0.0) missing.push_back(name);
+    if (NumberOf(app, input) == 0.0) missing.push_back(name);
   }
   if (missing.empty()) return {};
   std::string names = missing[0];
@@ -575,7 +565,7 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
 
   // 26, 27: desuperheating zones and the order of the set points.
   if (BeyondOlderBound(app, 27)) fail(27, kTolerances);
-  if (dual && Typed(app, Input::tempMediumCompartment) <= Typed(app, Input::tempLowCompartment)) {
+  if (dual && NumberOf(app, Input::tempMediumCompartment) <= NumberOf(app, Input::tempLowCompartment)) {
     fail(29, kTemperatures);
   }
 
@@ -601,8 +591,8 @@ InputCheckOutcome RunInputChecks(const CAnalysisApp& app, const CCycleDoc& d,
   // 30 to 33.
   if (type == CabinetType::bottleCooler && d.m_doorFrameWidthM < d.m_cabSideThicknessM) {
     fail(55, kDoors);
-    const double frame = Typed(app, Input::doorFrameWidth);
-    const double side = Typed(app, Input::cabSideThickness);
+    const double frame = NumberOf(app, Input::doorFrameWidth);
+    const double side = NumberOf(app, Input::cabSideThickness);
     figured = {55,
                FiguresText("The door frame is " + FigureText(frame) + " in wide; the side wall is " +
                                FigureText(side) + " in thick.",

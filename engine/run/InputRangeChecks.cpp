@@ -54,10 +54,6 @@ const DoorGroup kDoorGroups[] = {
     {"upper back door", &L::m_upperBackDoor, Input::upperBackFrameWidth},
 };
 
-double Typed(const A& a, Input input) {
-  return NumberOf(a, input);
-}
-
 bool Positive(double v) {
   return v > 0;
 }
@@ -104,7 +100,7 @@ std::vector<SizeCheck> BuildSizeChecks() {
                         "fins per inch below 1).    ",
                     kEvaporator, [f](const A& a, const L&) {
                       return !RunReads(a, f.thickness) ||
-                             Typed(a, f.thickness) * Typed(a, f.perInch) < 1;
+                             NumberOf(a, f.thickness) * NumberOf(a, f.perInch) < 1;
                     }});
   }
   code = kInnerSizeCodes;
@@ -201,7 +197,7 @@ void RunInputSizeChecks(const CAnalysisApp& app, const CCabinetLoads& loads,
 void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out) {
   for (const InputRow* row : RangeCheckedRows()) {
     const InputQuantity& quantity = row->quantity;
-    const double v = Typed(app, row->id);
+    const double v = NumberOf(app, row->id);
     if (RunReads(app, row->id) && !quantity.range.Holds(v) &&
         !quantity.range.LeftToOlderCheck(v)) {
       Fail(out, quantity.checkCode, quantity.checkSection);
@@ -210,7 +206,7 @@ void RunInputRangeChecks(const CAnalysisApp& app, InputCheckOutcome& out) {
 }
 
 bool AboveItsRange(const CAnalysisApp& app, Input input) {
-  return Typed(app, input) > RowOf(input).quantity.range.high;
+  return NumberOf(app, input) > RowOf(input).quantity.range.high;
 }
 
 std::string InputRangeCheckMessage(int code) {
